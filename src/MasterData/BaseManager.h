@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "MasterData/Enums.h"
+#include "engine/core/Fields.h"
+
+namespace Lurewick::MasterData {
+
+/// The base of every row. A row's FIELDS are its columns, in file order; the first is the key, Index.
+struct BaseTable {
+    /// Runs once the row's cells are read. A row type may hide it with its own.
+    void PostProcess(std::span<const std::string_view> rawData) {}
+};
+
+/// A cell that cannot be read, or a repeated Index. The message names the table, the row and the column.
+class TableError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// What all tables share, whatever their rows.
+class TableManager {
+public:
+    TableManager(const TableManager&) = delete;
+    TableManager& operator=(const TableManager&) = delete;
+    virtual ~TableManager() = default;
+
+    TableName Name() const { return name; }
+    int Count() const { return static_cast<int>(rowsByIndex.size()); }
+    bool ContainsKey(int index) const { return rowsByIndex.contains(index); }
+    /// Where the table's text is kept: "MasterData/Fish.txt" for the base path "MasterData".
+    std::string Address(std::string_view basePath) const;
+
+    /// Adds the rows of a tab-separated text, whose first line is skipped. A missing text and lines with the wrong
+    /// number of cells are only warned about. Throws TableError, and keeps the rows before the bad one.
+    void Load(std::string_view basePath, std::optional<std::string_view> text);
+    /// Leaves every pointer to a row dangling: for tests, and for a load that was given up.
+    virtual void Clear() { rowsByIndex.clear(); }
+
+protected:
+    explicit TableManager(TableName name) : name(name) {}
+
+    const BaseTable* FindRow(int index) const;
+    const BaseTable* GetRow(int index) const;
+    void AddRow(int index, std::shared_ptr<const BaseTable> row);
+    [[noreturn]] void ThrowNotOne(std::size_t matches) const;
+
+private:
+    virtual std::size_t CellCount() const = 0;
+    virtual void LoadRow(std::span<const std::string_view> dataList) = 0;
+
+    TableName name;
+    std::unordered_map<int, std::shared_ptr<const BaseTable>> rowsByIndex;
+};
+
+/// One table. Its rows are `const Row*`, stay where they are for the run, and always come in file order:
+///
+///     const Fish* goal = Fish::Manager.GetItemByIndex(round->GoalFishIndex);
+///     for (const Fish* fish : Fish::Manager) ...
+template <class Row>
+class BaseManager final : public TableManager {
+public:
+    explicit BaseManager(TableName name) : TableManager(name) {}
+
+    /// Never null: throws std::out_of_range.
+    const Row* GetItemByIndex(int index) const { return static_cast<const Row*>(GetRow(index)); }
+    /// Null when there is no such row.
+    const Row* TryGet(int index) const { return static_cast<const Row*>(FindRow(index)); }
+
+    const std::vector<const Row*>& Values() const { return rows; }
+    auto begin() const { return rows.begin(); }
+    auto end() const { return rows.end(); }
+
+    /// The first row that matches, or null.
+    const Row* Find(auto&& matches) const {
+        for (const Row* row : rows) {
+            if (matches(row)) return row;
+        }
+        return nullptr;
+    }
+
+    std::vector<const Row*> FindAll(auto&& matches) const {
+        std::vector<const Row*> found;
+        for (const Row* row : rows) {
+            if (matches(row)) found.push_back(row);
+        }
+        return found;
+    }
+
+    /// The first row that matches. Throws std::logic_error when none does.
+    const Row* First(auto&& matches) const {
+        const Row* row = Find(matches);
+        if (!row) ThrowNotOne(0);
+        return row;
+    }
+
+    /// The only row that matches. Throws std::logic_error when none does, or several do.
+    const Row* Single(auto&& matches) const {
+        const auto found = FindAll(matches);
+        if (found.size() != 1) ThrowNotOne(found.size());
+        return found.front();
+    }
+
+    void Clear() override {
+        rows.clear();
+        TableManager::Clear();
+    }
+
+private:
+    // Defined, and instantiated for every row type, in Catalogue.cpp.
+    std::size_t CellCount() const override;
+    void LoadRow(std::span<const std::string_view> dataList) override;
+
+    std::vector<const Row*> rows;
+};
+
+}  // namespace Lurewick::MasterData
