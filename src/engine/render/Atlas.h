@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+
+namespace Engine {
+
+/// A rectangle of a texture, in texture coordinates.
+struct TextureRegion {
+    const Texture* Source = nullptr;
+    float Left = 0, Bottom = 0, Right = 0, Top = 0;
+
+    static TextureRegion Whole(const Texture& texture);
+};
+
+/// Shared textures that hold glyphs, shape corners and small sprites, so that most of a screen is one draw call.
+/// Regions stay valid until the next Trim().
+class Atlas {
+public:
+    enum class Kind : std::uint8_t { Solid, Glyph, Corner, Sprite };
+    struct Entry {
+        TextureRegion Region;
+        int Width = 0, Height = 0;
+        /// From the pen to the picture's top left, for glyphs.
+        int OffsetX = 0, OffsetY = 0;
+    };
+    /// The longest side that Add accepts.
+    static constexpr int MaxSide = 1000;
+
+    static Atlas& Shared();
+
+    const Entry* Find(Kind kind, std::uint64_t key) const;
+    const Entry& Add(Kind kind, std::uint64_t key, const Bitmap& picture, int offsetX = 0, int offsetY = 0);
+    /// Plain white, for untextured faces.
+    TextureRegion Solid();
+    /// Starts afresh when many pages have filled up. Call it between frames.
+    void Trim();
+
+private:
+    struct Shelf {
+        Texture* Page;
+        int Y, Height, Used;
+    };
+    Shelf& ShelfFor(int width, int height);
+
+    std::vector<std::unique_ptr<Texture>> _pages;
+    std::vector<Shelf> _shelves;
+    int _pageUsed = 0;
+    std::array<std::unordered_map<std::uint64_t, Entry>, 4> _entries;
+};
+
+}  // namespace Engine

@@ -1,0 +1,101 @@
+#include "engine/render/Sprite.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+constexpr int MaxAtlasSide = 256;
+constexpr float MaxRasterSide = 4096;
+/// A sprite gets this many rasters of exactly the wanted size; one that keeps changing size gets coarse steps.
+constexpr std::size_t ExactRasters = 4;
+constexpr int WidthBits = 13;
+
+std::vector<float> Numbers(std::string_view text) {
+    std::string spaced(text);
+    std::ranges::replace(spaced, ',', ' ');
+    std::istringstream stream(spaced);
+    stream.imbue(std::locale::classic());
+    std::vector<float> numbers;
+    for (float number = 0; stream >> number;) numbers.push_back(number);
+    return stream.eof() ? numbers : std::vector<float>{};
+}
+
+}  // namespace
+
+Edges ParseEdges(std::string_view text) {
+    const std::vector<float> n = Numbers(text);
+    switch (n.size()) {
+        case 1: return {n[0], n[0], n[0], n[0]};
+        case 2: return {n[0], n[1], n[0], n[1]};
+        case 4: return {n[0], n[1], n[2], n[3]};
+        default:
+            throw std::invalid_argument("'" + std::string(text) +
+                                        "' is not one, two or four numbers (top right bottom left)");
+    }
+}
+
+SpritePtr Sprite::FromSvg(std::string name, std::string svg) {
+    pugi::xml_document document;
+    if (const auto parsed = document.load_buffer(svg.data(), svg.size()); !parsed)
+        throw std::runtime_error("The drawing '" + name + "' is not well-formed: " + parsed.description());
+    const pugi::xml_node root = document.child("svg");
+    auto sprite = std::make_shared<Sprite>();
+    sprite->_size = {root.attribute("width").as_float(), root.attribute("height").as_float()};
+    if (const auto box = Numbers(root.attribute("viewBox").value());
+        box.size() == 4 && (sprite->_size.x <= 0 || sprite->_size.y <= 0))
+        sprite->_size = {box[2], box[3]};
+    if (sprite->_size.x <= 0 || sprite->_size.y <= 0)
+        throw std::runtime_error("The drawing '" + name + "' needs a width and height or a viewBox");
+    if (const auto slice = root.attribute("data-slice")) sprite->Border = ParseEdges(slice.value());
+    // Keyed by content, so a drawing that is loaded again finds its pixels still in the atlas.
+    sprite->_atlasKey = std::hash<std::string>{}(svg) << WidthBits;
+    sprite->Name = std::move(name);
+    sprite->_svg = std::move(svg);
+    return sprite;
+}
+
+SpritePtr Sprite::FromTexture(std::string name, TexturePtr texture) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->Name = std::move(name);
+    sprite->_size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    sprite->_texture = std::move(texture);
+    return sprite;
+}
+
+int Sprite::RasterWidth(float pixelsPerUnit) const {
+    const float widest = std::max(1.0f, MaxRasterSide * std::min(1.0f, _size.x / _size.y));
+    const float wanted = std::clamp(std::round(_size.x * pixelsPerUnit), 1.0f, widest);
+    if (_rasters.size() < ExactRasters || _rasters.contains(static_cast<int>(wanted))) return static_cast<int>(wanted);
+    return static_cast<int>(std::min(widest, std::ceil(std::exp2(std::ceil(std::log2(wanted) * 2) / 2))));
+}
+
+Bitmap Sprite::Rasterise(int width) const { return Bitmap::FromSvg(_svg, width, 0); }
+
+TextureRegion Sprite::Region(float pixelsPerUnit) const {
+    if (_texture) return TextureRegion::Whole(*_texture);
+    const int width = RasterWidth(pixelsPerUnit);
+    TexturePtr& own = _rasters[width];
+    if (static_cast<float>(width) * std::max(1.0f, _size.y / _size.x) > MaxAtlasSide) {
+        if (!own) own = std::make_shared<Texture>(Rasterise(width));
+        return TextureRegion::Whole(*own);
+    }
+    const std::uint64_t key = _atlasKey | static_cast<std::uint64_t>(width);
+    const Atlas::Entry* entry = Atlas::Shared().Find(Atlas::Kind::Sprite, key);
+    return (entry ? *entry : Atlas::Shared().Add(Atlas::Kind::Sprite, key, Rasterise(width))).Region;
+}
+
+TexturePtr Sprite::ToTexture(float pixelsPerUnit) const {
+    if (_texture) return _texture;
+    const int width = RasterWidth(pixelsPerUnit);
+    TexturePtr& own = _rasters[width];
+    if (!own) own = std::make_shared<Texture>(Rasterise(width));
+    return own;
+}
+
+}  // namespace Engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Rect.h"
+#include "engine/render/Atlas.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+/// A named picture for images. A drawing is rasterised when it is first drawn, at the size that it has on the screen.
+class Sprite {
+public:
+    /// The native size is the drawing's width and height, or its viewBox. Throws std::runtime_error when it has
+    /// neither. `data-slice="..."` on the root element gives Border.
+    static std::shared_ptr<Sprite> FromSvg(std::string name, std::string svg);
+    static std::shared_ptr<Sprite> FromTexture(std::string name, std::shared_ptr<Texture> texture);
+
+    std::string Name;
+    /// The rim that a sliced image does not stretch, in native units.
+    Edges Border;
+
+    /// The native size.
+    Vector2 Size() const { return _size; }
+    /// The picture with at least `pixelsPerUnit` pixels to a native unit.
+    TextureRegion Region(float pixelsPerUnit) const;
+    /// The picture as a texture of its own, for raw images and materials.
+    std::shared_ptr<Texture> ToTexture(float pixelsPerUnit = 1) const;
+
+private:
+    int RasterWidth(float pixelsPerUnit) const;
+    Bitmap Rasterise(int width) const;
+
+    Vector2 _size{};
+    std::string _svg;
+    std::shared_ptr<Texture> _texture;
+    std::uint64_t _atlasKey = 0;
+    /// The widths drawn so far; those too big for the atlas have their own texture.
+    mutable std::map<int, std::shared_ptr<Texture>> _rasters;
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// Reads one, two or four numbers; throws std::invalid_argument otherwise.
+Edges ParseEdges(std::string_view text);
+
+}  // namespace Engine
