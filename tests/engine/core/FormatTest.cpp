@@ -1,0 +1,64 @@
+#include "engine/core/Format.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+NAMED_ENUM(Tide, Low, High = 7);
+
+TEST(Format, WritesValuesUnderPatterns) {
+    const DateTime evening(2024, 2, 9, 21, 5, 3, 70);
+    const struct {
+        FormatArg value;
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {1234567, "N0", "1,234,567"},
+        {-999.5f, "n0", "-1,000"},
+        {INT64_MIN, "N0", "-9,223,372,036,854,775,808"},
+        {2.5f, "F0", "3"},
+        {2.675f, "F2", "2.68"},
+        {-0.04f, "F1", "0.0"},
+        {0.005, "F2", "0.01"},
+        {0.125f, "P0", "13%"},
+        {0, "P0", "0%"},
+        {-5, "D2", "-05"},
+        {0, "D", "0"},
+        {10, "X2", "0A"},
+        {-1, "x", "ffffffff"},
+        {7, "00", "07"},
+        {123, "00", "123"},
+        {1.5f, "0.##", "1.5"},
+        {1.999f, "0.##", "2"},
+        {0.5f, "#.00", ".50"},
+        {1200, "#,###", "1,200"},
+        {0, "#,###", ""},
+        {0.25f, "0.#%", "25%"},
+        {3.04f, "0.0 kg", "3.0 kg"},
+        {0.1f + 0.2f, "", "0.3"},
+        {100.0f, "", "100"},
+        {0.0001f, "", "0.0001"},
+        {1e7f, "", "1E+07"},
+        {0.0f, "", "0"},
+        {true, "", "True"},
+        {Tide::High, "", "High"},
+        {Tide::High, "D2", "07"},
+        {evening, "yyyy. MM. dd", "2024. 02. 09"},
+        {evening, "tt hh:mm", "PM 09:05"},
+        {evening, "yyyy.M.d", "2024.2.9"},
+        {evening, "yyyy-MM-dd'T'HH:mm:ss.fff'Z'", "2024-02-09T21:05:03.070Z"},
+        {TimeSpan(26, 3, 4), "hh\\:mm\\:ss", "02:03:04"},
+        {-TimeSpan(26, 3, 4), "", "-1.02:03:04"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatValue(c.value, c.pattern), c.expected) << c.pattern;
+}
+
+TEST(Format, FillsItemsAndRejectsThoseItCannotFill) {
+    EXPECT_EQ(Format("{1} {{{0,4:D2}}} {1,-5}|", 3, "낚시"), "낚시 {  03} 낚시   |");
+    for (const char* pattern : {"{1}", "{-1}", "{0", "{x}", "{0,99999999}", "{0:D2}"})
+        EXPECT_THROW(Format(pattern, 1.5f), FormatError) << pattern;
+}
+
+}  // namespace
+}  // namespace Engine
