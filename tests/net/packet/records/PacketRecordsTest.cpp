@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Json.h"
+#include "net/packet/records/AccountPackets.h"
+#include "net/packet/records/Envelope.h"
+#include "net/packet/records/EpisodePackets.h"
+#include "net/packet/records/MissionPackets.h"
+
+namespace Lurewick::Packet {
+namespace {
+
+using Engine::FromJson;
+using Engine::ToJson;
+
+TEST(PacketRecords, RequestsAreWrittenWithTheirWireKeysAndForms) {
+    VersionCheckPacket::Req version;
+    version.version_string = "1.2.0";
+    version.device_type = DeviceType::Android;
+    EXPECT_EQ(ToJson(version),
+              R"({"retry_count":0,"is_dev":false,"build_num":0,"version_string":"1.2.0","device_type":"Android"})");
+
+    MissionUpdatePacket::Req update;
+    update.daily_mission_datas.push_back({7, 2});
+    update.achievements_mission_datas = std::vector<Common::MissionUpdateData>{};
+    EXPECT_EQ(ToJson(update),
+              R"({"retry_count":0,"daily_mission_datas":[{"mission_index":7,"mission_count":2}],)"
+              R"("story_mission_data":null,"achievements_mission_datas":[],"accidental_mission_data":null,)"
+              R"("tutorial_mission_datas":null})");
+}
+
+TEST(PacketRecords, ResponsesTellAbsentFromEmptyAndKeepDefaults) {
+    const auto res = FromJson<EpisodeCompletePacket::Res>(
+        R"({"reward_gear":[],"roulette_reward_currency":{"currency_count":5,"currency_type":2},"unknown":1})");
+    EXPECT_TRUE(res.IsSuccess());
+    EXPECT_TRUE(res.reward_currency.IsNull());
+    EXPECT_FALSE(res.reward_gear.IsNull());
+    EXPECT_FALSE(res.roulette_reward_gear);
+    EXPECT_EQ(res.roulette_reward_currency->currency_type, MasterData::CurrencyType::Gold);
+
+    const auto alarm = FromJson<AlarmCheckPacket::Res>(R"({"error_code":212,"friend":true})");
+    EXPECT_TRUE(alarm.IsFailure());
+    EXPECT_TRUE(alarm.friend_);
+}
+
+TEST(Envelope, MatchesAReferenceCipherAndRejectsAnythingElse) {
+    const std::string key = std::string(43, 'A') + "=";
+    const std::string iv = std::string(22, 'A') + "==";
+    const Envelope envelope(key, iv);
+    // From `openssl enc -aes-256-cbc -a -A` with a key and an IV of zeros.
+    const std::string reference =
+        "podyos68vtRHvw/fr/Yv9/JdZ3E+qO+/pkXCQieXgvypl88fH8mNJXLdj6xwwHY+SOYyT0vfq2XLCQd/S3dM9w==";
+
+    EXPECT_EQ(envelope.Encode({GetUserDataPacket::Id, R"({"retry_count":0})"}), reference);
+    EXPECT_EQ(envelope.Decode(reference)->packet_data, R"({"retry_count":0})");
+    for (const std::string& bad : {std::string(), std::string("not base64!"), reference.substr(0, 64)})
+        EXPECT_FALSE(envelope.Decode(bad)) << bad;
+    EXPECT_THROW(Envelope("AAAA", iv), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace Lurewick::Packet
