@@ -58,7 +58,9 @@ protected:
 
 private:
     virtual std::size_t CellCount() const = 0;
-    virtual void LoadRow(std::span<const std::string_view> dataList) = 0;
+    /// Keeps the name of the column that it is reading in `column`, for the error message.
+    virtual void LoadRow(std::span<const std::string_view> dataList, std::string_view& column) = 0;
+    void LoadLine(std::string_view basePath, std::size_t lineNumber, std::string_view line);
 
     TableName name;
     std::unordered_map<int, std::shared_ptr<const BaseTable>> rowsByIndex;
@@ -120,7 +122,7 @@ public:
 private:
     // Defined, and instantiated for every row type, in Catalogue.cpp.
     std::size_t CellCount() const override;
-    void LoadRow(std::span<const std::string_view> dataList) override;
+    void LoadRow(std::span<const std::string_view> dataList, std::string_view& column) override;
 
     std::vector<const Row*> rows;
 };

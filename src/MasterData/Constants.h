@@ -98,15 +98,15 @@ inline constexpr int SEND_FRIENDSHIP_BOX_EXP = 10;
 inline constexpr int SEND_FRIENDSHIP_POINTS_EXP = 3;
 
 // Links differ between deployments: these are the names of the settings that hold them.
-inline constexpr const char* URL_PUBLIC_SITE = "url_public_site";
-inline constexpr const char* URL_HELP = "url_help";
-inline constexpr const char* URL_REFUND_POLICY = "url_refund_policy";
-inline constexpr const char* URL_BOX_RATE_KR = "url_box_rate_kr";
-inline constexpr const char* URL_BOX_RATE_JP = "url_box_rate_jp";
-inline constexpr const char* URL_BOX_RATE_CN = "url_box_rate_cn";
-inline constexpr const char* URL_BOX_RATE_EN = "url_box_rate_en";
-inline constexpr const char* URL_CUSTOMER_SERVICE = "url_public_site";
-inline constexpr const char* URL_RAW_FISH_EATING = "url_raw_fish_eating";
+inline constexpr const char* URL_PUBLIC_SITE = "links.public_site";
+inline constexpr const char* URL_HELP = "links.help";
+inline constexpr const char* URL_REFUND_POLICY = "links.refund_policy";
+inline constexpr const char* URL_BOX_RATE_KR = "links.box_rate_kr";
+inline constexpr const char* URL_BOX_RATE_JP = "links.box_rate_jp";
+inline constexpr const char* URL_BOX_RATE_CN = "links.box_rate_cn";
+inline constexpr const char* URL_BOX_RATE_EN = "links.box_rate_en";
+inline constexpr const char* URL_CUSTOMER_SERVICE = "links.public_site";
+inline constexpr const char* URL_RAW_FISH_EATING = "links.raw_fish_eating";
 
 inline constexpr int CONTAIN_LIMIT_AMOUNTS = 3;
 inline constexpr int TOURNAMENT_RIVAL_SCRIPT_RATE_1 = 3000;

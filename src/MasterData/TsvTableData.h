@@ -24,7 +24,9 @@ public:
     /// Loads every table at once. Does not touch IsLoaded.
     static void Load(std::string_view basePath, const TableSource& source);
     /// Loads the tables from their files, unless they are loaded already: the road of the server, tools and tests.
-    static void EnsureLoaded(const std::filesystem::path& folder = "content/tables");
+    static void EnsureLoaded(const std::filesystem::path& folder = DefaultFolder());
+    /// The checkout's content/tables.
+    static std::filesystem::path DefaultFolder();
     /// Empties every table and forgets the load. No row may be in use.
     static void Unload();
 

@@ -1,0 +1,68 @@
+#include "MasterData/BaseManager.h"
+
+#include <fmt/format.h>
+
+#include "MasterData/Cells.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+
+namespace Lurewick::MasterData {
+
+std::string TableManager::Address(std::string_view basePath) const {
+    return fmt::format("{}/{}.txt", basePath, Engine::EnumName(name));
+}
+
+void TableManager::Load(std::string_view basePath, std::optional<std::string_view> text) {
+    if (!text) {
+        Engine::Log::Warning(fmt::format("[BaseManager] MasterData의 Data 파일이 존재하지 않는다. : {}/{}", basePath,
+                                         Engine::EnumName(name)));
+        return;
+    }
+    const std::string plain = Engine::ReplaceAll(*text, "\r", "");
+    const auto lines = Engine::SplitViews(plain, "\n");
+    for (std::size_t number = 1; number < lines.size(); ++number) LoadLine(basePath, number, lines[number]);
+}
+
+void TableManager::LoadLine(std::string_view basePath, std::size_t lineNumber, std::string_view line) {
+    const auto cells = Engine::SplitViews(line, "\t");
+    if (cells.size() != CellCount()) {
+        Engine::Log::Warning(fmt::format("[Path: {}/{}, Row: {}] 필드 수량 불일치 {} != {}", basePath,
+                                         Engine::EnumName(name), lineNumber, cells.size(), CellCount()));
+        return;
+    }
+    std::string_view column;
+    const auto locate = [&](const std::exception& error) {
+        return TableError(
+            fmt::format("Table {}, row {}, column {}: {}", Engine::EnumName(name), lineNumber, column, error.what()));
+    };
+    try {
+        LoadRow(cells, column);
+    } catch (const Cells::FormatError& error) {
+        Engine::Log::Warning(fmt::format("{} = {}", lineNumber, line));
+        throw locate(error);
+    } catch (const std::logic_error& error) {
+        throw locate(error);
+    }
+}
+
+const BaseTable* TableManager::FindRow(int index) const {
+    const auto found = rowsByIndex.find(index);
+    return found == rowsByIndex.end() ? nullptr : found->second.get();
+}
+
+const BaseTable* TableManager::GetRow(int index) const {
+    if (const BaseTable* row = FindRow(index)) return row;
+    throw std::out_of_range(fmt::format("{}Manager에 {}가 존재하지 않는다.", Engine::EnumName(name), index));
+}
+
+void TableManager::AddRow(int index, std::shared_ptr<const BaseTable> row) {
+    if (!rowsByIndex.try_emplace(index, std::move(row)).second)
+        throw std::invalid_argument(fmt::format("an earlier row already has the Index {}", index));
+}
+
+void TableManager::ThrowNotOne(std::size_t matches) const {
+    throw std::logic_error(
+        fmt::format("Table {} has {} matching rows where one is needed", Engine::EnumName(name), matches));
+}
+
+}  // namespace Lurewick::MasterData

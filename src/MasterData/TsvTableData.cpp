@@ -1,0 +1,75 @@
+#include "MasterData/TsvTableData.h"
+
+#include "engine/core/Files.h"
+
+namespace Lurewick::MasterData {
+namespace {
+
+// Like the rows that they describe, these outlive a restart of the game.
+bool loadStarted = false;
+std::exception_ptr loadError;
+
+TableManager& TableNumber(int number) { return TsvTableData::Manager(static_cast<TableName>(number)); }
+
+}  // namespace
+
+bool TsvTableData::IsLoaded() { return loadStarted; }
+
+void TsvTableData::ThrowIfLoadFailed() {
+    if (loadError) std::rethrow_exception(loadError);
+}
+
+void TsvTableData::Load(std::string_view basePath, const TableSource& source) {
+    for (int number = 0; number < NumberOfTable; ++number) {
+        TableManager& table = TableNumber(number);
+        table.Load(basePath, source(table.Address(basePath)));
+    }
+}
+
+void TsvTableData::EnsureLoaded(const std::filesystem::path& folder) {
+    ThrowIfLoadFailed();
+    if (IsLoaded()) return;
+    for (TableLoad load(folder.string()); !load.IsDone();) load.Step(Engine::Files::TryRead(load.NextAddress()));
+}
+
+std::filesystem::path TsvTableData::DefaultFolder() { return Engine::Files::ProjectRoot() / "content" / "tables"; }
+
+void TsvTableData::Unload() {
+    for (int number = 0; number < NumberOfTable; ++number) TableNumber(number).Clear();
+    loadStarted = false;
+    loadError = nullptr;
+}
+
+TableLoad::TableLoad(std::string basePath, std::function<void(float)> setLoadingStep, float startLoadingBarValue,
+                     float endLoadingBarValue)
+    : basePath(std::move(basePath)),
+      setLoadingStep(std::move(setLoadingStep)),
+      start(startLoadingBarValue),
+      weight(endLoadingBarValue - startLoadingBarValue) {
+    loadStarted = true;
+}
+
+TableLoad::~TableLoad() {
+    if (!IsDone()) TsvTableData::Unload();
+}
+
+std::string TableLoad::NextAddress() const { return TableNumber(loaded).Address(basePath); }
+
+void TableLoad::Step(std::optional<std::string_view> text) {
+    if (IsDone()) throw std::logic_error("The load of the tables has ended");
+    try {
+        TableNumber(loaded).Load(basePath, text);
+    } catch (...) {
+        Fail(std::current_exception());
+        throw;
+    }
+    ++loaded;
+    if (setLoadingStep) setLoadingStep(start + weight * (static_cast<float>(loaded) / TsvTableData::NumberOfTable));
+}
+
+void TableLoad::Fail(std::exception_ptr error) {
+    failed = true;
+    loadError = std::move(error);
+}
+
+}  // namespace Lurewick::MasterData
