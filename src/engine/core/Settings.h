@@ -4,7 +4,7 @@
 #include <string>
 
 /// The process's addresses and keys: config/local.json, with whatever Load and Set lay over it.
-/// A key is a path through the file's objects, such as "envelope.key". Safe from any thread.
+/// A key is a path through the file's objects, such as "management.url". Safe from any thread.
 namespace Engine::Settings {
 
 /// Lays another file (the --config option) over the current values. Throws std::runtime_error, naming the file.

@@ -17,7 +17,7 @@ Envelope::Envelope(std::string_view key, std::string_view iv)
 }
 
 Envelope Envelope::FromSettings() {
-    return {Engine::Settings::GetString("envelope.key"), Engine::Settings::GetString("envelope.iv")};
+    return {Engine::Settings::GetString("envelope_key"), Engine::Settings::GetString("envelope_iv")};
 }
 
 std::string Envelope::Encode(const PurePacket& packet) const {

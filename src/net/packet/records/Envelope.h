@@ -20,7 +20,7 @@ class Envelope {
 public:
     /// Key and IV are Base64 texts. Throws std::invalid_argument when they are no AES key and IV.
     Envelope(std::string_view key, std::string_view iv);
-    /// With the settings "envelope.key" and "envelope.iv".
+    /// With the settings "envelope_key" and "envelope_iv".
     static Envelope FromSettings();
 
     std::string Encode(const PurePacket& packet) const;
