@@ -13,6 +13,11 @@
 namespace Engine::Files {
 namespace {
 
+std::filesystem::path& ChosenDataFolder() {
+    static std::filesystem::path folder = UserDataFolder("lurewick");
+    return folder;
+}
+
 bool WriteAll(int descriptor, std::string_view contents) {
     while (!contents.empty()) {
         const ssize_t written = ::write(descriptor, contents.data(), contents.size());
@@ -81,6 +86,9 @@ const std::filesystem::path& ProjectRoot() {
     }();
     return root;
 }
+
+const std::filesystem::path& DataFolder() { return ChosenDataFolder(); }
+void SetDataFolder(std::filesystem::path folder) { ChosenDataFolder() = std::move(folder); }
 
 std::filesystem::path UserDataFolder(std::string_view program) {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')

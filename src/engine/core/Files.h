@@ -29,6 +29,10 @@ std::filesystem::path Inside(const std::filesystem::path& folder, std::string_vi
 /// The checkout that the running program was built in: the folder that holds config/ and content/.
 const std::filesystem::path& ProjectRoot();
 
+/// Where the game keeps its saves and preferences: the user's data folder, unless --data or a test chose another.
+const std::filesystem::path& DataFolder();
+void SetDataFolder(std::filesystem::path folder);
+
 /// The user's XDG data folder for a program of that name.
 std::filesystem::path UserDataFolder(std::string_view program);
 

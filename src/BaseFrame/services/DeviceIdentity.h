@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace BaseFrame {
+
+using UniqueIdentifierDelegate = std::function<void(const std::string&)>;
+
+/// The identifier that becomes the player's default user id.
+class DeviceUniqueIdentifier {
+public:
+    /// A desktop has neither a Wi-Fi address worth trusting nor an advertising id, so this is the device's own
+    /// identifier.
+    static void GetUniqueIdentifier(const UniqueIdentifierDelegate& callback);
+    static std::string ToMd5(std::string_view s);
+};
+
+/// The device's language and country, as lower-case ISO codes.
+class DetecteISOCode {
+public:
+    static std::string GetLanguageCode();
+    /// The mobile network's country where there is one, else the locale's.
+    static std::string GetCountryCode();
+    /// A desktop has no SIM card; the setting "device.sim_country" stands in for one.
+    static std::string GetSimCountryCode();
+};
+
+class SystemInformation {
+public:
+    static std::string USER_ID();
+    static std::string UDID();
+    /// Made up once and kept in the plain preferences.
+    static std::string GetUUID();
+    static std::string Language();
+    static std::string OSName();
+    static int SystemMemorySize();
+    static std::string ProcessorType();
+    static std::string DeviceModel();
+    static bool IsCountry(std::string_view language) { return Language() == language; }
+    /// The desktop services stand in for an Android phone's.
+    static bool IsAndroid() { return true; }
+    static bool IsIPhone() { return false; }
+    static bool IsMobileDevice() { return IsAndroid() || IsIPhone(); }
+};
+
+}  // namespace BaseFrame

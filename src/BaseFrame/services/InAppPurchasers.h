@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+
+#include "BaseFrame/services/IInAppPurchaser.h"
+
+namespace BaseFrame {
+
+/// The purchaser of this build.
+class EngineInAppPurchaser : public IInAppPurchaser {
+public:
+    const std::vector<ProductDesc>& Products() const override { return _products; }
+    bool IsInitialized() const { return _isConnected; }
+
+    /// Connecting again reports success, and hands what is still pending to the new restore callback.
+    void ConnectBilling(const std::vector<std::string>& productIds, Done initCallback,
+                        Restored restoreCallback) override;
+    /// For products that go by another id at each store. The three lists run in parallel.
+    void ConnectBilling(const std::vector<std::string>& productIds, const std::vector<std::string>& googleProductIds,
+                        const std::vector<std::string>& appleProductIds, Done callback);
+    void BuyProductId(const std::string& productId, const std::string& payload, Bought onSuccess,
+                      Failed onFailure) override;
+    void ConsumeProductId(const std::string& productId) override;
+    /// Only the App Store restores on request; elsewhere pending purchases come with the connection.
+    void RestoreTransactions(Done callback) override;
+
+private:
+    void Connect(const std::vector<std::string>& productIds, const std::vector<std::string>& storeIds);
+
+    bool _isConnected = false;
+    std::vector<ProductDesc> _products;
+    std::map<std::string, std::string> _storeIds;  // by product id
+};
+
+/// The one-store build's variant, whose receipts carry the bare purchase data and which lists no products.
+class OneStoreInAppPurchaser : public IInAppPurchaser {
+public:
+    const std::vector<ProductDesc>& Products() const override { return _products; }
+    void ConnectBilling(const std::vector<std::string>& productIds, Done initCallback,
+                        Restored restoreCallback) override;
+    void BuyProductId(const std::string& productId, const std::string& payload, Bought success,
+                      Failed failure) override;
+    void ConsumeProductId(const std::string& productId) override;
+    /// Hands every owned purchase to the restore callback; `callback` is not used.
+    void RestoreTransactions(Done callback) override;
+
+private:
+    std::vector<ProductDesc> _products;
+    Restored _onRestoreCallback;
+};
+
+}  // namespace BaseFrame

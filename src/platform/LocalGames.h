@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// The games service's stand-in: named accounts on this machine, each with its achievements, best scores and saved
+/// games. Everything but signing in works on the account that is signed in, and fails without one.
+namespace Platform::LocalGames {
+
+struct Player {
+    /// Follows from the name alone, so the same name is the same player in any data folder.
+    std::string id;
+    std::string name;
+};
+
+struct Score {
+    Player player;
+    int64_t value = 0;
+    int rank = 0;
+};
+
+/// Succeeds at once for an account that is still signed in; otherwise the player is asked for a name.
+void SignIn(std::function<void(bool)> done);
+void SignOut();
+std::optional<Player> CurrentPlayer();
+/// The other accounts of this machine.
+std::vector<Player> Friends();
+std::optional<int> DaysSinceLastPlayed();
+
+/// An achievement is unlocked at FullProgress.
+inline constexpr int FullProgress = 100;
+bool AddAchievementProgress(const std::string& id, int steps);
+std::vector<std::string> UnlockedAchievements();
+void ShowAchievements();
+
+/// Keeps the account's best.
+bool PostScore(const std::string& leaderboardId, int64_t score);
+std::vector<Score> Scores(const std::string& leaderboardId);
+/// All leaderboards for an empty id.
+void ShowLeaderboard(const std::string& leaderboardId);
+
+bool WriteSavedGame(const std::string& name, const std::string& bytes);
+/// A game that was never saved is empty.
+std::optional<std::string> ReadSavedGame(const std::string& name);
+
+}  // namespace Platform::LocalGames
