@@ -17,6 +17,8 @@ set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
   -Wno-missing-designated-field-initializers -ffp-contract=off -fPIE -pthread
   "SHELL:-Xclang -fno-pch-timestamp")
+# The standard library of Debian 12 trips this warning inside its own stable sorts.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -pthread)
 
 set(LUREWICK_SANITIZERS "" CACHE STRING "Sanitizers to build with, as for -fsanitize")

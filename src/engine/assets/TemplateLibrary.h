@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/assets/Placeholders.h"
+
+#include <memory>
+
+namespace Engine {
+
+/// The template files of content/views/ and content/scenes/, with their parts, styles and includes written out.
+class TemplateLibrary {
+public:
+    /// Throws ContentError for a faulty file of parts.
+    TemplateLibrary();
+
+    /// The file of a template, or nothing. "View/home_page" is home_page.xml anywhere below views/; any other
+    /// "Folder/name" is scenes/Folder/name.xml, else that file's name below views/.
+    std::optional<std::string> Locate(const std::string& name) const;
+    /// Every file that holds a template rather than parts.
+    std::vector<std::string> Files() const;
+
+    /// A tree in which only the engine's own tags are left. Throws ContentError.
+    std::shared_ptr<const Markup> Load(const std::string& file);
+    Markup Expand(Markup root) const;
+
+    /// Parts by name; styles by "tag.name", ".name" (for any tag) or "tag." (for every element of the tag).
+    struct Definitions {
+        std::map<std::string, Markup> Parts;
+        std::map<std::string, Markup> Styles;
+
+        /// Moves the <part> and <style> children of the element in here.
+        void TakeFrom(Markup& element);
+    };
+
+private:
+    class Expander;
+
+    Definitions _shared;
+    std::map<std::string, std::string> _views;
+    std::map<std::string, std::shared_ptr<const Markup>> _expanded;
+};
+
+}  // namespace Engine
