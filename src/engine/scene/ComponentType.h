@@ -210,6 +210,13 @@ public:
         describe(*this);
     }
 
+    /// A value field under a name other than its own: `type.Field<&Self::FieldOfView>("fov");`
+    template <auto member>
+    void Field(std::string_view name) {
+        using Value = std::remove_cvref_t<decltype(std::declval<T&>().*member)>;
+        AddField(name, Detail::FieldOps<Value>::Get(), true,
+                 [](Component& self) -> void* { return &(static_cast<T&>(self).*member); });
+    }
     /// An attribute that goes through a setter. Clones do not get it: override CopyFrom.
     template <class Class, class Result, class Value>
     void Attribute(std::string name, Result (Class::*setter)(Value)) {
