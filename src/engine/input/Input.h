@@ -67,9 +67,6 @@ public:
     static void Compose(std::string text);
     /// Whether fed events still wait for a frame.
     static bool HasPendingEvents();
-
-    /// Takes in the events for a new frame. The frame loop calls it.
-    static void BeginFrame();
 };
 
 }  // namespace Engine

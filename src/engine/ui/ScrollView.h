@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
+
+namespace Engine {
+
+NAMED_ENUM(ScrollDirection, Horizontal, Vertical);
+
+/// `<scroll direction="Vertical">`: shows its first child through its own box. That child fits its content along the
+/// direction (unless it has a size) and stretches across it. Dragged with inertia and a springy end, or moved with the
+/// wheel. Attributes: indicator (the thin bar), scrollable.
+class ScrollView : public UiComponent, public IPointerHandler, public IDragHandler, public IClipper, public IOverlay {
+    COMPONENT(ScrollView);
+
+public:
+    /// The new Offset().
+    Subject<float> OnScrolled;
+
+    /// Null while it has no child.
+    RectTransform* Content();
+    ScrollDirection Direction() const { return _direction; }
+    void SetDirection(ScrollDirection direction) { _direction = direction; }
+    /// Whether the player can move it.
+    void SetScrollable(bool scrollable) { _scrollable = scrollable; }
+
+    /// How far the content has moved from its start (the top or the left).
+    float Offset() const { return _offset; }
+    float MaxOffset();
+    /// Stops any movement. Over `seconds` it glides there.
+    void ScrollTo(float offset, float seconds = 0);
+    /// 0 at the start and 1 at the end, in both directions of scrolling.
+    float Progress();
+    void SetProgress(float fraction);
+    /// Scrolls just far enough to show a descendant.
+    void Reveal(const RectTransform& element, float seconds = 0);
+    void StopMovement();
+    bool IsMoving() const { return _dragger || _velocity != 0 || _glide; }
+    /// False when it cannot move, so that the wheel may turn an outer view.
+    bool TurnWheel(Vector2 notches);
+
+    void OnPointerDown(const PointerEvent& event) override { StopMovement(); }
+    bool IsTouchArea() const override { return true; }
+    /// Taps on a list that lies still are for whatever holds it.
+    bool AcceptsPointer() const override { return _velocity != 0; }
+    bool AcceptsDrag(const PointerEvent& event) const override;
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+    void BuildOverlay(Mesh2D& mesh) override;
+
+protected:
+    void OnCreate() override { Content(); }
+    void OnLateUpdate() override;
+    void OnDisable() override;
+    virtual RectTransform* FindContent();
+    virtual void OnOffsetChanged() {}
+    int Axis() const { return ToInt(_direction); }
+    float ViewLength() const { return GetRectTransform()->Size()[Axis()]; }
+
+private:
+    struct Glide {
+        float From, To, Seconds, Elapsed;
+    };
+    void MoveTo(float offset);
+    float Along(Vector2 screenPoint) const;
+    void Coast(float seconds);
+
+    ScrollDirection _direction = ScrollDirection::Vertical;
+    bool _indicator = true;
+    bool _scrollable = true;
+    Ref<RectTransform> _content;
+    float _offset = 0;
+    float _velocity = 0;
+    float _lastOffset = 0;
+    /// The finger that drags, and the offset that goes with its place.
+    std::optional<int> _dragger;
+    float _grip = 0;
+    std::optional<Glide> _glide;
+};
+
+} // namespace Engine
