@@ -21,4 +21,4 @@ public:
     static int Run(const HostOptions& options, const std::function<void()>& start);
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -13,7 +13,7 @@ struct ScreenState {
     Edges Insets;
 };
 
-} // namespace
+}  // namespace
 
 Vector2 Screen::Size() { return Vector2(PixelSize()) / Scale(); }
 
@@ -29,7 +29,9 @@ float Screen::Scale() {
 
 glm::ivec2 Screen::PixelSize() { return PerRun<ScreenState>().Pixels; }
 
-void Screen::SetPixelSize(int width, int height) { PerRun<ScreenState>().Pixels = {std::max(width, 1), std::max(height, 1)}; }
+void Screen::SetPixelSize(int width, int height) {
+    PerRun<ScreenState>().Pixels = {std::max(width, 1), std::max(height, 1)};
+}
 
 void Screen::SetSafeInsets(Edges insets) { PerRun<ScreenState>().Insets = insets; }
 
@@ -40,4 +42,4 @@ void Screen::SetReference(Vector2 size, ScreenMatchMode mode, float match) {
     state.Match = match;
 }
 
-} // namespace Engine
+}  // namespace Engine

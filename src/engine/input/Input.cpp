@@ -6,6 +6,7 @@
 #include <bitset>
 #include <deque>
 #include <functional>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -13,7 +14,9 @@ namespace {
 using KeySet = std::bitset<32>;
 
 struct InputState {
-    InputState() { Runtime::OnPhase(FramePhase::Input, Runtime::Token(), [this] { BeginFrame(); }); }
+    InputState() {
+        Runtime::OnPhase(FramePhase::Input, Runtime::Token(), [this] { BeginFrame(); });
+    }
     void BeginFrame();
 
     /// An event answers false when it must wait for the next frame.
@@ -32,11 +35,9 @@ struct InputState {
 
     bool Advance(int fingerId, Vector2 position, TouchPhase phase) {
         Touch* touch = Find(fingerId);
-        if (touch && touch->Phase == TouchPhase::Began)
-            return false;
+        if (touch && touch->Phase == TouchPhase::Began) return false;
         Pointer = position;
-        if (!touch || touch->IsOver() || (phase == TouchPhase::Moved && position == touch->Position))
-            return true;
+        if (!touch || touch->IsOver() || (phase == TouchPhase::Moved && position == touch->Position)) return true;
         touch->Delta += position - touch->Position;
         touch->Position = position;
         touch->Phase = phase;
@@ -54,8 +55,7 @@ void InputState::BeginFrame() {
     Pressed.reset();
     Released.reset();
     Keystrokes.clear();
-    while (!Pending.empty() && Pending.front()(*this))
-        Pending.pop_front();
+    while (!Pending.empty() && Pending.front()(*this)) Pending.pop_front();
 }
 
 InputState& State() { return PerRun<InputState>(); }
@@ -64,7 +64,7 @@ void Queue(std::function<bool(InputState&)> event) { State().Pending.push_back(s
 
 std::size_t Bit(Key key) { return static_cast<std::size_t>(key); }
 
-} // namespace
+}  // namespace
 
 const std::vector<Touch>& Input::Touches() { return State().Touches; }
 Vector2 Input::PointerPosition() { return State().Pointer; }
@@ -79,8 +79,7 @@ bool Input::HasPendingEvents() { return !State().Pending.empty(); }
 
 void Input::PressTouch(int fingerId, Vector2 position) {
     Queue([=](InputState& state) {
-        if (const Touch* touch = state.Find(fingerId))
-            return !touch->IsOver();
+        if (const Touch* touch = state.Find(fingerId)) return !touch->IsOver();
         state.Touches.push_back({fingerId, TouchPhase::Began, position});
         state.Pointer = position;
         return true;
@@ -100,8 +99,7 @@ void Input::CancelAll() {
         if (state.Pressed.any() || std::ranges::count(state.Touches, TouchPhase::Began, &Touch::Phase) > 0)
             return false;
         for (Touch& touch : state.Touches) {
-            if (!touch.IsOver())
-                touch.Phase = TouchPhase::Canceled;
+            if (!touch.IsOver()) touch.Phase = TouchPhase::Canceled;
         }
         state.Released |= std::exchange(state.Held, {});
         return true;
@@ -118,10 +116,8 @@ void Input::TurnWheel(Vector2 position, Vector2 notches) {
 
 void Input::PressKey(Key key) {
     Queue([=](InputState& state) {
-        if (state.Released[Bit(key)])
-            return false;
-        if (!state.Held[Bit(key)])
-            state.Pressed.set(Bit(key));
+        if (state.Released[Bit(key)]) return false;
+        if (!state.Held[Bit(key)]) state.Pressed.set(Bit(key));
         state.Held.set(Bit(key));
         state.Keystrokes.push_back({.EditKey = key});
         return true;
@@ -130,10 +126,8 @@ void Input::PressKey(Key key) {
 
 void Input::ReleaseKey(Key key) {
     Queue([=](InputState& state) {
-        if (state.Pressed[Bit(key)])
-            return false;
-        if (state.Held[Bit(key)])
-            state.Released.set(Bit(key));
+        if (state.Pressed[Bit(key)]) return false;
+        if (state.Held[Bit(key)]) state.Released.set(Bit(key));
         state.Held.reset(Bit(key));
         return true;
     });
@@ -154,4 +148,4 @@ void Input::Compose(std::string text) {
     });
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -28,8 +28,7 @@ struct FontDefaults {
 FT_Library Library() {
     static const FT_Library library = [] {
         FT_Library created = nullptr;
-        if (FT_Init_FreeType(&created) != 0)
-            throw std::runtime_error("FreeType does not start");
+        if (FT_Init_FreeType(&created) != 0) throw std::runtime_error("FreeType does not start");
         return created;
     }();
     return library;
@@ -39,12 +38,13 @@ FT_Face OpenFace(FontFace face, bool bold) {
     const std::string file = bold ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc";
     // The collection holds Japanese, Korean, Simplified and Traditional Chinese, in that order.
     const int index = face == FontFace::Japanese ? 0 : face == FontFace::Korean ? 1 : 3;
-    for (const std::filesystem::path folder : {"opentype/noto", "noto-cjk", "google-noto-sans-cjk-fonts", "google-noto-cjk"}) {
+    for (const std::filesystem::path folder :
+         {"opentype/noto", "noto-cjk", "google-noto-sans-cjk-fonts", "google-noto-cjk"}) {
         FT_Face opened = nullptr;
-        if (FT_New_Face(Library(), ("/usr/share/fonts" / folder / file).c_str(), index, &opened) == 0)
-            return opened;
+        if (FT_New_Face(Library(), ("/usr/share/fonts" / folder / file).c_str(), index, &opened) == 0) return opened;
     }
-    throw std::runtime_error("The font " + file + " is not under /usr/share/fonts. Install it: sudo apt install fonts-noto-cjk");
+    throw std::runtime_error("The font " + file +
+                             " is not under /usr/share/fonts. Install it: sudo apt install fonts-noto-cjk");
 }
 
 void Grow(FT_Glyph& glyph, FT_Fixed radius) {
@@ -57,8 +57,7 @@ void Grow(FT_Glyph& glyph, FT_Fixed radius) {
 
 /// With a clear pixel all round, so that turned and scaled text keeps smooth edges.
 Bitmap ToPicture(const FT_Bitmap& cover) {
-    if (cover.width == 0 || cover.rows == 0)
-        return {};
+    if (cover.width == 0 || cover.rows == 0) return {};
     Bitmap picture(static_cast<int>(cover.width) + 2, static_cast<int>(cover.rows) + 2);
     for (int y = 0; y < picture.Height - 2; ++y) {
         for (int x = 0; x < picture.Width - 2; ++x)
@@ -67,15 +66,18 @@ Bitmap ToPicture(const FT_Bitmap& cover) {
     return picture;
 }
 
-} // namespace
+}  // namespace
 
 struct Font::Face {
     FT_Face Handle;
 };
 
-FontFace FontFaceOfLanguage(std::string_view code) { return code == "ja" ? FontFace::Japanese : code == "zh-TW" ? FontFace::TraditionalChinese : FontFace::Korean; }
+FontFace FontFaceOfLanguage(std::string_view code) {
+    return code == "ja" ? FontFace::Japanese : code == "zh-TW" ? FontFace::TraditionalChinese : FontFace::Korean;
+}
 
-Font::Font(FontFace face, bool bold) : _face(std::make_unique<Face>(OpenFace(face, bold))), _id(static_cast<std::uint64_t>(ToInt(face)) * 2 + bold) {}
+Font::Font(FontFace face, bool bold)
+    : _face(std::make_unique<Face>(OpenFace(face, bold))), _id(static_cast<std::uint64_t>(ToInt(face)) * 2 + bold) {}
 
 Font::~Font() { FT_Done_Face(_face->Handle); }
 
@@ -101,25 +103,24 @@ float Font::Advance(char32_t character) {
 const Atlas::Entry& Font::Glyph(char32_t character, float pixelSize, float outline, int subpixel) {
     const int size = Clamp(RoundToInt(pixelSize * Quarters), Quarters, MaxPixelSize * Quarters);
     const int growth = Clamp(RoundToInt(outline * Quarters), 0, MaxOutline * Quarters);
-    const std::uint64_t key = character | _id << 24 | static_cast<std::uint64_t>(subpixel) << 28 | static_cast<std::uint64_t>(size) << 32 | static_cast<std::uint64_t>(growth) << 48;
+    const std::uint64_t key = character | _id << 24 | static_cast<std::uint64_t>(subpixel) << 28 |
+                              static_cast<std::uint64_t>(size) << 32 | static_cast<std::uint64_t>(growth) << 48;
     Atlas& atlas = Atlas::Shared();
-    if (const Atlas::Entry* entry = atlas.Find(Atlas::Kind::Glyph, key))
-        return *entry;
+    if (const Atlas::Entry* entry = atlas.Find(Atlas::Kind::Glyph, key)) return *entry;
 
     const FT_Face face = _face->Handle;
     FT_Set_Char_Size(face, 0, size * FixedOne / Quarters, 0, 0);
     FT_Glyph glyph = nullptr;
-    if (FT_Load_Char(face, character, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0 || FT_Get_Glyph(face->glyph, &glyph) != 0)
+    if (FT_Load_Char(face, character, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0 ||
+        FT_Get_Glyph(face->glyph, &glyph) != 0)
         return atlas.Add(Atlas::Kind::Glyph, key, {});
-    if (growth > 0)
-        Grow(glyph, growth * FixedOne / Quarters);
+    if (growth > 0) Grow(glyph, growth * FixedOne / Quarters);
     FT_Vector shift{subpixel * FixedOne / SubpixelSteps, 0};
     const bool rendered = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &shift, true) == 0;
     const std::unique_ptr<FT_GlyphRec, decltype(&FT_Done_Glyph)> owner(glyph, FT_Done_Glyph);
-    if (!rendered)
-        return atlas.Add(Atlas::Kind::Glyph, key, {});
+    if (!rendered) return atlas.Add(Atlas::Kind::Glyph, key, {});
     const auto* drawn = reinterpret_cast<FT_BitmapGlyph>(glyph);
     return atlas.Add(Atlas::Kind::Glyph, key, ToPicture(drawn->bitmap), drawn->left - 1, drawn->top + 1);
 }
 
-} // namespace Engine
+}  // namespace Engine

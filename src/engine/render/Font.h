@@ -40,4 +40,4 @@ private:
     std::unordered_map<char32_t, float> _advances;
 };
 
-} // namespace Engine
+}  // namespace Engine

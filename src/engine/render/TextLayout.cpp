@@ -21,29 +21,31 @@ constexpr std::size_t LongestTag = 24;
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\u3000' || c == U'\u200B'; }
 
 /// Chinese and Japanese break between any two characters; Korean, like English, between words.
-bool BreaksAnywhere(char32_t c) { return (c >= 0x2E80 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFF9F) || c >= 0x20000; }
+bool BreaksAnywhere(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFF9F) || c >= 0x20000;
+}
 
 bool CanBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view NeverFirst = U"、。，．・：；？！ー〜～…‥）］｝〉》」』】〕％ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ々,.:;?!)]}%";
+    constexpr std::u32string_view NeverFirst =
+        U"、。，．・：；？！ー〜～…‥）］｝〉》」』】〕％ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ々,.:;?!)]}%";
     constexpr std::u32string_view NeverLast = U"（［｛〈《「『【〔([{";
-    if (IsSpace(before) || IsSpace(after))
-        return !IsSpace(after);
-    if (before == U'-' && after >= U'A')
-        return true;
-    return (BreaksAnywhere(before) || BreaksAnywhere(after)) && NeverFirst.find(after) == NeverFirst.npos && NeverLast.find(before) == NeverLast.npos;
+    if (IsSpace(before) || IsSpace(after)) return !IsSpace(after);
+    if (before == U'-' && after >= U'A') return true;
+    return (BreaksAnywhere(before) || BreaksAnywhere(after)) && NeverFirst.find(after) == NeverFirst.npos &&
+           NeverLast.find(before) == NeverLast.npos;
 }
 
 std::optional<Color> TagColor(std::string_view value) {
-    static const std::map<std::string_view, std::uint32_t> names = {{"white", 0xFFFFFF}, {"black", 0x000000}, {"red", 0xFF5D52}, {"green", 0x5ED37A}, {"lime", 0x00FF00}, {"blue", 0x4A9DFF}, {"cyan", 0x35C8E8}, {"yellow", 0xFFE14D}, {"orange", 0xFFA500}, {"grey", 0x808080}, {"gray", 0x808080}};
-    if (names.contains(value))
-        return Color::Hex(names.at(value));
-    if (value.starts_with('#'))
-        value.remove_prefix(1);
+    static const std::map<std::string_view, std::uint32_t> names = {
+        {"white", 0xFFFFFF},  {"black", 0x000000}, {"red", 0xFF5D52},  {"green", 0x5ED37A},
+        {"lime", 0x00FF00},   {"blue", 0x4A9DFF},  {"cyan", 0x35C8E8}, {"yellow", 0xFFE14D},
+        {"orange", 0xFFA500}, {"grey", 0x808080},  {"gray", 0x808080}};
+    if (names.contains(value)) return Color::Hex(names.at(value));
+    if (value.starts_with('#')) value.remove_prefix(1);
     std::uint32_t number = 0;
-    if (std::from_chars(value.begin(), value.end(), number, 16).ptr != value.end())
-        return std::nullopt;
-    if (value.size() == 8)
-        return Color::Hex(number >> 8, static_cast<float>(number & 255) / 255);
+    if (std::from_chars(value.begin(), value.end(), number, 16).ptr != value.end()) return std::nullopt;
+    if (value.size() == 8) return Color::Hex(number >> 8, static_cast<float>(number & 255) / 255);
     return value.size() == 6 ? std::optional(Color::Hex(number)) : std::nullopt;
 }
 
@@ -67,7 +69,9 @@ struct Markup {
             Close(Sizes);
         } else if (const auto color = tag.starts_with("color=") ? TagColor(value) : std::nullopt) {
             Colors.push_back(*color);
-        } else if (unsigned size = 0; tag.starts_with("size=") && std::from_chars(value.begin(), value.end(), size).ptr == value.end() && size > 0) {
+        } else if (unsigned size = 0; tag.starts_with("size=") &&
+                                      std::from_chars(value.begin(), value.end(), size).ptr == value.end() &&
+                                      size > 0) {
             Sizes.push_back(static_cast<float>(size));
         } else {
             return false;
@@ -76,8 +80,7 @@ struct Markup {
     }
 
     static void Close(auto& open) {
-        if (!open.empty())
-            open.pop_back();
+        if (!open.empty()) open.pop_back();
     }
 };
 
@@ -89,14 +92,17 @@ std::vector<TextLayout::Character> Parse(std::string_view source, const TextStyl
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (style.Rich && text[i] == U'<') {
             const std::u32string_view rest = std::u32string_view(text).substr(i + 1, LongestTag);
-            if (const std::size_t length = rest.find(U'>'); length != rest.npos && markup.Apply(ToUtf8(rest.substr(0, length)))) {
+            if (const std::size_t length = rest.find(U'>');
+                length != rest.npos && markup.Apply(ToUtf8(rest.substr(0, length)))) {
                 i += length + 1;
                 continue;
             }
         }
-        TextLayout::Character character{.Code = text[i] == U'\t' ? U' ' : text[i], .Size = markup.Sizes.empty() ? style.Size : markup.Sizes.back(), .Bold = style.Bold || markup.Bold > 0, .Italic = markup.Italic > 0};
-        if (!markup.Colors.empty())
-            character.Tint = markup.Colors.back();
+        TextLayout::Character character{.Code = text[i] == U'\t' ? U' ' : text[i],
+                                        .Size = markup.Sizes.empty() ? style.Size : markup.Sizes.back(),
+                                        .Bold = style.Bold || markup.Bold > 0,
+                                        .Italic = markup.Italic > 0};
+        if (!markup.Colors.empty()) character.Tint = markup.Colors.back();
         if (character.Code >= U' ' && character.Code != U'\u200B')
             character.Advance = Font::Get(style.Face, character.Bold).Advance(character.Code) * character.Size;
         characters.push_back(character);
@@ -104,12 +110,12 @@ std::vector<TextLayout::Character> Parse(std::string_view source, const TextStyl
     return characters;
 }
 
-} // namespace
+}  // namespace
 
-TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vector2 box) : _style(style), _box(box), _characters(Parse(text, style)) {
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vector2 box)
+    : _style(style), _box(box), _characters(Parse(text, style)) {
     Fit();
-    if (_style.Ellipsis && Overflows())
-        CutWithEllipsis();
+    if (_style.Ellipsis && Overflows()) CutWithEllipsis();
     Place();
 }
 
@@ -125,8 +131,7 @@ void TextLayout::Fit() {
 void TextLayout::BreakLines() {
     _lines.clear();
     _splitWord = false;
-    for (std::size_t next = 0; next <= _characters.size();)
-        _lines.push_back(BreakLine(next, next));
+    for (std::size_t next = 0; next <= _characters.size();) _lines.push_back(BreakLine(next, next));
 }
 
 TextLayout::Line TextLayout::BreakLine(std::size_t first, std::size_t& next) {
@@ -135,23 +140,19 @@ TextLayout::Line TextLayout::BreakLine(std::size_t first, std::size_t& next) {
     bool full = false;
     for (float width = 0; end < _characters.size() && _characters[end].Code != U'\n'; ++end) {
         const Character& character = _characters[end];
-        if (end > first && CanBreakBetween(_characters[end - 1].Code, character.Code))
-            lastBreak = end;
+        if (end > first && CanBreakBetween(_characters[end - 1].Code, character.Code)) lastBreak = end;
         width += character.Advance * _shrink;
         full = _style.Wrap && end > first && width > _box.x + Slack && !IsSpace(character.Code);
-        if (full)
-            break;
+        if (full) break;
     }
     next = end + 1;
     if (full) {
         _splitWord |= lastBreak == first;
         next = end = lastBreak > first ? lastBreak : end;
     }
-    while (end > first && IsSpace(_characters[end - 1].Code) && (full || Width(first, end) > _box.x))
-        --end;
+    while (end > first && IsSpace(_characters[end - 1].Code) && (full || Width(first, end) > _box.x)) --end;
     Line line{.First = first, .End = end, .Width = Width(first, end), .Size = end == first ? Size() : 0};
-    for (std::size_t i = first; i < end; ++i)
-        line.Size = std::max(line.Size, _characters[i].Size * _shrink);
+    for (std::size_t i = first; i < end; ++i) line.Size = std::max(line.Size, _characters[i].Size * _shrink);
     return line;
 }
 
@@ -159,10 +160,8 @@ void TextLayout::CutWithEllipsis() {
     while (_lines.size() > 1 && Extent().y - (LineHeight(_lines.back()) - _lines.back().Size) > _box.y + Slack)
         _lines.pop_back();
     Line& last = _lines.back();
-    while (last.End < _characters.size() && _characters[last.End].Code != U'\n')
-        ++last.End;
-    if (last.End == last.First)
-        return;
+    while (last.End < _characters.size() && _characters[last.End].Code != U'\n') ++last.End;
+    if (last.End == last.First) return;
     Character dot = _characters[last.First];
     dot.Code = EllipsisDot;
     dot.Advance = Font::Get(_style.Face, dot.Bold).Advance(dot.Code) * dot.Size;
@@ -194,8 +193,7 @@ void TextLayout::Place() {
 
 float TextLayout::Width(std::size_t first, std::size_t end) const {
     float width = 0;
-    for (std::size_t i = first; i < end; ++i)
-        width += _characters[i].Advance * _shrink;
+    for (std::size_t i = first; i < end; ++i) width += _characters[i].Advance * _shrink;
     return width;
 }
 
@@ -203,8 +201,7 @@ float TextLayout::LineHeight(const Line& line) const { return line.Size * LineHe
 
 Vector2 TextLayout::Extent() const {
     Vector2 extent{};
-    for (const Line& line : _lines)
-        extent = {std::max(extent.x, line.Width), extent.y + LineHeight(line)};
+    for (const Line& line : _lines) extent = {std::max(extent.x, line.Width), extent.y + LineHeight(line)};
     return extent;
 }
 
@@ -217,10 +214,8 @@ bool TextLayout::Overflows() const {
 std::string TextLayout::Shown() const {
     std::u32string shown;
     for (const Line& line : _lines) {
-        if (&line != &_lines.front())
-            shown += U'\n';
-        for (std::size_t i = line.First; i < line.End; ++i)
-            shown += _characters[i].Code;
+        if (&line != &_lines.front()) shown += U'\n';
+        for (std::size_t i = line.First; i < line.End; ++i) shown += _characters[i].Code;
     }
     return ToUtf8(shown);
 }
@@ -233,7 +228,8 @@ Rect TextLayout::Caret(std::size_t index) const {
 }
 
 std::size_t TextLayout::IndexAt(Vector2 point) const {
-    const Line& line = *std::ranges::min_element(_lines, {}, [&](const Line& l) { return std::abs(l.Baseline + MiddleEms * l.Size - point.y); });
+    const Line& line = *std::ranges::min_element(
+        _lines, {}, [&](const Line& l) { return std::abs(l.Baseline + MiddleEms * l.Size - point.y); });
     std::size_t index = line.First;
     while (index < line.End && _characters[index].Position.x + _characters[index].Advance * _shrink / 2 < point.x)
         ++index;
@@ -244,21 +240,26 @@ void TextLayout::Draw(Mesh2D& mesh, Vector2 origin, Color color, std::optional<f
     const float density = mesh.PixelsPerUnit;
     for (const Line& line : _lines) {
         for (const Character& character : std::span(_characters).subspan(line.First, line.End - line.First)) {
-            if (character.Advance <= 0 || IsSpace(character.Code))
-                continue;
+            if (character.Advance <= 0 || IsSpace(character.Code)) continue;
             const float pixelSize = character.Size * _shrink * density;
             const Vector2 pen = (origin + character.Position) * density;
             const Vector2 snapped{pixelSize > SubpixelLimit ? std::round(pen.x) : std::floor(pen.x), std::round(pen.y)};
-            const int subpixel = pixelSize > SubpixelLimit ? 0 : Clamp(FloorToInt((pen.x - snapped.x) * Font::SubpixelSteps), 0, Font::SubpixelSteps - 1);
-            const Atlas::Entry& glyph = Font::Get(_style.Face, character.Bold).Glyph(character.Code, pixelSize, outline.value_or(0) * density, subpixel);
+            const int subpixel =
+                pixelSize > SubpixelLimit
+                    ? 0
+                    : Clamp(FloorToInt((pen.x - snapped.x) * Font::SubpixelSteps), 0, Font::SubpixelSteps - 1);
+            const Atlas::Entry& glyph = Font::Get(_style.Face, character.Bold)
+                                            .Glyph(character.Code, pixelSize, outline.value_or(0) * density, subpixel);
             const Vector2 corner = snapped + Vector2(glyph.OffsetX, glyph.OffsetY - glyph.Height);
             const std::size_t firstVertex = mesh.Vertices.size();
-            const Color tint = character.Tint && !outline ? character.Tint->WithAlpha(character.Tint->a * color.a) : color;
-            mesh.AddQuad(Rect::FromCorners(corner / density, (corner + Vector2(glyph.Width, glyph.Height)) / density), glyph.Region, tint);
+            const Color tint =
+                character.Tint && !outline ? character.Tint->WithAlpha(character.Tint->a * color.a) : color;
+            mesh.AddQuad(Rect::FromCorners(corner / density, (corner + Vector2(glyph.Width, glyph.Height)) / density),
+                         glyph.Region, tint);
             for (std::size_t i = firstVertex; character.Italic && i < mesh.Vertices.size(); ++i)
                 mesh.Vertices[i].Position.x += (mesh.Vertices[i].Position.y - snapped.y / density) * ItalicSlant;
         }
     }
 }
 
-} // namespace Engine
+}  // namespace Engine

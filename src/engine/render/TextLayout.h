@@ -86,4 +86,4 @@ private:
     bool _splitWord = false;
 };
 
-} // namespace Engine
+}  // namespace Engine

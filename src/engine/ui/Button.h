@@ -78,4 +78,4 @@ protected:
     void Press();
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -50,7 +50,8 @@ private:
     float _match = 0;
 };
 
-/// `<group alpha blocksRaycasts interactable>`: fades a subtree, and lets touches through it. Alpha 0 alone still blocks.
+/// `<group alpha blocksRaycasts interactable>`: fades a subtree, and lets touches through it. Alpha 0 alone still
+/// blocks.
 class CanvasGroup : public UiComponent {
     COMPONENT(CanvasGroup);
 
@@ -99,4 +100,4 @@ private:
 /// One number, four (clockwise from the top left), or "round" for a pill or a disc.
 void ParseValue(std::string_view text, Corners& value);
 
-} // namespace Engine
+}  // namespace Engine

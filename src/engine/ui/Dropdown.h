@@ -43,4 +43,4 @@ private:
     Ref<GameObject> _list;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -88,8 +88,8 @@ public:
     void BuildMesh(Mesh2D&, const Rect&) override {}
 };
 
-/// `<shine autoPlay duration pause>`: a slanted band of light that sweeps over the graphics of its own element, or, where
-/// that has none, of the parent.
+/// `<shine autoPlay duration pause>`: a slanted band of light that sweeps over the graphics of its own element, or,
+/// where that has none, of the parent.
 class ShineEffect : public UiComponent {
     COMPONENT(ShineEffect);
 
@@ -113,4 +113,4 @@ private:
     double _startTime = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

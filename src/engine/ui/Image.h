@@ -9,10 +9,11 @@ NAMED_ENUM(FillMethod, None, Horizontal, Vertical, Radial360, Radial360Mirrored)
 /// The side that a linear fill starts from, or the direction in which a radial one starts.
 NAMED_ENUM(FillOrigin, Bottom, Right, Top, Left);
 
-/// `<image sprite="name">`: a sprite, by default as large as fits with its proportions kept. Without one it draws nothing.
+/// `<image sprite="name">`: a sprite, by default as large as fits with its proportions kept. Without one it draws
+/// nothing.
 ///
-/// Attributes: preserveAspect, cover (fills the box and is cropped), flipX, and fillMethod, fillOrigin, fillClockwise and
-/// fillAmount for gauges. A sprite with a border is drawn sliced.
+/// Attributes: preserveAspect, cover (fills the box and is cropped), flipX, and fillMethod, fillOrigin, fillClockwise
+/// and fillAmount for gauges. A sprite with a border is drawn sliced.
 class Image : public Graphic, public ILayoutContent {
     COMPONENT(Image);
 
@@ -52,9 +53,9 @@ private:
     float _fillAmount = 1;
 };
 
-/// `<box fill="aqua #1C96C4" radius="16" border="2 line" shadow="4 ink 0.4" gloss="0.3">`: panels, pills, rings, bars and
-/// button faces. `fill` is a colour or a gradient (white by default, "clear" for a ring); `color` multiplies all of it.
-/// `shadowBlur` softens the shadow. It is an image: it can be filled, and a sprite is drawn on top of it.
+/// `<box fill="aqua #1C96C4" radius="16" border="2 line" shadow="4 ink 0.4" gloss="0.3">`: panels, pills, rings, bars
+/// and button faces. `fill` is a colour or a gradient (white by default, "clear" for a ring); `color` multiplies all of
+/// it. `shadowBlur` softens the shadow. It is an image: it can be filled, and a sprite is drawn on top of it.
 class Box : public Image {
     COMPONENT(Box);
 
@@ -81,7 +82,8 @@ private:
     float _gloss = 0;
 };
 
-/// `<rawImage>`: a whole texture stretched over the box, such as a camera's or a thumbnail. `sprite` gives it a first one.
+/// `<rawImage>`: a whole texture stretched over the box, such as a camera's or a thumbnail. `sprite` gives it a first
+/// one.
 class RawImage : public Graphic {
     COMPONENT(RawImage);
 
@@ -119,7 +121,4 @@ private:
     float _strength = 8;
 };
 
-/// Finds the art by name.
-void ParseValue(std::string_view text, SpritePtr& value);
-
-} // namespace Engine
+}  // namespace Engine

@@ -67,4 +67,4 @@ private:
     double _caretMovedAt = 0;
 };
 
-} // namespace Engine
+}  // namespace Engine

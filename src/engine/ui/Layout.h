@@ -28,7 +28,8 @@ protected:
 };
 
 /// Children in a line. Along it each takes its size, or else its content's (squeezed when room is short); those with
-/// `grow`, a "fill" size, or neither size nor content share the spare room. Across it, a child without a size stretches.
+/// `grow`, a "fill" size, or neither size nor content share the spare room. Across it, a child without a size
+/// stretches.
 class LinearLayout : public LayoutGroup {
     COMPONENT(LinearLayout);
 
@@ -70,8 +71,8 @@ public:
     ColumnLayout() : LinearLayout(1) {}
 };
 
-/// `<grid cell="96 96" columns="4" gap="12">`: equal cells in rows. Without `columns` as many as fit; without `cell` the
-/// first child's size, and where that has none the room is shared.
+/// `<grid cell="96 96" columns="4" gap="12">`: equal cells in rows. Without `columns` as many as fit; without `cell`
+/// the first child's size, and where that has none the room is shared.
 class GridLayout : public LayoutGroup {
     COMPONENT(GridLayout);
 
@@ -111,4 +112,4 @@ private:
     Vector2 _preferred{-1};
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -88,4 +88,4 @@ private:
     std::optional<Vector2> _heldAt;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -32,8 +32,12 @@ public:
     ~RectTransform() override;
 
     /// Null when the object is no UI element.
-    static RectTransform* Of(const GameObject* object) { return object ? dynamic_cast<RectTransform*>(object->GetTransform()) : nullptr; }
-    static RectTransform* Of(const Component* component) { return component ? Of(component->GetGameObject()) : nullptr; }
+    static RectTransform* Of(const GameObject* object) {
+        return object ? dynamic_cast<RectTransform*>(object->GetTransform()) : nullptr;
+    }
+    static RectTransform* Of(const Component* component) {
+        return component ? Of(component->GetGameObject()) : nullptr;
+    }
     RectTransform* ParentRect() const { return _parentRect; }
 
     Vector2 AnchorMin() const { return _place.AnchorMin; }
@@ -158,4 +162,4 @@ struct Alignment {
 void ParseValue(std::string_view text, Alignment& value);
 void ParseValue(std::string_view text, Edges& value);
 
-} // namespace Engine
+}  // namespace Engine

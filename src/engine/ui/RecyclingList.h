@@ -53,8 +53,7 @@ public:
     template <class Range>
     void SetItems(const Range& items) {
         std::vector<std::any> all;
-        for (const auto& item : items)
-            all.emplace_back(std::in_place_type<std::ranges::range_value_t<Range>>, item);
+        for (const auto& item : items) all.emplace_back(std::in_place_type<std::ranges::range_value_t<Range>>, item);
         SetItems(std::move(all));
     }
     /// SetItems and RefillCells in one.
@@ -82,8 +81,7 @@ public:
     std::vector<T*> Cells() const {
         std::vector<T*> cells;
         for (const auto& [index, cell] : _cells) {
-            if (T* found = cell ? cell->template GetComponent<T>() : nullptr)
-                cells.push_back(found);
+            if (T* found = cell ? cell->template GetComponent<T>() : nullptr) cells.push_back(found);
         }
         return cells;
     }
@@ -139,4 +137,4 @@ private:
     void CopyFrom(const Component& source) override;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -79,4 +79,4 @@ private:
     std::optional<Glide> _glide;
 };
 
-} // namespace Engine
+}  // namespace Engine

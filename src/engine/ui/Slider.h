@@ -6,9 +6,9 @@ namespace Engine {
 
 NAMED_ENUM(SliderDirection, LeftToRight, RightToLeft, BottomToTop, TopToBottom);
 
-/// `<slider min max value wholeNumbers direction>`; with interactable="false" it is a progress bar that lets touches by.
-/// The descendant named "sliderFill" spans the value's share of its parent (or takes it as its fill amount, if it is a
-/// filled image); the one named "sliderHandle" rides on the value's point of its parent.
+/// `<slider min max value wholeNumbers direction>`; with interactable="false" it is a progress bar that lets touches
+/// by. The descendant named "sliderFill" spans the value's share of its parent (or takes it as its fill amount, if it
+/// is a filled image); the one named "sliderHandle" rides on the value's point of its parent.
 class Slider : public Selectable, public IDragHandler {
     COMPONENT(Slider);
 
@@ -55,4 +55,4 @@ private:
     SliderDirection _direction = SliderDirection::LeftToRight;
 };
 
-} // namespace Engine
+}  // namespace Engine

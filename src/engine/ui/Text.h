@@ -58,8 +58,7 @@ private:
 
     template <class T>
     void Restyle(T& field, T value) {
-        if (std::exchange(field, value) != value)
-            MarkLayoutDirty();
+        if (std::exchange(field, value) != value) MarkLayoutDirty();
     }
     TextStyle Style() const;
     const TextLayout& LayoutIn(std::optional<CachedLayout>& cache, Vector2 box, bool asDrawn) const;
@@ -81,4 +80,4 @@ private:
     mutable std::optional<CachedLayout> _drawn, _unwrapped, _wrapped;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -6,7 +6,8 @@ namespace Engine {
 
 class ToggleGroup;
 
-/// `<toggle isOn="true">`: descendants named "whenOn" are active while it is on, and those named "whenOff" while it is off.
+/// `<toggle isOn="true">`: descendants named "whenOn" are active while it is on, and those named "whenOff" while it is
+/// off.
 class Toggle : public Selectable {
     COMPONENT(Toggle);
 
@@ -61,4 +62,4 @@ class ToggleScope : public ToggleGroup {
     COMPONENT(ToggleScope);
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -20,7 +20,8 @@ public:
     /// The element whose handlers a tap at the point would reach, or null.
     static GameObject* TapTargetAt(Vector2 screenPoint);
 
-    /// The part of an element that masks and the screen's edges leave. Empty when it is inactive, faded out or on no canvas.
+    /// The part of an element that masks and the screen's edges leave. Empty when it is inactive, faded out or on no
+    /// canvas.
     static Rect VisibleRect(const RectTransform& element);
     /// In drawing order; whether something covers them is not considered.
     static std::vector<Graphic*> VisibleGraphics();
@@ -28,4 +29,4 @@ public:
     static std::vector<Text*> OverflowingTexts();
 };
 
-} // namespace Engine
+}  // namespace Engine
