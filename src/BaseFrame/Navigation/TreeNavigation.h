@@ -1,0 +1,156 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "BaseFrame/Navigation/ViewTree.h"
+#include "BaseFrame/Utility/Singleton.h"
+#include "BaseFrame/Views/ViewController.h"
+
+namespace BaseFrame {
+
+class BlurEffector;
+class SceneController;
+class TransitionController;
+
+struct ViewEvent {
+    std::string Name;
+    Ref<CanvasViewController> View;
+};
+
+/// The application's one navigator. It keeps the open views as a tree in which each page has a branch and popups are
+/// leaves, runs their steps in a fixed order, and covers every change with a transition.
+///
+/// An operation that fails or is cancelled ends its transition and withdraws the view that it was opening. A view's
+/// hooks, and whoever awaits a popup, may start other operations at once.
+class TreeNavigation : public ComponentSingleton<TreeNavigation> {
+    COMPONENT(TreeNavigation);
+
+public:
+    using ViewTask = Task<Ref<CanvasViewController>>;
+
+    /// Opens the page's branch, or reuses it. `pop` closes the present branch instead of hiding it.
+    ViewTask PushBranchAsync(Configuration configuration, bool pop = false);
+    ViewTask PushRootAsync(Configuration configuration);
+    /// Closes every branch but the root, and opens the page's.
+    ViewTask ChangeBranch(Configuration configuration);
+    ViewTask GoBackRoot(TransitionType transitionType = TransitionType::None);
+    ViewTask PushLeafAsync(Configuration configuration);
+    /// `restoreLast` brings the view below back.
+    Task<> PopAsync(bool restoreLast = true, TransitionType transitionType = TransitionType::None);
+    /// Does nothing unless such a view lies below the top one.
+    Task<> PopToAsync(std::string toViewName, bool restoreLast = true,
+                      TransitionType transitionType = TransitionType::None);
+    Task<> PreloadAsync(std::string templateName, ContentLayer layer);
+    void ReleaseAllView();
+    /// Moves the top popup out from above the blur, and turns that off.
+    void TryCleanUpLatestPopup();
+
+    /// Searches the top branch only.
+    template <class T = CanvasViewController>
+    T* GetViewController(std::string_view viewName) const {
+        return dynamic_cast<T*>(FindOnTopBranch(viewName));
+    }
+    bool IsTopMostView(std::string_view viewName) const { return _tree.TopView() && GetTopMostViewName() == viewName; }
+    std::string GetTopMostViewName() const { return _tree.GetTopViewName(); }
+    const ViewTree& Tree() const { return _tree; }
+    void ChangedLanguage();
+
+    /// Transitions nest: touches and the back key come back when the last one ends.
+    Task<> BeginTransitionAsync(TransitionType type);
+    Task<> EndTransitionAsync(TransitionType type);
+    /// Runs the change between the two halves, and the second half however it ends.
+    Task<> InTransition(TransitionType type, std::function<Task<>()> change);
+    bool IsInTransition() const { return _transitionLockCount > 0; }
+    /// These two last until the next transition ends.
+    void LockTouch(bool active);
+    void LockBackKey(bool active) { _isAbleBackKeyProcess = active; }
+    void ProcessBackKey();
+
+    Task<> ChangeSceneAsync(Configuration sceneConfig);
+    /// Null when no root of the scene has a controller.
+    Task<Ref<SceneController>> LoadScene(Configuration configuration, SceneLoadMode mode = SceneLoadMode::Single);
+
+    /// The hard indicator shows its guard and spinner at once, and overrules the lazy one. Neither is counted.
+    void BeginNetworkProgress();
+    void EndNetworkProgress();
+    /// The guard at once, the spinner after a second.
+    void BeginLazyNetworkProgress();
+    void EndLazyNetworkProgress();
+    void SetNetworkProgressImage(bool active);
+
+    /// For the bars, above the pages and below the blur.
+    Transform* UpperViewGroup() const { return upperViewGroup; }
+    /// For overlays above the popups.
+    Transform* IndependenceViewGroup() const { return independenceViewGroup; }
+
+    /// How views are made from templates and given back; set once by the application.
+    std::function<ViewTask(const std::string& templateName, Transform* parent)> SpawnAsync;
+    std::function<void(Transform* view)> Despawn;
+    std::shared_ptr<ILoadingStepper> LoadingStepper;
+
+    /// In the order of a push: before the view's own push, after it, and once it is shown.
+    Subject<ViewEvent> Push, Pushed, Showed;
+    /// A page came back from behind another.
+    Subject<ViewEvent> Foreground;
+    Subject<std::string> Popped;
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    ViewTask Open(Configuration configuration, std::function<Task<ViewDescriptionPtr>()> open);
+    Task<ViewDescriptionPtr> OpenLeaf(Configuration configuration);
+    Task<ViewDescriptionPtr> OpenBranch(Configuration configuration, bool pop);
+    Task<ViewDescriptionPtr> ReplaceBranches(Configuration configuration);
+    Task<> OpenSceneRoot(Configuration configuration);
+    Task<> ReturnToRoot();
+    Task<> PopViews(std::optional<std::string> toViewName, bool restoreLast);
+    Task<> ReplaceScene(Configuration sceneConfig, std::shared_ptr<Ref<SceneController>> loaded);
+
+    Task<> PreloadNextPage(Parameters parameters);
+    Task<BranchPtr> FindOrCreateBranch(Configuration configuration);
+    Task<ViewDescriptionPtr> CreateViewDescAsync(Configuration configuration);
+    ViewTask SpawnViewAsync(std::string templateName, ContentLayer layer);
+    Task<> Prepare(ViewDescriptionPtr description, Parameters parameters);
+    Task<> PushAndShowView(ViewDescriptionPtr description, Parameters parameters);
+    Task<> WithdrawOnFailure(ViewDescriptionPtr description, Task<> steps, std::function<void()> undo = {});
+    Task<> RestoreToForegroundAsync(std::string fromViewName, BranchPtr branch, bool changedBranch);
+    Task<> HideAndRelease(std::vector<ViewDescriptionPtr> views, Task<> before);
+
+    void ReleaseViewDesc(const ViewDescriptionPtr& description);
+    void PopAllLeaf(const BranchPtr& branch);
+    void PopBranch(const BranchPtr& branch);
+    void HideBranch(const BranchPtr& branch);
+    void TrySetTopmostPopup(ContentLayer layer);
+    void RequireRoot() const;
+    Transform* GetLayerTransform(ContentLayer layer) const;
+    CanvasViewController* FindOnTopBranch(std::string_view viewName) const;
+
+    Task<> SetCovered(TransitionType type, bool covered);
+    void SetTransitionCount(int count);
+    void ShowNetworkProgress(bool guard, bool spinner);
+
+    Ref<Transform> defaultViewGroup, upperViewGroup, popupViewGroup, independenceViewGroup, systemViewGroup;
+    Ref<BlurEffector> popupBlurEffector;
+    Ref<GameObject> networkProgressGuardObject, networkProgressImageObject, transitionLockObject;
+    Ref<CanvasGroup> blindCanvasGroup;
+    Ref<TransitionController> pageTransition, mcTransitionController, entryTransitionController;
+    int renderOrderSpace = 5;
+
+    ViewTree _tree;
+    /// Ends when all views are released, and with it whatever was being opened.
+    CancellationSource _treeLife{this};
+    std::map<std::string, Ref<CanvasViewController>> _preloadedViewControllers;
+    std::string _lastSceneName;
+    int _sceneChanges = 0;
+    TransitionType _sceneTransition = TransitionType::None;
+    int _transitionLockCount = 0;
+    /// True while the back key is ignored.
+    bool _isAbleBackKeyProcess = false;
+    bool _isHardWorkingNetworkProgress = false;
+    Subscription _lazySpinner;
+};
+
+}  // namespace BaseFrame
