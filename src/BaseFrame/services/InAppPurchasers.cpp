@@ -1,0 +1,108 @@
+#include "BaseFrame/services/InAppPurchasers.h"
+
+#include "BaseFrame/Utility/CallSafe.h"
+#include "engine/core/Crypto.h"
+#include "engine/core/Json.h"
+
+namespace BaseFrame {
+
+using namespace Engine;
+using Platform::LocalStore;
+using Platform::StorePurchase;
+
+namespace {
+
+std::string SignedReceipt(const StorePurchase& purchase) {
+    // The stand-in store has no signing key, so its signature is only a checksum.
+    const std::string data = ToJson(purchase);
+    return ToJson(ReceiptDesc{LocalStore::Name, purchase.orderId,
+                              ToJson(PayloadDesc{data, Crypto::ToBase64(Crypto::Sha256(data))})});
+}
+
+std::string BareReceipt(const StorePurchase& purchase) {
+    return ToJson(ReceiptDesc{"", purchase.orderId, ToJson(purchase)});
+}
+
+}  // namespace
+
+std::string ReceiptDesc::DeveloperPayload() const {
+    const std::string signedData = TryFromJson<PayloadDesc>(Payload).value_or(PayloadDesc{}).json;
+    return TryFromJson<StorePurchase>(signedData.empty() ? Payload : signedData)
+        .value_or(StorePurchase{})
+        .developerPayload;
+}
+
+void EngineInAppPurchaser::ConnectBilling(const std::vector<std::string>& productIds, Done initCallback,
+                                          Restored restoreCallback) {
+    if (!_isConnected) Connect(productIds, productIds);
+    CallSafe(initCallback, true);
+    for (const StorePurchase& purchase : LocalStore::Instance().Pending())
+        for (const auto& [productId, storeId] : _storeIds)
+            if (storeId == purchase.productId) CallSafe(restoreCallback, SignedReceipt(purchase), productId);
+}
+
+void EngineInAppPurchaser::ConnectBilling(const std::vector<std::string>& productIds,
+                                          const std::vector<std::string>& googleProductIds,
+                                          const std::vector<std::string>& appleProductIds, Done callback) {
+    if (_isConnected) return;
+    if (googleProductIds.size() < productIds.size() || appleProductIds.size() < productIds.size())
+        throw std::invalid_argument("Every product needs an id at each store");
+    Connect(productIds, googleProductIds);
+    CallSafe(callback, true);
+}
+
+void EngineInAppPurchaser::Connect(const std::vector<std::string>& productIds,
+                                   const std::vector<std::string>& storeIds) {
+    for (size_t i = 0; i < productIds.size(); ++i) {
+        if (!_storeIds.emplace(productIds[i], storeIds[i]).second) continue;
+        const auto listing = LocalStore::Instance().Listing(storeIds[i]);
+        _products.push_back({productIds[i], listing.title, listing.price, listing.currencyCode});
+    }
+    _isConnected = true;
+}
+
+void EngineInAppPurchaser::BuyProductId(const std::string& productId, const std::string& payload, Bought onSuccess,
+                                        Failed onFailure) {
+    if (!_storeIds.contains(productId)) return CallSafe(onFailure, PurchaseFailureReason::Unknown);
+    // The callbacks belong to this one buy, so a failed buy cannot swallow a purchase that is delivered later.
+    LocalStore::Instance().Buy(
+        _storeIds.at(productId), payload,
+        [onSuccess](const StorePurchase& purchase) { CallSafe(onSuccess, SignedReceipt(purchase)); },
+        [onFailure](PurchaseFailureReason reason) { CallSafe(onFailure, reason); });
+}
+
+void EngineInAppPurchaser::ConsumeProductId(const std::string& productId) {
+    if (_storeIds.contains(productId)) LocalStore::Instance().Finish(_storeIds.at(productId));
+}
+
+void EngineInAppPurchaser::RestoreTransactions(Done callback) {
+    if (_isConnected) CallSafe(callback, false);
+}
+
+void OneStoreInAppPurchaser::ConnectBilling(const std::vector<std::string>&, Done initCallback,
+                                            Restored restoreCallback) {
+    _onRestoreCallback = std::move(restoreCallback);
+    CallSafe(initCallback, true);
+    RestoreTransactions({});
+}
+
+void OneStoreInAppPurchaser::BuyProductId(const std::string& productId, const std::string& payload, Bought success,
+                                          Failed failure) {
+    LocalStore::Instance().Buy(
+        productId, payload, [success](const StorePurchase& purchase) { CallSafe(success, BareReceipt(purchase)); },
+        [failure](PurchaseFailureReason reason) {
+            CallSafe(failure,
+                     reason == PurchaseFailureReason::DuplicateTransaction ? reason : PurchaseFailureReason::Unknown);
+        });
+}
+
+void OneStoreInAppPurchaser::ConsumeProductId(const std::string& productId) {
+    LocalStore::Instance().Finish(productId);
+}
+
+void OneStoreInAppPurchaser::RestoreTransactions(Done) {
+    for (const StorePurchase& purchase : LocalStore::Instance().Pending())
+        CallSafe(_onRestoreCallback, BareReceipt(purchase), purchase.productId);
+}
+
+}  // namespace BaseFrame

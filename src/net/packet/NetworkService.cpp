@@ -1,0 +1,119 @@
+#include "net/packet/NetworkService.h"
+
+#include "app/AppHelper.h"
+#include "app/common/LocalizeHelper.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Text.h"
+#include "net/packet/GameServer.h"
+#include "platform/Device.h"
+
+namespace Lurewick {
+namespace {
+
+constexpr TimeSpan ServerZone = TimeSpan::FromHours(9);
+constexpr TimeSpan ProbeTimeout = TimeSpan::FromSeconds(5);
+constexpr size_t LongestManagementAnswer = 64 << 10;
+constexpr int LastPort = 65535;
+
+std::string ManagementUrl(const std::string& path) { return Settings::GetString("management.url") + path; }
+
+/// Nothing after a network or HTTP error.
+Task<std::optional<std::string>> FetchText(std::string url) {
+    if (!co_await NetworkService::InternetReachabilityPopupAsync()) throw OperationCancelled{};
+    const HttpResponse response = co_await Http::Send({.url = url, .maxBodySize = LongestManagementAnswer});
+    if (response.IsSuccess()) co_return response.body;
+    Log::Warning(
+        Format("Cannot fetch {0}: {1}", url, response.status != 0 ? FormatValue(response.status) : response.error));
+    co_return std::nullopt;
+}
+
+bool IsUsable(const ServerVersion& list) {
+    const auto isPort = [](int port) { return port >= 0 && port <= LastPort; };
+    return Http::IsHttpUrl(list.game_server) && (list.manager_server.empty() || Http::IsHttpUrl(list.manager_server)) &&
+           isPort(list.battle_port_2) && isPort(list.battle_port_4);
+}
+
+}  // namespace
+
+std::shared_ptr<PendingResponse> Packet::PacketBase::Submit(bool lazyIndicator, std::optional<TimeSpan> timeout) {
+    return NetworkService::Instance().GetGameServer().Request(shared_from_this(), lazyIndicator, timeout);
+}
+
+NetworkService::NetworkService() : _gameServer(std::make_shared<GameServer>(*this)) {}
+
+void NetworkService::Initialize() { Instance().GetGameServer().Initialize(Instance().GetGameObject()); }
+DateTime NetworkService::Now() { return DateTime::UtcNow() + ServerZone; }
+void NetworkService::SetBaseUrl(std::string baseUrl) { _gameServer->SetBaseUrl(std::move(baseUrl)); }
+
+Task<> NetworkService::RequestServerUrlAsync() {
+    const auto text = co_await FetchText(
+        ManagementUrl(Format("/svr_info/aos/svr_{0}.txt", ProjectInformation::Load().BundleVersion)));
+    const auto list = text ? TryFromJson<ServerVersion>(*text) : std::nullopt;
+    if (!list || !IsUsable(*list)) {
+        PushVersionMissMatchPopup();
+        throw OperationCancelled{};
+    }
+    _serverList = *list;
+    SetBaseUrl(list->game_server);
+    MaintenanceUrl = list->manager_server;
+}
+
+Task<bool> NetworkService::IsMaintenanceAsync() {
+    co_return ToLower((co_await FetchText(MaintenanceUrl + "/Service/Check")).value_or("")) == "true";
+}
+
+Task<std::string> NetworkService::MaintenanceTimeAsync() {
+    co_return (co_await FetchText(ManagementUrl("/Service/TimeInfo"))).value_or("");
+}
+
+WaitForResponse<Packet::VersionCheckPacket::Res> NetworkService::RequestVersionCheck() {
+    const auto build = ProjectInformation::Load();
+    return Packet::Send<Packet::VersionCheckPacket>(
+               {.build_num = build.BundleCode, .version_string = build.BundleVersion, .device_type = GetDeviceType()})
+        .OnSuccess(this, [this, build](const auto& res) {
+            IsAppVersionUpdate = CheckAppVersion(build.BundleVersion, res.version);
+        });
+}
+
+bool NetworkService::CheckAppVersion(std::string_view clientVersion, std::string_view serverVersion) {
+    const auto numbers = [](std::string_view version) {
+        std::vector<int> parts;
+        for (const auto part : SplitViews(version, ".")) parts.push_back(TryParseInt(part).value_or(0));
+        return parts;
+    };
+    const auto client = numbers(clientVersion);
+    auto server = numbers(serverVersion);
+    server.resize(client.size());
+    return client < server;
+}
+
+void NetworkService::PushVersionMissMatchPopup() {
+    Screens->Alert(NetworkScreens::Notice(
+        Format(LocalizeHelper::FromEmbedded("NETWORK_NO_SERVER"), ProjectInformation::Load().GetDisplayVersion())));
+}
+
+Task<bool> NetworkService::CheckInternetReachabilityAsync() {
+    if (Platform::Device::HasNetwork()) co_return true;
+    const HttpResponse response = co_await Http::Send(
+        {.method = HttpMethod::Head, .url = Settings::GetString("management.probe_url"), .timeout = ProbeTimeout});
+    co_return response.IsSuccess() && response.status == 200;
+}
+
+Task<bool> NetworkService::InternetReachabilityPopupAsync() {
+    while (!co_await CheckInternetReachabilityAsync()) {
+        Parameters question = NetworkScreens::Notice(LocalizeHelper::FromEmbedded("NETWORK_OFFLINE"));
+        question.AddAll({{"cancel", true},
+                         {"ok_caption", LocalizeHelper::FromEmbedded("NETWORK_RETRY")},
+                         {"cancel_caption", LocalizeHelper::FromEmbedded("NETWORK_RESTART")},
+                         {"active_back", false}});
+        if (co_await Instance().Screens->Alert(question)) {
+            Instance().Screens->ReturnToTitle();
+            co_return false;
+        }
+    }
+    co_return true;
+}
+
+}  // namespace Lurewick
