@@ -62,6 +62,8 @@ public:
 
     /// Adds its faces in the element's own space, without its colour. `box` is LocalRect() moved onto whole pixels.
     virtual void BuildMesh(Mesh2D& mesh, const Rect& box) = 0;
+    /// What the mesh is multiplied by.
+    virtual Color MeshTint() const { return _color; }
     /// Whether it keeps within reach of its box, so that it can be skipped when the box is out of sight.
     virtual bool StaysInBox() const { return true; }
 

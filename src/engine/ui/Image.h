@@ -106,7 +106,8 @@ private:
     Rect _uvRect{0, 0, 1, 1};
 };
 
-/// `<blur strength="8" color="#8FA0B4">`: shows what was drawn before it, blurred and multiplied by its colour.
+/// `<blur strength="8" color="#8FA0B4">`: shows what was drawn before it, blurred and multiplied by its colour. The
+/// colour fades in together with the first few units of strength.
 class Blur : public Image {
     COMPONENT(Blur);
 

@@ -42,6 +42,8 @@ public:
     const TextLayout& Layout() const;
 
     void BuildMesh(Mesh2D& mesh, const Rect& box) override;
+    /// Its colour is in the letters alone, so that colour tags and the outline keep theirs.
+    Color MeshTint() const override { return Color::White().WithAlpha(Alpha()); }
     bool StaysInBox() const override { return !Layout().Overflows(); }
     std::optional<float> Measure(int axis, float width) const override;
 

@@ -1,0 +1,189 @@
+#include "engine/ui/ScrollView.h"
+
+#include "engine/scene/ComponentType.h"
+#include "engine/ui/Ui.h"
+
+namespace Engine {
+namespace {
+
+/// The share of its speed that a flung view keeps after a second.
+constexpr float Friction = 0.1f;
+constexpr float RestSpeed = 12;
+/// How fast an overshoot springs back, and how fast the speed follows the finger, per second.
+constexpr float SpringRate = 14;
+constexpr float SpeedFollowRate = 20;
+constexpr float OvershootStiffness = 0.55f;
+constexpr float WheelStep = 110;
+constexpr float WheelSeconds = 0.14f;
+constexpr float IndicatorWidth = 4;
+constexpr float IndicatorMargin = 2;
+constexpr float IndicatorShortest = 32;
+constexpr float IndicatorAlpha = 0.35f;
+
+/// The further the finger pulls past an end, the less the content follows.
+float Resisted(float overshoot, float viewLength) {
+    const float length = std::max(viewLength, 1.0f);
+    return std::copysign((1 - 1 / (std::abs(overshoot) * OvershootStiffness / length + 1)) * length, overshoot);
+}
+
+} // namespace
+
+DESCRIBE(ScrollView, UiComponent) {
+    type.Tag("scroll");
+    BIND(_direction, _indicator, _scrollable);
+}
+
+RectTransform* ScrollView::FindContent() {
+    RectTransform* content = GetTransform()->ChildCount() > 0 ? RectTransform::Of(GetTransform()->Child(0)) : nullptr;
+    if (content && content->Rule(Axis()) != SizeRule::Fixed)
+        content->SetRule(Axis(), SizeRule::Fit);
+    return content;
+}
+
+RectTransform* ScrollView::Content() {
+    if (_content || !(_content = FindContent()))
+        return _content;
+    // Along the direction the content hangs from the start of the view.
+    const float length = _content->Size()[Axis()];
+    const auto with = [this](Vector2 vector, float along) {
+        vector[Axis()] = along;
+        return vector;
+    };
+    const auto start = static_cast<float>(Axis());
+    _content->SetAnchors(with(_content->AnchorMin(), start), with(_content->AnchorMax(), start));
+    _content->SetPivot(with(_content->Pivot(), start));
+    _content->SetSizeDelta(with(_content->SizeDelta(), length));
+    _content->SetAnchoredPosition(with(_content->AnchoredPosition(), Axis() == 0 ? -_offset : _offset));
+    return _content;
+}
+
+float ScrollView::MaxOffset() { return Content() ? std::max(0.0f, Content()->Size()[Axis()] - ViewLength()) : 0; }
+
+void ScrollView::MoveTo(float offset) {
+    if (!Content() || offset == _offset)
+        return;
+    _offset = offset;
+    Vector2 position = _content->AnchoredPosition();
+    position[Axis()] = Axis() == 0 ? -offset : offset;
+    _content->SetAnchoredPosition(position);
+    OnOffsetChanged();
+    OnScrolled.Emit(offset);
+}
+
+void ScrollView::ScrollTo(float offset, float seconds) {
+    StopMovement();
+    Content();
+    Ui::UpdateLayout();
+    offset = Clamp(offset, 0, MaxOffset());
+    if (seconds > 0)
+        _glide = {_offset, offset, seconds, 0};
+    else
+        MoveTo(offset);
+}
+
+float ScrollView::Progress() { return InverseLerp(0, MaxOffset(), _offset); }
+
+void ScrollView::SetProgress(float fraction) {
+    Content();
+    Ui::UpdateLayout();
+    ScrollTo(fraction * MaxOffset());
+}
+
+void ScrollView::Reveal(const RectTransform& element, float seconds) {
+    Content();
+    Ui::UpdateLayout();
+    const Rect box = element.ScreenRect();
+    const auto [from, to] = std::minmax({Along(box.Min()), Along(box.Max())});
+    ScrollTo(_offset + Clamp(0.0f, to - ViewLength(), from), seconds);
+}
+
+void ScrollView::StopMovement() {
+    _velocity = 0;
+    _glide.reset();
+}
+
+bool ScrollView::TurnWheel(Vector2 notches) {
+    if (!_scrollable || _dragger || MaxOffset() <= 0)
+        return false;
+    ScrollTo((_glide ? _glide->To : _offset) + (notches.x - notches.y) * WheelStep, WheelSeconds);
+    return true;
+}
+
+/// From the start of the view.
+float ScrollView::Along(Vector2 screenPoint) const {
+    const RectTransform& view = *GetRectTransform();
+    const Vector2 local = view.ScreenToLocal(screenPoint);
+    return Axis() == 0 ? local.x - view.LocalRect().Left() : view.LocalRect().Top() - local.y;
+}
+
+bool ScrollView::AcceptsDrag(const PointerEvent& event) const {
+    const Vector2 moved = glm::abs(event.Position - event.PressPosition);
+    return _scrollable && !_dragger && moved[Axis()] >= moved[1 - Axis()];
+}
+
+void ScrollView::OnBeginDrag(const PointerEvent& event) {
+    StopMovement();
+    _dragger = event.PointerId;
+    _grip = _offset + Along(event.Position - event.Delta);
+    _lastOffset = _offset;
+}
+
+void ScrollView::OnDrag(const PointerEvent& event) {
+    if (_dragger != event.PointerId)
+        return;
+    const float wanted = _grip - Along(event.Position);
+    const float inside = Clamp(wanted, 0, MaxOffset());
+    MoveTo(inside + Resisted(wanted - inside, ViewLength()));
+}
+
+void ScrollView::OnEndDrag(const PointerEvent& event) {
+    if (_dragger == event.PointerId)
+        _dragger.reset();
+}
+
+void ScrollView::OnDisable() {
+    StopMovement();
+    _dragger.reset();
+}
+
+void ScrollView::OnLateUpdate() {
+    const float seconds = Time::UnscaledDelta();
+    if (!Content() || seconds <= 0)
+        return;
+    if (_dragger) {
+        _velocity = Lerp(_velocity, (_offset - std::exchange(_lastOffset, _offset)) / seconds, seconds * SpeedFollowRate);
+    } else if (_glide) {
+        const Glide glide = *_glide;
+        const float left = 1 - Clamp01((_glide->Elapsed += seconds) / glide.Seconds);
+        if (left <= 0)
+            _glide.reset();
+        MoveTo(Lerp(glide.To, glide.From, left * left));
+    } else {
+        Coast(seconds);
+    }
+}
+
+void ScrollView::Coast(float seconds) {
+    const float inside = Clamp(_offset, 0, MaxOffset());
+    if (_velocity == 0 && inside == _offset)
+        return;
+    const float spring = std::exp(-SpringRate * seconds);
+    const float overshoot = (_offset - inside) * spring;
+    _velocity *= inside == _offset ? std::pow(Friction, seconds) : spring * spring;
+    if (std::abs(_velocity) < RestSpeed)
+        _velocity = 0;
+    MoveTo(inside + (std::abs(overshoot) < 0.5f ? 0 : overshoot) + _velocity * seconds);
+}
+
+void ScrollView::BuildOverlay(Mesh2D& mesh) {
+    if (!_indicator || MaxOffset() < 1)
+        return;
+    const Rect track = GetRectTransform()->LocalRect().Inset(IndicatorMargin);
+    const float room = track.Size()[Axis()];
+    const float length = std::max(IndicatorShortest, room * ViewLength() / (ViewLength() + MaxOffset()));
+    const float start = (room - length) * Progress();
+    const Rect bar = Axis() == 0 ? Rect{track.Left() + start, track.Bottom(), length, IndicatorWidth} : Rect{track.Right() - IndicatorWidth, track.Top() - start - length, IndicatorWidth, length};
+    mesh.AddRoundedBox(bar, Corners::All(IndicatorWidth), Color::White().WithAlpha(IndicatorAlpha));
+}
+
+} // namespace Engine
