@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -22,8 +23,7 @@ void RunFrames() {
     Clock::time_point lastFrame = Clock::now();
     while (!Runtime::IsQuitRequested()) {
         const Window::Events window = Window::PumpEvents();
-        if (window.CloseRequested)
-            return;
+        if (window.CloseRequested) return;
         Runtime::SetFocused(window.Focused);
         Runtime::SetPaused(window.Minimised);
         if (window.Minimised) {
@@ -39,7 +39,7 @@ void RunFrames() {
     }
 }
 
-} // namespace
+}  // namespace
 
 int Host::Run(const HostOptions& options, const std::function<void()>& start) {
     try {
@@ -50,11 +50,10 @@ int Host::Run(const HostOptions& options, const std::function<void()>& start) {
         return 1;
     }
     const Runtime runtime;
-    if (Window::PumpEvents().CloseRequested)
-        return 0;
+    if (Window::PumpEvents().CloseRequested) return 0;
     start();
     RunFrames();
     return 0;
 }
 
-} // namespace Engine
+}  // namespace Engine

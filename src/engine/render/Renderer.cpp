@@ -28,13 +28,20 @@ struct FrameState {
 };
 
 /// Pictures are rasterised for a few steps of scale only, so that a pulsing button does not fill the atlas.
-float RasterScale(float scale) { return scale > 0.75f && scale < 1.26f ? 1 : Clamp(std::exp2(std::ceil(std::log2(std::max(scale, 0.01f)) * 2) / 2), 0.35f, 4); }
+float RasterScale(float scale) {
+    return scale > 0.75f && scale < 1.26f
+               ? 1
+               : Clamp(std::exp2(std::ceil(std::log2(std::max(scale, 0.01f)) * 2) / 2), 0.35f, 4);
+}
 
-Rect BoundsOf(const RenderTarget& target) { return {0, 0, static_cast<float>(target.Width), static_cast<float>(target.Height)}; }
+Rect BoundsOf(const RenderTarget& target) {
+    return {0, 0, static_cast<float>(target.Width), static_cast<float>(target.Height)};
+}
 
 Blur* BlurOf(const UiEntry& entry) {
     const auto& graphics = entry.Element->Parts().Graphics;
-    Blur* blur = !entry.IsOverlay && !graphics.empty() && graphics.front() ? dynamic_cast<Blur*>(graphics.front().As) : nullptr;
+    Blur* blur =
+        !entry.IsOverlay && !graphics.empty() && graphics.front() ? dynamic_cast<Blur*>(graphics.front().As) : nullptr;
     return blur && blur->Strength() > 0 ? blur : nullptr;
 }
 
@@ -46,13 +53,15 @@ bool HidesAllBelow(const UiEntry& entry) {
 /// Draws the entries of a canvas into one target.
 class Painter {
 public:
-    Painter(const RenderTarget& target, const Affine2D& screenToPixels) : _batcher(target), _screenToPixels(screenToPixels), _density(std::max(glm::length(screenToPixels.X), glm::length(screenToPixels.Y))) {}
+    Painter(const RenderTarget& target, const Affine2D& screenToPixels)
+        : _batcher(target),
+          _screenToPixels(screenToPixels),
+          _density(std::max(glm::length(screenToPixels.X), glm::length(screenToPixels.Y))) {}
 
     /// With `backdropReady` the first entry is a blur whose picture is already captured.
     int PaintAll(std::span<const UiEntry> entries, bool backdropReady = false) {
         for (const UiEntry& entry : entries) {
-            if (entry.Alpha >= FaintestAlpha)
-                PaintEntry(entry, backdropReady && &entry == entries.data());
+            if (entry.Alpha >= FaintestAlpha) PaintEntry(entry, backdropReady && &entry == entries.data());
         }
         _batcher.Flush();
         return _batcher.DrawCalls();
@@ -61,8 +70,7 @@ public:
 private:
     void PaintEntry(const UiEntry& entry, bool backdropReady) {
         const UiParts& parts = entry.Element->Parts();
-        if ((parts.Graphics.empty() && !entry.IsOverlay) || !Place(entry))
-            return;
+        if ((parts.Graphics.empty() && !entry.IsOverlay) || !Place(entry)) return;
         const Color inherited = entry.Tint.WithAlpha(entry.Tint.a * entry.Alpha);
         if (entry.IsOverlay) {
             parts.Overlay->BuildOverlay(_mesh);
@@ -71,8 +79,7 @@ private:
             PaintBlur(*blur, entry.Alpha, backdropReady);
         } else {
             for (const auto& graphic : parts.Graphics) {
-                if (graphic && (_inSight || !graphic->StaysInBox()))
-                    PaintGraphic(*graphic.As, entry, inherited);
+                if (graphic && (_inSight || !graphic->StaysInBox())) PaintGraphic(*graphic.As, entry, inherited);
             }
         }
     }
@@ -81,15 +88,16 @@ private:
     bool Place(const UiEntry& entry) {
         ClipArea clip;
         if (entry.Clip.Box) {
-            if (entry.Clip.Box->IsEmpty())
-                return false;
-            clip = {_screenToPixels.Bounds(*entry.Clip.Box), _screenToPixels.Bounds(entry.Clip.RoundedBox), entry.Clip.Radius * _density};
+            if (entry.Clip.Box->IsEmpty()) return false;
+            clip = {_screenToPixels.Bounds(*entry.Clip.Box), _screenToPixels.Bounds(entry.Clip.RoundedBox),
+                    entry.Clip.Radius * _density};
         }
         _toPixels = _screenToPixels * Affine2D::From(entry.Element->LocalToWorld());
-        if (!_toPixels.Inverse())
-            return false;
+        if (!_toPixels.Inverse()) return false;
         _box = entry.Element->LocalRect();
-        _inSight = _toPixels.Bounds(_box).Inset(-CullMargin * _density).Overlaps(clip.Box.value_or(BoundsOf(_batcher.Target())));
+        _inSight = _toPixels.Bounds(_box)
+                       .Inset(-CullMargin * _density)
+                       .Overlaps(clip.Box.value_or(BoundsOf(_batcher.Target())));
         const float scale = std::max(glm::length(_toPixels.X), glm::length(_toPixels.Y)) / _density;
         _mesh.Clear();
         _mesh.PixelsPerUnit = _density * RasterScale(scale);
@@ -108,11 +116,11 @@ private:
 
     void PaintGraphic(Graphic& graphic, const UiEntry& entry, Color inherited) {
         const Color tint = inherited * graphic.MeshTint() * graphic.CrossFadeTint();
-        if (tint.a < FaintestAlpha)
-            return;
+        if (tint.a < FaintestAlpha) return;
         _mesh.Clear();
         graphic.BuildMesh(_mesh, _box);
-        _batcher.Draw(_mesh, _toPixels, tint, entry.Grey && graphic.GetPaint() == Paint::Normal ? Paint::Grey : graphic.GetPaint());
+        _batcher.Draw(_mesh, _toPixels, tint,
+                      entry.Grey && graphic.GetPaint() == Paint::Normal ? Paint::Grey : graphic.GetPaint());
         const auto shine = [&](const UiParts& parts) {
             if (parts.Shine && parts.Shine->IsActiveAndEnabled() && parts.Shine->CutToBand(_mesh, _box))
                 _batcher.Draw(_mesh, _toPixels, Color::White().WithAlpha(tint.a), Paint::Silhouette);
@@ -139,7 +147,9 @@ private:
         const Vector2 min = area.Min() / target.Size();
         const Vector2 max = area.Max() / target.Size();
         _mesh.AddQuad(area, {state.Blurred.Picture(), min.x, min.y, max.x, max.y}, {});
-        _batcher.Draw(_mesh, {}, Lerp(Color::White(), blur.GetColor(), blur.Strength() / BlurTintRamp).WithAlpha(alpha * blur.Alpha()));
+        _batcher.Draw(
+            _mesh, {},
+            Lerp(Color::White(), blur.GetColor(), blur.Strength() / BlurTintRamp).WithAlpha(alpha * blur.Alpha()));
         // The next blur captures into the same picture.
         _batcher.Flush();
     }
@@ -162,17 +172,16 @@ int Draw(const RenderTarget& target, bool mayReuseBackdrop) {
     target.Clear(Background.r, Background.g, Background.b, 1);
 
     const Blur* captured = state.CapturedBlur;
-    if (mayReuseBackdrop && captured && captured->Strength() == state.CapturedStrength && state.CapturedSize == BoundsOf(target).Size() && Time::UnscaledElapsed() - state.CapturedAt < BackdropSeconds) {
+    if (mayReuseBackdrop && captured && captured->Strength() == state.CapturedStrength &&
+        state.CapturedSize == BoundsOf(target).Size() && Time::UnscaledElapsed() - state.CapturedAt < BackdropSeconds) {
         const auto cover = std::ranges::find(entries, captured->GetRectTransform(), &UiEntry::Element);
-        if (cover != entries.end() && HidesAllBelow(*cover))
-            return painter.PaintAll({cover, entries.end()}, true);
+        if (cover != entries.end() && HidesAllBelow(*cover)) return painter.PaintAll({cover, entries.end()}, true);
     }
-    if (state.WorldPass)
-        state.WorldPass(target);
+    if (state.WorldPass) state.WorldPass(target);
     return painter.PaintAll(entries);
 }
 
-} // namespace
+}  // namespace
 
 void Renderer::SetWorldPass(Pass pass) { PerRun<FrameState>().WorldPass = std::move(pass); }
 
@@ -189,8 +198,7 @@ void Renderer::Capture(RectTransform& root, const RenderTexture& into) {
     const std::vector<UiEntry> entries = UiTree::Flatten(root);
     target.Clear();
     const Rect box = root.ScreenRect();
-    if (box.IsEmpty())
-        return;
+    if (box.IsEmpty()) return;
     const Vector2 scale = BoundsOf(target).Size() / box.Size();
     Painter(target, {{scale.x, 0}, {0, scale.y}, -box.Min() * scale}).PaintAll(entries);
 }
@@ -201,4 +209,4 @@ Bitmap Renderer::Capture(RectTransform& root, int width, int height) {
     return picture.ReadPixels();
 }
 
-} // namespace Engine
+}  // namespace Engine

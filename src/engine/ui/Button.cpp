@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-DESCRIBE(Selectable, UiComponent) { BIND(_interactable, _transition, _pressedColor, _disabledColor, _disabledGrey, _touchPadding); }
+DESCRIBE(Selectable, UiComponent) {
+    BIND(_interactable, _transition, _pressedColor, _disabledColor, _disabledGrey, _touchPadding);
+}
 
 bool Selectable::IsInteractable() const {
     for (const Transform* node = GetTransform(); node && _interactable; node = node->Parent()) {
@@ -16,13 +18,18 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::SetInteractable(bool interactable) {
-    if (std::exchange(_interactable, interactable) != interactable)
-        RefreshState(true);
+    if (std::exchange(_interactable, interactable) != interactable) RefreshState(true);
 }
 
-Color Selectable::ColorOf(SelectionState state) const { return state == SelectionState::Pressed ? _pressedColor : state == SelectionState::Disabled ? _disabledColor : Color::White(); }
+Color Selectable::ColorOf(SelectionState state) const {
+    return state == SelectionState::Pressed    ? _pressedColor
+           : state == SelectionState::Disabled ? _disabledColor
+                                               : Color::White();
+}
 
-Graphic* Selectable::TargetGraphic() const { return _targetGraphic ? _targetGraphic.Get() : GetComponentInChildren<Graphic>(true); }
+Graphic* Selectable::TargetGraphic() const {
+    return _targetGraphic ? _targetGraphic.Get() : GetComponentInChildren<Graphic>(true);
+}
 
 void Selectable::OnPointerDown(const PointerEvent&) {
     _pointerDown = _pointerInside = true;
@@ -48,19 +55,20 @@ void Selectable::OnDisable() { _pointerDown = _pointerInside = false; }
 
 void Selectable::RefreshState(bool instant) {
     if (IsActiveAndEnabled())
-        ShowState(!_interactable ? SelectionState::Disabled : IsPressed() && IsInteractable() ? SelectionState::Pressed : SelectionState::Normal, instant);
+        ShowState(!_interactable                    ? SelectionState::Disabled
+                  : IsPressed() && IsInteractable() ? SelectionState::Pressed
+                                                    : SelectionState::Normal,
+                  instant);
 }
 
 void Selectable::ShowState(SelectionState state, bool instant) {
-    if (_transition == SelectionTransition::ColorTint)
-        _tint.To(ColorOf(state), instant ? 0 : FadeSeconds);
+    if (_transition == SelectionTransition::ColorTint) _tint.To(ColorOf(state), instant ? 0 : FadeSeconds);
 }
 
 DESCRIBE(Button, Selectable) { type.Tag("button"); }
 
 void Button::Press() {
-    if (IsActiveAndEnabled() && IsInteractable())
-        OnClick.Emit();
+    if (IsActiveAndEnabled() && IsInteractable()) OnClick.Emit();
 }
 
-} // namespace Engine
+}  // namespace Engine

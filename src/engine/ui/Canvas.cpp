@@ -11,13 +11,12 @@ Canvas* CanvasAbove(const Canvas& canvas) {
     return parent ? parent->GetComponentInParent<Canvas>() : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void ParseValue(std::string_view text, Corners& value) {
     constexpr float AsRoundAsFits = 1e4f;
     Vector4 radii(AsRoundAsFits);
-    if (text != "round")
-        ParseValue(text, radii);
+    if (text != "round") ParseValue(text, radii);
     value = {radii.x, radii.y, radii.z, radii.w};
 }
 
@@ -27,8 +26,7 @@ DESCRIBE(Canvas, UiComponent) {
 }
 
 int Canvas::SortingOrder() const {
-    if (_order)
-        return *_order;
+    if (_order) return *_order;
     const Canvas* above = CanvasAbove(*this);
     return above ? above->SortingOrder() : 0;
 }
@@ -59,8 +57,7 @@ void CanvasScaler::SetMatchMode(ScreenMatchMode mode) {
 }
 
 void CanvasScaler::Apply() const {
-    if (IsActiveAndEnabled())
-        Screen::SetReference(_reference, _matchMode, _match);
+    if (IsActiveAndEnabled()) Screen::SetReference(_reference, _matchMode, _match);
 }
 
 DESCRIBE(CanvasGroup, UiComponent) {
@@ -73,4 +70,4 @@ DESCRIBE(Mask, UiComponent) {
     BIND(_radius);
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -22,7 +22,7 @@ void PlaceOnScreen(RectTransform& element, const Rect& box) {
     element.SetOffsets(parent.ScreenToLocal(box.Min()) - origin, parent.ScreenToLocal(box.Max()) - origin);
 }
 
-} // namespace
+}  // namespace
 
 DESCRIBE(Dropdown, Selectable) {
     type.Tag("dropdown");
@@ -38,24 +38,20 @@ void Dropdown::SetOptions(std::vector<std::string> options) {
 void Dropdown::SetValue(int index) {
     const int before = _value;
     SetValueWithoutNotify(index);
-    if (_value != before)
-        OnValueChanged.Emit(_value);
+    if (_value != before) OnValueChanged.Emit(_value);
 }
 
 void Dropdown::SetValueWithoutNotify(int index) {
     _value = Clamp(index, 0, std::max(0, static_cast<int>(_options.size()) - 1));
-    if (Text* caption = GetComponentInChildren<Text>(true))
-        caption->SetText(_options.empty() ? "" : _options[_value]);
+    if (Text* caption = GetComponentInChildren<Text>(true)) caption->SetText(_options.empty() ? "" : _options[_value]);
 }
 
 void Dropdown::OnPointerClick(const PointerEvent&) {
-    if (IsInteractable())
-        Open();
+    if (IsInteractable()) Open();
 }
 
 void Dropdown::Open() {
-    if (IsOpen() || _options.empty())
-        return;
+    if (IsOpen() || _options.empty()) return;
     // The list lies on a cover over the whole screen, and a tap on the cover closes it.
     auto* cover = AddElement<EventTrigger>(GetTransform(), "optionList");
     _list = cover->GetGameObject();
@@ -70,12 +66,12 @@ void Dropdown::Open() {
     panel->SetFillColor(_listColor);
     panel->SetBorder(_listBorder);
     panel->SetRadius(ListRadius);
-    PlaceOnScreen(*panel->GetRectTransform(), {field.x, below >= 0 ? below : field.Top() + ListGap, field.width, height});
+    PlaceOnScreen(*panel->GetRectTransform(),
+                  {field.x, below >= 0 ? below : field.Top() + ListGap, field.width, height});
 
     auto* view = AddElement<ScrollView>(panel->GetTransform(), "scroll");
     RectTransform& column = *AddElement<ColumnLayout>(view->GetTransform(), "options")->GetRectTransform();
-    for (int index = 0; index < static_cast<int>(_options.size()); ++index)
-        AddRow(column, index);
+    for (int index = 0; index < static_cast<int>(_options.size()); ++index) AddRow(column, index);
     view->Reveal(*RectTransform::Of(column.Child(_value)));
 }
 
@@ -106,4 +102,4 @@ void Dropdown::OnDisable() {
     Close();
 }
 
-} // namespace Engine
+}  // namespace Engine

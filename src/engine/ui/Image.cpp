@@ -15,7 +15,9 @@ constexpr int MaxRepeats = 64;
 float AngleOf(FillOrigin origin) { return static_cast<float>(ToInt(origin)) * 90 - 90; }
 
 TextureRegion PartOf(const TextureRegion& region, const Rect& fraction) {
-    return {region.Source, Lerp(region.Left, region.Right, fraction.Left()), Lerp(region.Bottom, region.Top, fraction.Bottom()), Lerp(region.Left, region.Right, fraction.Right()), Lerp(region.Bottom, region.Top, fraction.Top())};
+    return {region.Source, Lerp(region.Left, region.Right, fraction.Left()),
+            Lerp(region.Bottom, region.Top, fraction.Bottom()), Lerp(region.Left, region.Right, fraction.Right()),
+            Lerp(region.Bottom, region.Top, fraction.Top())};
 }
 
 Corners Shrunk(const Corners& radii, float by) {
@@ -23,7 +25,7 @@ Corners Shrunk(const Corners& radii, float by) {
     return {shrink(radii.TopLeft), shrink(radii.TopRight), shrink(radii.BottomRight), shrink(radii.BottomLeft)};
 }
 
-} // namespace
+}  // namespace
 
 DESCRIBE(Image, Graphic) {
     type.Tag("image");
@@ -39,13 +41,11 @@ void Image::CopyFrom(const Component& source) {
 }
 
 void Image::SetSprite(SpritePtr sprite) {
-    if (std::exchange(_sprite, sprite) != sprite)
-        MarkLayoutDirty();
+    if (std::exchange(_sprite, sprite) != sprite) MarkLayoutDirty();
 }
 
 void Image::SetNativeSize() {
-    if (_sprite)
-        GetRectTransform()->SetSize(_sprite->Size());
+    if (_sprite) GetRectTransform()->SetSize(_sprite->Size());
 }
 
 void Image::SetFill(FillMethod method, std::optional<FillOrigin> origin, bool clockwise) {
@@ -55,8 +55,7 @@ void Image::SetFill(FillMethod method, std::optional<FillOrigin> origin, bool cl
 }
 
 std::optional<float> Image::Measure(int axis, float width) const {
-    if (!_sprite)
-        return std::nullopt;
+    if (!_sprite) return std::nullopt;
     // With one length given, the other keeps the proportions.
     const RectTransform* rect = GetRectTransform();
     const int other = 1 - axis;
@@ -65,11 +64,9 @@ std::optional<float> Image::Measure(int axis, float width) const {
 }
 
 void Image::BuildMesh(Mesh2D& mesh, const Rect& box) {
-    if (box.IsEmpty() || (_fillMethod != FillMethod::None && _fillAmount < EmptyFill))
-        return;
+    if (box.IsEmpty() || (_fillMethod != FillMethod::None && _fillAmount < EmptyFill)) return;
     const Rect covered = BuildPicture(mesh, box);
-    if (_fillMethod != FillMethod::None && _fillAmount < 1)
-        CutToFill(mesh, covered);
+    if (_fillMethod != FillMethod::None && _fillAmount < 1) CutToFill(mesh, covered);
 }
 
 Rect Image::BuildPicture(Mesh2D& mesh, const Rect& box) {
@@ -79,8 +76,7 @@ Rect Image::BuildPicture(Mesh2D& mesh, const Rect& box) {
 }
 
 Rect Image::BuildSprite(Mesh2D& mesh, const Rect& box) const {
-    if (!_sprite)
-        return box;
+    if (!_sprite) return box;
     const Vector2 native = _sprite->Size();
     const Vector2 stretch = box.Size() / native;
     const Edges& rim = _sprite->Border;
@@ -88,15 +84,16 @@ Rect Image::BuildSprite(Mesh2D& mesh, const Rect& box) const {
     const bool letterboxed = _preserveAspect && !_cover && !sliced;
     const float scale = sliced ? 1 : letterboxed ? std::min(stretch.x, stretch.y) : std::max(stretch.x, stretch.y);
     TextureRegion region = _sprite->Region(scale * mesh.PixelsPerUnit);
-    if (_flipX)
-        std::swap(region.Left, region.Right);
+    if (_flipX) std::swap(region.Left, region.Right);
     if (sliced) {
-        mesh.AddSliced(box, region, rim, {rim.Top / native.y, rim.Right / native.x, rim.Bottom / native.y, rim.Left / native.x}, {});
+        mesh.AddSliced(box, region, rim,
+                       {rim.Top / native.y, rim.Right / native.x, rim.Bottom / native.y, rim.Left / native.x}, {});
         return box;
     }
     Rect covered = box;
     if (letterboxed) {
-        const Vector2 corner = glm::round((box.Center() - native * scale / 2.0f) * mesh.PixelsPerUnit) / mesh.PixelsPerUnit;
+        const Vector2 corner =
+            glm::round((box.Center() - native * scale / 2.0f) * mesh.PixelsPerUnit) / mesh.PixelsPerUnit;
         covered = Rect::FromCorners(corner, corner + native * scale);
     } else if (_cover) {
         const Vector2 half = stretch / scale / 2.0f;
@@ -140,7 +137,8 @@ Rect Box::BuildPicture(Mesh2D& mesh, const Rect& box) {
     if (_gloss > 0) {
         const Rect inner = box.Inset(GlossInset);
         const float height = inner.height * GlossShare;
-        mesh.AddRoundedBox({inner.x, inner.Top() - height, inner.width, height}, Shrunk(_radius, GlossInset / 2), Color::White().WithAlpha(_gloss));
+        mesh.AddRoundedBox({inner.x, inner.Top() - height, inner.width, height}, Shrunk(_radius, GlossInset / 2),
+                           Color::White().WithAlpha(_gloss));
     }
     BuildSprite(mesh, box.Inset(_border.Width));
     mesh.AddRoundedRim(box, _radius, _border.Width, _border.Tint);
@@ -154,7 +152,8 @@ void Box::BuildShadow(Mesh2D& mesh, const Rect& box) const {
     } else if (_shadow.Width != 0) {
         mesh.AddRoundedBox(dropped, _radius, _shadow.Tint);
         // What a solid box hides is not worth drawing.
-        const bool solid = std::ranges::all_of(GetGradient().Stops, [](const Gradient::Stop& stop) { return stop.Value.a >= 1; });
+        const bool solid =
+            std::ranges::all_of(GetGradient().Stops, [](const Gradient::Stop& stop) { return stop.Value.a >= 1; });
         if (solid && _shadow.Width > 0)
             mesh.Clip({0, box.Bottom() + std::max(_radius.BottomLeft, _radius.BottomRight) + 1}, {0, -1});
     }
@@ -162,8 +161,11 @@ void Box::BuildShadow(Mesh2D& mesh, const Rect& box) const {
 
 DESCRIBE(RawImage, Graphic) {
     type.Tag("rawImage");
-    type.Attribute<SpritePtr>("sprite", [](Self& self, const SpritePtr& sprite) { self._texture = sprite ? sprite->ToTexture(Screen::Scale()) : nullptr; });
-    type.Attribute<Vector4>("uvRect", [](Self& self, Vector4 rect) { self._uvRect = {rect.x, rect.y, rect.z, rect.w}; });
+    type.Attribute<SpritePtr>("sprite", [](Self& self, const SpritePtr& sprite) {
+        self._texture = sprite ? sprite->ToTexture(Screen::Scale()) : nullptr;
+    });
+    type.Attribute<Vector4>("uvRect",
+                            [](Self& self, Vector4 rect) { self._uvRect = {rect.x, rect.y, rect.z, rect.w}; });
 }
 
 void RawImage::CopyFrom(const Component& source) {
@@ -173,15 +175,15 @@ void RawImage::CopyFrom(const Component& source) {
 }
 
 void RawImage::BuildMesh(Mesh2D& mesh, const Rect& box) {
-    if (!_texture || _uvRect.IsEmpty())
-        return;
+    if (!_texture || _uvRect.IsEmpty()) return;
     const Rect shown = _uvRect.Moved(-glm::floor(_uvRect.Min()));
     const auto place = [&](Vector2 uv) { return box.Min() + (uv - shown.Min()) / shown.Size() * box.Size(); };
     for (int row = 0; row < std::min(CeilToInt(shown.Top()), MaxRepeats); ++row) {
         for (int column = 0; column < std::min(CeilToInt(shown.Right()), MaxRepeats); ++column) {
             const Vector2 tile(column, row);
             const Rect part = shown.Intersection(Rect::FromCorners(tile, tile + 1.0f));
-            mesh.AddQuad(Rect::FromCorners(place(part.Min()), place(part.Max())), PartOf(TextureRegion::Whole(*_texture), part.Moved(-tile)), {});
+            mesh.AddQuad(Rect::FromCorners(place(part.Min()), place(part.Max())),
+                         PartOf(TextureRegion::Whole(*_texture), part.Moved(-tile)), {});
         }
     }
     ApplyGradient(mesh, box, 0);
@@ -192,4 +194,4 @@ DESCRIBE(Blur, Image) {
     BIND(_strength);
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -19,7 +19,7 @@ bool IsRigid(const RectTransform& element, int axis) {
     return element.Rule(axis) == SizeRule::Fixed || (given && given->IsEnabled() && given->PreferredSize()[axis] >= 0);
 }
 
-} // namespace
+}  // namespace
 
 DESCRIBE(LayoutGroup, UiComponent) { BIND(_gap, _padding, _align); }
 
@@ -53,10 +53,8 @@ DESCRIBE(ColumnLayout, LinearLayout) { type.Tag("column"); }
 
 std::vector<LinearLayout::Item> LinearLayout::SizeItems(Vector2 box) const {
     std::vector<Item> items;
-    for (RectTransform* element : Items())
-        items.push_back({element, {}});
-    if (_reverse)
-        std::ranges::reverse(items);
+    for (RectTransform* element : Items()) items.push_back({element, {}});
+    if (_reverse) std::ranges::reverse(items);
     // Widths come first: the height of a text depends on its width.
     for (int axis = 0; axis < 2; ++axis) {
         const float room = box[axis] < 0 ? AsLongAsWanted : std::max(0.0f, box[axis] - _padding.Total()[axis]);
@@ -72,7 +70,8 @@ void LinearLayout::SizeAlong(std::vector<Item>& items, float room) const {
     for (std::size_t i = 0; i < items.size(); ++i) {
         auto& [element, size] = items[i];
         const auto preferred = element->Preferred(_axis, size.x);
-        const bool fills = element->Rule(_axis) == SizeRule::Fill || (!preferred && element->Rule(_axis) == SizeRule::Unset);
+        const bool fills =
+            element->Rule(_axis) == SizeRule::Fill || (!preferred && element->Rule(_axis) == SizeRule::Unset);
         shares[i] = room < 0 || IsRigid(*element, _axis) ? 0 : element->Grow() > 0 ? element->Grow() : fills ? 1 : 0;
         size[_axis] = shares[i] > 0 ? 0 : preferred.value_or(0);
         allShares += shares[i];
@@ -94,7 +93,9 @@ void LinearLayout::SizeAcross(std::vector<Item>& items, float room) const {
         if (room < 0 || IsRigid(*element, axis))
             size[axis] = element->Preferred(axis, size.x).value_or(0);
         else
-            size[axis] = element->Rule(axis) == SizeRule::Fit ? std::min(available, element->Preferred(axis, size.x).value_or(0)) : available;
+            size[axis] = element->Rule(axis) == SizeRule::Fit
+                             ? std::min(available, element->Preferred(axis, size.x).value_or(0))
+                             : available;
     }
 }
 
@@ -110,8 +111,7 @@ float LinearLayout::Extent(const std::vector<Item>& items, int axis) const {
 std::optional<float> LinearLayout::Measure(int axis, float width) const {
     const float extent = Extent(SizeItems({axis == 0 ? AsLongAsWanted : width, AsLongAsWanted}), axis);
     // Children that all stretch ask for nothing, and so neither does the line.
-    if (extent <= 0 && !Items().empty())
-        return std::nullopt;
+    if (extent <= 0 && !Items().empty()) return std::nullopt;
     return extent + _padding.Total()[axis];
 }
 
@@ -149,41 +149,41 @@ GridLayout::Shape GridLayout::ShapeIn(Vector2 box, const std::vector<RectTransfo
     const Vector2 room = box - _padding.Total();
     const int count = static_cast<int>(items.size());
     const auto given = [&](int axis, float width) {
-        if (_cell[axis] > 0)
-            return _cell[axis];
-        return box[axis] < 0 || items.front()->Rule(axis) == SizeRule::Fixed ? items.front()->Preferred(axis, width).value_or(0) : 0;
+        if (_cell[axis] > 0) return _cell[axis];
+        return box[axis] < 0 || items.front()->Rule(axis) == SizeRule::Fixed
+                   ? items.front()->Preferred(axis, width).value_or(0)
+                   : 0;
     };
-    const auto shared = [&](int axis, int cells) { return std::max(0.0f, (room[axis] + _gap[axis]) / static_cast<float>(cells) - _gap[axis]); };
+    const auto shared = [&](int axis, int cells) {
+        return std::max(0.0f, (room[axis] + _gap[axis]) / static_cast<float>(cells) - _gap[axis]);
+    };
     Shape shape{.Cell = {given(0, 0), 0}, .Columns = _columns > 0 ? _columns : count};
     if (_columns <= 0 && box.x >= 0 && shape.Cell.x > 0)
         shape.Columns = Clamp(FloorToInt((room.x + _gap.x + 0.5f) / (shape.Cell.x + _gap.x)), 1, count);
     shape.Rows = (count + shape.Columns - 1) / shape.Columns;
-    if (shape.Cell.x <= 0)
-        shape.Cell.x = shared(0, shape.Columns);
+    if (shape.Cell.x <= 0) shape.Cell.x = shared(0, shape.Columns);
     shape.Cell.y = given(1, shape.Cell.x);
-    if (shape.Cell.y <= 0)
-        shape.Cell.y = shared(1, shape.Rows);
+    if (shape.Cell.y <= 0) shape.Cell.y = shared(1, shape.Rows);
     shape.Extent = (shape.Cell + _gap) * Vector2(shape.Columns, shape.Rows) - _gap;
     return shape;
 }
 
 std::optional<float> GridLayout::Measure(int axis, float width) const {
     const std::vector<RectTransform*> items = Items();
-    if (items.empty())
-        return _padding.Total()[axis];
+    if (items.empty()) return _padding.Total()[axis];
     const Shape shape = ShapeIn({axis == 0 ? AsLongAsWanted : width, AsLongAsWanted}, items);
     return shape.Cell[axis] > 0 ? std::optional(shape.Extent[axis] + _padding.Total()[axis]) : std::nullopt;
 }
 
 void GridLayout::Arrange() {
     const std::vector<RectTransform*> items = Items();
-    if (items.empty())
-        return;
+    if (items.empty()) return;
     const Vector2 box = glm::max(GetRectTransform()->Size(), Vector2(0));
     const Shape shape = ShapeIn(box, items);
     const Vector2 origin = Leading(_padding) + (box - _padding.Total() - shape.Extent) * FromTopLeft(_align);
     for (int i = 0; i < static_cast<int>(items.size()); ++i)
-        items[i]->PlaceInSlot(Slot(origin + (shape.Cell + _gap) * Vector2(i % shape.Columns, i / shape.Columns), shape.Cell));
+        items[i]->PlaceInSlot(
+            Slot(origin + (shape.Cell + _gap) * Vector2(i % shape.Columns, i / shape.Columns), shape.Cell));
 }
 
 DESCRIBE(LayoutElement, UiComponent) {
@@ -197,4 +197,4 @@ void LayoutElement::SetPreferredSize(Vector2 size) {
     MarkLayoutDirty();
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -28,8 +28,7 @@ template <class Handler, class Accepts>
 GameObject* NearestWith(GameObject* object, Accepts accepts) {
     for (Transform* node = object ? object->GetTransform() : nullptr; node; node = node->Parent()) {
         for (const auto& [component, handler] : HandlersOn<Handler>(node->GetGameObject())) {
-            if (accepts(*handler))
-                return node->GetGameObject();
+            if (accepts(*handler)) return node->GetGameObject();
         }
     }
     return nullptr;
@@ -52,11 +51,13 @@ void Send(const GameObject* target, void (Handler::*method)(const PointerEvent&)
 class Gesture {
 public:
     void Begin(const Touch& touch) {
-        _event = {.PointerId = touch.FingerId, .Position = touch.Position, .PressPosition = touch.Position, .Over = Ui::TopAt(touch.Position)};
+        _event = {.PointerId = touch.FingerId,
+                  .Position = touch.Position,
+                  .PressPosition = touch.Position,
+                  .Over = Ui::TopAt(touch.Position)};
         _hit = _event.Over;
         _pressed = PressTargetOf(_hit);
-        if (InputField* field = InputField::Focused(); field && field->GetGameObject() != _pressed)
-            field->Unfocus();
+        if (InputField* field = InputField::Focused(); field && field->GetGameObject() != _pressed) field->Unfocus();
         Send(_pressed, &IPointerHandler::OnPointerEnter, _event);
         Send(_pressed, &IPointerHandler::OnPointerDown, _event);
     }
@@ -65,26 +66,23 @@ public:
         _event.Position = touch.Position;
         _event.Delta = touch.Delta;
         const bool moved = touch.Delta != Vector2(0);
-        if (!moved && !touch.IsOver())
-            return;
+        if (!moved && !touch.IsOver()) return;
         _event.Over = Ui::TopAt(touch.Position);
-        if (moved)
-            Drag();
+        if (moved) Drag();
         const bool inside = _pressed && _event.Over && _event.Over->GetTransform()->IsChildOf(_pressed->GetTransform());
         if (std::exchange(_inside, inside) != inside)
             Send(_pressed, inside ? &IPointerHandler::OnPointerEnter : &IPointerHandler::OnPointerExit, _event);
-        if (touch.IsOver())
-            End(touch.Phase == TouchPhase::Ended && _inside);
+        if (touch.IsOver()) End(touch.Phase == TouchPhase::Ended && _inside);
     }
 
 private:
     void Drag() {
         if (!_event.Dragging && glm::distance(_event.Position, _event.PressPosition) >= PointerEvent::DragThreshold) {
-            _dragged = NearestWith<IDragHandler>(_hit, [this](const IDragHandler& handler) { return handler.AcceptsDrag(_event); });
+            _dragged = NearestWith<IDragHandler>(
+                _hit, [this](const IDragHandler& handler) { return handler.AcceptsDrag(_event); });
             _event.Dragging = _dragged != nullptr;
             Send(_dragged, &IDragHandler::OnBeginDrag, _event);
-            if (_dragged && _dragged.Get() != _pressed.Get())
-                Release(false);
+            if (_dragged && _dragged.Get() != _pressed.Get()) Release(false);
         }
         Send(_dragged, &IDragHandler::OnDrag, _event);
     }
@@ -92,10 +90,8 @@ private:
     void Release(bool click) {
         const Ref<GameObject> pressed = std::exchange(_pressed, nullptr);
         Send(pressed, &IPointerHandler::OnPointerUp, _event);
-        if (click)
-            Send(pressed, &IPointerHandler::OnPointerClick, _event);
-        if (_inside)
-            Send(pressed, &IPointerHandler::OnPointerExit, _event);
+        if (click) Send(pressed, &IPointerHandler::OnPointerClick, _event);
+        if (_inside) Send(pressed, &IPointerHandler::OnPointerExit, _event);
     }
 
     void End(bool click) {
@@ -114,7 +110,7 @@ struct Gestures {
     std::map<int, Gesture> ByFinger;
 };
 
-} // namespace
+}  // namespace
 
 void DispatchInput() {
     auto& gestures = PerRun<Gestures>().ByFinger;
@@ -123,13 +119,12 @@ void DispatchInput() {
             (gestures[touch.FingerId] = {}).Begin(touch);
         else if (gestures.contains(touch.FingerId))
             gestures[touch.FingerId].Continue(touch);
-        if (touch.IsOver())
-            gestures.erase(touch.FingerId);
+        if (touch.IsOver()) gestures.erase(touch.FingerId);
     }
     if (Input::Wheel() != Vector2(0))
-        NearestWith<ScrollView>(Ui::TopAt(Input::PointerPosition()), [](ScrollView& view) { return view.TurnWheel(Input::Wheel()); });
-    if (InputField* field = InputField::Focused())
-        field->HandleKeystrokes();
+        NearestWith<ScrollView>(Ui::TopAt(Input::PointerPosition()),
+                                [](ScrollView& view) { return view.TurnWheel(Input::Wheel()); });
+    if (InputField* field = InputField::Focused()) field->HandleKeystrokes();
 }
 
 GameObject* Ui::TapTargetAt(Vector2 screenPoint) { return PressTargetOf(TopAt(screenPoint)); }
@@ -137,7 +132,8 @@ GameObject* Ui::TapTargetAt(Vector2 screenPoint) { return PressTargetOf(TopAt(sc
 DESCRIBE(EventTrigger, UiComponent) { type.Tag("eventTrigger"); }
 
 bool EventTrigger::AcceptsDrag(const PointerEvent&) const {
-    return On(EventTriggerType::BeginDrag).HasSubscribers() || On(EventTriggerType::Drag).HasSubscribers() || On(EventTriggerType::EndDrag).HasSubscribers();
+    return On(EventTriggerType::BeginDrag).HasSubscribers() || On(EventTriggerType::Drag).HasSubscribers() ||
+           On(EventTriggerType::EndDrag).HasSubscribers();
 }
 
 DESCRIBE(KeyFinger, UiComponent) {
@@ -155,13 +151,11 @@ void KeyFinger::OnUpdate() {
             Input::PressTouch(KeyFingerId, middle);
         }
     }
-    if (!Input::GetKey(_key))
-        Lift();
+    if (!Input::GetKey(_key)) Lift();
 }
 
 void KeyFinger::Lift() {
-    if (_heldAt)
-        Input::ReleaseTouch(KeyFingerId, *std::exchange(_heldAt, std::nullopt));
+    if (_heldAt) Input::ReleaseTouch(KeyFingerId, *std::exchange(_heldAt, std::nullopt));
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -18,34 +18,35 @@ float After(const Edges& edges, int axis) { return axis == 0 ? edges.Right : edg
 
 template <class Interface>
 void Cast(Component* component, UiRole<Interface>& role) {
-    if (auto* as = role.Owner ? nullptr : dynamic_cast<Interface*>(component))
-        role = {component, as};
+    if (auto* as = role.Owner ? nullptr : dynamic_cast<Interface*>(component)) role = {component, as};
 }
 
 template <class Interface>
 void Cast(Component* component, std::vector<UiRole<Interface>>& roles) {
-    if (auto* as = dynamic_cast<Interface*>(component))
-        roles.push_back({component, as});
+    if (auto* as = dynamic_cast<Interface*>(component)) roles.push_back({component, as});
 }
 
 template <class Visit>
 void ForEachChildRect(const Transform& parent, Visit visit) {
     for (Transform* child : parent.Children()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(child))
-            visit(*rect);
+        if (auto* rect = dynamic_cast<RectTransform*>(child)) visit(*rect);
     }
 }
 
-} // namespace
+}  // namespace
 
 void ParseValue(std::string_view text, Alignment& value) {
-    static const std::map<std::string_view, Vector2> names = {{"center", {0.5f, 0.5f}}, {"left", {0, 0.5f}}, {"right", {1, 0.5f}}, {"top", {0.5f, 1}}, {"bottom", {0.5f, 0}}, {"top-left", {0, 1}}, {"top-right", {1, 1}}, {"bottom-left", {0, 0}}, {"bottom-right", {1, 0}}};
+    static const std::map<std::string_view, Vector2> names = {
+        {"center", {0.5f, 0.5f}}, {"left", {0, 0.5f}},     {"right", {1, 0.5f}},
+        {"top", {0.5f, 1}},       {"bottom", {0.5f, 0}},   {"top-left", {0, 1}},
+        {"top-right", {1, 1}},    {"bottom-left", {0, 0}}, {"bottom-right", {1, 0}}};
     if (names.contains(text))
         value.Point = names.at(text);
     else if (Words(text).size() == 2)
         ParseValue(text, value.Point);
     else
-        throw std::invalid_argument(fmt::format("\"{}\" is not center, left, right, top, bottom, top-left (and so on) or two numbers", text));
+        throw std::invalid_argument(
+            fmt::format("\"{}\" is not center, left, right, top, bottom, top-left (and so on) or two numbers", text));
 }
 
 void ParseValue(std::string_view text, Edges& value) { value = ParseEdges(text); }
@@ -85,7 +86,10 @@ DESCRIBE(RectTransform, Transform) {
     type.Attribute<std::string_view>("scale", [](Self& self, std::string_view text) {
         Vector3 scale;
         const auto words = Words(text);
-        ParseValue(words.size() == 1 ? fmt::format("{0} {0} 1", text) : words.size() == 2 ? fmt::format("{} 1", text) : std::string(text), scale);
+        ParseValue(words.size() == 1   ? fmt::format("{0} {0} 1", text)
+                   : words.size() == 2 ? fmt::format("{} 1", text)
+                                       : std::string(text),
+                   scale);
         self.SetLocalScale(scale);
     });
     type.Attribute<float>("angle", [](Self& self, float degrees) { self.SetLocalEulerAngles({0, 0, degrees}); });
@@ -104,18 +108,17 @@ void RectTransform::ReadAnchor(std::string_view text) {
         _authored.Pinned = {corners.x == corners.z, corners.y == corners.w};
     } else {
         Alignment point;
-        if (text != "fill")
-            ParseValue(text, point);
+        if (text != "fill") ParseValue(text, point);
         _authored.AnchorMin = _authored.AnchorMax = point.Point;
-        _authored.Pinned = {text != "fill" && text != "top" && text != "bottom", text != "fill" && text != "left" && text != "right"};
+        _authored.Pinned = {text != "fill" && text != "top" && text != "bottom",
+                            text != "fill" && text != "left" && text != "right"};
     }
     ApplyAuthored();
 }
 
 void RectTransform::ReadLength(int axis, std::string_view text) {
     _authored.Rules[axis] = text == "auto" ? SizeRule::Fit : text == "fill" ? SizeRule::Fill : SizeRule::Fixed;
-    if (_authored.Rules[axis] == SizeRule::Fixed)
-        ParseValue(text, _authored.Size[axis]);
+    if (_authored.Rules[axis] == SizeRule::Fixed) ParseValue(text, _authored.Size[axis]);
     ApplyAuthored();
 }
 
@@ -125,9 +128,12 @@ void RectTransform::ApplyAuthored() {
         const float high = _authored.AnchorMax[axis];
         const float before = Before(_authored.Margin, axis);
         const float after = After(_authored.Margin, axis);
-        const bool stretches = Rule(axis) == SizeRule::Fill || (Rule(axis) == SizeRule::Unset && !_authored.Pinned[axis]);
+        const bool stretches =
+            Rule(axis) == SizeRule::Fill || (Rule(axis) == SizeRule::Unset && !_authored.Pinned[axis]);
         const float point = (low + high) / 2;
-        const float pivot = _authored.Pivot ? (*_authored.Pivot)[axis] : stretches || (point != 0 && point != 1) ? 0.5f : point;
+        const float pivot = _authored.Pivot                           ? (*_authored.Pivot)[axis]
+                            : stretches || (point != 0 && point != 1) ? 0.5f
+                                                                      : point;
         _place.AnchorMin[axis] = !stretches ? point : low < high ? low : 0;
         _place.AnchorMax[axis] = !stretches ? point : low < high ? high : 1;
         _place.Pivot[axis] = pivot;
@@ -157,8 +163,7 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
-    if (std::exchange(_place.SizeDelta, value) != value)
-        _slot.reset();
+    if (std::exchange(_place.SizeDelta, value) != value) _slot.reset();
     Refresh();
 }
 
@@ -189,8 +194,7 @@ void RectTransform::Resize(int axis, float value) {
 }
 
 void RectTransform::SetRule(int axis, SizeRule rule) {
-    if (std::exchange(_authored.Rules[axis], rule) != rule)
-        MarkLayoutDirty();
+    if (std::exchange(_authored.Rules[axis], rule) != rule) MarkLayoutDirty();
 }
 
 void RectTransform::SetFloating(bool floating) {
@@ -211,12 +215,10 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
 }
 
 Rect RectTransform::ParentBox() const {
-    if (_parentRect)
-        return _parentRect->LocalRect();
+    if (_parentRect) return _parentRect->LocalRect();
     // A plain object inside a canvas is only a point to hang on.
     for (const Transform* above = Parent(); above; above = above->Parent()) {
-        if (dynamic_cast<const RectTransform*>(above))
-            return {};
+        if (dynamic_cast<const RectTransform*>(above)) return {};
     }
     return Screen::Bounds();
 }
@@ -224,12 +226,11 @@ Rect RectTransform::ParentBox() const {
 void RectTransform::Refresh() {
     const Rect parent = ParentBox();
     const Vector2 span = parent.Size() * (_place.AnchorMax - _place.AnchorMin);
-    const Vector3 position(parent.Min() + parent.Size() * _place.AnchorMin + span * _place.Pivot + _place.Position, LocalPosition().z);
-    if (position != LocalPosition())
-        Transform::SetLocalPosition(position);
+    const Vector3 position(parent.Min() + parent.Size() * _place.AnchorMin + span * _place.Pivot + _place.Position,
+                           LocalPosition().z);
+    if (position != LocalPosition()) Transform::SetLocalPosition(position);
     _size = span + _place.SizeDelta;
-    if (std::exchange(_refreshedBox, LocalRect()) == LocalRect())
-        return;
+    if (std::exchange(_refreshedBox, LocalRect()) == LocalRect()) return;
     MarkLayoutDirty();
     ForEachChildRect(*this, [](RectTransform& child) { child.Refresh(); });
 }
@@ -243,15 +244,13 @@ void RectTransform::OnParentChanged() {
 }
 
 void RectTransform::OnActiveChanged() {
-    if (!IsActiveInHierarchy())
-        return;
+    if (!IsActiveInHierarchy()) return;
     _slot.reset();
     _layoutDirty = false;
     MarkLayoutDirty();
     // A list's template must be put away before it would come to life.
     if (Parts().Clipper.Owner) {
-        if (auto* list = GetComponent<RecyclingList>())
-            list->CellTemplate();
+        if (auto* list = GetComponent<RecyclingList>()) list->CellTemplate();
     }
 }
 
@@ -265,27 +264,28 @@ void RectTransform::CopyFrom(const Component& source) {
 
 const UiParts& RectTransform::Parts() const {
     const auto& components = GetGameObject()->Components();
-    if (_parts->Count == components.size() && _parts->Last == components.back().get())
-        return *_parts;
+    if (_parts->Count == components.size() && _parts->Last == components.back().get()) return *_parts;
     UiParts& parts = *_parts = {.Count = components.size(), .Last = components.back()};
     for (const auto& component : std::span(components).subspan(1)) {
         const auto cast = [&](auto&... roles) { (Cast(component.get(), roles), ...); };
-        cast(parts.OwnCanvas, parts.Group, parts.Control, parts.Layout, parts.Element, parts.Shine, parts.Clipper, parts.Overlay, parts.Graphics, parts.Contents, parts.Handlers);
+        cast(parts.OwnCanvas, parts.Group, parts.Control, parts.Layout, parts.Element, parts.Shine, parts.Clipper,
+             parts.Overlay, parts.Graphics, parts.Contents, parts.Handlers);
     }
     return parts;
 }
 
 // Marks run up to the top-most box, so the layout pass can find all work by following them down.
 void RectTransform::MarkLayoutDirty() {
-    if (std::exchange(_layoutDirty, true) || !IsActiveInHierarchy())
-        return;
+    if (std::exchange(_layoutDirty, true) || !IsActiveInHierarchy()) return;
     if (_parentRect)
         _parentRect->MarkLayoutDirty();
     else
         UiTree::Get().LayoutRoots.emplace_back(this);
 }
 
-bool RectTransform::Fits(int axis) const { return Rule(axis) == SizeRule::Fit || (Rule(axis) == SizeRule::Unset && _authored.Pinned[axis]); }
+bool RectTransform::Fits(int axis) const {
+    return Rule(axis) == SizeRule::Fit || (Rule(axis) == SizeRule::Unset && _authored.Pinned[axis]);
+}
 
 std::optional<float> RectTransform::Preferred(int axis, float width) const {
     if (const auto& element = Parts().Element; element && element->PreferredSize()[axis] >= 0)
@@ -293,21 +293,17 @@ std::optional<float> RectTransform::Preferred(int axis, float width) const {
     if (Rule(axis) == SizeRule::Fixed)
         return _place.AnchorMin[axis] == _place.AnchorMax[axis] ? _place.SizeDelta[axis] : _authored.Size[axis];
     const auto length = ContentLength(axis, width);
-    if (!length && _authored.MinSize[axis] <= 0)
-        return std::nullopt;
+    if (!length && _authored.MinSize[axis] <= 0) return std::nullopt;
     return Clamp(length.value_or(0), _authored.MinSize[axis], _authored.MaxSize[axis]);
 }
 
 std::optional<float> RectTransform::ContentLength(int axis, float width) const {
     const UiParts& parts = Parts();
-    if (parts.Layout)
-        return parts.Layout->Measure(axis, width);
+    if (parts.Layout) return parts.Layout->Measure(axis, width);
     for (const auto& content : parts.Contents) {
-        if (const auto length = content ? content->Measure(axis, width) : std::nullopt)
-            return length;
+        if (const auto length = content ? content->Measure(axis, width) : std::nullopt) return length;
     }
-    if (parts.Overlay.Owner)
-        return std::nullopt;
+    if (parts.Overlay.Owner) return std::nullopt;
     // With no content of its own it wraps the children that stretch over it. A scroll view or an input field does not.
     std::optional<float> longest;
     ForEachChildRect(*this, [&](const RectTransform& child) {
@@ -322,8 +318,7 @@ std::optional<float> RectTransform::ContentLength(int axis, float width) const {
 
 void RectTransform::PlaceInSlot(const Rect& slot) {
     // An unchanged slot leaves the element alone, and with it any tween that is moving it.
-    if (std::exchange(_slot, slot) == slot)
-        return;
+    if (std::exchange(_slot, slot) == slot) return;
     _place.AnchorMin = _place.AnchorMax = {0, 1};
     _place.SizeDelta = slot.Size();
     _place.Position = slot.Min() + slot.Size() * _place.Pivot;
@@ -332,14 +327,11 @@ void RectTransform::PlaceInSlot(const Rect& slot) {
 
 void RectTransform::RunLayout() {
     for (int axis = 0; axis < 2 && !_slot; ++axis) {
-        if (const auto length = Fits(axis) ? Preferred(axis, _size.x) : std::nullopt)
-            Resize(axis, *length);
+        if (const auto length = Fits(axis) ? Preferred(axis, _size.x) : std::nullopt) Resize(axis, *length);
     }
-    if (const auto& layout = Parts().Layout)
-        layout->Arrange();
+    if (const auto& layout = Parts().Layout) layout->Arrange();
     ForEachChildRect(*this, [](RectTransform& child) {
-        if (child._layoutDirty && child.IsActiveSelf())
-            child.RunLayout();
+        if (child._layoutDirty && child.IsActiveSelf()) child.RunLayout();
     });
     _layoutDirty = false;
 }
@@ -349,13 +341,13 @@ DESCRIBE(UiComponent, Component) {}
 RectTransform* UiComponent::GetRectTransform() const {
     RectTransform* rect = RectTransform::Of(GetGameObject());
     if (!rect)
-        throw std::logic_error(fmt::format("{} on {} needs a UI element", DescribedType().Name(), GetGameObject()->Path()));
+        throw std::logic_error(
+            fmt::format("{} on {} needs a UI element", DescribedType().Name(), GetGameObject()->Path()));
     return rect;
 }
 
 void UiComponent::MarkLayoutDirty() const {
-    if (RectTransform* rect = RectTransform::Of(GetGameObject()))
-        rect->MarkLayoutDirty();
+    if (RectTransform* rect = RectTransform::Of(GetGameObject())) rect->MarkLayoutDirty();
 }
 
-} // namespace Engine
+}  // namespace Engine

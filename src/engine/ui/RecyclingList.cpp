@@ -10,7 +10,7 @@ constexpr std::string_view ContentName = "content";
 /// The length taken for a cell that has none, or that has not been measured yet.
 constexpr float FallbackLength = 64;
 
-} // namespace
+}  // namespace
 
 DESCRIBE(ListCell, UiComponent) {}
 
@@ -55,8 +55,7 @@ void RecyclingList::SetSource(IListSource* source) {
 }
 
 void RecyclingList::ClearCells() {
-    while (!_cells.empty())
-        Recycle(_cells.begin()->first);
+    while (!_cells.empty()) Recycle(_cells.begin()->first);
     _shownCount = 0;
     _rebuildDue = false;
     _startIndex.reset();
@@ -72,8 +71,7 @@ void RecyclingList::RefillCells(int firstIndex) {
 void RecyclingList::RefreshCells() {
     _rebuildDue = true;
     // A cell that asks for this while it is being set up is served at the end of the frame.
-    if (IsActiveAndEnabled() && !_updating)
-        Rebuild();
+    if (IsActiveAndEnabled() && !_updating) Rebuild();
 }
 
 void RecyclingList::Rebuild() {
@@ -92,8 +90,7 @@ void RecyclingList::Rebuild() {
             ScrollToCell(*startIndex);
         else if (Offset() > MaxOffset())
             ScrollTo(MaxOffset());
-        for (const auto& [index, cell] : std::map(_cells))
-            Fill(index);
+        for (const auto& [index, cell] : std::map(_cells)) Fill(index);
     }
     UpdateCells();
 }
@@ -103,12 +100,16 @@ void RecyclingList::Measure() {
     const RectTransform* sample = CellTemplate();
     if (!sample && _shownCount > 0)
         throw std::logic_error("The list " + GetGameObject()->Path() + " has no cell template");
-    const auto given = [&](int axis) { return sample && sample->Rule(axis) == SizeRule::Fixed ? *sample->Preferred(axis, 0) : 0; };
+    const auto given = [&](int axis) {
+        return sample && sample->Rule(axis) == SizeRule::Fixed ? *sample->Preferred(axis, 0) : 0;
+    };
     _measuredSize = GetRectTransform()->Size();
     const float room = _measuredSize[across] - _padding.Total()[across] + _gap[across];
-    _laneCount = std::max(1, _lanes > 0 || given(across) <= 0 ? _lanes : FloorToInt(room / (given(across) + _gap[across])));
+    _laneCount =
+        std::max(1, _lanes > 0 || given(across) <= 0 ? _lanes : FloorToInt(room / (given(across) + _gap[across])));
     _laneWidth = given(across) > 0 ? given(across) : room / static_cast<float>(_laneCount) - _gap[across];
-    _lineLengths.assign((_shownCount + _laneCount - 1) / _laneCount, given(Axis()) > 0 ? given(Axis()) : FallbackLength);
+    _lineLengths.assign((_shownCount + _laneCount - 1) / _laneCount,
+                        given(Axis()) > 0 ? given(Axis()) : FallbackLength);
     for (int index = 0; Source() && index < _shownCount; index += _laneCount) {
         if (const float length = Source()->GetCellViewSize(*this, index); length > 0)
             _lineLengths[index / _laneCount] = length;
@@ -147,62 +148,54 @@ void RecyclingList::OnLateUpdate() {
 }
 
 void RecyclingList::UpdateCells() {
-    if (_updating || !IsActiveAndEnabled())
-        return;
+    if (_updating || !IsActiveAndEnabled()) return;
     _updating = true;
     const Finally done([this] { _updating = false; });
-    while (FillVisibleLines())
-        SumLines();
+    while (FillVisibleLines()) SumLines();
     int sibling = 0;
     for (const auto& [index, cell] : _cells) {
-        if (!cell)
-            continue;
+        if (!cell) continue;
         cell->GetRectTransform()->PlaceInSlot(SlotOf(index));
-        if (cell->GetTransform()->SiblingIndex() != sibling++)
-            cell->GetTransform()->SetSiblingIndex(sibling - 1);
+        if (cell->GetTransform()->SiblingIndex() != sibling++) cell->GetTransform()->SetSiblingIndex(sibling - 1);
     }
 }
 
 /// True when a cell that fits its content has changed the length of its line, so that others may have come into sight.
 bool RecyclingList::FillVisibleLines() {
-    const auto lineAt = [this](float position) { return static_cast<int>(std::ranges::upper_bound(_lineStarts, position) - _lineStarts.begin()); };
+    const auto lineAt = [this](float position) {
+        return static_cast<int>(std::ranges::upper_bound(_lineStarts, position) - _lineStarts.begin());
+    };
     const int first = std::max(0, lineAt(Offset()) - 1) * _laneCount;
     const int end = std::min(_shownCount, lineAt(Offset() + ViewLength()) * _laneCount);
-    while (!_cells.empty() && _cells.begin()->first < first)
-        Recycle(_cells.begin()->first);
-    while (!_cells.empty() && _cells.rbegin()->first >= end)
-        Recycle(_cells.rbegin()->first);
+    while (!_cells.empty() && _cells.begin()->first < first) Recycle(_cells.begin()->first);
+    while (!_cells.empty() && _cells.rbegin()->first >= end) Recycle(_cells.rbegin()->first);
     for (int index = first; index < std::min(end, _shownCount); ++index) {
-        if (!CellAt(index))
-            Fill(index);
+        if (!CellAt(index)) Fill(index);
         const ListCell* cell = CellAt(index);
-        if (!cell || Source() || _laneCount > 1 || cell->GetRectTransform()->Rule(Axis()) == SizeRule::Fixed)
-            continue;
-        const float length = std::max(1.0f, cell->GetRectTransform()->Preferred(Axis(), _laneWidth).value_or(FallbackLength));
-        if (std::exchange(_lineLengths[index], length) != length)
-            return true;
+        if (!cell || Source() || _laneCount > 1 || cell->GetRectTransform()->Rule(Axis()) == SizeRule::Fixed) continue;
+        const float length =
+            std::max(1.0f, cell->GetRectTransform()->Preferred(Axis(), _laneWidth).value_or(FallbackLength));
+        if (std::exchange(_lineLengths[index], length) != length) return true;
     }
     return false;
 }
 
 void RecyclingList::Fill(int index) {
     ListCell* cell = CellAt(index);
-    if (!cell)
-        cell = Source() ? Source()->GetCellView(*this, index, index) : GetCellView();
-    if (!cell || index >= _shownCount)
-        return;
+    if (!cell) cell = Source() ? Source()->GetCellView(*this, index, index) : GetCellView();
+    if (!cell || index >= _shownCount) return;
     _cells[index] = cell;
     cell->_cellIndex = index;
     cell->GetRectTransform()->PlaceInSlot(SlotOf(index));
     // The item is copied: the cell may give the list new items.
     if (!Source())
-        RunGuarded("setting up a list cell", [&] { cell->SetupCell(index, index < std::ssize(_items) ? std::any(_items[index]) : std::any()); });
+        RunGuarded("setting up a list cell",
+                   [&] { cell->SetupCell(index, index < std::ssize(_items) ? std::any(_items[index]) : std::any()); });
 }
 
 void RecyclingList::Recycle(int index) {
     const Ref<ListCell> cell = _cells.extract(index).mapped();
-    if (!cell)
-        return;
+    if (!cell) return;
     RunGuarded("returning a list cell", [&] { cell->ReturnCell(); });
     cell->_cellIndex = -1;
     cell->SetActive(false);
@@ -212,7 +205,8 @@ void RecyclingList::Recycle(int index) {
 ListCell* RecyclingList::GetCellView() {
     std::erase_if(_free, [](const Ref<ListCell>& cell) { return !cell; });
     if (_free.empty())
-        _free.emplace_back((_factory ? _factory(Content()) : Clone(CellTemplate()->GetGameObject(), Content()))->GetOrAddComponent<ListCell>());
+        _free.emplace_back((_factory ? _factory(Content()) : Clone(CellTemplate()->GetGameObject(), Content()))
+                               ->GetOrAddComponent<ListCell>());
     ListCell* cell = _free.back();
     _free.pop_back();
     cell->SetActive(true);
@@ -230,8 +224,7 @@ Rect RecyclingList::SlotOf(int index) const {
     // Measured right and down from the top left.
     Vector2 alignment(0.5f);
     alignment[along] = 0;
-    if (_align)
-        alignment = {_align->Point.x, 1 - _align->Point.y};
+    if (_align) alignment = {_align->Point.x, 1 - _align->Point.y};
     const Vector2 leading(_padding.Left, _padding.Top);
     Vector2 size, used, corner;
     size[along] = _lineLengths[index / _laneCount];
@@ -244,4 +237,4 @@ Rect RecyclingList::SlotOf(int index) const {
     return {corner.x, -corner.y - size.y, size.x, size.y};
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -26,7 +26,7 @@ float Resisted(float overshoot, float viewLength) {
     return std::copysign((1 - 1 / (std::abs(overshoot) * OvershootStiffness / length + 1)) * length, overshoot);
 }
 
-} // namespace
+}  // namespace
 
 DESCRIBE(ScrollView, UiComponent) {
     type.Tag("scroll");
@@ -35,14 +35,12 @@ DESCRIBE(ScrollView, UiComponent) {
 
 RectTransform* ScrollView::FindContent() {
     RectTransform* content = GetTransform()->ChildCount() > 0 ? RectTransform::Of(GetTransform()->Child(0)) : nullptr;
-    if (content && content->Rule(Axis()) != SizeRule::Fixed)
-        content->SetRule(Axis(), SizeRule::Fit);
+    if (content && content->Rule(Axis()) != SizeRule::Fixed) content->SetRule(Axis(), SizeRule::Fit);
     return content;
 }
 
 RectTransform* ScrollView::Content() {
-    if (_content || !(_content = FindContent()))
-        return _content;
+    if (_content || !(_content = FindContent())) return _content;
     // Along the direction the content hangs from the start of the view.
     const float length = _content->Size()[Axis()];
     const auto with = [this](Vector2 vector, float along) {
@@ -60,8 +58,7 @@ RectTransform* ScrollView::Content() {
 float ScrollView::MaxOffset() { return Content() ? std::max(0.0f, Content()->Size()[Axis()] - ViewLength()) : 0; }
 
 void ScrollView::MoveTo(float offset) {
-    if (!Content() || offset == _offset)
-        return;
+    if (!Content() || offset == _offset) return;
     _offset = offset;
     Vector2 position = _content->AnchoredPosition();
     position[Axis()] = Axis() == 0 ? -offset : offset;
@@ -103,8 +100,7 @@ void ScrollView::StopMovement() {
 }
 
 bool ScrollView::TurnWheel(Vector2 notches) {
-    if (!_scrollable || _dragger || MaxOffset() <= 0)
-        return false;
+    if (!_scrollable || _dragger || MaxOffset() <= 0) return false;
     ScrollTo((_glide ? _glide->To : _offset) + (notches.x - notches.y) * WheelStep, WheelSeconds);
     return true;
 }
@@ -129,16 +125,14 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
-    if (_dragger != event.PointerId)
-        return;
+    if (_dragger != event.PointerId) return;
     const float wanted = _grip - Along(event.Position);
     const float inside = Clamp(wanted, 0, MaxOffset());
     MoveTo(inside + Resisted(wanted - inside, ViewLength()));
 }
 
 void ScrollView::OnEndDrag(const PointerEvent& event) {
-    if (_dragger == event.PointerId)
-        _dragger.reset();
+    if (_dragger == event.PointerId) _dragger.reset();
 }
 
 void ScrollView::OnDisable() {
@@ -148,15 +142,14 @@ void ScrollView::OnDisable() {
 
 void ScrollView::OnLateUpdate() {
     const float seconds = Time::UnscaledDelta();
-    if (!Content() || seconds <= 0)
-        return;
+    if (!Content() || seconds <= 0) return;
     if (_dragger) {
-        _velocity = Lerp(_velocity, (_offset - std::exchange(_lastOffset, _offset)) / seconds, seconds * SpeedFollowRate);
+        _velocity =
+            Lerp(_velocity, (_offset - std::exchange(_lastOffset, _offset)) / seconds, seconds * SpeedFollowRate);
     } else if (_glide) {
         const Glide glide = *_glide;
         const float left = 1 - Clamp01((_glide->Elapsed += seconds) / glide.Seconds);
-        if (left <= 0)
-            _glide.reset();
+        if (left <= 0) _glide.reset();
         MoveTo(Lerp(glide.To, glide.From, left * left));
     } else {
         Coast(seconds);
@@ -165,25 +158,24 @@ void ScrollView::OnLateUpdate() {
 
 void ScrollView::Coast(float seconds) {
     const float inside = Clamp(_offset, 0, MaxOffset());
-    if (_velocity == 0 && inside == _offset)
-        return;
+    if (_velocity == 0 && inside == _offset) return;
     const float spring = std::exp(-SpringRate * seconds);
     const float overshoot = (_offset - inside) * spring;
     _velocity *= inside == _offset ? std::pow(Friction, seconds) : spring * spring;
-    if (std::abs(_velocity) < RestSpeed)
-        _velocity = 0;
+    if (std::abs(_velocity) < RestSpeed) _velocity = 0;
     MoveTo(inside + (std::abs(overshoot) < 0.5f ? 0 : overshoot) + _velocity * seconds);
 }
 
 void ScrollView::BuildOverlay(Mesh2D& mesh) {
-    if (!_indicator || MaxOffset() < 1)
-        return;
+    if (!_indicator || MaxOffset() < 1) return;
     const Rect track = GetRectTransform()->LocalRect().Inset(IndicatorMargin);
     const float room = track.Size()[Axis()];
     const float length = std::max(IndicatorShortest, room * ViewLength() / (ViewLength() + MaxOffset()));
     const float start = (room - length) * Progress();
-    const Rect bar = Axis() == 0 ? Rect{track.Left() + start, track.Bottom(), length, IndicatorWidth} : Rect{track.Right() - IndicatorWidth, track.Top() - start - length, IndicatorWidth, length};
+    const Rect bar = Axis() == 0
+                         ? Rect{track.Left() + start, track.Bottom(), length, IndicatorWidth}
+                         : Rect{track.Right() - IndicatorWidth, track.Top() - start - length, IndicatorWidth, length};
     mesh.AddRoundedBox(bar, Corners::All(IndicatorWidth), Color::White().WithAlpha(IndicatorAlpha));
 }
 
-} // namespace Engine
+}  // namespace Engine

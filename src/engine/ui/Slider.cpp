@@ -10,9 +10,13 @@ DESCRIBE(Slider, Selectable) {
     BIND(_value, _min, _max, _wholeNumbers, _direction);
 }
 
-int Slider::Axis() const { return _direction == SliderDirection::LeftToRight || _direction == SliderDirection::RightToLeft ? 0 : 1; }
+int Slider::Axis() const {
+    return _direction == SliderDirection::LeftToRight || _direction == SliderDirection::RightToLeft ? 0 : 1;
+}
 
-bool Slider::IsReversed() const { return _direction == SliderDirection::RightToLeft || _direction == SliderDirection::TopToBottom; }
+bool Slider::IsReversed() const {
+    return _direction == SliderDirection::RightToLeft || _direction == SliderDirection::TopToBottom;
+}
 
 RectTransform* Slider::FillRect() const { return RectTransform::Of(GetTransform()->FindDescendant("sliderFill")); }
 
@@ -26,8 +30,7 @@ float Slider::Constrain(float value) const {
 void Slider::Set(float value, bool notify) {
     const bool changed = std::exchange(_value, Constrain(value)) != Constrain(value);
     ShowValue();
-    if (changed && notify)
-        OnValueChanged.Emit(_value);
+    if (changed && notify) OnValueChanged.Emit(_value);
 }
 
 void Slider::SetMinValue(float min) {
@@ -60,8 +63,7 @@ void Slider::ShowValue() const {
         else
             span(*fill, 0, share);
     }
-    if (RectTransform* handle = HandleRect())
-        span(*handle, share, share);
+    if (RectTransform* handle = HandleRect()) span(*handle, share, share);
 }
 
 void Slider::OnPointerDown(const PointerEvent& event) {
@@ -70,8 +72,7 @@ void Slider::OnPointerDown(const PointerEvent& event) {
 }
 
 void Slider::OnDrag(const PointerEvent& event) {
-    if (!IsInteractable())
-        return;
+    if (!IsInteractable()) return;
     const RectTransform* handle = HandleRect();
     const RectTransform* track = handle && handle->ParentRect() ? handle->ParentRect() : GetRectTransform();
     const Rect box = track->LocalRect();
@@ -79,4 +80,4 @@ void Slider::OnDrag(const PointerEvent& event) {
     SetNormalizedValue(IsReversed() ? 1 - share : share);
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -42,16 +42,13 @@ void Collect(Transform& node, UiEntry entry, std::vector<UiEntry>& entries) {
     entry.Element = dynamic_cast<RectTransform*>(&node);
     const UiParts* parts = entry.Element ? &entry.Element->Parts() : nullptr;
     if (parts) {
-        if (parts->OwnCanvas.Owner && !parts->OwnCanvas)
-            return;
+        if (parts->OwnCanvas.Owner && !parts->OwnCanvas) return;
         Inherit(entry, *parts);
         entries.push_back(entry);
-        if (parts->Clipper)
-            ClipTo(entry, parts->Clipper->ClipRadius());
+        if (parts->Clipper) ClipTo(entry, parts->Clipper->ClipRadius());
     }
     for (Transform* child : node.Children()) {
-        if (child->IsActiveSelf())
-            Collect(*child, entry, entries);
+        if (child->IsActiveSelf()) Collect(*child, entry, entries);
     }
     if (parts && parts->Overlay) {
         entry.IsOverlay = true;
@@ -60,8 +57,7 @@ void Collect(Transform& node, UiEntry entry, std::vector<UiEntry>& entries) {
 }
 
 void SortByOrder(std::vector<UiEntry>& entries) {
-    if (!std::ranges::is_sorted(entries, {}, &UiEntry::Order))
-        std::ranges::stable_sort(entries, {}, &UiEntry::Order);
+    if (!std::ranges::is_sorted(entries, {}, &UiEntry::Order)) std::ranges::stable_sort(entries, {}, &UiEntry::Order);
 }
 
 /// How far beyond its box the element takes touches; nothing when it takes none.
@@ -79,17 +75,17 @@ std::optional<float> TouchReach(const UiParts& parts) {
 }
 
 bool IsHit(const UiEntry& entry, Vector2 point) {
-    if (entry.IsOverlay || !entry.TakesTouches || (entry.Clip.Box && !entry.Clip.Box->Contains(point)))
-        return false;
+    if (entry.IsOverlay || !entry.TakesTouches || (entry.Clip.Box && !entry.Clip.Box->Contains(point))) return false;
     const auto reach = TouchReach(entry.Element->Parts());
     const auto toLocal = reach ? Affine2D::From(entry.Element->LocalToWorld()).Inverse() : std::nullopt;
     return toLocal && entry.Element->LocalRect().Inset(-*reach).Contains(toLocal->Apply(point));
 }
 
-} // namespace
+}  // namespace
 
 Rect UiEntry::VisibleRect() const {
-    const Rect visible = Element->ScreenRect().Intersection(Clip.Box.value_or(Screen::Bounds())).Intersection(Screen::Bounds());
+    const Rect visible =
+        Element->ScreenRect().Intersection(Clip.Box.value_or(Screen::Bounds())).Intersection(Screen::Bounds());
     return Alpha < FaintestAlpha || visible.IsEmpty() ? Rect{} : visible;
 }
 
@@ -124,18 +120,15 @@ std::vector<UiEntry> UiTree::Flatten(RectTransform& root) {
 
 void Ui::UpdateLayout() {
     UiTree& tree = UiTree::Get();
-    if (tree.LayingOut)
-        return;
+    if (tree.LayingOut) return;
     tree.LayingOut = true;
     if (std::exchange(tree.LaidOutScreen, Screen::Size()) != Screen::Size()) {
         for (const GameObject* root : Scenes::Roots()) {
-            for (RectTransform* element : root->GetComponentsInChildren<RectTransform>(true))
-                element->Refresh();
+            for (RectTransform* element : root->GetComponentsInChildren<RectTransform>(true)) element->Refresh();
         }
     }
     for (const Ref<RectTransform>& root : std::exchange(tree.LayoutRoots, {})) {
-        if (root && !root->ParentRect() && root->IsActiveInHierarchy())
-            root->RunLayout();
+        if (root && !root->ParentRect() && root->IsActiveInHierarchy()) root->RunLayout();
     }
     tree.LayingOut = false;
 }
@@ -143,8 +136,7 @@ void Ui::UpdateLayout() {
 std::vector<GameObject*> Ui::Raycast(Vector2 screenPoint) {
     std::vector<GameObject*> hits;
     for (const UiEntry& entry : UiTree::Get().Flatten()) {
-        if (IsHit(entry, screenPoint))
-            hits.push_back(entry.Element->GetGameObject());
+        if (IsHit(entry, screenPoint)) hits.push_back(entry.Element->GetGameObject());
     }
     std::ranges::reverse(hits);
     return hits;
@@ -160,21 +152,17 @@ Rect Ui::VisibleRect(const RectTransform& element) {
     // The element's ancestors alone decide this, so the rest of the tree is not walked.
     std::vector<RectTransform*> path;
     for (Transform* node = const_cast<RectTransform*>(&element); node; node = node->Parent()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(node))
-            path.insert(path.begin(), rect);
+        if (auto* rect = dynamic_cast<RectTransform*>(node)) path.insert(path.begin(), rect);
     }
     UiEntry entry;
     bool onCanvas = false;
     for (RectTransform* step : path) {
         const UiParts& parts = step->Parts();
         onCanvas |= parts.OwnCanvas.Owner != nullptr;
-        if (parts.OwnCanvas.Owner && !parts.OwnCanvas)
-            return {};
+        if (parts.OwnCanvas.Owner && !parts.OwnCanvas) return {};
         entry.Element = step;
-        if (onCanvas)
-            Inherit(entry, parts);
-        if (onCanvas && parts.Clipper && step != &element)
-            ClipTo(entry, 0);
+        if (onCanvas) Inherit(entry, parts);
+        if (onCanvas && parts.Clipper && step != &element) ClipTo(entry, 0);
     }
     return onCanvas && element.IsActiveInHierarchy() ? entry.VisibleRect() : Rect{};
 }
@@ -193,10 +181,9 @@ std::vector<Graphic*> Ui::VisibleGraphics() {
 std::vector<Text*> Ui::OverflowingTexts() {
     std::vector<Text*> texts;
     for (Graphic* graphic : VisibleGraphics()) {
-        if (auto* text = dynamic_cast<Text*>(graphic); text && text->Overflows())
-            texts.push_back(text);
+        if (auto* text = dynamic_cast<Text*>(graphic); text && text->Overflows()) texts.push_back(text);
     }
     return texts;
 }
 
-} // namespace Engine
+}  // namespace Engine

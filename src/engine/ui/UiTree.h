@@ -77,4 +77,4 @@ public:
 /// Sends this frame's touches, wheel and typing to the elements.
 void DispatchInput();
 
-} // namespace Engine
+}  // namespace Engine
