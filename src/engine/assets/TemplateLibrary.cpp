@@ -218,12 +218,6 @@ std::vector<std::string> TemplateLibrary::Files() const {
     return files;
 }
 
-std::shared_ptr<const Markup> TemplateLibrary::Load(const std::string& file) {
-    auto& expanded = _expanded[file];
-    if (!expanded) expanded = std::make_shared<Markup>(Expand(Markup::Load(file)));
-    return expanded;
-}
-
 Markup TemplateLibrary::Expand(Markup root) const { return Expander(*this, 0).ExpandFile(std::move(root)); }
 
 }  // namespace Engine

@@ -2,7 +2,6 @@
 
 #include "engine/assets/Placeholders.h"
 
-#include <memory>
 
 namespace Engine {
 
@@ -19,7 +18,6 @@ public:
     std::vector<std::string> Files() const;
 
     /// A tree in which only the engine's own tags are left. Throws ContentError.
-    std::shared_ptr<const Markup> Load(const std::string& file);
     Markup Expand(Markup root) const;
 
     /// Parts by name; styles by "tag.name", ".name" (for any tag) or "tag." (for every element of the tag).
@@ -36,7 +34,6 @@ private:
 
     Definitions _shared;
     std::map<std::string, std::string> _views;
-    std::map<std::string, std::shared_ptr<const Markup>> _expanded;
 };
 
 }  // namespace Engine

@@ -70,7 +70,7 @@ void ParseValue(std::string_view text, Vector4& value) { ParseVector(text, value
 
 void ParseValue(std::string_view text, Color& value) {
     constexpr std::string_view Expected = "a colour (#RRGGBB, #RRGGBBAA or a name of the theme)";
-    const auto items = Items(text, Spaces);
+    const auto items = Items(text, " /");
     if (items.empty() || items.size() > 2) Refuse(text, Expected);
     const std::string_view name = items[0];
     if (const auto named = NamedColors().find(name); named != NamedColors().end()) {
