@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/ComponentType.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -39,9 +38,9 @@ Vector4 RestOf(Transform& target, AnimatedProperty property) {
         case turn: return {rotation.x, rotation.y, rotation.z, rotation.w};
         case scale: return {target.LocalScale(), 1};
         case size: return {box->SizeDelta(), 0, 0};
-        case alpha: return Vector4(graphic ? graphic->GetColor().a : static_cast<CanvasGroup*>(carrier)->Alpha);
+        case alpha: return Vector4(graphic ? graphic->Alpha() : static_cast<CanvasGroup*>(carrier)->Alpha());
         case color: return graphic->GetColor().ToVector();
-        case fill: return Vector4(static_cast<Image*>(carrier)->FillAmount);
+        case fill: return Vector4(static_cast<Image*>(carrier)->FillAmount());
         case active: return Vector4(target.IsActiveSelf() ? 1 : 0);
     }
     return {};
@@ -62,11 +61,11 @@ void Show(Transform& target, AnimatedProperty property, Vector4 rest, Vector4 va
         case scale: return target.SetLocalScale(rest * value);
         case size: return box->SetSizeDelta(value);
         case color: return graphic->SetColor({value.r, value.g, value.b, value.a});
-        case fill: static_cast<Image*>(carrier)->FillAmount = Clamp01(value.x); return;
+        case fill: return static_cast<Image*>(carrier)->SetFillAmount(value.x);
         case active: return target.SetActive(value.x > 0);
         case alpha:
-            if (graphic) return graphic->SetColor(graphic->GetColor().WithAlpha(Clamp01(value.x)));
-            static_cast<CanvasGroup*>(carrier)->Alpha = Clamp01(value.x);
+            if (graphic) return graphic->SetAlpha(Clamp01(value.x));
+            static_cast<CanvasGroup*>(carrier)->SetAlpha(value.x);
     }
 }
 

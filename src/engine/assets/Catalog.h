@@ -197,7 +197,7 @@ private:
     }
 };
 
-/// A sprite attribute is a key of the catalog; an unknown one fails the template.
+/// A sprite or template attribute is a key of the catalog; an unknown one fails the template.
 void ParseValue(std::string_view text, SpritePtr& sprite);
 void ParseValue(std::string_view text, TemplatePtr& value);
 

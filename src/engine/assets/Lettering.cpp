@@ -19,10 +19,10 @@ std::string Lettering::ToPath() const {
     Vector2 pen = Origin - Vector2(ems * size * Anchor, (Size - size) * MiddleOfLetters);
     std::string path;
     for (const char32_t character : characters) {
-        for (const Font::Stroke& stroke : font.Outline(character)) {
-            if (stroke.Command == 'M' && !path.empty()) path += 'Z';
-            path += stroke.Command;
-            for (const Vector2 point : stroke.Points) {
+        for (const Font::Segment& segment : font.Outline(character)) {
+            if (segment.Command == 'M' && !path.empty()) path += 'Z';
+            path += segment.Command;
+            for (const Vector2& point : segment.Points) {
                 path += fmt::format("{:.2f} {:.2f} ", pen.x + point.x * size, pen.y - point.y * size);
             }
         }

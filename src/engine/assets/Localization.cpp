@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Text.h"
+#include "engine/render/Font.h"
 
 #include <fmt/format.h>
 
@@ -93,6 +94,7 @@ void Localization::SetLanguage(const std::string& code) {
     if (code == choice.language || std::ranges::find(Languages(), code) == Languages().end()) return;
     choice.language = code;
     if (!choice.file.empty()) RunGuarded("remembering the language", [&] { Files::WriteAtomic(choice.file, code); });
+    Font::SetDefaultFace(FontFaceOfLanguage(code));
     Refresh();
     choice.changed.Emit();
 }

@@ -123,8 +123,8 @@ void Markup::Set(Attribute attribute) {
 }
 
 void Markup::Inherit(const Markup& other) {
-    for (const Attribute& attribute : other.Attributes) {
-        if (!Has(attribute.Name)) Attributes.push_back(attribute);
+    for (auto attribute = other.Attributes.rbegin(); attribute != other.Attributes.rend(); ++attribute) {
+        if (!Has(attribute->Name)) Attributes.insert(Attributes.begin(), *attribute);
     }
 }
 

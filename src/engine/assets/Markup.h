@@ -41,7 +41,7 @@ struct Markup {
     /// Adds the attribute or replaces its value.
     void Set(Attribute attribute);
     void Set(std::string name, std::string value) { Set({std::move(name), std::move(value), Where}); }
-    /// Adds those of the other element's attributes that this one lacks.
+    /// Adds those of the other element's attributes that this one lacks, in front of its own.
     void Inherit(const Markup& other);
     /// Removes the attribute and returns its value; empty when there was none.
     std::string Take(std::string_view name);

@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/TemplateLinks.h"
 #include "engine/core/Text.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -13,7 +12,7 @@ using Member = ComponentType::Member;
 
 constexpr std::string_view AttachedPrefix = "with:";
 /// What the builder itself reads of an element.
-constexpr std::array OwnAttributes{"id", "name", "active", "controller", "with", "tag", "layer"};
+constexpr std::array OwnAttributes{"id", "as", "name", "active", "controller", "with", "tag", "layer"};
 /// Using one of their attributes is enough to get these components.
 constexpr std::array ImpliedComponents{"LocalizedText", "EventLinks", "LayoutElement", "CanvasGroup", "Animator"};
 
@@ -90,10 +89,11 @@ GameObject* TemplateBuilder::Build(const Markup& root, const std::string& name, 
 }
 
 void TemplateBuilder::AddObject(const Markup& element, const Node* parent, Transform* under, bool isInterface) {
-    const bool isBare = element.Tag == "node" || element.Tag == "object";
-    const ComponentType* type = ComponentType::Find(element.Tag);
-    if (!type && !isBare) element.Fail(fmt::format("<{}> is neither a part nor a component", element.Tag));
-    isInterface = isBare ? element.Tag == "node" : isInterface || type->Is(Graphic::StaticType());
+    const std::string kind = element.Get("as", element.Tag);
+    const bool isBare = kind == "node" || kind == "object";
+    const ComponentType* type = ComponentType::Find(kind);
+    if (!type && !isBare) element.Fail(fmt::format("<{}> is neither a part nor a component", kind));
+    isInterface = isBare ? kind == "node" : isInterface || type->Is(UiComponent::StaticType());
 
     const auto ids = Words(element.Get("id"));
     const std::string name = element.Get("name", ids.empty() ? element.Tag : ids.front());
@@ -106,7 +106,7 @@ void TemplateBuilder::AddObject(const Markup& element, const Node* parent, Trans
     AddIds(node);
 
     // An attribute goes to the first of these that has it.
-    if (!isBare) AddComponent(node, element.Tag, element);
+    if (!isBare) AddComponent(node, kind, element);
     node.pieces.push_back({object->GetTransform(), &element});
     for (const std::string& added : Words(element.Get("controller") + " " + element.Get("with"))) AddComponent(node, added, element);
     for (const auto& attribute : element.Attributes) {

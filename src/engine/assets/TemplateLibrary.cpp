@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace Engine {
 namespace {
 
@@ -39,6 +41,7 @@ void FillSlots(Markup& element, std::vector<Markup>& content) {
             content, [&](const Markup& item) { return item.Get("slot") != child.Get("name"); });
         for (Markup& item : mine.empty() ? std::span<Markup>(child.Children) : std::span<Markup>(mine)) {
             item.Take("slot");
+            if (child.Has("slot")) item.Set("slot", child.Get("slot"));
             children.push_back(std::move(item));
         }
         content.erase(mine.begin(), mine.end());
@@ -145,6 +148,7 @@ private:
     /// The attributes that the part declares are its arguments; the others go to its root element.
     static void Use(const Markup& part, Markup& user) {
         if (part.Children.size() != 1) part.Fail("a part has exactly one root element");
+        if (part.Has("text") && !user.Text.empty()) user.Set("text", std::exchange(user.Text, {}));
         Arguments arguments;
         for (const auto& parameter : part.Attributes) {
             arguments[parameter.Name] = user.Has(parameter.Name) ? user.Take(parameter.Name) : parameter.Value;
@@ -178,6 +182,7 @@ private:
     static void Overwrite(Markup& body, const Markup& user) {
         for (Markup::Attribute attribute : user.Attributes) {
             if (attribute.Name == "with") attribute.Value = body.Get("with") + " " + attribute.Value;
+            body.Take(attribute.Name);
             body.Set(std::move(attribute));
         }
         if (!user.Text.empty()) body.Text = user.Text;

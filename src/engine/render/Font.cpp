@@ -100,6 +100,28 @@ float Font::Advance(char32_t character) {
     return entry->second;
 }
 
+std::vector<Font::Segment> Font::Outline(char32_t character) {
+    using Path = std::vector<Segment>;
+    using Point = const FT_Vector*;
+    static constexpr auto add = [](void* path, char command, auto... points) {
+        static_cast<Path*>(path)->push_back({command, {Vector2(points->x, points->y)...}});
+        return 0;
+    };
+    const FT_Outline_Funcs steps{
+        .move_to = [](Point to, void* path) { return add(path, 'M', to); },
+        .line_to = [](Point to, void* path) { return add(path, 'L', to); },
+        .conic_to = [](Point bend, Point to, void* path) { return add(path, 'Q', bend, to); },
+        .cubic_to = [](Point first, Point second, Point to, void* path) { return add(path, 'C', first, second, to); },
+    };
+    Path path;
+    const FT_Face face = _face->Handle;
+    if (FT_Load_Char(face, character, FT_LOAD_NO_SCALE) == 0) FT_Outline_Decompose(&face->glyph->outline, &steps, &path);
+    for (Segment& segment : path) {
+        for (Vector2& point : segment.Points) point /= static_cast<float>(face->units_per_EM);
+    }
+    return path;
+}
+
 const Atlas::Entry& Font::Glyph(char32_t character, float pixelSize, float outline, int subpixel) {
     const int size = Clamp(RoundToInt(pixelSize * Quarters), Quarters, MaxPixelSize * Quarters);
     const int growth = Clamp(RoundToInt(outline * Quarters), 0, MaxOutline * Quarters);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Enum.h"
+#include "engine/core/Math.h"
 #include "engine/render/Atlas.h"
 
 #include <string_view>
@@ -29,6 +30,13 @@ public:
     float Advance(char32_t character);
     /// The glyph in white at `pixelSize`, grown by `outline` pixels all round.
     const Atlas::Entry& Glyph(char32_t character, float pixelSize, float outline, int subpixel);
+
+    /// One step along a glyph's contour: an SVG path command (M, L, Q or C) and its points in ems, y up.
+    struct Segment {
+        char Command;
+        std::vector<Vector2> Points;
+    };
+    std::vector<Segment> Outline(char32_t character);
 
     Font(FontFace face, bool bold);
     ~Font();

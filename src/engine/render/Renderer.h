@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/PerRun.h"
+#include "engine/reactive/Observable.h"
 #include "engine/render/Texture.h"
 
 #include <functional>
@@ -17,6 +19,9 @@ public:
     /// Sets what is drawn under the canvases, for this run.
     static void SetWorldPass(Pass pass);
 
+    /// Raised at the start of DrawFrame, for what must first be drawn into a texture.
+    static const Signal& BeforeFrame() { return PerRun<Preparation>().signal; }
+
     /// Draws the scene as it stands and returns the number of draw calls that the canvases took.
     static int DrawFrame(const RenderTarget& target);
     /// The whole screen at Screen::PixelSize(); works with or without a window.
@@ -25,6 +30,11 @@ public:
     /// screen.
     static Bitmap Capture(RectTransform& root, int width, int height);
     static void Capture(RectTransform& root, const RenderTexture& into);
+
+private:
+    struct Preparation {
+        Signal signal;
+    };
 };
 
 }  // namespace Engine
