@@ -34,7 +34,9 @@ Rect VisibleBox(const GameObject* object) {
 
 bool InSight(const GameObject* object) { return !VisibleBox(object).IsEmpty(); }
 
-bool IsInside(const GameObject* object, const GameObject* outer) { return object->GetTransform()->IsChildOf(outer->GetTransform()); }
+bool IsInside(const GameObject* object, const GameObject* outer) {
+    return object->GetTransform()->IsChildOf(outer->GetTransform());
+}
 
 /// The active objects, from the one drawn first to the one drawn last.
 std::vector<GameObject*> InDrawingOrder(std::vector<GameObject*> objects) {
@@ -104,14 +106,17 @@ bool Reaches(Vector2 point, const GameObject* object) {
     const GameObject* top = Ui::TopAt(point);
     if (!top) return false;
     const GameObject* target = Ui::TapTargetAt(point);
-    if (const auto* control = target ? target->GetComponent<Selectable>() : nullptr; control && !control->IsInteractable()) return false;
+    if (const auto* control = target ? target->GetComponent<Selectable>() : nullptr;
+        control && !control->IsInteractable())
+        return false;
     if (const auto* own = object->GetComponent<Selectable>()) return own->IsEnabled() && target == object;
     return IsInside(top, object) || (target && IsInside(object, target));
 }
 
 std::optional<Vector2> ReachablePoint(const GameObject* object) {
     const Rect box = VisibleBox(object);
-    for (const Vector2& share : {Vector2(0.5f, 0.5f), {0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f}, {0.04f, 0.04f}}) {
+    for (const Vector2& share :
+         {Vector2(0.5f, 0.5f), {0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f}, {0.04f, 0.04f}}) {
         const Vector2 point = box.Min() + box.Size() * share;
         if (Reaches(point, object)) return point;
     }
@@ -185,13 +190,16 @@ std::vector<GameObject*> Driver::Match(const std::string& selector, bool scrolle
         std::vector<GameObject*> next;
         for (GameObject* object : all) {
             if (!step.Fits(*object) || !RectTransform::Of(object)) continue;
-            if (matches && std::ranges::none_of(*matches, [&](const GameObject* outer) { return IsInside(object, outer); })) continue;
+            if (matches &&
+                std::ranges::none_of(*matches, [&](const GameObject* outer) { return IsInside(object, outer); }))
+                continue;
             const auto* scroller = scrolledAwayToo ? object->GetComponentInParent<ScrollView>() : nullptr;
             if (InSight(object) || (scroller && InSight(scroller->GetGameObject()))) next.push_back(object);
         }
         if (step.index) {
             SortForReading(next);
-            next = *step.index >= 0 && *step.index < std::ssize(next) ? std::vector{next[*step.index]} : std::vector<GameObject*>();
+            next = *step.index >= 0 && *step.index < std::ssize(next) ? std::vector{next[*step.index]}
+                                                                      : std::vector<GameObject*>();
         }
         matches = std::move(next);
     }
@@ -355,7 +363,8 @@ std::vector<std::string> Driver::Overflows() const {
     std::vector<std::string> lines;
     for (const auto* text : Ui::OverflowingTexts()) {
         const Vector2 box = text->GetRectTransform()->Size();
-        lines.push_back(fmt::format("\"{}\" overflows the {:.0f} x {:.0f} of {}", text->PlainText(), box.x, box.y, text->GetGameObject()->Path()));
+        lines.push_back(fmt::format("\"{}\" overflows the {:.0f} x {:.0f} of {}", text->PlainText(), box.x, box.y,
+                                    text->GetGameObject()->Path()));
     }
     return lines;
 }
@@ -379,8 +388,9 @@ void Driver::Fail(const std::string& what) {
     auto texts = top ? TextsIn(*top) : std::vector<std::string>();
     texts.resize(std::min(texts.size(), TextsInFailure));
     const std::lock_guard lock(_logLock);
-    throw DriverFailure(fmt::format("{}\nViews, the top one first: {}\nIt reads: {}\nScreenshot: {}\nThe log ends:\n  {}", what,
-                                    Join(Views(), ", "), Join(texts, " | "), picture.string(), Join(_recentLog, "\n  ")));
+    throw DriverFailure(
+        fmt::format("{}\nViews, the top one first: {}\nIt reads: {}\nScreenshot: {}\nThe log ends:\n  {}", what,
+                    Join(Views(), ", "), Join(texts, " | "), picture.string(), Join(_recentLog, "\n  ")));
 }
 
 void Driver::ExpectError(std::string words) { _expected.push_back({std::move(words)}); }

@@ -17,8 +17,8 @@ public:
 };
 
 /// Plays whatever the present Runtime shows as a person does: by touches that go through real hit-testing, and by
-/// reading. Frames step as fast as they go and are drawn only for a screenshot. While it lives, every logged error fails
-/// the test, and so missing assets, sounds and terms and failed tasks do.
+/// reading. Frames step as fast as they go and are drawn only for a screenshot. While it lives, every logged error
+/// fails the test, and so missing assets, sounds and terms and failed tasks do.
 ///
 /// A selector is an id, or ids one inside the other ("shop_page/list/buyButton"). "cell[2]" is the third in reading
 /// order, and "'Perch'" in single quotes is a text that contains that. Of several matches the top-most counts.

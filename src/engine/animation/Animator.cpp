@@ -74,8 +74,10 @@ Animator::Transition ReadTransition(const Markup& element) {
     Animator::Transition transition{Words(element.Get("from")), element.Require("to"), element.Get("trigger")};
     const auto condition = Split(element.Get("when"), '=');
     transition.Parameter = condition[0];
-    if (condition.size() > 1) transition.Value = TryParseBool(condition[1]) ? *TryParseBool(condition[1]) : ParseInt(condition[1]);
-    if (transition.Trigger.empty() && transition.Parameter.empty()) element.Fail("a transition needs 'trigger' or 'when'");
+    if (condition.size() > 1)
+        transition.Value = TryParseBool(condition[1]) ? *TryParseBool(condition[1]) : ParseInt(condition[1]);
+    if (transition.Trigger.empty() && transition.Parameter.empty())
+        element.Fail("a transition needs 'trigger' or 'when'");
     return transition;
 }
 
@@ -126,7 +128,8 @@ void Animator::Seek(float seconds) {
     if (!_entered) Begin();
     if (!_clip) return;
     _time = seconds;
-    _eventsRaised = std::ranges::count_if(_clip->Events, [&](const AnimationEvent& event) { return event.Time < seconds; });
+    _eventsRaised =
+        std::ranges::count_if(_clip->Events, [&](const AnimationEvent& event) { return event.Time < seconds; });
     ShowPose();
 }
 
@@ -152,10 +155,12 @@ void Animator::Check() const {
         for (const AnimationTrack& track : clip->Tracks) {
             Transform* target = FindTarget(track.Target);
             if (target && Carrier(*target, track.Property)) continue;
-            throw std::invalid_argument(fmt::format("the clip '{}' finds no '{}' with a {} to change", clip->Name, track.Target, EnumName(track.Property)));
+            throw std::invalid_argument(fmt::format("the clip '{}' finds no '{}' with a {} to change", clip->Name,
+                                                    track.Target, EnumName(track.Property)));
         }
         for (const AnimationEvent& event : clip->Events) {
-            if (!event.Sound.empty() && !Audio::Exists(event.Sound)) throw std::invalid_argument("there is no sound '" + event.Sound + "'");
+            if (!event.Sound.empty() && !Audio::Exists(event.Sound))
+                throw std::invalid_argument("there is no sound '" + event.Sound + "'");
         }
     }
 }
@@ -190,7 +195,8 @@ Animator::ClipPtr Animator::FindClip(const std::string& state) const {
 
 Transform* Animator::FindTarget(const std::string& name) const {
     if (name.empty()) return GetTransform();
-    if (Transform* named = Contains(name, "/") ? GetTransform()->Find(name) : GetTransform()->FindDescendant(name)) return named;
+    if (Transform* named = Contains(name, "/") ? GetTransform()->Find(name) : GetTransform()->FindDescendant(name))
+        return named;
     for (const GameObject* object : GetGameObject()->Subtree()) {
         if (HasId(*object, name)) return object->GetTransform();
     }
@@ -218,7 +224,9 @@ void Animator::Begin() {
     for (const AnimationTrack& track : _clip->Tracks) {
         Transform* target = FindTarget(track.Target);
         if (!target || !Carrier(*target, track.Property)) continue;
-        auto channel = std::ranges::find_if(_channels, [&](const Channel& known) { return known.target == target && known.property == track.Property; });
+        auto channel = std::ranges::find_if(_channels, [&](const Channel& known) {
+            return known.target == target && known.property == track.Property;
+        });
         if (channel == _channels.end()) {
             const Vector4 rest = RestOf(*target, track.Property);
             const Vector4 neutral = Neutral(track.Property, rest);
@@ -241,7 +249,8 @@ void Animator::FollowTransitions() {
     for (const Transition& transition : _transitions) {
         if (!transition.From.empty() && std::ranges::count(transition.From, CurrentState()) == 0) continue;
         if (!transition.Parameter.empty() && GetInteger(transition.Parameter) != transition.Value) continue;
-        if (transition.Trigger.empty() ? transition.To == CurrentState() : !_triggers.erase(transition.Trigger)) continue;
+        if (transition.Trigger.empty() ? transition.To == CurrentState() : !_triggers.erase(transition.Trigger))
+            continue;
         return Play(transition.To);
     }
     for (const std::string& trigger : _triggers) {
@@ -260,7 +269,8 @@ void Animator::RaiseEvents(float until) {
         ++_eventsRaised;
         if (!event.Sound.empty()) Audio::Play(event.Sound);
         if (!event.Call.empty() && !CallHandler(*GetGameObject(), event.Call, event.Name)) {
-            Log::Error(fmt::format("Nothing at or above {} handles {}(\"{}\")", GetGameObject()->Path(), event.Call, event.Name));
+            Log::Error(fmt::format("Nothing at or above {} handles {}(\"{}\")", GetGameObject()->Path(), event.Call,
+                                   event.Name));
         }
     }
 }

@@ -52,7 +52,8 @@ void VideoPlayer::SetTime(float seconds) {
 std::int64_t VideoPlayer::Frame() const {
     // A time that was set from a frame must give that frame back.
     constexpr float RoundingSlack = 0.01f;
-    return Clamp<std::int64_t>(FloorToInt(_time * FrameRate + RoundingSlack), 0, std::max<std::int64_t>(FrameCount() - 1, 0));
+    return Clamp<std::int64_t>(FloorToInt(_time * FrameRate + RoundingSlack), 0,
+                               std::max<std::int64_t>(FrameCount() - 1, 0));
 }
 
 void VideoPlayer::OnCreate() {

@@ -13,17 +13,18 @@ struct Pools {
 
 std::function<void(Transform&)> RememberPlace(const Transform& fresh) {
     const auto* box = dynamic_cast<const RectTransform*>(&fresh);
-    return [position = box ? Vector3(box->AnchoredPosition(), 0) : fresh.LocalPosition(), rotation = fresh.LocalRotation(),
-            scale = fresh.LocalScale(), size = box ? box->SizeDelta() : Vector2()](Transform& used) {
-        used.SetLocalRotation(rotation);
-        used.SetLocalScale(scale);
-        if (auto* usedBox = dynamic_cast<RectTransform*>(&used)) {
-            usedBox->SetSizeDelta(size);
-            usedBox->SetAnchoredPosition(position);
-        } else {
-            used.SetLocalPosition(position);
-        }
-    };
+    return
+        [position = box ? Vector3(box->AnchoredPosition(), 0) : fresh.LocalPosition(), rotation = fresh.LocalRotation(),
+         scale = fresh.LocalScale(), size = box ? box->SizeDelta() : Vector2()](Transform& used) {
+            used.SetLocalRotation(rotation);
+            used.SetLocalScale(scale);
+            if (auto* usedBox = dynamic_cast<RectTransform*>(&used)) {
+                usedBox->SetSizeDelta(size);
+                usedBox->SetAnchoredPosition(position);
+            } else {
+                used.SetLocalPosition(position);
+            }
+        };
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ std::vector<SpawnPool*> SpawnPool::All() {
 
 void SpawnPool::Add(const std::string& name, TemplatePtr source, PoolLimits limits) {
     const auto [stock, isNew] = _stocks.try_emplace(name, std::move(source), limits);
-    for (int i = 0; isNew && i < std::min(limits.Preload, limits.Limit.value_or(limits.Preload)); ++i) Grow(stock->second);
+    for (int i = 0; isNew && i < std::min(limits.Preload, limits.Limit.value_or(limits.Preload)); ++i)
+        Grow(stock->second);
 }
 
 void SpawnPool::Grow(Stock& stock) {
@@ -86,14 +88,16 @@ Transform* SpawnPool::Spawn(const std::string& name, Transform* parent) {
 
 bool SpawnPool::IsSpawned(const Transform* instance) const {
     return instance && std::ranges::any_of(_stocks, [&](const auto& entry) {
-        return std::ranges::any_of(entry.second.live, [&](const Live& live) { return live.instance == instance; });
-    });
+               return std::ranges::any_of(entry.second.live,
+                                          [&](const Live& live) { return live.instance == instance; });
+           });
 }
 
 void SpawnPool::Despawn(Transform* instance, float seconds) {
     if (!instance) return;
     for (auto& [name, stock] : _stocks) {
-        const auto live = std::ranges::find_if(stock.live, [&](const Live& entry) { return entry.instance == instance; });
+        const auto live =
+            std::ranges::find_if(stock.live, [&](const Live& entry) { return entry.instance == instance; });
         if (live == stock.live.end()) continue;
         if (seconds > 0) {
             Timer::After(seconds, live->spawn.Token(), [this, late = Ref(instance)] { Despawn(late); });

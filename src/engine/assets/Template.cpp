@@ -41,7 +41,8 @@ TemplatePtr Template::FromFile(const std::string& contentName) {
     TemplatePtr& known = templates.byFile[contentName];
     if (!known) {
         auto root = std::make_shared<Markup>(templates.library.Expand(Markup::Load(contentName)));
-        known = std::make_shared<Template>(std::filesystem::path(contentName).stem(), std::move(root), contentName.starts_with("views/"));
+        known = std::make_shared<Template>(std::filesystem::path(contentName).stem(), std::move(root),
+                                           contentName.starts_with("views/"));
     }
     return known;
 }

@@ -98,7 +98,8 @@ void TemplateBuilder::AddObject(const Markup& element, const Node* parent, Trans
     const auto ids = Words(element.Get("id"));
     const std::string name = element.Get("name", ids.empty() ? element.Tag : ids.front());
     const bool active = parent && element.Flag("active", true);
-    GameObject* object = isInterface ? GameObject::Create<RectTransform>(name, under, active) : GameObject::Create(name, under, active);
+    GameObject* object =
+        isInterface ? GameObject::Create<RectTransform>(name, under, active) : GameObject::Create(name, under, active);
     Node& node = _nodes.emplace_back(object, &element, parent);
     node.isScope = element.Has("controller") || std::isupper(static_cast<unsigned char>(element.Tag[0]));
     object->SetTag(element.Get("tag"));
@@ -108,7 +109,8 @@ void TemplateBuilder::AddObject(const Markup& element, const Node* parent, Trans
     // An attribute goes to the first of these that has it.
     if (!isBare) AddComponent(node, kind, element);
     node.pieces.push_back({object->GetTransform(), &element});
-    for (const std::string& added : Words(element.Get("controller") + " " + element.Get("with"))) AddComponent(node, added, element);
+    for (const std::string& added : Words(element.Get("controller") + " " + element.Get("with")))
+        AddComponent(node, added, element);
     for (const auto& attribute : element.Attributes) {
         if (std::ranges::count(OwnAttributes, attribute.Name) == 0) SetAttribute(node, attribute);
     }
@@ -142,7 +144,8 @@ void TemplateBuilder::AddAttached(Node& node, const Markup& element) {
     for (const auto& attribute : element.Attributes) {
         if (TrySet(piece, attribute.Name, attribute)) continue;
         if (attribute.Name != "enabled") {
-            throw ContentError(attribute.Where, fmt::format("unknown attribute '{}' ({})", attribute.Name, SettingsOf(piece.component->DescribedType())));
+            throw ContentError(attribute.Where, fmt::format("unknown attribute '{}' ({})", attribute.Name,
+                                                            SettingsOf(piece.component->DescribedType())));
         }
         piece.component->SetEnabled(element.Flag("enabled"));
     }
@@ -158,7 +161,8 @@ void TemplateBuilder::SetAttribute(Node& node, const Markup::Attribute& attribut
     // "Type.name" is for that component alone.
     const std::size_t dot = attribute.Name.find('.');
     const std::string name = attribute.Name.substr(dot + 1);
-    const ComponentType* wanted = dot == std::string::npos ? &Component::StaticType() : ComponentType::Find(attribute.Name.substr(0, dot));
+    const ComponentType* wanted =
+        dot == std::string::npos ? &Component::StaticType() : ComponentType::Find(attribute.Name.substr(0, dot));
     std::vector<std::string> known;
     for (Piece& piece : node.pieces) {
         const ComponentType& type = piece.component->DescribedType();
@@ -191,19 +195,23 @@ void TemplateBuilder::BindReferences(const Node& node, const Piece& piece) const
         const auto named = piece.namedIds.find(member);
         const bool isNamed = named != piece.namedIds.end();
         const auto fail = [&](const std::string& why) {
-            throw ContentError(isNamed ? named->second->Where : piece.element->Where, fmt::format("{}.{}: {}", type.Name(), member->name, why));
+            throw ContentError(isNamed ? named->second->Where : piece.element->Where,
+                               fmt::format("{}.{}: {}", type.Name(), member->name, why));
         };
         if (isNamed && named->second->Value == "none") continue;
         const bool required = isNamed || !member->optional;
-        for (const std::string& id : isNamed ? Words(ReplaceAll(named->second->Value, ",", " ")) : std::vector{member->name}) {
+        for (const std::string& id :
+             isNamed ? Words(ReplaceAll(named->second->Value, ",", " ")) : std::vector{member->name}) {
             const Nodes found = FindIds(node, id, isNamed ? "" : member->name, required);
             if (found.empty() && required) fail("no element has the id '" + id + "'");
             if (found.size() > 1 && member->kind == MemberKind::Reference) {
-                fail(fmt::format("both {} and {} have the id '{}'", found[0]->element->Where.ToString(), found[1]->element->Where.ToString(), id));
+                fail(fmt::format("both {} and {} have the id '{}'", found[0]->element->Where.ToString(),
+                                 found[1]->element->Where.ToString(), id));
             }
             for (const Node* target : found) {
                 if (!member->Bind(*piece.component, *target->object)) {
-                    fail(fmt::format("<{}> at {} is not of the field's type", target->element->Tag, target->element->Where.ToString()));
+                    fail(fmt::format("<{}> at {} is not of the field's type", target->element->Tag,
+                                     target->element->Where.ToString()));
                 }
             }
         }
@@ -211,7 +219,8 @@ void TemplateBuilder::BindReferences(const Node& node, const Piece& piece) const
 }
 
 /// "card/icon" is every `icon` in every `card`.
-TemplateBuilder::Nodes TemplateBuilder::FindIds(const Node& from, const std::string& path, const std::string& field, bool searchAbove) const {
+TemplateBuilder::Nodes TemplateBuilder::FindIds(const Node& from, const std::string& path, const std::string& field,
+                                                bool searchAbove) const {
     if (path == "self") return {&from};
     Nodes found;
     if (const std::size_t slash = path.rfind('/'); slash != std::string::npos) {
@@ -228,8 +237,11 @@ TemplateBuilder::Nodes TemplateBuilder::FindIds(const Node& from, const std::str
 
 /// The elements with the id that lie inside the fewest other controllers. One that an inner component has a field for
 /// is that component's alone.
-TemplateBuilder::Nodes TemplateBuilder::FindBelow(const Node& top, const std::string& id, const std::string& field) const {
-    const auto claims = [&](const Piece& piece) { return IsReference(piece.component->DescribedType().FindMember(field)); };
+TemplateBuilder::Nodes TemplateBuilder::FindBelow(const Node& top, const std::string& id,
+                                                  const std::string& field) const {
+    const auto claims = [&](const Piece& piece) {
+        return IsReference(piece.component->DescribedType().FindMember(field));
+    };
     Nodes nearest;
     int fewestScopes = std::numeric_limits<int>::max();
     for (auto [entry, end] = _byId.equal_range(id); entry != end; ++entry) {

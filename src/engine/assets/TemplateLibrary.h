@@ -2,7 +2,6 @@
 
 #include "engine/assets/Placeholders.h"
 
-
 namespace Engine {
 
 /// The template files of content/views/ and content/scenes/, with their parts, styles and includes written out.

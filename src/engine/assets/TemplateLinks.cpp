@@ -72,7 +72,8 @@ void EventLinks::Check() const {
     const bool clicks = GetComponent<Button>() != nullptr;
     const bool edits = GetComponent<InputField>() != nullptr;
     const bool changes = edits || GetComponent<Toggle>() || GetComponent<Slider>() || GetComponent<Dropdown>();
-    for (const auto& [link, possible] : {std::pair(_onClick, clicks), {_onValueChanged, changes}, {_onEndEdit, edits}}) {
+    for (const auto& [link, possible] :
+         {std::pair(_onClick, clicks), {_onValueChanged, changes}, {_onEndEdit, edits}}) {
         if (link.empty()) continue;
         if (!possible) throw std::invalid_argument("this widget has no such event to call " + link + " from");
         if (!FindHandler(*GetGameObject(), HandlerName(link)).member) {
@@ -103,7 +104,8 @@ void EventLinks::OnCreate() {
 void EventLinks::Call(const std::string& link, const std::string& value) const {
     if (link.empty()) return;
     const std::size_t space = link.find(' ');
-    if (!CallHandler(*GetGameObject(), HandlerName(link), space == std::string::npos ? value : link.substr(space + 1))) {
+    if (!CallHandler(*GetGameObject(), HandlerName(link),
+                     space == std::string::npos ? value : link.substr(space + 1))) {
         throw std::logic_error("Nothing at or above " + GetGameObject()->Path() + " handles " + link);
     }
 }

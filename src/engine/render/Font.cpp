@@ -115,7 +115,8 @@ std::vector<Font::Segment> Font::Outline(char32_t character) {
     };
     Path path;
     const FT_Face face = _face->Handle;
-    if (FT_Load_Char(face, character, FT_LOAD_NO_SCALE) == 0) FT_Outline_Decompose(&face->glyph->outline, &steps, &path);
+    if (FT_Load_Char(face, character, FT_LOAD_NO_SCALE) == 0)
+        FT_Outline_Decompose(&face->glyph->outline, &steps, &path);
     for (Segment& segment : path) {
         for (Vector2& point : segment.Points) point /= static_cast<float>(face->units_per_EM);
     }
