@@ -54,6 +54,15 @@ std::string ValueOf(std::string_view name, const Arguments& arguments, const Sou
     return shade ? Shaded(value, *shade, where) : value;
 }
 
+bool Holds(std::string_view condition, const Arguments& arguments) {
+    if (condition.starts_with('!')) return !Holds(condition.substr(1), arguments);
+    const auto choices = CutAt(condition, '=');
+    const auto argument = arguments.find(condition);
+    const std::string value = argument == arguments.end() ? "" : argument->second;
+    if (choices) return fmt::format(",{},", *choices).find("," + value + ",") != std::string::npos;
+    return !value.empty() && value != "false";
+}
+
 }  // namespace
 
 const Arguments& Palette() {
@@ -99,15 +108,8 @@ std::string FillPlaceholders(std::string_view text, const Arguments& arguments, 
 
 bool TakeCondition(Markup& element, const Arguments& arguments) {
     if (!element.Has("if")) return true;
-    const std::string condition = element.Take("if");
-    const bool negated = condition.starts_with('!');
-    std::string_view name = std::string_view(condition).substr(negated ? 1 : 0);
-    const auto choices = CutAt(name, '=');
-    const auto argument = arguments.find(name);
-    const std::string value = argument == arguments.end() ? "" : argument->second;
-    const bool holds = choices ? fmt::format(",{},", *choices).find("," + value + ",") != std::string::npos
-                               : !value.empty() && value != "false";
-    return holds != negated;
+    return std::ranges::any_of(Words(element.Take("if")),
+                               [&](const std::string& one) { return Holds(one, arguments); });
 }
 
 }  // namespace Engine

@@ -25,6 +25,7 @@ std::string FillPlaceholders(std::string_view text, const Arguments& arguments, 
 
 /// Removes the element's `if` and tells whether it holds: "name" (set, and not "false"), "name=a,b", or either after
 /// "!".
+/// Of several, one is enough.
 bool TakeCondition(Markup& element, const Arguments& arguments);
 
 }  // namespace Engine

@@ -28,6 +28,14 @@ void Substitute(Markup& element, Arguments arguments) {
     }
 }
 
+/// A faulty argument is the fault of the element that gave it, not of the part.
+void Blame(Markup& element, const SourceLine& user) {
+    for (auto& attribute : element.Attributes) {
+        if (attribute.Value.starts_with('{')) attribute.Where = user;
+    }
+    for (Markup& child : element.Children) Blame(child, user);
+}
+
 /// Puts the user's children where the part has its <slot>s. A slot that gets none keeps its own.
 void FillSlots(Markup& element, std::vector<Markup>& content) {
     std::vector<Markup> children;
@@ -154,6 +162,7 @@ private:
             arguments[parameter.Name] = user.Has(parameter.Name) ? user.Take(parameter.Name) : parameter.Value;
         }
         Markup body = part.Children.front();
+        Blame(body, user.Where);
         Substitute(body, arguments);
         FillSlots(body, user.Children);
         for (Markup& extra : user.Children) {

@@ -185,7 +185,10 @@ int Draw(const RenderTarget& target, bool mayReuseBackdrop) {
 
 void Renderer::SetWorldPass(Pass pass) { PerRun<FrameState>().WorldPass = std::move(pass); }
 
-int Renderer::DrawFrame(const RenderTarget& target) { return Draw(target, true); }
+int Renderer::DrawFrame(const RenderTarget& target) {
+    BeforeFrame().Emit();
+    return Draw(target, true);
+}
 
 Bitmap Renderer::Screenshot() {
     const RenderTexture frame(Screen::PixelSize().x, Screen::PixelSize().y);
