@@ -191,6 +191,7 @@ int Renderer::DrawFrame(const RenderTarget& target) {
 }
 
 Bitmap Renderer::Screenshot() {
+    BeforeFrame().Emit();
     const RenderTexture frame(Screen::PixelSize().x, Screen::PixelSize().y);
     Draw(frame.Target(), false);
     return frame.ReadPixels();

@@ -19,7 +19,7 @@ public:
     /// Sets what is drawn under the canvases, for this run.
     static void SetWorldPass(Pass pass);
 
-    /// Raised at the start of DrawFrame, for what must first be drawn into a texture.
+    /// Raised before a frame or a screenshot is drawn, for what must first be drawn into a texture.
     static const Signal& BeforeFrame() { return PerRun<Preparation>().signal; }
 
     /// Draws the scene as it stands and returns the number of draw calls that the canvases took.
