@@ -1,0 +1,103 @@
+#include "engine/host/Host.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
+#include "tests/engine/ui/CanvasTest.h"
+
+namespace Engine {
+namespace {
+
+/// Red on the left and blue on the right, with a green top edge.
+constexpr const char* Flag = R"(<svg viewBox="0 0 20 10"><rect width="10" height="10" fill="#f00"/>
+    <rect x="10" width="10" height="10" fill="#00f"/><rect width="20" height="2" fill="#0f0"/></svg>)";
+
+MATCHER_P(Looks, rgb, "") {
+    const Color wanted = Color::Hex(rgb);
+    return glm::distance(Vector3(arg[0], arg[1], arg[2]), Vector3(wanted.ToVector()) * 255.0f) < 8;
+}
+
+class Drawing : public CanvasTest {
+protected:
+    /// Draws the children in a black square of 100 units at the bottom left.
+    void ShowInSquare(const std::string& children) { square = RectTransform::Of(Show(R"(<box anchor="bottom-left" size="100" fill="#000000">)" + children + "</box>")); }
+    /// From the top left.
+    Bitmap::Pixel At(int x, int y) { return Renderer::Capture(*square, 100, 100).At(x, y); }
+
+    Ref<RectTransform> square;
+};
+
+TEST_F(Drawing, ShapesMasksAndFillsCoverWhatTheyShould) {
+    struct Case {
+        std::string xml;
+        std::vector<std::tuple<int, int, std::uint32_t>> pixels;
+    };
+    const Case cases[] = {
+        {R"(<box fill="#FF0000" radius="30" border="4 #00FF00"/>)", {{50, 50, 0xFF0000}, {1, 50, 0x00FF00}, {50, 98, 0x00FF00}, {3, 3, 0}, {10, 10, 0x00FF00}, {5, 50, 0xFF0000}}},
+        {R"(<box fill="#FF0000 #00FF00 #0000FF"/>)", {{50, 0, 0xFF0000}, {50, 50, 0x00FF00}, {50, 99, 0x0000FF}}},
+        {R"(<group alpha="0.5"><box color="#FF0000"/></group>)", {{50, 50, 0x800000}}},
+        {R"(<core:button interactable="false" disabledGrey="true" disabledColor="white"><box fill="#FF0000"/></core:button>)", {{50, 50, 0x4C4C4C}}},
+        {R"(<mask size="60" radius="round"><box size="200"/></mask>)", {{50, 50, 0xFFFFFF}, {22, 50, 0xFFFFFF}, {15, 50, 0}, {23, 23, 0}}},
+        {R"(<box fillMethod="Vertical" fillAmount="0.25"/>)", {{50, 80, 0xFFFFFF}, {50, 70, 0}}},
+        {R"(<box fillMethod="Horizontal" fillOrigin="Right" fillAmount="0.25"/>)", {{80, 50, 0xFFFFFF}, {70, 50, 0}}},
+        {R"(<box fillMethod="Radial360" fillAmount="0.7"/>)", {{60, 10, 0xFFFFFF}, {70, 80, 0xFFFFFF}, {30, 80, 0xFFFFFF}, {10, 55, 0}, {40, 10, 0}}},
+        {R"(<box fillMethod="Radial360Mirrored" fillAmount="0.5"/>)", {{10, 45, 0xFFFFFF}, {90, 45, 0xFFFFFF}, {10, 55, 0}, {90, 55, 0}}},
+        {R"(<node><canvas order="1"><box fill="#00FF00"/></canvas><box fill="#FF0000"/></node>)", {{50, 50, 0x00FF00}}},
+        {R"(<text fontSize="44" color="#FF0000" text="■&lt;COLOR=00ff00&gt;■"/>)", {{28, 50, 0xFF0000}, {72, 50, 0x00FF00}, {28, 15, 0}}},
+    };
+    for (const auto& [xml, pixels] : cases) {
+        ShowInSquare(xml);
+        const Bitmap picture = Renderer::Capture(*square, 100, 100);
+        for (const auto& [x, y, rgb] : pixels)
+            EXPECT_THAT(picture.At(x, y), Looks(rgb)) << xml << " at " << x << ", " << y;
+    }
+}
+
+TEST_F(Drawing, ASpriteStandsUprightKeepsItsShapeAndIsSharpWhenEnlarged) {
+    ShowInSquare(R"(<image id="flag"/>)");
+    Get<Image>("flag")->SetSprite(Sprite::FromSvg("flag", Flag));
+    EXPECT_THAT(At(50, 20), Looks(0));
+    EXPECT_THAT(At(50, 30), Looks(0x00FF00));
+    EXPECT_THAT(At(48, 60), Looks(0xFF0000));
+    EXPECT_THAT(At(51, 60), Looks(0x0000FF));
+    EXPECT_THROW(Sprite::FromSvg("sizeless", "<svg/>"), std::runtime_error);
+}
+
+TEST_F(Drawing, ASubtreeOffTheCanvasBecomesAPngWithItsTransparency) {
+    GameObject* face = Template::FromXml(R"(<node size="64" pos="5000 0"><box anchor="top" height="32" fill="#FF0000 0.5"/></node>)")->Instantiate(nullptr);
+    const Bitmap picture = Bitmap::FromPng(Renderer::Capture(*RectTransform::Of(face), 128, 128).ToPng());
+    EXPECT_THAT(picture.At(64, 60), Looks(0xFF0000));
+    EXPECT_NEAR(picture.At(64, 60)[3], 128, 1);
+    EXPECT_EQ(picture.At(64, 68)[3], 0);
+    EXPECT_THROW(Bitmap::FromPng("not a picture"), std::runtime_error);
+}
+
+TEST_F(Drawing, ABlurSoftensTheWorldAndTheCanvasBehindItButNotWhatFollows) {
+    Renderer::SetWorldPass([](const RenderTarget& target) { target.Clear(0, 0, 0, 1); });
+    Show(R"(<node><box anchor="top" height="360"/><blur strength="12"/><box anchor="left" width="100" fill="#FF0000"/></node>)");
+    const Bitmap screen = Renderer::Screenshot();
+    EXPECT_THAT(screen.At(640, 100), Looks(0xFFFFFF));
+    EXPECT_NEAR(screen.At(640, 360)[0], 128, 20);
+    EXPECT_THAT(screen.At(640, 600), Looks(0));
+    EXPECT_THAT(screen.At(99, 360), Looks(0xFF0000));
+}
+
+TEST_F(Drawing, AScreenOfBoxesAndTextsIsOneDrawCall) {
+    std::string cells;
+    for (int i = 0; i < 60; ++i)
+        cells += fmt::format(R"(<box radius="12" border="2 #000000" shadow="4 #000000"><text outline="2 #000000" text="魚 {}"/></box>)", i);
+    Show(R"(<grid columns="10" gap="8">)" + cells + "</grid>");
+    const RenderTexture frame(1280, 720);
+    EXPECT_EQ(Renderer::DrawFrame(frame.Target()), 1);
+}
+
+TEST(HostDeathTest, WithNoDisplayItSaysWhatToDoAndFails) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto runWithoutDisplay = [] {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
+            unsetenv(name);
+        std::_Exit(Host::Run({.Title = "Game"}, [] { Runtime::Quit(); }));
+    };
+    EXPECT_EXIT(runWithoutDisplay(), testing::ExitedWithCode(1), "Game cannot start. There is no display.*DISPLAY");
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,149 @@
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/CanvasTest.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+
+class WordCell : public ListCell {
+    COMPONENT(WordCell);
+
+public:
+    void SetupCell(int, const std::any& content) override { GetComponentInChildren<Text>()->SetText(std::any_cast<std::string>(content)); }
+    void ReturnCell() override { GetComponentInChildren<Text>()->SetText("returned"); }
+    std::string Word() const { return GetComponentInChildren<Text>()->GetText(); }
+
+    bool created = false;
+
+protected:
+    void OnCreate() override { created = true; }
+};
+DESCRIBE(WordCell, ListCell) {}
+
+class Scrolling : public CanvasTest {
+protected:
+    RecyclingList* ShowList(std::string_view listAttributes, std::string_view cellAttributes) {
+        Show(fmt::format(R"(<core:list id="list" anchor="top-left" size="400 300" {}><node id="cell" controller="WordCell" {}><text/></node></core:list>)", listAttributes, cellAttributes));
+        return Get<RecyclingList>("list");
+    }
+    static std::vector<std::string> Numbers(int count) {
+        std::vector<std::string> numbers;
+        while (std::ssize(numbers) < count)
+            numbers.push_back(std::to_string(numbers.size()));
+        return numbers;
+    }
+    static std::vector<std::string> Words(const RecyclingList* list) {
+        std::vector<std::string> words;
+        for (const WordCell* cell : list->Cells<WordCell>())
+            words.push_back(cell->Word());
+        return words;
+    }
+    static Rect CellBox(const RecyclingList* list, int index) { return list->CellAt(index)->GetRectTransform()->ScreenRect(); }
+};
+
+TEST_F(Scrolling, AFlingCoastsAndAnOvershootSpringsBackWithoutClicking) {
+    Show(R"(<scroll id="view" size="300"><column><core:button id="row" height="1500"/><node id="last" height="500"/></column></scroll>)");
+    auto* view = Get<ScrollView>("view");
+    Get<Button>("row")->OnClick.Subscribe(canvas, [] { ADD_FAILURE() << "a drag clicked"; });
+    Slide({640, 260}, {0, 150}, 10);
+    EXPECT_NEAR(view->Offset(), 150, 1);
+    Lift();
+    Runtime::StepFor(3);
+    EXPECT_THAT(view->Offset(), testing::AllOf(testing::Gt(400), testing::Lt(700)));
+    EXPECT_FALSE(view->IsMoving());
+
+    view->ScrollTo(0);
+    Slide({640, 460}, {0, -200}, 5);
+    EXPECT_THAT(view->Offset(), testing::AllOf(testing::Lt(-20), testing::Gt(-120)));
+    Lift();
+    Runtime::StepFor(1);
+    EXPECT_EQ(view->Offset(), 0);
+
+    Input::TurnWheel({640, 360}, {0, -100});
+    Runtime::StepFor(0.5f);
+    EXPECT_NEAR(BoxOf("last").Bottom(), BoxOf("view").Bottom(), 0.01f);
+}
+
+TEST_F(Scrolling, ADragGoesToTheViewThatMovesThatWay) {
+    Show(R"(<scroll id="outer" size="300"><node height="900"><scroll id="inner" direction="Horizontal"><node width="900"/></scroll></node></scroll>)");
+    Slide({640, 300}, {5, 60}, 2);
+    Slide({700, 300}, {-80, 5}, 2, 1);
+    EXPECT_NEAR(Get<ScrollView>("outer")->Offset(), 60, 1);
+    EXPECT_NEAR(Get<ScrollView>("inner")->Offset(), 80, 1);
+}
+
+TEST_F(Scrolling, TenThousandEntriesScrollWithAConstantNumberOfCells) {
+    RecyclingList* list = ShowList(R"(gap="10" padding="5")", R"(height="90")");
+    EXPECT_FALSE(Get<WordCell>("cell")->created);
+    list->Show(Numbers(10000));
+    EXPECT_THAT(Words(list), ElementsAre("0", "1", "2"));
+    list->ScrollTo(50);
+    const int objects = Scenes::ObjectCount();
+    for (float offset = 0; offset < list->MaxOffset(); offset += 1777) {
+        list->ScrollTo(offset);
+        Runtime::Step();
+        for (const WordCell* cell : list->Cells<WordCell>())
+            ASSERT_EQ(cell->Word(), std::to_string(cell->CellIndex()));
+    }
+    list->SetProgress(1);
+    EXPECT_THAT(CellBox(list, 9999), IsBox(5, 425, 390, 90));
+    EXPECT_EQ(Scenes::ObjectCount(), objects);
+}
+
+TEST_F(Scrolling, RefreshingKeepsThePlaceAndFollowsAShorterList) {
+    RecyclingList* list = ShowList(R"(gap="0")", R"(height="100")");
+    std::vector<std::string> items = Numbers(20);
+    list->Show(items, 10);
+    items[11] = "sold";
+    list->SetItems(items);
+    list->RefreshCells();
+    EXPECT_THAT(Words(list), testing::IsSupersetOf({"10", "sold", "12"}));
+    EXPECT_EQ(list->Offset(), 1000);
+
+    list->SetItems(Numbers(2));
+    list->RefreshCells();
+    EXPECT_THAT(Words(list), ElementsAre("0", "1"));
+    EXPECT_EQ(list->Offset(), 0);
+    list->ClearCells();
+    Runtime::Step();
+    EXPECT_THAT(Words(list), ElementsAre());
+}
+
+TEST_F(Scrolling, AGridFilledWhileHiddenAppearsWithAsManyLanesAsFit) {
+    RecyclingList* list = ShowList(R"(direction="Horizontal" lanes="0" gap="20")", R"(size="100 120")");
+    list->SetActive(false);
+    list->Show(Numbers(50), 7);
+    list->SetActive(true);
+    Runtime::Step();
+    EXPECT_THAT(CellBox(list, 6), IsBox(0, 580, 100, 120));
+    EXPECT_THAT(CellBox(list, 9), IsBox(120, 440, 100, 120));
+}
+
+TEST_F(Scrolling, CellsThatFitTheirTextFollowOneAnother) {
+    RecyclingList* list = ShowList(R"(gap="4")", R"(height="auto")");
+    list->Show(std::vector<std::string>{"one", "two\nlines", "three"});
+    Runtime::Step();
+    EXPECT_NEAR(CellBox(list, 1).height, 2 * CellBox(list, 0).height, 1);
+    EXPECT_NEAR(CellBox(list, 2).Top(), CellBox(list, 1).Bottom() - 4, 0.01f);
+}
+
+TEST_F(Scrolling, ASourceGivesEachCellItsOwnLength) {
+    struct Source : Component, IListSource {
+        int GetNumberOfCells(RecyclingList&) override { return 3; }
+        float GetCellViewSize(RecyclingList&, int index) override { return index == 1 ? 800 : 0; }
+        ListCell* GetCellView(RecyclingList& list, int, int) override { return list.GetCellView(); }
+    };
+    RecyclingList* list = ShowList(R"(gap="0")", R"(height="50")");
+    list->SetSource(list->GetGameObject()->AddComponent<Source>());
+    EXPECT_EQ(list->MaxOffset(), 600);
+    EXPECT_THAT(CellBox(list, 1), IsBox(0, -130, 400, 800));
+    EXPECT_EQ(list->CellAt(2), nullptr);
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,52 @@
+#include "engine/ui/Text.h"
+
+#include "tests/engine/ui/CanvasTest.h"
+
+namespace Engine {
+namespace {
+
+using Texts = CanvasTest;
+
+TEST_F(Texts, EachLanguageBreaksItsLinesInItsOwnPlaces) {
+    // At size 20 an ideograph is 20 wide, so five fit on a line.
+    const std::pair<std::string, std::string> cases[] = {
+        {"land three big fish", "land three\nbig fish"},
+        {"one\n\ntwo", "one\n\ntwo"},
+        {"물고기 세 마리를 낚으세요", "물고기 세\n마리를\n낚으세요"},
+        {"今天釣到了三條大魚", "今天釣到了\n三條大魚"},
+        {"魚が釣れた。やった", "魚が釣れ\nた。やった"},
+        {"これは大「魚」", "これは大\n「魚」"},
+        {"0000000000000", "000000000\n0000"},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(TextLayout(text, {.Size = 20}, {101, 500}).Shown(), lines);
+}
+
+TEST_F(Texts, OnlyKnownTagsAreTakenOutAndNoneOfAPlayersText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<color=#FF0000>a</color><COLOR=00ff0080>b</COLOR><Size=40><b>c</b></Size>", "abc"},
+        {"1 < 2 <fish> <color=#12>x <size=>y <", "1 < 2 <fish> <color=#12>x <size=>y <"},
+        {"</color></size>left <color=red>open", "left open"},
+        {"bad \xFF byte", "bad \uFFFD byte"},
+    };
+    const Vector2 room(TextLayout::Unbounded);
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(TextLayout(text, {}, room).Shown(), shown);
+    EXPECT_EQ(TextLayout("<size=400>hi", {.Rich = false}, room).Shown(), "<size=400>hi");
+    EXPECT_FLOAT_EQ(TextLayout("<size=40>hi", {.Size = 20}, room).Extent().x, 2 * TextLayout("hi", {.Size = 20}, room).Extent().x);
+}
+
+TEST_F(Texts, TextShrinksBeforeItSplitsAWordAndIsReportedWhenNothingHelps) {
+    Show(R"(<node><text id="shrunk" size="110 80" fontSize="28" text="Tournament"/>
+                  <text id="cut" size="110 24" ellipsis="true" text="A very long name of an angler"/>
+                  <text id="spilled" size="110 24" text="A very long name of an angler"/>
+                  <group alpha="0"><text size="10" text="Nobody sees this one"/></group></node>)");
+    const TextLayout& shrunk = Get<Text>("shrunk")->Layout();
+    EXPECT_EQ(shrunk.Shown(), "Tournament");
+    EXPECT_THAT(shrunk.Size(), testing::AllOf(testing::Gt(16), testing::Lt(28)));
+    EXPECT_THAT(Get<Text>("cut")->Layout().Shown(), testing::MatchesRegex(R"(A very long.*\.\.\.)"));
+    EXPECT_THAT(Ui::OverflowingTexts(), testing::ElementsAre(Get<Text>("spilled")));
+}
+
+} // namespace
+} // namespace Engine
