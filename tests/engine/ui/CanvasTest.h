@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-inline void PrintTo(const Rect& box, std::ostream* out) { *out << fmt::format("({}, {}) {} x {}", box.x, box.y, box.width, box.height); }
+inline void PrintTo(const Rect& box, std::ostream* out) {
+    *out << fmt::format("({}, {}) {} x {}", box.x, box.y, box.width, box.height);
+}
 
 MATCHER_P4(IsBox, x, y, width, height, "") {
     const Vector4 wanted(x, y, width, height);
@@ -21,8 +23,7 @@ protected:
     T* Get(std::string_view name) const {
         const Transform* found = canvas->GetTransform()->FindDescendant(name);
         T* component = found ? found->GetComponent<T>() : nullptr;
-        if (!component)
-            throw std::out_of_range(fmt::format("no fitting element is named {}", name));
+        if (!component) throw std::out_of_range(fmt::format("no fitting element is named {}", name));
         return component;
     }
     Rect BoxOf(std::string_view name) const { return Get(name)->ScreenRect(); }
@@ -49,4 +50,4 @@ protected:
     }
 };
 
-} // namespace Engine
+}  // namespace Engine

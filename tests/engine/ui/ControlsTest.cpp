@@ -16,12 +16,12 @@ protected:
     template <class Control>
     Control* Watch(std::string_view name) {
         auto* control = Get<Control>(name);
-        control->OnValueChanged.Subscribe(canvas, [this, name](const auto& value) { reports.push_back(fmt::format("{} {}", name, value)); });
+        control->OnValueChanged.Subscribe(
+            canvas, [this, name](const auto& value) { reports.push_back(fmt::format("{} {}", name, value)); });
         return control;
     }
     void Hit(std::initializer_list<Key> keys) {
-        for (const Key key : keys)
-            player.HitKey(key);
+        for (const Key key : keys) player.HitKey(key);
     }
     static void Type(const std::string& text) {
         Input::TypeText(text);
@@ -32,7 +32,8 @@ protected:
 };
 
 TEST_F(Controls, AToggleGroupKeepsOneOnAndReportsOnlyChanges) {
-    Show(R"(<row id="group" with="ToggleScope"><core:toggle id="a" isOn="true"/><core:toggle id="b"><box id="whenOn"/></core:toggle>
+    Show(
+        R"(<row id="group" with="ToggleScope"><core:toggle id="a" isOn="true"/><core:toggle id="b"><box id="whenOn"/></core:toggle>
               <core:toggle id="alone" grouped="false"/></row>)");
     Toggle* a = Watch<Toggle>("a");
     Toggle* b = Watch<Toggle>("b");
@@ -75,12 +76,14 @@ TEST_F(Controls, ASliderKeepsToItsRangeAndFollowsTheFinger) {
 }
 
 TEST_F(Controls, AProgressBarLeavesTapsToTheButtonThatHoldsIt) {
-    Show(R"(<core:button id="card" size="200"><core:slider interactable="false" value="1"><box id="sliderFill"/></core:slider></core:button>)");
+    Show(
+        R"(<core:button id="card" size="200"><core:slider interactable="false" value="1"><box id="sliderFill"/></core:slider></core:button>)");
     EXPECT_EQ(Ui::TapTargetAt({640, 360}), Get("card")->GetGameObject());
 }
 
 TEST_F(Controls, ADropdownOpensOverMasksAndClosesOnAChoiceOrATapOutside) {
-    Show(R"(<mask anchor="bottom" size="240 48"><core:dropdown id="d" options="Cod, Perch, Tuna"><text id="caption"/></core:dropdown></mask>)");
+    Show(
+        R"(<mask anchor="bottom" size="240 48"><core:dropdown id="d" options="Cod, Perch, Tuna"><text id="caption"/></core:dropdown></mask>)");
     Dropdown* dropdown = Watch<Dropdown>("d");
     Click(MiddleOf("d"));
     EXPECT_TRUE(dropdown->IsOpen());
@@ -94,7 +97,8 @@ TEST_F(Controls, ADropdownOpensOverMasksAndClosesOnAChoiceOrATapOutside) {
 }
 
 TEST_F(Controls, TypingEditsWholeCharactersWithinTheLimit) {
-    Show(R"(<core:input id="name" size="300 50" characterLimit="5"><text id="placeholder"/><text id="inputText"/></core:input>)");
+    Show(
+        R"(<core:input id="name" size="300 50" characterLimit="5"><text id="placeholder"/><text id="inputText"/></core:input>)");
     auto* field = Get<InputField>("name");
     Type("ignored");
     Click(MiddleOf("name"));
@@ -129,5 +133,5 @@ TEST_F(Controls, ComposedTextShowsAtOnceButCountsOnlyWhenCommitted) {
     EXPECT_THAT(reports, ElementsAre("name 魚", "end"));
 }
 
-} // namespace
-} // namespace Engine
+}  // namespace
+}  // namespace Engine

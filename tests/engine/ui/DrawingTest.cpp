@@ -18,7 +18,10 @@ MATCHER_P(Looks, rgb, "") {
 class Drawing : public CanvasTest {
 protected:
     /// Draws the children in a black square of 100 units at the bottom left.
-    void ShowInSquare(const std::string& children) { square = RectTransform::Of(Show(R"(<box anchor="bottom-left" size="100" fill="#000000">)" + children + "</box>")); }
+    void ShowInSquare(const std::string& children) {
+        square =
+            RectTransform::Of(Show(R"(<box anchor="bottom-left" size="100" fill="#000000">)" + children + "</box>"));
+    }
     /// From the top left.
     Bitmap::Pixel At(int x, int y) { return Renderer::Capture(*square, 100, 100).At(x, y); }
 
@@ -31,17 +34,23 @@ TEST_F(Drawing, ShapesMasksAndFillsCoverWhatTheyShould) {
         std::vector<std::tuple<int, int, std::uint32_t>> pixels;
     };
     const Case cases[] = {
-        {R"(<box fill="#FF0000" radius="30" border="4 #00FF00"/>)", {{50, 50, 0xFF0000}, {1, 50, 0x00FF00}, {50, 98, 0x00FF00}, {3, 3, 0}, {10, 10, 0x00FF00}, {5, 50, 0xFF0000}}},
+        {R"(<box fill="#FF0000" radius="30" border="4 #00FF00"/>)",
+         {{50, 50, 0xFF0000}, {1, 50, 0x00FF00}, {50, 98, 0x00FF00}, {3, 3, 0}, {10, 10, 0x00FF00}, {5, 50, 0xFF0000}}},
         {R"(<box fill="#FF0000 #00FF00 #0000FF"/>)", {{50, 0, 0xFF0000}, {50, 50, 0x00FF00}, {50, 99, 0x0000FF}}},
         {R"(<group alpha="0.5"><box color="#FF0000"/></group>)", {{50, 50, 0x800000}}},
-        {R"(<core:button interactable="false" disabledGrey="true" disabledColor="white"><box fill="#FF0000"/></core:button>)", {{50, 50, 0x4C4C4C}}},
-        {R"(<mask size="60" radius="round"><box size="200"/></mask>)", {{50, 50, 0xFFFFFF}, {22, 50, 0xFFFFFF}, {15, 50, 0}, {23, 23, 0}}},
+        {R"(<core:button interactable="false" disabledGrey="true" disabledColor="white"><box fill="#FF0000"/></core:button>)",
+         {{50, 50, 0x4C4C4C}}},
+        {R"(<mask size="60" radius="round"><box size="200"/></mask>)",
+         {{50, 50, 0xFFFFFF}, {22, 50, 0xFFFFFF}, {15, 50, 0}, {23, 23, 0}}},
         {R"(<box fillMethod="Vertical" fillAmount="0.25"/>)", {{50, 80, 0xFFFFFF}, {50, 70, 0}}},
         {R"(<box fillMethod="Horizontal" fillOrigin="Right" fillAmount="0.25"/>)", {{80, 50, 0xFFFFFF}, {70, 50, 0}}},
-        {R"(<box fillMethod="Radial360" fillAmount="0.7"/>)", {{60, 10, 0xFFFFFF}, {70, 80, 0xFFFFFF}, {30, 80, 0xFFFFFF}, {10, 55, 0}, {40, 10, 0}}},
-        {R"(<box fillMethod="Radial360Mirrored" fillAmount="0.5"/>)", {{10, 45, 0xFFFFFF}, {90, 45, 0xFFFFFF}, {10, 55, 0}, {90, 55, 0}}},
+        {R"(<box fillMethod="Radial360" fillAmount="0.7"/>)",
+         {{60, 10, 0xFFFFFF}, {70, 80, 0xFFFFFF}, {30, 80, 0xFFFFFF}, {10, 55, 0}, {40, 10, 0}}},
+        {R"(<box fillMethod="Radial360Mirrored" fillAmount="0.5"/>)",
+         {{10, 45, 0xFFFFFF}, {90, 45, 0xFFFFFF}, {10, 55, 0}, {90, 55, 0}}},
         {R"(<node><canvas order="1"><box fill="#00FF00"/></canvas><box fill="#FF0000"/></node>)", {{50, 50, 0x00FF00}}},
-        {R"(<text fontSize="44" color="#FF0000" text="■&lt;COLOR=00ff00&gt;■"/>)", {{28, 50, 0xFF0000}, {72, 50, 0x00FF00}, {28, 15, 0}}},
+        {R"(<text fontSize="44" color="#FF0000" text="■&lt;COLOR=00ff00&gt;■"/>)",
+         {{28, 50, 0xFF0000}, {72, 50, 0x00FF00}, {28, 15, 0}}},
     };
     for (const auto& [xml, pixels] : cases) {
         ShowInSquare(xml);
@@ -62,7 +71,9 @@ TEST_F(Drawing, ASpriteStandsUprightKeepsItsShapeAndIsSharpWhenEnlarged) {
 }
 
 TEST_F(Drawing, ASubtreeOffTheCanvasBecomesAPngWithItsTransparency) {
-    GameObject* face = Template::FromXml(R"(<node size="64" pos="5000 0"><box anchor="top" height="32" fill="#FF0000 0.5"/></node>)")->Instantiate(nullptr);
+    GameObject* face =
+        Template::FromXml(R"(<node size="64" pos="5000 0"><box anchor="top" height="32" fill="#FF0000 0.5"/></node>)")
+            ->Instantiate(nullptr);
     const Bitmap picture = Bitmap::FromPng(Renderer::Capture(*RectTransform::Of(face), 128, 128).ToPng());
     EXPECT_THAT(picture.At(64, 60), Looks(0xFF0000));
     EXPECT_NEAR(picture.At(64, 60)[3], 128, 1);
@@ -72,7 +83,8 @@ TEST_F(Drawing, ASubtreeOffTheCanvasBecomesAPngWithItsTransparency) {
 
 TEST_F(Drawing, ABlurSoftensTheWorldAndTheCanvasBehindItButNotWhatFollows) {
     Renderer::SetWorldPass([](const RenderTarget& target) { target.Clear(0, 0, 0, 1); });
-    Show(R"(<node><box anchor="top" height="360"/><blur strength="12"/><box anchor="left" width="100" fill="#FF0000"/></node>)");
+    Show(
+        R"(<node><box anchor="top" height="360"/><blur strength="12"/><box anchor="left" width="100" fill="#FF0000"/></node>)");
     const Bitmap screen = Renderer::Screenshot();
     EXPECT_THAT(screen.At(640, 100), Looks(0xFFFFFF));
     EXPECT_NEAR(screen.At(640, 360)[0], 128, 20);
@@ -83,7 +95,9 @@ TEST_F(Drawing, ABlurSoftensTheWorldAndTheCanvasBehindItButNotWhatFollows) {
 TEST_F(Drawing, AScreenOfBoxesAndTextsIsOneDrawCall) {
     std::string cells;
     for (int i = 0; i < 60; ++i)
-        cells += fmt::format(R"(<box radius="12" border="2 #000000" shadow="4 #000000"><text outline="2 #000000" text="魚 {}"/></box>)", i);
+        cells += fmt::format(
+            R"(<box radius="12" border="2 #000000" shadow="4 #000000"><text outline="2 #000000" text="魚 {}"/></box>)",
+            i);
     Show(R"(<grid columns="10" gap="8">)" + cells + "</grid>");
     const RenderTexture frame(1280, 720);
     EXPECT_EQ(Renderer::DrawFrame(frame.Target()), 1);
@@ -92,12 +106,11 @@ TEST_F(Drawing, AScreenOfBoxesAndTextsIsOneDrawCall) {
 TEST(HostDeathTest, WithNoDisplayItSaysWhatToDoAndFails) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto runWithoutDisplay = [] {
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
-            unsetenv(name);
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(name);
         std::_Exit(Host::Run({.Title = "Game"}, [] { Runtime::Quit(); }));
     };
     EXPECT_EXIT(runWithoutDisplay(), testing::ExitedWithCode(1), "Game cannot start. There is no display.*DISPLAY");
 }
 
-} // namespace
-} // namespace Engine
+}  // namespace
+}  // namespace Engine

@@ -22,11 +22,14 @@ TEST_F(Layout, AttributesPlaceAnElementInAnyOrder) {
         {R"(anchor="top-left" size="fill 40")", {0, 680, 1280, 40}},
     };
     for (const auto& [attributes, box] : cases)
-        EXPECT_THAT(RectTransform::Of(Show("<node " + attributes + "/>"))->ScreenRect(), IsBox(box.x, box.y, box.width, box.height)) << attributes;
+        EXPECT_THAT(RectTransform::Of(Show("<node " + attributes + "/>"))->ScreenRect(),
+                    IsBox(box.x, box.y, box.width, box.height))
+            << attributes;
 }
 
 TEST_F(Layout, ElementsFollowTheWindowFromFourByThreeToTwentyByNine) {
-    Show(R"(<node><node id="corner" anchor="top-right" size="100"/><node id="hidden" active="false" margin="10"/></node>)");
+    Show(
+        R"(<node><node id="corner" anchor="top-right" size="100"/><node id="hidden" active="false" margin="10"/></node>)");
     Screen::SetPixelSize(800, 600);
     Runtime::Step();
     EXPECT_THAT(BoxOf("corner"), IsBox(1180, 860, 100, 100));
@@ -91,11 +94,12 @@ TEST_F(Layout, AChangeElsewhereDoesNotUndoATweenedPlace) {
 }
 
 TEST_F(Layout, AGridTakesAsManyColumnsAsFit) {
-    Show(R"(<grid id="grid" anchor="top-left" width="350" cell="100 60" gap="10"><node/><node/><node id="third"/><node id="fourth"/></grid>)");
+    Show(
+        R"(<grid id="grid" anchor="top-left" width="350" cell="100 60" gap="10"><node/><node/><node id="third"/><node id="fourth"/></grid>)");
     EXPECT_THAT(BoxOf("grid"), IsBox(0, 590, 350, 130));
     EXPECT_THAT(BoxOf("third"), IsBox(235, 660, 100, 60));
     EXPECT_THAT(BoxOf("fourth"), IsBox(15, 590, 100, 60));
 }
 
-} // namespace
-} // namespace Engine
+}  // namespace
+}  // namespace Engine

@@ -14,7 +14,9 @@ class WordCell : public ListCell {
     COMPONENT(WordCell);
 
 public:
-    void SetupCell(int, const std::any& content) override { GetComponentInChildren<Text>()->SetText(std::any_cast<std::string>(content)); }
+    void SetupCell(int, const std::any& content) override {
+        GetComponentInChildren<Text>()->SetText(std::any_cast<std::string>(content));
+    }
     void ReturnCell() override { GetComponentInChildren<Text>()->SetText("returned"); }
     std::string Word() const { return GetComponentInChildren<Text>()->GetText(); }
 
@@ -28,26 +30,29 @@ DESCRIBE(WordCell, ListCell) {}
 class Scrolling : public CanvasTest {
 protected:
     RecyclingList* ShowList(std::string_view listAttributes, std::string_view cellAttributes) {
-        Show(fmt::format(R"(<core:list id="list" anchor="top-left" size="400 300" {}><node id="cell" controller="WordCell" {}><text/></node></core:list>)", listAttributes, cellAttributes));
+        Show(fmt::format(
+            R"(<core:list id="list" anchor="top-left" size="400 300" {}><node id="cell" controller="WordCell" {}><text/></node></core:list>)",
+            listAttributes, cellAttributes));
         return Get<RecyclingList>("list");
     }
     static std::vector<std::string> Numbers(int count) {
         std::vector<std::string> numbers;
-        while (std::ssize(numbers) < count)
-            numbers.push_back(std::to_string(numbers.size()));
+        while (std::ssize(numbers) < count) numbers.push_back(std::to_string(numbers.size()));
         return numbers;
     }
     static std::vector<std::string> Words(const RecyclingList* list) {
         std::vector<std::string> words;
-        for (const WordCell* cell : list->Cells<WordCell>())
-            words.push_back(cell->Word());
+        for (const WordCell* cell : list->Cells<WordCell>()) words.push_back(cell->Word());
         return words;
     }
-    static Rect CellBox(const RecyclingList* list, int index) { return list->CellAt(index)->GetRectTransform()->ScreenRect(); }
+    static Rect CellBox(const RecyclingList* list, int index) {
+        return list->CellAt(index)->GetRectTransform()->ScreenRect();
+    }
 };
 
 TEST_F(Scrolling, AFlingCoastsAndAnOvershootSpringsBackWithoutClicking) {
-    Show(R"(<scroll id="view" size="300"><column><core:button id="row" height="1500"/><node id="last" height="500"/></column></scroll>)");
+    Show(
+        R"(<scroll id="view" size="300"><column><core:button id="row" height="1500"/><node id="last" height="500"/></column></scroll>)");
     auto* view = Get<ScrollView>("view");
     Get<Button>("row")->OnClick.Subscribe(canvas, [] { ADD_FAILURE() << "a drag clicked"; });
     Slide({640, 260}, {0, 150}, 10);
@@ -70,7 +75,8 @@ TEST_F(Scrolling, AFlingCoastsAndAnOvershootSpringsBackWithoutClicking) {
 }
 
 TEST_F(Scrolling, ADragGoesToTheViewThatMovesThatWay) {
-    Show(R"(<scroll id="outer" size="300"><node height="900"><scroll id="inner" direction="Horizontal"><node width="900"/></scroll></node></scroll>)");
+    Show(
+        R"(<scroll id="outer" size="300"><node height="900"><scroll id="inner" direction="Horizontal"><node width="900"/></scroll></node></scroll>)");
     Slide({640, 300}, {5, 60}, 2);
     Slide({700, 300}, {-80, 5}, 2, 1);
     EXPECT_NEAR(Get<ScrollView>("outer")->Offset(), 60, 1);
@@ -87,8 +93,7 @@ TEST_F(Scrolling, TenThousandEntriesScrollWithAConstantNumberOfCells) {
     for (float offset = 0; offset < list->MaxOffset(); offset += 1777) {
         list->ScrollTo(offset);
         Runtime::Step();
-        for (const WordCell* cell : list->Cells<WordCell>())
-            ASSERT_EQ(cell->Word(), std::to_string(cell->CellIndex()));
+        for (const WordCell* cell : list->Cells<WordCell>()) ASSERT_EQ(cell->Word(), std::to_string(cell->CellIndex()));
     }
     list->SetProgress(1);
     EXPECT_THAT(CellBox(list, 9999), IsBox(5, 425, 390, 90));
@@ -145,5 +150,5 @@ TEST_F(Scrolling, ASourceGivesEachCellItsOwnLength) {
     EXPECT_EQ(list->CellAt(2), nullptr);
 }
 
-} // namespace
-} // namespace Engine
+}  // namespace
+}  // namespace Engine

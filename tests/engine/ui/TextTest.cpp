@@ -18,8 +18,7 @@ TEST_F(Texts, EachLanguageBreaksItsLinesInItsOwnPlaces) {
         {"これは大「魚」", "これは大\n「魚」"},
         {"0000000000000", "000000000\n0000"},
     };
-    for (const auto& [text, lines] : cases)
-        EXPECT_EQ(TextLayout(text, {.Size = 20}, {101, 500}).Shown(), lines);
+    for (const auto& [text, lines] : cases) EXPECT_EQ(TextLayout(text, {.Size = 20}, {101, 500}).Shown(), lines);
 }
 
 TEST_F(Texts, OnlyKnownTagsAreTakenOutAndNoneOfAPlayersText) {
@@ -30,10 +29,10 @@ TEST_F(Texts, OnlyKnownTagsAreTakenOutAndNoneOfAPlayersText) {
         {"bad \xFF byte", "bad \uFFFD byte"},
     };
     const Vector2 room(TextLayout::Unbounded);
-    for (const auto& [text, shown] : cases)
-        EXPECT_EQ(TextLayout(text, {}, room).Shown(), shown);
+    for (const auto& [text, shown] : cases) EXPECT_EQ(TextLayout(text, {}, room).Shown(), shown);
     EXPECT_EQ(TextLayout("<size=400>hi", {.Rich = false}, room).Shown(), "<size=400>hi");
-    EXPECT_FLOAT_EQ(TextLayout("<size=40>hi", {.Size = 20}, room).Extent().x, 2 * TextLayout("hi", {.Size = 20}, room).Extent().x);
+    EXPECT_FLOAT_EQ(TextLayout("<size=40>hi", {.Size = 20}, room).Extent().x,
+                    2 * TextLayout("hi", {.Size = 20}, room).Extent().x);
 }
 
 TEST_F(Texts, TextShrinksBeforeItSplitsAWordAndIsReportedWhenNothingHelps) {
@@ -48,5 +47,5 @@ TEST_F(Texts, TextShrinksBeforeItSplitsAWordAndIsReportedWhenNothingHelps) {
     EXPECT_THAT(Ui::OverflowingTexts(), testing::ElementsAre(Get<Text>("spilled")));
 }
 
-} // namespace
-} // namespace Engine
+}  // namespace
+}  // namespace Engine

@@ -33,13 +33,15 @@ TEST_F(Touches, ClicksAndKeysWithinOneFrameAreSpreadOverSeveral) {
     Input::ReleaseKey(Key::Escape);
     for (int frame = 0; frame < 6; ++frame) {
         Runtime::Step();
-        events.push_back((Input::TouchCount() > 0 ? EnumName(Input::GetTouch(0).Phase) : "") + (Input::BackPressed() ? " back" : ""));
+        events.push_back((Input::TouchCount() > 0 ? EnumName(Input::GetTouch(0).Phase) : "") +
+                         (Input::BackPressed() ? " back" : ""));
     }
     EXPECT_THAT(events, ElementsAre("Began", "Ended", "Began", "Ended back", "", ""));
 }
 
 TEST_F(Touches, RaysMeetTheTopMostFirstAndHonourWhatBlocks) {
-    Show(R"(<node><mask size="100"><box id="masked" size="400"/><canvas id="raised" order="5" active="false"><box id="above" size="400"/></canvas></mask>
+    Show(
+        R"(<node><mask size="100"><box id="masked" size="400"/><canvas id="raised" order="5" active="false"><box id="above" size="400"/></canvas></mask>
                   <group id="cover" alpha="0"><box id="blocker"/></group><text text="takes no touches"/></node>)");
     EXPECT_THAT(Ui::Raycast({640, 360}), ElementsAre(Get("blocker")->GetGameObject(), Get("masked")->GetGameObject()));
     Get("raised")->SetActive(true);
@@ -58,7 +60,8 @@ TEST_F(Touches, ADragBeginsPastTheThresholdAndEndsAfterTheClick) {
     Record("area", {PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag});
     Slide({640, 360}, {18, 0}, 3);
     Lift();
-    EXPECT_THAT(events, ElementsAre("PointerDown", "BeginDrag", "Drag", "Drag", "PointerUp", "PointerClick", "EndDrag"));
+    EXPECT_THAT(events,
+                ElementsAre("PointerDown", "BeginDrag", "Drag", "Drag", "PointerUp", "PointerClick", "EndDrag"));
 }
 
 TEST_F(Touches, AButtonClicksOnlyForAWholeTapWhileItIsInteractable) {
@@ -102,7 +105,8 @@ TEST_F(Touches, TheKeyIsASecondFingerUnlessSomethingCoversItsElement) {
 }
 
 TEST_F(Touches, ACloneLooksTheSameButHasNoListeners) {
-    Show(R"(<core:button id="original" anchor="left" size="100" margin="20"><box id="face" color="#FF0000" margin="5"/></core:button>)");
+    Show(
+        R"(<core:button id="original" anchor="left" size="100" margin="20"><box id="face" color="#FF0000" margin="5"/></core:button>)");
     Count("original");
     Button* copy = Clone(Get<Button>("original"), canvas->GetTransform());
     const auto* face = copy->GetComponentInChildren<Graphic>();
@@ -113,5 +117,5 @@ TEST_F(Touches, ACloneLooksTheSameButHasNoListeners) {
     EXPECT_THAT(events, ElementsAre());
 }
 
-} // namespace
-} // namespace Engine
+}  // namespace
+}  // namespace Engine
