@@ -100,31 +100,34 @@ protected:
     void OnUpdate() override;
 
 private:
-    ViewTask Open(Configuration configuration, std::function<Task<ViewDescriptionPtr>()> open);
+    /// Puts a view on the tree and shows it, behind the transition.
+    using Opening = std::function<Task<ViewDescriptionPtr>()>;
+
+    ViewTask Open(TransitionType type, Opening opening);
     Task<ViewDescriptionPtr> OpenLeaf(Configuration configuration);
     Task<ViewDescriptionPtr> OpenBranch(Configuration configuration, bool pop);
     Task<ViewDescriptionPtr> ReplaceBranches(Configuration configuration);
     Task<> OpenSceneRoot(Configuration configuration);
     Task<> ReturnToRoot();
     Task<> PopViews(std::optional<std::string> toViewName, bool restoreLast);
-    Task<> ReplaceScene(Configuration sceneConfig, std::shared_ptr<Ref<SceneController>> loaded);
+    Task<Ref<SceneController>> ReplaceScene(Configuration sceneConfig);
 
     Task<> PreloadNextPage(Parameters parameters);
     Task<BranchPtr> FindOrCreateBranch(Configuration configuration);
     Task<ViewDescriptionPtr> CreateViewDescAsync(Configuration configuration);
     ViewTask SpawnViewAsync(std::string templateName, ContentLayer layer);
-    Task<> Prepare(ViewDescriptionPtr description, Parameters parameters);
+    Task<> PrepareAndShow(ViewDescriptionPtr description, Parameters parameters, std::function<void()> onPrepared);
     Task<> PushAndShowView(ViewDescriptionPtr description, Parameters parameters);
-    Task<> WithdrawOnFailure(ViewDescriptionPtr description, Task<> steps, std::function<void()> undo = {});
+    void Withdraw(const ViewDescriptionPtr& description, bool wasPrepared);
     Task<> RestoreToForegroundAsync(std::string fromViewName, BranchPtr branch, bool changedBranch);
-    Task<> HideAndRelease(std::vector<ViewDescriptionPtr> views, Task<> before);
+    void RestoreTop(const ViewDescriptionPtr& top);
 
     void ReleaseViewDesc(const ViewDescriptionPtr& description);
     void PopAllLeaf(const BranchPtr& branch);
     void PopBranch(const BranchPtr& branch);
     void HideBranch(const BranchPtr& branch);
     void TrySetTopmostPopup(ContentLayer layer);
-    void RequireRoot() const;
+    BranchPtr CloseAllButRootAndTop();
     Transform* GetLayerTransform(ContentLayer layer) const;
     CanvasViewController* FindOnTopBranch(std::string_view viewName) const;
 
@@ -135,8 +138,7 @@ private:
     Ref<Transform> defaultViewGroup, upperViewGroup, popupViewGroup, independenceViewGroup, systemViewGroup;
     Ref<BlurEffector> popupBlurEffector;
     Ref<GameObject> networkProgressGuardObject, networkProgressImageObject, transitionLockObject;
-    Ref<CanvasGroup> blindCanvasGroup;
-    Ref<TransitionController> pageTransition, mcTransitionController, entryTransitionController;
+    Ref<TransitionController> blind, pageTransition, mcTransitionController, entryTransitionController;
     int renderOrderSpace = 5;
 
     ViewTree _tree;

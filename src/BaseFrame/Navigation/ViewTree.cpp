@@ -4,10 +4,11 @@
 
 namespace BaseFrame {
 
-ViewDescriptionPtr Branch::TakeTop() {
-    auto top = std::move(Views.back());
-    Views.pop_back();
-    return top;
+BranchPtr ViewTree::BranchBelowTop() const {
+    for (const std::string& name : BranchHistory | std::views::reverse) {
+        if (name != BranchHistory.back()) return FindBranch(name);
+    }
+    return nullptr;
 }
 
 BranchPtr ViewTree::FindBranch(std::string_view name) const {

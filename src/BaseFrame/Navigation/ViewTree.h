@@ -28,8 +28,6 @@ using ViewDescriptionPtr = std::shared_ptr<ViewDescription>;
 struct Branch {
     std::string Name;
     std::vector<ViewDescriptionPtr> Views;
-
-    ViewDescriptionPtr TakeTop();
 };
 using BranchPtr = std::shared_ptr<Branch>;
 
@@ -37,6 +35,7 @@ using BranchPtr = std::shared_ptr<Branch>;
 struct ViewTree {
     /// Null when there is none.
     BranchPtr FindBranch(std::string_view name) const;
+    BranchPtr BranchBelowTop() const;
     ViewDescriptionPtr TopView() const;
     std::string GetTopViewName() const;
     /// Whether popping would bring a view of that name to the top.

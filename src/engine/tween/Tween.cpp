@@ -183,10 +183,11 @@ void TweenState::Advance(float seconds) {
 
 void TweenState::Seek(float newTime, bool withCallbacks) {
     const auto keepAlive = shared_from_this();
-    time = Clamp(newTime, 0, EndTime());
+    const float before = std::exchange(time, Clamp(newTime, 0, EndTime()));
     const bool atEnd = time >= EndTime();
     if (!atEnd) complete = false;
-    if (time < delay && !started) return;
+    // While it waits out its delay, the property is left to other tweens.
+    if (time < delay && (!started || before < delay)) return;
     EnsureStarted();
 
     const float cycles = duration > 0 ? std::max(time - delay, 0.0f) / duration : 0;
