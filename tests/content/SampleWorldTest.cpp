@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "MasterData/Catalogue.h"
+#include "MasterData/Constants.h"
+#include "MasterData/TsvTableData.h"
+#include "engine/assets/Localization.h"
+
+// What the game takes for granted about its tables, beyond that their references resolve.
+namespace Lurewick::MasterData {
+namespace {
+
+using namespace TableExtension;
+using Engine::EnumName;
+using Engine::ToInt;
+using testing::Each;
+using testing::Gt;
+using testing::SizeIs;
+
+constexpr int TopLevel = 10;
+constexpr int RoundsPerEpisode = 5;
+
+class SampleWorld : public testing::Test {
+protected:
+    SampleWorld() { TsvTableData::EnsureLoaded(); }
+};
+
+template <class E>
+std::vector<E> ValuesButNone() {
+    auto values = Engine::EnumValues<E>();
+    std::erase(values, E{});
+    return values;
+}
+
+template <class Row, class E>
+void ExpectOneRowForEach(E Row::* column) {
+    for (E value : ValuesButNone<E>())
+        EXPECT_EQ(std::ranges::count(Row::Manager, value, column), 1)
+            << EnumName(Row::Manager.Name()) << " " << EnumName(value);
+}
+
+void ExpectDistinctIndexes(const auto&... managers) {
+    std::set<int> seen;
+    const auto add = [&](const auto& manager) {
+        for (const auto* row : manager)
+            EXPECT_TRUE(seen.insert(row->Index).second) << EnumName(manager.Name()) << " " << row->Index;
+    };
+    (add(managers), ...);
+}
+
+TEST_F(SampleWorld, HoldsTheRowsThatTheCodeNames) {
+    for (int gift : {10500111, 10500121, 10500131, 10500141, 1040510000})
+        EXPECT_NO_THROW(GetItemByLevel(Gear::Manager, gift, 1));
+    EXPECT_EQ(Gear::Manager.GetItemByIndex(10500111)->Type, FishType::Small);
+    EXPECT_EQ(EpisodeRound::Manager.Values().at(0)->Index, 10201011);
+    EXPECT_EQ(Supporter::Manager.GetItemByIndex(10310101)->Category, SupporterCategory::Mc);
+    EXPECT_TRUE(Supporter::Manager.ContainsKey(10350002));
+    EXPECT_EQ(GetItemByPurchaseLimitConditionType(Shop::Manager, PurchaseLimitConditionType::ContinuousProduct),
+              Shop::Manager.GetItemByIndex(11100314));
+    EXPECT_TRUE(BattleFishStatus::Manager.ContainsKey(1));
+    EXPECT_TRUE(Gametip::Manager.ContainsKey(1));
+    for (int first : {203000051, 203000151, 203000251, 203000351}) {
+        for (int index = first; index < first + TopLevel; ++index)
+            EXPECT_TRUE(Skill::Manager.ContainsKey(index)) << index;
+    }
+    for (RankType tier : ValuesButNone<RankType>())
+        EXPECT_EQ(Rank::Manager.GetItemByIndex(ToInt(tier))->RankType, tier);
+    for (OptionType type : ValuesButNone<OptionType>()) {
+        EXPECT_TRUE(OptionDescription::Manager.ContainsKey(ToInt(type))) << EnumName(type);
+        EXPECT_GT(std::ranges::count(Option::Manager, type, &Option::Type), 0) << EnumName(type);
+    }
+    ExpectOneRowForEach(&Currency::Type);
+    ExpectOneRowForEach(&Mail::PostType);
+    ExpectOneRowForEach(&Notice::NoticeType);
+    ExpectOneRowForEach(&AutoAlarm::AlarmType);
+    ExpectOneRowForEach(&EventList::EventType);
+    ExpectOneRowForEach(&Advertisements::AdType);
+    using enum MissionType;
+    for (MissionType type :
+         {ChangeNickname, CompleteTraining, SupporterUpgrade, ShopFreeGearBoxOpen, BattlePlay, UpgradeItem})
+        EXPECT_EQ(std::ranges::count(TutorialMission::Manager, type, &TutorialMission::MissionType), 1)
+            << EnumName(type);
+}
+
+TEST_F(SampleWorld, AnIndexAloneNamesAnItemOrAMission) {
+    ExpectDistinctIndexes(Currency::Manager, Gear::Manager, Consumable::Manager, FoodMaterial::Manager,
+                          Supporter::Manager);
+    ExpectDistinctIndexes(StoryMission::Manager, TutorialMission::Manager, DailyMission::Manager,
+                          AccidentalMission::Manager, Achievements::Manager, FriendMission::Manager,
+                          PassMission::Manager);
+    for (const StoryMission* row : StoryMission::Manager)
+        EXPECT_TRUE(row->NextMission == 0 || row->NextMission > row->Index) << row->Index;
+    for (const Achievements* tier : Achievements::Manager) {
+        if (tier->NextAchievementsId == 0) continue;
+        const Achievements* next = GetNextMission(Achievements::Manager, tier);
+        EXPECT_TRUE(next && next->Index > tier->Index && next->ConditionValue1 > tier->ConditionValue1) << tier->Index;
+    }
+}
+
+TEST_F(SampleWorld, TheCampaignIsWholeAndWinnable) {
+    auto rounds = EpisodeRound::Manager.FindAll([](auto* row) { return row->Type == WorldType::Episode; });
+    std::ranges::sort(rounds, {}, &EpisodeRound::Index);
+    ASSERT_EQ(rounds.size() % RoundsPerEpisode, 0u);
+    int season = 1;
+    for (int position = 0; const EpisodeRound* round : rounds) {
+        SCOPED_TRACE(round->Index);
+        EXPECT_EQ(round->Episode, position / RoundsPerEpisode + 1);
+        EXPECT_EQ(round->Round, position++ % RoundsPerEpisode + 1);
+        if (round->Season != season) EXPECT_TRUE(round->Season == ++season && round->Round == 1);
+        for (auto stars : {round->StarRequire.size(), round->StarValue.size(), round->StarRequireTerm.size()})
+            EXPECT_EQ(stars, 3u);
+        EXPECT_GE(round->FishIndexList.size(), 5u);
+        EXPECT_THAT(round->FishRarityList, SizeIs(round->FishIndexList.size()));
+        if (round->Round < RoundsPerEpisode)
+            EXPECT_THAT(round->GoldBadgeRequire,
+                        testing::AnyOf(GoldBadgeRequire::GoalFishLength, GoldBadgeRequire::GoalFishCounts));
+        EXPECT_TRUE(RepeatFishing::Manager.ContainsKey(round->Index));
+        EXPECT_TRUE(GetItemByEpisodeIndex(GoldBadgeReward::Manager, round->Episode));
+        EXPECT_FALSE(GetItemByEpisodeIndex(StarReward::Manager, round->Episode).empty());
+        EXPECT_TRUE(FishCollection::Manager.Find(
+            [&](auto* page) { return page->SeasonId == round->Season && page->EpisodeId == round->Episode; }));
+        for (const Supporter* rival : GetItemsByCategoryLevel(Supporter::Manager, SupporterCategory::Mc, 1)) {
+            EXPECT_TRUE(GetItemBySupporterGroup(AiStatus::Manager, rival->Type, round->AiGroupId));
+            EXPECT_FALSE(
+                GetItemsBySupporterCondition(AiActivation::Manager, rival->Type, ActiveCondition::Attacked).empty());
+        }
+    }
+}
+
+TEST_F(SampleWorld, EveryRodCanFightEveryFish) {
+    constexpr int StartingDistance = 45;
+    constexpr int RoomToRun = 10;
+    const float shortestLine = std::ranges::min(Gear::Manager, {}, &Gear::LineLength)->LineLength;
+    for (const Fish* fish : Fish::Manager) {
+        EXPECT_GE(fish->Hp, Constants::MAX_DAMAGE_RATIO_SMALL) << fish->Index << " would cap every hit at nothing";
+        EXPECT_GE(shortestLine, fish->Level + StartingDistance + RoomToRun) << fish->Index;
+    }
+    for (const EventGroup* event : EventGroup::Manager) EXPECT_THAT(event->Value, SizeIs(4)) << event->Index;
+    for (const Gear* gear : Gear::Manager) {
+        SCOPED_TRACE(gear->Index);
+        if (gear->Category == ItemCategory::UpgradeMaterial) continue;
+        if (gear->Category != ItemCategory::Basic)
+            EXPECT_THAT(gear->OptionIndex, testing::AllOf(SizeIs(3), Each(Gt(0))));
+        if (gear->Grade < 6)
+            EXPECT_EQ(Gear::Manager.GetItemByIndex(gear->NextGradeUpItemIndex)->Grade, gear->Grade + 1);
+    }
+}
+
+TEST_F(SampleWorld, LaddersHaveEveryStep) {
+    for (int level = 1, total = 0; const Account* row : Account::Manager) {
+        EXPECT_EQ(row->Level, level++);
+        EXPECT_EQ(row->AccrueExp, std::exchange(total, total + row->NextExp));
+    }
+    for (TrainingType stat : ValuesButNone<TrainingType>()) {
+        for (int level = 1; level < Constants::TRANINING_MAX_LEVEL; ++level)
+            EXPECT_TRUE(GetItemByTypeLevel(Training::Manager, stat, level));
+    }
+    for (const Gear* gear : Gear::Manager) {
+        SCOPED_TRACE(gear->Index);
+        const auto byGroup =
+            Upgrade::Manager.FindAll([&](auto* row) { return row->GroupIndex == gear->UpgradeGroupIndex; });
+        const auto byGrade = Upgrade::Manager.FindAll([&](auto* row) { return row->Grade == gear->Grade; });
+        ASSERT_THAT(byGroup, SizeIs(TopLevel));
+        for (int step = 0; step < TopLevel; ++step) {
+            EXPECT_EQ(byGroup[step]->Lv, step + 1);
+            EXPECT_EQ(byGroup[step]->LimitTotalExp, byGrade.at(step)->LimitTotalExp);
+        }
+        EXPECT_EQ(byGroup.back()->LimitTotalExp, 0);
+    }
+    for (SupporterCategory category : {SupporterCategory::Mc, SupporterCategory::Pro}) {
+        for (int level = 1; level <= TopLevel; ++level) {
+            const auto* step = UpgradeSupporter::Manager.Single(
+                [&](auto* row) { return row->Category == category && row->Lv == level; });
+            if (category == SupporterCategory::Mc) EXPECT_EQ(step->Index, level);
+            for (const Supporter* first : GetItemsByCategoryLevel(Supporter::Manager, category, 1)) {
+                const Supporter* row = GetItemByTypeLevel(Supporter::Manager, first->Type, level);
+                ASSERT_TRUE(row) << EnumName(first->Type) << " " << level;
+                EXPECT_THAT(row->OptionIndex, testing::AllOf(SizeIs(3), Each(Gt(0)))) << row->Index;
+                EXPECT_TRUE(Skill::Manager.ContainsKey(row->SkillIndex)) << row->Index;
+            }
+        }
+    }
+}
+
+TEST_F(SampleWorld, ConsumablesNameWhatTheyHold) {
+    const auto exists = [](const Consumable* item) {
+        const int first = item->Value.at(0);
+        switch (item->Type) {
+            case ConsumableType::BuffItem: return BuffList::Manager.ContainsKey(first);
+            case ConsumableType::GachaControl: return GachaControl::Manager.ContainsKey(first);
+            case ConsumableType::GearBox:
+            case ConsumableType::FriendshipBox: return std::ranges::count(Box::Manager, first, &Box::GroupId) > 0;
+            case ConsumableType::PackageBox: return !GetPackageItemsByGroupId(Package::Manager, first).empty();
+            case ConsumableType::Essence: return FoodRecipe::Manager.ContainsKey(item->Value.at(1));
+            case ConsumableType::Manito:
+                return GetItemByTypeLevel(Supporter::Manager, static_cast<SupporterType>(item->Value.at(1)), 1) !=
+                       nullptr;
+            default: return true;
+        }
+    };
+    for (const Consumable* item : Consumable::Manager) EXPECT_TRUE(exists(item)) << item->Index;
+}
+
+TEST_F(SampleWorld, SpecialOffersHaveTheirTexts) {
+    for (const SpecialProductList* offer : SpecialProductList::Manager) {
+        const auto* group = SpecialProduct::Manager.Single([&](auto* row) { return row->GroupId == offer->GroupId; });
+        const Shop* product = Shop::Manager.GetItemByIndex(group->ShopId);
+        const std::string& item = product->ProductType == RewardType::Gear
+                                      ? Gear::Manager.GetItemByIndex(offer->ItemIndex)->DescriptionTerm
+                                      : Consumable::Manager.GetItemByIndex(offer->ItemIndex)->DescriptionTerm;
+        EXPECT_TRUE(Engine::Localization::HasTerm("DESCRIPTION/" + item + product->DescriptionTerm)) << offer->Index;
+    }
+}
+
+}  // namespace
+}  // namespace Lurewick::MasterData

@@ -1,0 +1,355 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+#include "MasterData/Catalogue.h"
+#include "engine/assets/Catalog.h"
+#include "engine/assets/Content.h"
+#include "engine/assets/Localization.h"
+#include "engine/core/Text.h"
+
+// Everything that a cell names must exist. The lists below say what each column names; extend them with the tables.
+namespace Lurewick::MasterData {
+namespace {
+
+using Engine::Split;
+
+/// Columns are written "Table.Column", several of one table as "Table.First,Second".
+using Columns = std::vector<std::string>;
+
+struct Reference {
+    std::string target;
+    Columns required;
+    /// Here 0 stands for no row.
+    Columns optional = {};
+};
+
+const Reference References[] = {
+    {"AiStatus.GroupId", {"EpisodeRound.AiGroupId"}},
+    {"Achievements.Index", {}, {"Achievements.NextAchievementsId"}},
+    {"AttendanceCount.Group", {}, {"EventList.Group"}},
+    {"Avatar.Index", {"AvatarCostumeDetail.Index"}},
+    {"BattleStage.Index", {"BattleStage.NextStageIndex"}},
+    {"Box.GroupId", {"BoxManage.GroupId"}, {"Shop.BoxIndex"}},
+    {"Consumable.Index", {"Friend.FriendshipBoxId"}},
+    {"CooperateMode.Index", {}, {"CooperateMode.NextId"}},
+    {"Currency.Index", {"Rank.OneTimeRankRewardIndex"}},
+    {"DialogueEvent.GroupId",
+     {"EpisodeRound.DialogueEvent", "AccidentalMission.AcceptDialogueEvent,CompletedDialogueEvent",
+      "StoryMission.BeforeAcceptDialogueEvent,AcceptDialogueEvent,CompletedDialogueEvent,UnableDialogueEvent",
+      "TutorialMission.ReadyDialogueEventId,AcceptDialogueEventId,RewardDialogueEventId,CompleteDialogueEventId"},
+     {"EpisodeRound.Round5SuccessDialogueId,Round5FailDialogueId", "Guide.DialogueIndex",
+      "ScriptSupporter.DialogueId"}},
+    {"EpisodeDropItemList.GroupId", {"EpisodeRound.DropItemListIndex", "CooperateMode.DropItemListIndex"}},
+    {"EpisodeRound.Episode", {"StarReward.Episode", "GoldBadgeReward.Episode"}},
+    {"EpisodeRound.Index", {"RepeatFishing.Index", "TournamentStage.EpisodeIndex"}},
+    {"EventGroup.Group", {"EventScore.Group"}},
+    {"Fish.Index",
+     {"EpisodeRound.GoalFishIndex,FishIndexList", "CooperateMode.GoalFishIndex,FishIndexList",
+      "TournamentStage.GoalFishId", "FishCollection.FishList"}},
+    {"FishCollection.FishList",
+     {"EpisodeRound.GoalFishIndex", "CooperateMode.GoalFishIndex"},
+     {"FoodMaterial.FishIndex"}},
+    {"FoodMaterial.Index", {"FoodMaterialElement.MaterialId"}, {"Fish.FishGroupId"}},
+    {"FoodMaterialElement.GroupId", {"FoodRecipeElement.MaterialGroupId"}},
+    {"FoodRecipe.Index", {"FoodRecipeElement.GroupId"}, {"Supporter.HoldingFoodGroupId,FavorFoodGroupId"}},
+    {"FoodRecipeElement.GroupId", {"FoodRecipe.Index"}},
+    {"FriendMission.Index", {}, {"FriendMission.NextMissionId"}},
+    {"GachaControl.Index", {}, {"Shop.GachaControlIndex"}},
+    {"Gametip.Index", {"Gametip.NextGametipId"}},
+    {"Gear.Index", {"Gacha0.ItemId", "Gacha1.ItemId"}, {"Gear.NextGradeUpItemIndex", "RepeatFishing.GearId"}},
+    {"InventorySlot.Index", {}, {"InventorySlot.NextIndex"}},
+    {"Option.Index",
+     {"BuffList.Index,OptionId", "Supporter.StatIndex"},
+     {"Gear.GearTypeOptionIndex1,GearTypeOptionIndex2,OptionIndex", "Supporter.OptionIndex"}},
+    {"Package.GroupId",
+     {"AccidentalMission.PackageIndex", "Achievements.PackageIndex", "CooperateMode.RewardId",
+      "DailyMission.PackageIndex", "FishCollection.RewardPackageIndex", "FoodShop.ProductPackageId",
+      "FriendMission.PackageIndex", "Rank.RepeatRewardPackageIndex,DailyRewardPackageIndex",
+      "StoryMission.PackageIndex", "TournamentRankReward.RewardId", "TutorialMission.PackageIndex"},
+     {"Shop.PackageIndex", "Supporter.FoodGiftPackageId"}},
+    {"PassMission.GroupId", {"SeasonPass.MissionGroupId"}},
+    {"Reward.GroupId",
+     {"EpisodeRound.RepeatRewardIndex,RewardProbabilityAmounts", "CooperateMode.RewardRandomId,RewardMvp",
+      "TreasureBox.Reward"}},
+    {"SeasonPassProgressManage.GroupId", {"SeasonPass.ProgressManageGroupId"}},
+    {"SeasonPassReward.GroupId", {"SeasonPass.FreeRewardGroupId,PayedRewardGroupId"}},
+    {"Shop.Index", {"RecommendPopup.ShortcutValue", "SpecialProduct.ShopId"}},
+    {"Skill.Index", {}, {"Supporter.SkillIndex,CorpSkillIndex", "Skill.UltimateSkillId"}},
+    {"SpecialProduct.GroupId", {"SpecialProductList.GroupId"}},
+    {"StoryMission.Index", {}, {"StoryMission.NextMission"}},
+    {"Supporter.Index",
+     {"EpisodeRound.CaptainIndex", "CooperateMode.CaptainIndex", "Gear.GradeUpLimitCondition"},
+     {"Supporter.NextSupporterIndex"}},
+    {"TournamentRankReward.GroupId", {"TournamentStage.RewardGroupId"}},
+    {"TreasureBox.Index", {"Rank.BattleRewardTreasureBoxIndex"}},
+    {"Trophy.Index", {}, {"TournamentRankReward.TrophyId"}},
+    {"TutorialMission.Index", {}, {"TutorialMission.NextMissionId"}},
+    {"Upgrade.GroupIndex", {"Gear.UpgradeGroupIndex"}},
+};
+
+/// The table that an index points into, by the value of the cell that gives its kind.
+using Targets = std::map<std::string, std::string>;
+
+const Targets RewardTargets = {{"Currency", "Currency"},        {"Gear", "Gear"},
+                               {"Supporter", "Supporter"},      {"FoodMaterial", "FoodMaterial"},
+                               {"FoodRecipe", "FoodRecipe"},    {"Consumable", "Consumable"},
+                               {"Box", "Consumable"},           {"Package", "Consumable"},
+                               {"PackageAndBox", "Consumable"}, {"PeriodPayments", "Consumable"}};
+const Targets MissionTargets = {{"SpecificRoundClear", "EpisodeRound"},
+                                {"SpecificRound1stPlace", "EpisodeRound"},
+                                {"GetStarSpecificRound", "EpisodeRound"},
+                                {"SpecificEpisodeCatchFishCounts", "Fish"},
+                                {"SpecificEpisodeCatchSpecificFishOverLength", "Fish"},
+                                {"ReachLevelSpecificSupporter", "Supporter"},
+                                {"ReachMaxLevelSpecificSupporter", "Supporter"}};
+const Targets ShortcutTargets = {{"ReadyFishing", "EpisodeRound"}, {"FishCollection", "FishCollection"}};
+
+struct ReferenceByKind {
+    std::string kindColumn;
+    const Targets& targets;
+    Columns columns;
+};
+
+const ReferenceByKind ReferencesByKind[] = {
+    {"Type",
+     RewardTargets,
+     {"Box.ItemIndex", "EpisodeDropItemList.ItemIndex", "Package.ItemIndex", "Reward.ItemIndex",
+      "SpecialProductList.ItemIndex"}},
+    {"RewardType",
+     RewardTargets,
+     {"Attendance.RewardId", "AttendanceCount.RewardId", "GoldBadgeReward.RewardId", "SeasonPassReward.RewardIndex",
+      "StarReward.RewardId"}},
+    {"MissionType",
+     MissionTargets,
+     {"AccidentalMission.ReferenceTableIndex", "Achievements.ReferenceTableIndex", "DailyMission.ReferenceTableIndex",
+      "StoryMission.ReferenceTableIndex", "TutorialMission.ReferenceTableIndex"}},
+    {"Shortcut",
+     ShortcutTargets,
+     {"AccidentalMission.ShortcutValue", "Achievements.ShortcutValue", "DailyMission.ShortcutValue",
+      "FishCollection.ShortcutValue", "StoryMission.ShortcutValue", "TutorialMission.ShortcutValue"}},
+};
+
+/// By the term's form, with {} for the cell.
+const std::map<std::string, Columns> Terms = {
+    {"NAME/{}",
+     {"AccidentalMission.NameTerm,TitleTerm,ClientNameTerm",
+      "Achievements.NameTerm",
+      "AutoAlarm.NameTerm",
+      "Avatar.NameTerm",
+      "BuffList.Name",
+      "Consumable.NameTerm",
+      "CooperateMode.NameTerm",
+      "Currency.NameTerm",
+      "DailyMission.NameTerm",
+      "DialogueEvent.NameTerm",
+      "EpisodeRound.SeasonNameTerm,NameTerm,RoundNameTerm,TagTerm,GoldBadgeRequireTerm,StarRequireTerm",
+      "EventList.NameTerm",
+      "EventPackage.EventPackageName",
+      "Fish.NameTerm,CollectionNameTerm",
+      "FishCollection.SeasonNameTerm,EpisodeNameTerm",
+      "FoodMaterial.NameTerm",
+      "FoodRecipe.NameTerm",
+      "FoodRecipeElement.NameTerm",
+      "FoodShop.NameTerm",
+      "Gear.NameTerm",
+      "Help.MainCategoryTerm,SubCategoryTerm",
+      "Mail.NameTerm",
+      "Option.OptionName",
+      "Rank.NameTerm",
+      "SeasonPass.NameTerm",
+      "Shop.NameTerm",
+      "Skill.NameTerm",
+      "StoryMission.MissionNameTerm,NpcNameTerm",
+      "Supporter.NameTerm,TitleTerm",
+      "TournamentRank.NameTerm",
+      "TournamentStage.NameTerm",
+      "TreasureBox.NameTerm",
+      "Trophy.NameTerm",
+      "TutorialMission.NameTerm,ClientNameTerm"}},
+    {"DESCRIPTION/{}",
+     {"AccidentalMission.DescriptionTerm",
+      "Achievements.DescriptionTerm",
+      "AutoAlarm.DescriptionTerm",
+      "Avatar.DescriptionTerm",
+      "BuffList.Description",
+      "Consumable.DescriptionTerm",
+      "CooperateMode.GoalDescriptionTerm,CaptainScript",
+      "Currency.DescriptionTerm",
+      "DailyMission.DescriptionTerm",
+      "EpisodeRound.CaptainScript",
+      "Fish.CharacteristicTerm,SizeTerm",
+      "FoodMaterial.DescriptionTerm",
+      "FoodRecipe.DescriptionTerm",
+      "FoodRecipeElement.DescriptionTerm",
+      "FoodShop.DescriptionTerm",
+      "FriendMission.DescriptionTerm",
+      "Gametip.GametipTerm",
+      "Gear.DescriptionTerm",
+      "Help.HelpTerm",
+      "Mail.DescriptionTerm",
+      "Management.Npc1Term,Npc2Term,Npc3Term,Npc4Term",
+      "Notice.NoticeTerm",
+      "PassMission.DescriptionTerm",
+      "Script.ScriptTerm",
+      "ScriptSupporter.DescriptionTerm",
+      "Skill.DescriptionTerm,BriefDescriptionTerm",
+      "StoryMission.DescriptionTerm",
+      "Supporter.DescriptionTerm,CharacteristicTerm,UnlockDescriptionTerm,SkillScriptTerm,CorpSkillScriptTerm,"
+      "BasicScriptTerm",
+      "SystemMessage.DescriptionTerm",
+      "Trophy.DescriptionTerm",
+      "TutorialMission.DescriptionTerm",
+      "TutorialScript.TextTerm"}},
+    {"DESCRIPTION/{}_TOOLTIP", {"Shop.DescriptionTerm"}},
+    {"UI/{}",
+     {"FoodShop.TagTerm", "Management.ButtonTerm", "RecommendPopup.ButtonTextTerm,EmphasisTextTerm",
+      "Shop.TagTerm,DescriptionTitleTerm"}},
+    {"DIALOGUE_EVENT/{}", {"DialogueEvent.DialogueTerm"}},
+    {"ANGLER_DIALOGUE/{}", {"AiActivation.TextNumber"}},
+};
+
+/// By their folder in content/art.
+const std::map<std::string, Columns> Sprites = {
+    {"AvatarImage", {"Avatar.ResourceName", "AvatarCostumeDetail.TopResourceName,BottomResourceName"}},
+    {"EpisodeImage", {"EpisodeRound.EpisodeImageName", "CooperateMode.EpisodeImageName"}},
+    {"EpisodeTitle", {"EpisodeRound.TitleImageName"}},
+    {"IconCurrency", {"Currency.IconName"}},
+    {"IconFish", {"Fish.IconName"}},
+    {"IconFood", {"FoodRecipe.ResourceName", "FoodRecipeElement.ResourceName"}},
+    {"IconFoodMaterial", {"FoodShop.ResourceName"}},
+    {"IconGear", {"Gear.IconName"}},
+    {"IconNpc",
+     {"Supporter.IconName", "AccidentalMission.AlarmIconName", "Achievements.AlarmIconName",
+      "DailyMission.AlarmIconName", "StoryMission.AlarmIconName", "TutorialMission.AlarmIconName"}},
+    {"IconShop", {"Consumable.IconName", "Shop.IconName", "TreasureBox.IconName"}},
+    {"IconSkill", {"Skill.IconName"}},
+    {"NpcPortrait",
+     {"Supporter.PortraitName", "DialogueEvent.Portrait", "AccidentalMission.PortraitName", "StoryMission.PortraitName",
+      "TutorialMission.PortraitName"}},
+    {"RoundImage", {"EpisodeRound.RoundImageName"}},
+};
+
+/// By their folder in content/scenes.
+const std::map<std::string, Columns> Models = {
+    {"Fish", {"Fish.ModelName"}},
+    {"Gear", {"Gear.ResourceName"}},
+    {"Map", {"EpisodeRound.MapName", "CooperateMode.MapName", "BattleStage.MapName"}},
+};
+
+/// One cell, or one element of a list cell, as it is written in the file.
+struct Cell {
+    std::string value;
+    std::string where;
+    /// The same row's cell of the kind column, if one was asked for.
+    std::string kind;
+};
+
+class TableReferences : public testing::Test {
+protected:
+    const Engine::Content::Table& Table(const std::string& name) {
+        if (!tables.contains(name)) tables[name] = Engine::Content::ReadTable("tables/" + name + ".txt");
+        return tables[name];
+    }
+
+    std::vector<Cell> CellsOf(const Columns& columns, const std::string& kindColumn = "Index") {
+        std::vector<Cell> cells;
+        for (const std::string& entry : columns) {
+            const auto name = Split(entry, '.');
+            const auto& table = Table(name.at(0));
+            const auto position = [&](const std::string& column) {
+                return std::ranges::find(table.Header, column) - table.Header.begin();
+            };
+            for (const std::string& column : Split(name.at(1), ',')) {
+                for (const auto& row : table.Rows) {
+                    const auto where = fmt::format("Table {}, row {} (Index {}), column {}", name[0],
+                                                   row.Where.Line - 1, row.Cells[0], column);
+                    for (const std::string& value : Split(row.Cells.at(position(column)), '|'))
+                        cells.push_back({value, where, row.Cells.at(position(kindColumn))});
+                }
+            }
+        }
+        return cells;
+    }
+
+    void ExpectIn(const std::string& target, const Cell& cell) {
+        if (!values.contains(target)) {
+            for (const Cell& known : CellsOf({target})) values[target].insert(known.value);
+        }
+        EXPECT_TRUE(values[target].contains(cell.value)) << cell.where << ": no " << target << " is " << cell.value;
+    }
+
+    /// The loader skips a table's first line, but these checks and the tables' editors rely on it.
+    template <class Row>
+    void ExpectHeader(const BaseManager<Row>& manager) {
+        std::vector<std::string> columns;
+        const Row blank;
+        Engine::ForEachField(blank, [&](std::string_view name, const auto&) { columns.emplace_back(name); });
+        EXPECT_EQ(Table(Engine::EnumName(manager.Name())).Header, columns);
+    }
+
+private:
+    std::map<std::string, Engine::Content::Table> tables;
+    std::map<std::string, std::set<std::string>> values;
+};
+
+TEST_F(TableReferences, HeadersNameTheColumnsInOrder) {
+#define EXPECT_HEADER(Row) ExpectHeader(Row::Manager);
+    FOR_EACH_PLAIN_TABLE(EXPECT_HEADER)
+    ExpectHeader(Gacha0::Manager);
+}
+
+TEST_F(TableReferences, EveryRowThatACellNamesExists) {
+    for (const auto& [target, required, optional] : References) {
+        for (const Cell& cell : CellsOf(required)) ExpectIn(target, cell);
+        for (const Cell& cell : CellsOf(optional)) {
+            if (cell.value != "0") ExpectIn(target, cell);
+        }
+    }
+    for (const auto& [kindColumn, targets, columns] : ReferencesByKind) {
+        for (const Cell& cell : CellsOf(columns, kindColumn)) {
+            if (targets.contains(cell.kind)) ExpectIn(targets.at(cell.kind) + ".Index", cell);
+        }
+    }
+}
+
+TEST_F(TableReferences, EveryTermExistsInFourLanguagesWithTheSamePlaceholders) {
+    const auto expectTerm = [](const std::string& term, const Cell& cell) {
+        EXPECT_TRUE(Engine::Localization::HasTerm(term)) << cell.where << ": content/text has no " << term;
+    };
+    for (const auto& [form, columns] : Terms) {
+        for (const Cell& cell : CellsOf(columns)) expectTerm(Engine::ReplaceAll(form, "{}", cell.value), cell);
+    }
+    // A special offer's cell is no term, but the ending of one: see SampleWorld.SpecialOffersHaveTheirTexts.
+    for (const Cell& cell : CellsOf({"Shop.DescriptionTerm"}, "Category")) {
+        if (cell.kind != "Special") expectTerm("DESCRIPTION/" + cell.value, cell);
+    }
+    for (const Cell& cell : CellsOf({"Shop.PurchaseIconName", "FoodShop.PurchaseIconName"}, "BuyType")) {
+        if (cell.kind == "Pay") expectTerm("NAME/" + cell.value, cell);
+    }
+    EXPECT_THAT(Engine::Localization::Faults(), testing::IsEmpty());
+}
+
+// A family is checked from its first member on, so that it is never shipped in part.
+TEST_F(TableReferences, EveryPictureAndModelExists) {
+    for (const auto& [folder, columns] : Sprites) {
+        const auto keys = Engine::AssetKind<Engine::Sprite>::KeysOf(folder);
+        for (const Cell& cell : keys.empty() ? std::vector<Cell>{} : CellsOf(columns)) {
+            const auto key = fmt::format("{}/{}.png", folder, cell.value);
+            EXPECT_TRUE(std::ranges::count(keys, key) > 0) << cell.where << ": there is no picture " << key;
+        }
+    }
+    for (const auto& [folder, columns] : Models) {
+        const auto keys = Engine::Content::List("scenes/" + folder);
+        for (const Cell& cell : keys.empty() ? std::vector<Cell>{} : CellsOf(columns)) {
+            const auto isIt = [&](const std::string& key) { return Engine::Contains(key, cell.value); };
+            EXPECT_TRUE(std::ranges::any_of(keys, isIt))
+                << cell.where << ": content/scenes/" << folder << " has no " << cell.value;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Lurewick::MasterData
