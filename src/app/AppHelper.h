@@ -3,6 +3,7 @@
 #include <string>
 
 #include "BaseFrame/Namespace.h"
+#include "engine/core/Fields.h"
 
 namespace Lurewick {
 
@@ -10,6 +11,12 @@ namespace AppHelper {
 void Quit();
 /// Opens the game's page in the store.
 void OpenStorePage();
+/// A path on the publisher's portal, which is the management server unless the setting "links.portal" names another.
+std::string Portal(const std::string& path);
+/// The address in a setting such as "links.help". One that starts with "/" lies on the portal.
+std::string Link(const std::string& setting);
+/// Opens that address in the device's browser.
+void OpenLink(const std::string& setting);
 }  // namespace AppHelper
 
 class AppSettings {
@@ -22,6 +29,7 @@ public:
 struct ProjectInformation {
     std::string BundleVersion;
     int BundleCode = 1;
+    FIELDS(BundleVersion, BundleCode);
 
     static ProjectInformation Load();
     std::string GetDisplayVersion() const;

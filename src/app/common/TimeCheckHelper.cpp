@@ -114,4 +114,8 @@ void Unregister(const std::string& key) {
     data->Timer.Cancel();
 }
 
+void UnregisterAll() {
+    for (const auto& [key, data] : std::exchange(PerRun<Registry>().timers, {})) data->Timer.Cancel();
+}
+
 }  // namespace Lurewick::TimeCheckHelper

@@ -28,5 +28,6 @@ void AddTimeCheckEvent(const std::string& key, const Owner& owner, NextCallback 
 void RemoveTimeCheckEvent(const std::string& key, const Owner& owner);
 /// Stops and forgets it without completing it.
 void Unregister(const std::string& key);
+void UnregisterAll();
 
 }  // namespace Lurewick::TimeCheckHelper

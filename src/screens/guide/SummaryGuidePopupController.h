@@ -1,0 +1,37 @@
+#pragma once
+
+#include "BaseFrame/Views/ViewController.h"
+#include "engine/assets/Catalog.h"
+
+namespace Engine {
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace Lurewick {
+
+/// The picture guide to leaf through while the first download runs.
+class SummaryGuidePopupController : public PopupController {
+    COMPONENT(SummaryGuidePopupController);
+
+public:
+    Task<> PreloadGuideImagesAsync();
+    void ReleaseResources();
+
+private:
+    void OnCreate() override;
+    void OnPush(Parameters parameters) override;
+    void OnPop() override;
+    void OnClickClose() override;
+    void ShowPage(int index);
+
+    Ref<Image> guideImage;
+    Ref<Text> guideCaption;
+    Ref<Button> prevButton, nextButton;
+
+    int _guideCount = 0;
+    std::vector<SpritePtr> _guideSprites;
+    LoadListHandle<Sprite> _guideSpriteOpHandle;
+};
+
+}  // namespace Lurewick

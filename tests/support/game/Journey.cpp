@@ -1,0 +1,106 @@
+#include "tests/support/game/Journey.h"
+
+#include "BaseFrame/Utility/FileHelper.h"
+#include "MasterData/Enums.h"
+#include "app/Application.h"
+#include "app/bundle/Bundles.h"
+#include "engine/core/Files.h"
+#include "engine/core/Random.h"
+#include "engine/core/Settings.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+constexpr float StartUpSeconds = 60;
+constexpr float QuietSeconds = 1.5f;
+
+}  // namespace
+
+GamePlayer::GamePlayer(ServerProcess& server) : _server(server) {
+    Files::SetDataFolder(DataFolder());
+    Settings::Set("management.url", server.Url());
+    Settings::Set("management.probe_url", server.Url() + "/Service/Check");
+    Settings::Set("device.locale", "en_US");
+    Random::Seed(1);
+}
+
+GamePlayer::~GamePlayer() {
+    Close();
+    Settings::Reset();
+    WallClock::Reset();
+}
+
+void GamePlayer::Launch() {
+    _runtime.emplace();
+    Lurewick::Application::Start();
+}
+
+void GamePlayer::Close() { _runtime.reset(); }
+
+void GamePlayer::StartAt(Page page, const Commands& commands) {
+    Commands all =
+        page == Page::Home ? Commands{"skip_tutorial", "nickname,Angler", "attended", "no_events"} : Commands{};
+    all.insert(all.end(), commands.begin(), commands.end());
+    _server.PrepareNewAccounts(all);
+    if (page == Page::Home && !SeesGuides) MarkGuidesAsSeen();
+    PlayTo(page);
+}
+
+void GamePlayer::Restart(Page page) {
+    Close();
+    PlayTo(page);
+}
+
+void GamePlayer::MarkGuidesAsSeen() {
+    Lurewick::Bundle::GuideBundle seen;
+    for (const auto place : EnumValues<Lurewick::MasterData::LocationType>()) {
+        seen.CheckedPageNameList.push_back(EnumName(place));
+    }
+    BaseFrame::FileHelper::Save("guide.json", seen);
+}
+
+void GamePlayer::PlayTo(Page page) {
+    // The start-up journeys photograph these screens; all others only pass through them.
+    const bool photographs = std::exchange(PhotographsViews, false);
+    const Finally restore([&] { PhotographsViews = photographs; });
+    Launch();
+    ReachPlayButton();
+    if (page == Page::Title) return;
+    Tap("playButton");
+    if (page == Page::Home) return SettleAtHome();
+    if (page != Page::TutorialIntro) throw std::invalid_argument("a journey taps its own way to " + EnumName(page));
+    WaitForView("tutorial_intro_page", StartUpSeconds);
+}
+
+void GamePlayer::ReachPlayButton() {
+    constexpr std::array Questions{"guestLoginButton", "downloadButton"};
+    const auto isAsked = [this](const char* button) { return CanTap(button); };
+    while (true) {
+        WaitUntil([&] { return CanTap("playButton") || std::ranges::any_of(Questions, isAsked); }, "the title",
+                  StartUpSeconds);
+        const auto question = std::ranges::find_if(Questions, isAsked);
+        if (question == Questions.end()) return;
+        Tap(*question);
+        WaitUntilGone(*question);
+    }
+}
+
+void GamePlayer::SettleAtHome() {
+    constexpr int MostPopups = 12;
+    WaitFor("home_page", StartUpSeconds);
+    for (int closed = 0; closed < MostPopups; ++closed) {
+        Wait(QuietSeconds);
+        if (TopView() == "home_page") return;
+        Back();
+    }
+    WaitForView("home_page");
+}
+
+void GamePlayer::AdvanceClock(TimeSpan span) {
+    _server.AdvanceClock(span);
+    WallClock::Advance(span);
+}
+
+}  // namespace Testing

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "app/common/Screens.h"
+#include "engine/scene/Runtime.h"
+#include "tests/support/Driver.h"
+#include "tests/support/ServerProcess.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace Testing {
+
+using Lurewick::Page;
+
+/// A person with the whole game on a device of their own, and a real server to play against.
+class GamePlayer : public Driver {
+public:
+    using Commands = std::vector<std::string>;
+
+    explicit GamePlayer(ServerProcess& server);
+    ~GamePlayer() override;
+
+    /// Installs the game and plays up to the title's play button (Title), into a new player's tutorial (TutorialIntro),
+    /// or to a quiet home page with the tutorial and all guides behind (Home). The commands prepare the new account;
+    /// server/README.md lists them.
+    void StartAt(Page page, const Commands& commands = {});
+    /// Closes the game, starts it again and plays to the same place.
+    void Restart(Page page = Page::Home);
+
+    // The same in single steps.
+    void Launch();
+    void Close();
+    /// As a guest, through whatever the title asks, until the play button is there.
+    void ReachPlayButton();
+    /// Closes whatever opens over the home page until that has been left alone for a moment.
+    void SettleAtHome();
+
+    /// Moves the clocks of device and server alike.
+    void AdvanceClock(Engine::TimeSpan span);
+    const std::filesystem::path& DataFolder() const { return _data.Path(); }
+
+    /// Set before StartAt to meet the first-visit guides.
+    bool SeesGuides = false;
+
+private:
+    void PlayTo(Page page);
+    void MarkGuidesAsSeen();
+
+    ServerProcess& _server;
+    TemporaryFolder _data;
+    std::optional<Engine::Runtime> _runtime;
+};
+
+/// Plays the whole game against the real server. The device is an American one unless a test sets "device.locale".
+class Journey : public ::testing::Test {
+protected:
+    ServerProcess server;
+    GamePlayer player{server};
+};
+
+}  // namespace Testing
