@@ -7,6 +7,10 @@
 
 #include <map>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Engine {
 namespace {
 
@@ -40,6 +44,14 @@ Device& TheDevice() {
     throw DisplayError(
         "There is no display to open a window on. Start the game from a desktop session, or set DISPLAY or "
         "WAYLAND_DISPLAY (over SSH: ssh -X; on a machine without a screen: xvfb-run).");
+}
+
+bool StartVideo() {
+#if __has_feature(address_sanitizer)
+    // The desktop's message bus library loses a buffer while it connects, which is no leak of ours.
+    const __lsan::ScopedDisabler notOurs;
+#endif
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 void CreateContext(const std::string& title, int width, int height, Uint32 flags) {
@@ -159,7 +171,7 @@ void Window::Open(const std::string& title, int width, int height, bool fullscre
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailWithoutDisplay();
+    if (!StartVideo()) FailWithoutDisplay();
     // With no display SDL falls back on a driver that shows nothing, which is right only when it was asked for.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) FailWithoutDisplay();
@@ -175,7 +187,7 @@ void Window::EnsureContext() {
     if (TheDevice().Context) return;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailWithoutGraphics();
+    if (!StartVideo()) FailWithoutGraphics();
     CreateContext("", 1, 1, SDL_WINDOW_HIDDEN);
 }
 

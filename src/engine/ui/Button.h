@@ -53,7 +53,7 @@ private:
     bool _interactable = true;
     SelectionTransition _transition = SelectionTransition::ColorTint;
     Color _pressedColor{0.8f, 0.8f, 0.8f, 1};
-    Color _disabledColor{0.66f, 0.68f, 0.72f, 1};
+    Color _disabledColor{0.74f, 0.77f, 0.82f, 1};
     bool _disabledGrey = false;
     float _touchPadding = 0;
     Ref<Graphic> _targetGraphic;

@@ -74,6 +74,8 @@ bool ShineEffect::CutToBand(Mesh2D& mesh, const Rect& box) const {
     const Vector2 reach = Reach(box, Heading(ShineAngle));
     const Vector2 middle = box.Center() + reach * (1 + _bandWidth) * offset;
     const Vector2 half = reach * _bandWidth;
+    // A shadow below the box stays dark.
+    mesh.Clip(box.Min(), {0, 1});
     mesh.Clip(middle - half, reach);
     mesh.Clip(middle + half, -reach);
     for (Vertex2D& vertex : mesh.Vertices) vertex.Tint = Color::White().WithAlpha(vertex.Tint.a);
