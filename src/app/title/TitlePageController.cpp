@@ -17,6 +17,7 @@
 #include "app/title/StartupRequests.h"
 #include "app/title/TitlePopups.h"
 #include "engine/async/Wait.h"
+#include "engine/input/Input.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -133,6 +134,7 @@ Task<> TitlePageController::OnPrepareAsync(Parameters parameters) {
 
 void TitlePageController::OnPush(Parameters parameters) {
     PageController::OnPush(parameters);
+    Input::SetMultiTouch(false);
     LocalizeHelper::Initialize();
     AudioHelper::Play(Bgm::bgm_title);
     FlowAsync(parameters.GetValue<std::string>("prev_scene") == EnumName(Scene::TutorialGame));

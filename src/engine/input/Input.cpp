@@ -27,6 +27,7 @@ struct InputState {
     KeySet Held, Pressed, Released;
     std::vector<Keystroke> Keystrokes;
     std::string Composition;
+    bool MultiTouch = true;
 
     Touch* Find(int fingerId) {
         const auto found = std::ranges::find(Touches, fingerId, &Touch::FingerId);
@@ -75,11 +76,13 @@ bool Input::GetKeyUp(Key key) { return State().Released[Bit(key)]; }
 void Input::ConsumeKey(Key key) { State().Pressed.reset(Bit(key)); }
 const std::vector<Keystroke>& Input::Keystrokes() { return State().Keystrokes; }
 const std::string& Input::Composition() { return State().Composition; }
+void Input::SetMultiTouch(bool enabled) { State().MultiTouch = enabled; }
 bool Input::HasPendingEvents() { return !State().Pending.empty(); }
 
 void Input::PressTouch(int fingerId, Vector2 position) {
     Queue([=](InputState& state) {
         if (const Touch* touch = state.Find(fingerId)) return !touch->IsOver();
+        if (!state.MultiTouch && !std::ranges::all_of(state.Touches, &Touch::IsOver)) return true;
         state.Touches.push_back({fingerId, TouchPhase::Began, position});
         state.Pointer = position;
         return true;

@@ -38,6 +38,8 @@ public:
     static int TouchCount() { return static_cast<int>(Touches().size()); }
     /// Throws std::out_of_range.
     static Touch GetTouch(int index) { return Touches().at(static_cast<std::size_t>(index)); }
+    /// While it is off, a finger that comes down beside another is ignored.
+    static void SetMultiTouch(bool enabled);
     /// Where the mouse or the latest touch is or last was.
     static Vector2 PointerPosition();
     /// Notches of the mouse wheel in this frame; up and right are positive.
