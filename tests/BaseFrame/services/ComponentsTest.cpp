@@ -1,0 +1,68 @@
+#include "BaseFrame/services/AgreeManager.h"
+#include "BaseFrame/services/ScreenFit.h"
+#include "BaseFrame/services/VideoController.h"
+#include "engine/animation/VideoPlayer.h"
+#include "engine/assets/Template.h"
+#include "engine/ui/Canvas.h"
+#include "tests/BaseFrame/services/ServicesFixture.h"
+
+namespace BaseFrame {
+namespace {
+
+struct ComponentsTest : ServicesFixture {
+    static GameObject* Show(const TemplatePtr& source) {
+        return source->Instantiate(AddElement<Canvas>(nullptr, "Canvas")->GetTransform());
+    }
+};
+
+TEST_F(ComponentsTest, ConsentIsStoredOnceBothBoxesAreTickedAndReportedOnce) {
+    auto* screen = Show(Template::Get("View/agree_screen"))->GetComponent<AgreeManager>();
+    int completions = 0;
+    screen->Init();
+    screen->OpenAgreeInfo([&] { ++completions; });
+    player.Tap("confirmToggle[1]");
+    player.Wait(1);
+    player.Screenshot("agree_screen");
+    EXPECT_FALSE(AgreeManager::IsAlreadyChecked());
+
+    player.Tap("confirmToggle[0]");
+    player.WaitFor("confirmButton");
+    EXPECT_TRUE(AgreeManager::IsAlreadyChecked());
+    player.Tap("confirmButton");
+    player.Wait(3);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ComponentsTest, APanelKeepsClearOfTheNotchAndItsBackgroundDoesNot) {
+    Screen::SetSafeInsets({.Right = 64, .Bottom = 18, .Left = 64});
+    GameObject* panel =
+        Show(Template::FromXml(R"(<node with="CanvasSafeArea"><node with="CanvasSafeAreaIgnore"/></node>)"));
+    player.Wait(0.1f);
+    const Rect inner = RectTransform::Of(panel)->ScreenRect();
+    const Rect outer = RectTransform::Of(panel->GetTransform()->Child(0))->ScreenRect();
+    EXPECT_LT(glm::distance(inner.Min(), Vector2(64, 18)), 0.01f);
+    EXPECT_LT(glm::length(outer.Min()) + glm::distance(outer.Max(), Screen::Size()), 0.01f);
+    Screen::SetSafeInsets({});
+}
+
+TEST_F(ComponentsTest, AVideoPlaysItsOpeningOnceAndThenLoopsItsSection) {
+    auto* controller = GameObject::Create("Video")->AddComponent<VideoController>();
+    EXPECT_THROW(controller->LoadVideo("../secret.mp4"), std::invalid_argument);
+    controller->video->SetClip(
+        Template::FromXml(R"(<node size="64 36"><clip name="Film"><track turn="0: 0; 4: 90"/></clip></node>)"));
+    controller->IsRepeatSection = true;
+    controller->PrepareVideo();
+    player.WaitUntil([&] { return controller->IsPrepared(); }, "the video");
+    controller->PlayVideo();
+    player.WaitUntil([&] { return controller->IsCoverScreen; }, "the repeat section");
+
+    for (int frame = 0; frame < 400; ++frame) {
+        player.Step();
+        ASSERT_GE(controller->video->Frame(), controller->repeatSectionStartFrame);
+        ASSERT_LE(controller->video->Frame(), controller->repeatSectionEndFrame);
+    }
+    EXPECT_FALSE(controller->IsDone());
+}
+
+}  // namespace
+}  // namespace BaseFrame
