@@ -19,6 +19,7 @@ constexpr double BackdropSeconds = 0.1;
 
 struct FrameState {
     Renderer::Pass WorldPass;
+    bool WorldHidden = false;
     Backdrop Blurred;
     /// What the backdrop was last captured for.
     Ref<Blur> CapturedBlur;
@@ -45,9 +46,16 @@ Blur* BlurOf(const UiEntry& entry) {
     return blur && blur->Strength() > 0 ? blur : nullptr;
 }
 
-bool HidesAllBelow(const UiEntry& entry) {
-    const Blur* blur = BlurOf(entry);
-    return blur && entry.Alpha * blur->Alpha() >= 1 && glm::distance(entry.VisibleRect().Size(), Screen::Size()) < 1;
+/// `blurReady` is a blur whose picture needs no new capture, and so nothing drawn under it.
+bool HidesAllBelow(const UiEntry& entry, const Blur* blurReady) {
+    const auto& graphics = entry.Element->Parts().Graphics;
+    if (entry.IsOverlay || graphics.empty() || !graphics.front() || entry.Clip.Radius > 0) return false;
+    const Graphic& graphic = *graphics.front().As;
+    const float alpha = entry.Alpha * entry.Tint.a * graphic.Alpha() * graphic.CrossFadeTint().a;
+    return alpha >= 1 && graphic.GetPaint() != Paint::Additive &&
+           Affine2D::From(entry.Element->LocalToWorld()).IsUpright() &&
+           glm::distance(entry.VisibleRect().Size(), Screen::Size()) < 0.5f &&
+           (&graphic == blurReady || graphic.IsOpaque());
 }
 
 /// Draws the entries of a canvas into one target.
@@ -58,7 +66,7 @@ public:
           _screenToPixels(screenToPixels),
           _density(std::max(glm::length(screenToPixels.X), glm::length(screenToPixels.Y))) {}
 
-    /// With `backdropReady` the first entry is a blur whose picture is already captured.
+    /// With `backdropReady`, a blur that is the first entry has its picture already.
     int PaintAll(std::span<const UiEntry> entries, bool backdropReady = false) {
         for (const UiEntry& entry : entries) {
             if (entry.Alpha >= FaintestAlpha) PaintEntry(entry, backdropReady && &entry == entries.data());
@@ -165,25 +173,32 @@ private:
 
 int Draw(const RenderTarget& target, bool mayReuseBackdrop) {
     Atlas::Shared().Trim();
-    const FrameState& state = PerRun<FrameState>();
-    const Vector2 scale = BoundsOf(target).Size() / Screen::Size();
-    Painter painter(target, {{scale.x, 0}, {0, scale.y}});
+    FrameState& state = PerRun<FrameState>();
     const std::vector<UiEntry> entries = UiTree::Get().Flatten();
-    target.Clear(Background.r, Background.g, Background.b, 1);
 
     const Blur* captured = state.CapturedBlur;
-    if (mayReuseBackdrop && captured && captured->Strength() == state.CapturedStrength &&
-        state.CapturedSize == BoundsOf(target).Size() && Time::UnscaledElapsed() - state.CapturedAt < BackdropSeconds) {
-        const auto cover = std::ranges::find(entries, captured->GetRectTransform(), &UiEntry::Element);
-        if (cover != entries.end() && HidesAllBelow(*cover)) return painter.PaintAll({cover, entries.end()}, true);
-    }
+    const bool backdropReady = mayReuseBackdrop && captured && captured->Strength() == state.CapturedStrength &&
+                               state.CapturedSize == BoundsOf(target).Size() &&
+                               Time::UnscaledElapsed() - state.CapturedAt < BackdropSeconds;
+    const auto cover = std::find_if(entries.rbegin(), entries.rend(), [&](const UiEntry& entry) {
+        return HidesAllBelow(entry, backdropReady ? captured : nullptr);
+    });
+    const bool covered = cover != entries.rend();
+
+    target.Clear(Background.r, Background.g, Background.b, 1);
+    state.WorldHidden = covered;
     if (state.WorldPass) state.WorldPass(target);
-    return painter.PaintAll(entries);
+    state.WorldHidden = false;
+    const Vector2 scale = BoundsOf(target).Size() / Screen::Size();
+    const auto first = covered ? std::prev(cover.base()) : entries.begin();
+    return Painter(target, {{scale.x, 0}, {0, scale.y}}).PaintAll({first, entries.end()}, covered);
 }
 
 }  // namespace
 
 void Renderer::SetWorldPass(Pass pass) { PerRun<FrameState>().WorldPass = std::move(pass); }
+
+bool Renderer::IsWorldHidden() { return PerRun<FrameState>().WorldHidden; }
 
 int Renderer::DrawFrame(const RenderTarget& target) {
     BeforeFrame().Emit();

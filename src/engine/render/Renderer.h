@@ -18,6 +18,8 @@ public:
 
     /// Sets what is drawn under the canvases, for this run.
     static void SetWorldPass(Pass pass);
+    /// During that pass: the canvases will hide all of the target, so only render textures need drawing.
+    static bool IsWorldHidden();
 
     /// Raised before a frame or a screenshot is drawn, for what must first be drawn into a texture.
     static const Signal& BeforeFrame() { return PerRun<Preparation>().signal; }

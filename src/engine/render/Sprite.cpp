@@ -77,6 +77,21 @@ int Sprite::RasterWidth(float pixelsPerUnit) const {
 
 Bitmap Sprite::Rasterise(int width) const { return Bitmap::FromSvg(_svg, width, 0); }
 
+bool Sprite::IsOpaque() const {
+    if (_texture) return false;
+    if (!_opaque) {
+        constexpr int SampleWidth = 96;
+        constexpr int SolidAlpha = 254;
+        const Bitmap sample = Rasterise(SampleWidth);
+        // The last row and column may be only partly covered, by rounding.
+        _opaque = sample.Height > 1;
+        for (int y = 0; y < sample.Height - 1; ++y) {
+            for (int x = 0; x < sample.Width - 1; ++x) _opaque = *_opaque && sample.At(x, y)[3] >= SolidAlpha;
+        }
+    }
+    return *_opaque;
+}
+
 TextureRegion Sprite::Region(float pixelsPerUnit) const {
     if (_texture) return TextureRegion::Whole(*_texture);
     const int width = RasterWidth(pixelsPerUnit);

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -23,6 +24,8 @@ public:
 
     /// The native size.
     Vector2 Size() const { return _size; }
+    /// Whether a drawing hides everything behind it.
+    bool IsOpaque() const;
     /// The picture with at least `pixelsPerUnit` pixels to a native unit.
     TextureRegion Region(float pixelsPerUnit) const;
     /// The picture as a texture of its own, for raw images and materials.
@@ -36,6 +39,7 @@ private:
     std::string _svg;
     std::shared_ptr<Texture> _texture;
     std::uint64_t _atlasKey = 0;
+    mutable std::optional<bool> _opaque;
     /// The widths drawn so far; those too big for the atlas have their own texture.
     mutable std::map<int, std::shared_ptr<Texture>> _rasters;
 };

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 
 namespace Engine {
 namespace {
@@ -365,7 +366,7 @@ void WorldRenderer::Draw(const RenderTarget& screen) {
     for (const Camera* camera : Camera::All()) {
         if (camera->TargetTexture) DrawCamera(*camera, camera->TargetTexture->Target());
     }
-    if (const Camera* camera = Camera::Main()) DrawCamera(*camera, screen);
+    if (const Camera* camera = Camera::Main(); camera && !Renderer::IsWorldHidden()) DrawCamera(*camera, screen);
 
     std::erase_if(device.meshes, [](const auto& entry) { return entry.first.expired(); });
     device.smoothTargets.DropUnused();

@@ -66,6 +66,8 @@ public:
     virtual Color MeshTint() const { return _color; }
     /// Whether it keeps within reach of its box, so that it can be skipped when the box is out of sight.
     virtual bool StaysInBox() const { return true; }
+    /// Whether its mesh hides all of its box. What lies under such a graphic that covers the screen is not drawn.
+    virtual bool IsOpaque() const { return false; }
 
 protected:
     /// Shades the faces from `firstFace` on with the gradient, laid across `box`.

@@ -63,6 +63,13 @@ std::optional<float> Image::Measure(int axis, float width) const {
     return _sprite->Size()[axis] * (follows ? rect->Size()[other] / _sprite->Size()[other] : 1);
 }
 
+bool Image::IsSolid() const {
+    return _fillMethod == FillMethod::None &&
+           std::ranges::all_of(GetGradient().Stops, [](const Gradient::Stop& stop) { return stop.Value.a >= 1; });
+}
+
+bool Image::IsOpaque() const { return _sprite && (_cover || !_preserveAspect) && IsSolid() && _sprite->IsOpaque(); }
+
 void Image::BuildMesh(Mesh2D& mesh, const Rect& box) {
     if (box.IsEmpty() || (_fillMethod != FillMethod::None && _fillAmount < EmptyFill)) return;
     const Rect covered = BuildPicture(mesh, box);
@@ -152,9 +159,7 @@ void Box::BuildShadow(Mesh2D& mesh, const Rect& box) const {
     } else if (_shadow.Width != 0) {
         mesh.AddRoundedBox(dropped, _radius, _shadow.Tint);
         // What a solid box hides is not worth drawing.
-        const bool solid =
-            std::ranges::all_of(GetGradient().Stops, [](const Gradient::Stop& stop) { return stop.Value.a >= 1; });
-        if (solid && _shadow.Width > 0)
+        if (IsSolid() && _shadow.Width > 0)
             mesh.Clip({0, box.Bottom() + std::max(_radius.BottomLeft, _radius.BottomRight) + 1}, {0, -1});
     }
 }

@@ -32,11 +32,14 @@ public:
     void SetFill(FillMethod method, std::optional<FillOrigin> origin = {}, bool clockwise = true);
 
     void BuildMesh(Mesh2D& mesh, const Rect& box) override;
+    bool IsOpaque() const override;
     std::optional<float> Measure(int axis, float width) const override;
 
 protected:
     /// Adds the whole picture and returns the box that it covers.
     virtual Rect BuildPicture(Mesh2D& mesh, const Rect& box);
+    /// Neither a fill nor a gradient takes anything away.
+    bool IsSolid() const;
     Rect BuildSprite(Mesh2D& mesh, const Rect& box) const;
     void CopyFrom(const Component& source) override;
 
@@ -68,6 +71,8 @@ public:
     void SetBorder(Stroke border) { _border = border; }
     void SetBorderColor(Color color) { _border.Tint = color; }
     void SetShadow(Stroke shadow) { _shadow = shadow; }
+
+    bool IsOpaque() const override { return IsSolid() && _radius == Corners{}; }
 
 protected:
     Rect BuildPicture(Mesh2D& mesh, const Rect& box) override;

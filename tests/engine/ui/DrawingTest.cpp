@@ -92,6 +92,36 @@ TEST_F(Drawing, ABlurSoftensTheWorldAndTheCanvasBehindItButNotWhatFollows) {
     EXPECT_THAT(screen.At(99, 360), Looks(0xFF0000));
 }
 
+TEST_F(Drawing, TheWorldIsSparedOnlyUnderSomethingThatHidesAllOfIt) {
+    bool hidden = false;
+    Renderer::SetWorldPass([&](const RenderTarget&) { hidden = Renderer::IsWorldHidden(); });
+    const RenderTexture frame(128, 72);
+    const std::pair<std::string, bool> cases[] = {
+        {R"(<box/>)", true},
+        {R"(<image sprite="backdrop_deep" cover="true"/>)", true},
+        {R"(<image sprite="backdrop_deep"/>)", false},
+        {R"(<image sprite="icon_fish" cover="true"/>)", false},
+        {R"(<box margin="0 0 0 2"/>)", false},
+        {R"(<box fill="white white 0.5"/>)", false},
+        {R"(<group alpha="0.9"><box/></group>)", false},
+        {R"(<blur/>)", false},
+    };
+    for (const auto& [xml, hides] : cases) {
+        GameObject* root = Show(xml);
+        Renderer::DrawFrame(frame.Target());
+        EXPECT_EQ(hidden, hides) << xml;
+        DestroyImmediate(root);
+    }
+
+    Show("<blur/>");
+    Renderer::DrawFrame(frame.Target());
+    Renderer::DrawFrame(frame.Target());
+    EXPECT_TRUE(hidden) << "a fresh blur is used again";
+    Runtime::StepFor(0.2f);
+    Renderer::DrawFrame(frame.Target());
+    EXPECT_FALSE(hidden);
+}
+
 TEST_F(Drawing, AScreenOfBoxesAndTextsIsOneDrawCall) {
     std::string cells;
     for (int i = 0; i < 60; ++i)
