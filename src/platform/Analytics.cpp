@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <map>
 
 #include "engine/core/PerRun.h"
 #include "platform/SavedRecord.h"
@@ -21,7 +22,12 @@ struct EventLog {
     std::ofstream file;
 };
 
+struct CrashKeys : std::map<std::string, std::string> {};
+
 }  // namespace
+
+void SetCrashKey(const std::string& key, std::string value) { Engine::PerRun<CrashKeys>()[key] = std::move(value); }
+std::string CrashKey(const std::string& key) { return Engine::PerRun<CrashKeys>()[key]; }
 
 void Record(std::string_view service, std::string_view event, const Values& values) {
     std::string line = fmt::format("{} {}", service, event);

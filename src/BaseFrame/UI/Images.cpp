@@ -24,6 +24,7 @@ void AtlasImage::SetSpriteAtlas(const std::string& folder) {
 void AtlasImage::Reload() {
     const std::string key = _spriteAtlas.empty() ? _spriteName : _spriteAtlas + "/" + _spriteName + ".png";
     _named = _spriteName.empty() ? nullptr : Catalog::Find<Sprite>(key);
+    if (!_named && !_spriteName.empty()) _named = Catalog::Find<Sprite>("IconCurrency/" + _spriteName + ".png");
     SetSprite(_named);
 }
 

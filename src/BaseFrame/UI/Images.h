@@ -6,8 +6,8 @@
 
 namespace BaseFrame {
 
-/// `<atlasImage spriteName="icon_gold">`: an image whose sprite is chosen by name, among the interface's drawings or,
-/// with `spriteAtlas="Folder"`, in that folder of art. A name that is not there draws nothing.
+/// `<atlasImage spriteName="icon_gold">`: an image whose sprite is chosen by name, among the interface's drawings and
+/// the currencies' or, with `spriteAtlas="Folder"`, in that folder of art. A name that is not there draws nothing.
 class AtlasImage : public Image {
     COMPONENT(AtlasImage);
 

@@ -1,0 +1,28 @@
+#include "app/common/hud/HeadlineController.h"
+
+#include "app/common/ViewKit.h"
+#include "engine/animation/TweenAnimation.h"
+
+namespace Lurewick {
+
+DESCRIBE(HeadlineController, Component) { BIND(headlineCanvasGroup, headlineText, headlineAnimation); }
+
+void HeadlineController::OnCreate() { headlineCanvasGroup->SetAlpha(0); }
+
+void HeadlineController::AddHeadline(std::string message) {
+    AudioHelper::Play(Fx::fx_ui_subtitle_wait);
+    AddHeadlineMessage(std::move(message));
+}
+
+void HeadlineController::AddHeadlineMessage(std::string message) {
+    headlineText->SetText(std::move(message));
+    PrepareHeadline();
+    headlineAnimation->DORestartAll();
+}
+
+void HeadlineController::PrepareHeadline() {
+    headlineAnimation->DOPauseAll();
+    headlineCanvasGroup->SetAlpha(1);
+}
+
+}  // namespace Lurewick
