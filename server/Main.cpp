@@ -22,6 +22,7 @@ struct Options {
     int port = 17610;
     bool development = false;
     std::optional<uint64_t> seed;
+    std::string clock;
 };
 
 /// Blocked before any thread starts, so that only the main thread, which waits for them, receives them.
@@ -41,7 +42,8 @@ void Serve(const Options& options) {
     if (options.seed) Engine::Random::Seed(*options.seed);
     MasterData::TsvTableData::EnsureLoaded(options.tables);
 
-    Server::GameService service(options.data, options.development);
+    const auto clock = options.clock.empty() ? std::nullopt : std::optional(Engine::DateTime::Parse(options.clock));
+    Server::GameService service(options.data, options.development, clock);
     Server::HttpFront front(service);
     const int port = front.Start(options.host, options.port);
     fmt::print("listening on http://{}:{}\n", options.host, port);
@@ -64,6 +66,7 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     app.add_flag("--dev", options.development, "Answer cheats, and let tests move the clock and prepare accounts");
+    app.add_option("--clock", options.clock, "Set the clock, as yyyy-MM-ddTHH:mm:ss in UTC+9")->needs("--dev");
     app.add_option("--seed", options.seed, "Make the random draws repeatable");
     CLI11_PARSE(app, argc, argv);
 

@@ -41,8 +41,13 @@ std::string DigestWithoutRetryCount(const PurePacket& request, int retryCount) {
 
 }  // namespace
 
-GameService::GameService(const std::filesystem::path& dataFolder, bool development)
+GameService::GameService(const std::filesystem::path& dataFolder, bool development, std::optional<DateTime> clock)
     : store(DatabaseIn(dataFolder)), development(development) {
+    if (clock) {
+        Transact([&](World& world) {
+            world.Get<Arrangements>().clock_offset_seconds += (*clock - world.Now()).Ticks() / TimeSpan::TicksPerSecond;
+        });
+    }
     Transact([](World& world) {
         world.Founded();
         Cast::Assemble(world);

@@ -20,8 +20,8 @@ public:
         std::string cookie;  ///< set by a login
     };
 
-    /// The master tables must be loaded. Cheats are answered only with `development`.
-    GameService(const std::filesystem::path& dataFolder, bool development);
+    /// The master tables must be loaded. Only with `development` are cheats answered, and can the clock be set.
+    GameService(const std::filesystem::path& dataFolder, bool development, std::optional<DateTime> clock = {});
 
     Reply Answer(const Packet::PurePacket& request, std::string_view cookie);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
         /// Without it the server has none of the controls below.
         bool development = true;
         int seed = 1;
+        /// The time, in UTC+9, at which a new world's clock starts; by default the real one. Keeps a test away from
+        /// the turn of the day.
+        std::optional<Engine::DateTime> clock;
     };
 
     ServerProcess() : ServerProcess(Options{}) {}

@@ -1,0 +1,182 @@
+#include <random>
+#include <thread>
+
+#include "engine/core/Files.h"
+#include "net/packet/records/ShopPackets.h"
+#include "tests/server/ServerTest.h"
+
+namespace Lurewick::ServerTesting {
+namespace {
+
+using testing::HasSubstr;
+using Testing::WireClient;
+using ServerFrame = ServerTest;
+
+int ErrorOf(const std::optional<std::string>& answer) { return Engine::FromJson<ResponseBodyBase>(answer.value()).error_code; }
+
+TEST_F(ServerFrame, ManagementPagesAndVersionFollowTheSettings) {
+    WireClient visitor(server.Url());
+    EXPECT_THAT(visitor.Get("/svr_info/aos/svr_1.0.0.txt").body, HasSubstr(R"("game_server":")" + server.GameUrl() + '"'));
+    EXPECT_EQ(visitor.Get("/Service/Check").body, "false");
+    EXPECT_EQ(visitor.Send<VersionCheckPacket>({{}, false, 1, "1.0.0"}).version, "1.0.0");
+
+    server.Set("server.required_version", "1.4.0");
+    server.Set("server.maintenance", "true");
+    server.Set("server.maintenance_time", "until six");
+    EXPECT_EQ(visitor.Send<VersionCheckPacket>({{}, false, 1, "1.0.0"}).version, "1.4.0");
+    EXPECT_EQ(visitor.Get("/Service/Check").body, "true");
+    EXPECT_EQ(visitor.Get("/Service/TimeInfo").body, "until six");
+    EXPECT_EQ(player.Try<GetUserDataPacket>(), MAINTENANCE);
+    EXPECT_EQ(server.Stop(), 0);
+}
+
+TEST_F(ServerFrame, AnswersEveryStartUpRequestBeforeAndAfterTheTutorial) {
+    using enum PacketList;
+    server.PrepareNewAccounts({});
+    Angler newcomer(server, "device-2");
+    for (Angler* angler : {&newcomer, &player}) {
+        EXPECT_GT(angler->serial, 1000);
+        EXPECT_EQ(angler->Ask<GetUserInfoPacket>({{}, angler->serial}).user_info->luck_grade, 1);
+        for (const PacketList packet :
+             {GetUserData, AvatarPurchaseData, BattleBoxData, GetGearData, EpisodeData, CooperateData, TournamentStageData,
+              SupporterData, MissionData, PostData, GetBuffInvenData, GetBuffData, BattleStageData, BattleMyRankData,
+              FriendData, FishBook, AttendanceData, AdvertisingData, EventList, EventAttendance, ShopData, FishData,
+              FoodData, FoodMaterialData, PassData, UserPushtokenRegister, NoticeData, AlarmCheck})
+            EXPECT_EQ(ErrorOf(angler->TrySend(Engine::ToInt(packet), "{}")), 0) << Engine::EnumName(packet);
+    }
+}
+
+TEST_F(ServerFrame, EveryPacketHasARuleThatCopesWithAnEmptyBody) {
+    for (const PacketList packet : Engine::EnumValues<PacketList>()) {
+        if (packet == PacketList::Login) continue;
+        const int code = ErrorOf(player.TrySend(Engine::ToInt(packet), "{}"));
+        if (packet == PacketList::SupporterCreate)  // which the game never sends
+            EXPECT_EQ(code, Engine::ToInt(INVALID_REQUEST));
+        else
+            EXPECT_TRUE(code == 0 || code > 100) << Engine::EnumName(packet) << " gave " << code;
+    }
+}
+
+TEST_F(ServerFrame, BadRequestsGetAnErrorAndChangeNothing) {
+    const std::string before = Engine::ToJson(player.OwnedGear());
+    EXPECT_EQ(player.Post("not an envelope").status, 400);
+    EXPECT_EQ(player.Post(std::string(300'000, 'A')).status, 413);
+    for (const auto& [id, body] : std::initializer_list<std::pair<int, const char*>>{
+             {4242, "{}"}, {GearLockPacket::Id, "[1"}, {GearLockPacket::Id, R"({"gear_sn":"one"})"}, {LoginPacket::Id, "{}"}})
+        EXPECT_EQ(ErrorOf(player.TrySend(id, body)), Engine::ToInt(INVALID_REQUEST)) << body;
+
+    // The first piece is sold before the second turns out not to exist.
+    const GearData spare = player.OwnedGear().back();
+    EXPECT_NE(player.Try<GearSellPacket>({{}, {{spare.gear_sn, spare.gear_index}, {1, 1}}}), SUCCEED);
+    EXPECT_EQ(Engine::ToJson(player.OwnedGear()), before);
+}
+
+TEST_F(ServerFrame, OnlyTheLatestLoginHasASessionAndNoSecretIsStored) {
+    WireClient other(server.Url());
+    EXPECT_EQ(other.Send<GetUserDataPacket>().error_code, Engine::ToInt(USER_SESSION_END));
+    other.LogIn("device-1");
+    EXPECT_EQ(other.serial, player.serial);
+    EXPECT_EQ(player.Try<GetUserDataPacket>(), OTHER_CONNECTION_DETECTED);
+
+    server.Kill();
+    for (const auto& file : std::filesystem::directory_iterator(server.DataFolder()))
+        EXPECT_THAT(Engine::Files::Read(file), testing::Not(HasSubstr("device-1")));
+    server.Start();
+    EXPECT_TRUE(other.Send<GetUserDataPacket>().IsSuccess());
+}
+
+TEST_F(ServerFrame, ASignInFollowsItsAccountToAnotherDeviceAndTakesNobodyElses) {
+    player.Ask<UserLinkPacket>({{}, "sign-in-a"});
+    EXPECT_EQ(player.Try<UserLinkPacket>({{}, "sign-in-b"}), ALREADY_USER_LINK);
+    Angler guest(server, "device-2");
+    EXPECT_EQ(guest.Try<UserLinkPacket>({{}, "sign-in-a"}), ALREADY_PLATFORM_USER_LINK);
+
+    WireClient client(server.Url());
+    client.LogIn("device-2", "sign-in-a");
+    EXPECT_EQ(client.serial, player.serial);
+    client.LogIn("device-1", "sign-in-c");
+    EXPECT_THAT(client.serial, testing::Not(testing::AnyOf(player.serial, guest.serial)));
+    client.LogIn("device-2");
+    EXPECT_EQ(client.serial, guest.serial);
+}
+
+TEST_F(ServerFrame, AccountsCannotTouchEachOthersGoods) {
+    player.Prepare("send_post,Currency,10100002,700");
+    const GearData gear = player.OwnedGear().back();
+    const PostData mail = player.Mail(PostType::SystemReward).at(0);
+
+    Angler thief(server, "device-2");
+    const int gold = thief.Gold();
+    EXPECT_NE(thief.Try<GearSellPacket>({{}, {{gear.gear_sn, gear.gear_index}}}), SUCCEED);
+    EXPECT_NE(thief.Try<GearEquipPacket>({{}, gear.gear_sn}), SUCCEED);
+    EXPECT_NE(thief.Try<PostRewardPacket>({{}, mail.post_sn}), SUCCEED);
+    EXPECT_THAT(thief.Ask<PostRewardAllPacket>({{}, {mail.post_sn}}).reward_posts, testing::IsEmpty());
+    EXPECT_EQ(thief.Gold(), gold);
+    EXPECT_EQ(player.OwnedGear().back().gear_sn, gear.gear_sn);
+    EXPECT_EQ(player.Mail(PostType::SystemReward).size(), 1u);
+}
+
+TEST_F(ServerFrame, AResendIsAnsweredAgainButAppliedOnce) {
+    const auto add = [&](int retry) { return player.Ask<CheatPacket>({{retry}, "add_item,10500111,1"}).reward_gear.at(0).gear_sn; };
+    const int64_t first = add(0);
+    EXPECT_EQ(add(1), first);
+    server.Kill();
+    server.Start();
+    EXPECT_EQ(add(2), first);
+    // A new request that reads the same, whose first attempt was lost.
+    const int64_t second = add(1);
+    EXPECT_NE(second, first);
+    EXPECT_NE(add(0), second);
+    // So is one that follows a refusal.
+    EXPECT_NE(player.Try<GearEquipPacket>({{}, 1}), SUCCEED);
+    add(1);
+    EXPECT_EQ(player.OwnedGear().size(), 4u + 4u);
+}
+
+TEST_F(ServerFrame, KilledAtRandomItLosesNothingAnsweredAndDoublesNothing) {
+    constexpr int Kills = 8;
+    std::mt19937 random(7);
+    const int gold = player.Gold();
+    int granted = 0;
+    CheatPacket::Req req;
+    const auto attempt = [&] {
+        const auto answer = player.TrySend(CheatPacket::Id, Engine::ToJson(req));
+        if (answer) EXPECT_EQ(ErrorOf(answer), 0);
+        return answer.has_value();
+    };
+
+    for (int kill = 0; kill < Kills; ++kill) {
+        std::jthread killer([&, delay = random() % 30'000] {
+            std::this_thread::sleep_for(std::chrono::microseconds(delay));
+            server.Kill();
+        });
+        for (int amount = 1;; ++amount) {
+            req = {{}, fmt::format("give,Currency,10100002,{}", amount)};
+            granted += amount;
+            if (!attempt()) break;
+        }
+        killer.join();
+        server.Start();
+        req.retry_count = 1;
+        ASSERT_TRUE(attempt());
+        ASSERT_EQ(player.Gold(), gold + granted);
+    }
+}
+
+TEST(ServerWithoutDevelopmentMode, HasNoCheatsAndNoControls) {
+    Testing::ServerProcess server({.development = false});
+    Angler player(server, "device-1");
+    EXPECT_EQ(player.Try<CheatPacket>({{}, "currency,Gold,1"}), INVALID_REQUEST);
+    EXPECT_EQ(player.Post("60", "/dev/advance_clock").status, 404);
+}
+
+TEST_F(ServerFrame, ResettingAnAccountFreesItsNameAndStartsItAgain) {
+    player.Ask<NickNameUpdatePacket>({{}, "Skipper"});
+    player.Ask<CheatPacket>({{}, "reset_user"});
+    EXPECT_EQ(player.Data().tutorial_step, 0);
+    EXPECT_THAT(player.OwnedGear(), testing::IsEmpty());
+    EXPECT_EQ(Angler(server, "device-2").Try<NickNameUpdatePacket>({{}, "Skipper"}), SUCCEED);
+}
+
+}  // namespace
+}  // namespace Lurewick::ServerTesting
