@@ -55,7 +55,8 @@ void Measure(benchmark::State& state, void (*play)(Stopwatch&)) {
             }
         }
         std::vector<double> all;
-        for (const Stopwatch& account : accounts) all.insert(all.end(), account.milliseconds.begin(), account.milliseconds.end());
+        for (const Stopwatch& account : accounts)
+            all.insert(all.end(), account.milliseconds.begin(), account.milliseconds.end());
         std::ranges::sort(all);
         state.SetIterationTime(all[all.size() / 2] / 1000);
         state.counters["p99_ms"] = all[all.size() * 99 / 100];
@@ -65,7 +66,8 @@ void Measure(benchmark::State& state, void (*play)(Stopwatch&)) {
 /// The baseline: a page that needs neither the cipher nor the database.
 void ServerPlainPage(benchmark::State& state) {
     Measure(state, [](Stopwatch& account) {
-        for (int request = 0; request < 20; ++request) account.Time([&] { return account.client.Get("/Service/Check").status == 200; });
+        for (int request = 0; request < 20; ++request)
+            account.Time([&] { return account.client.Get("/Service/Check").status == 200; });
     });
 }
 BENCHMARK(ServerPlainPage)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

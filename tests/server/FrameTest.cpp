@@ -12,11 +12,14 @@ using testing::HasSubstr;
 using Testing::WireClient;
 using ServerFrame = ServerTest;
 
-int ErrorOf(const std::optional<std::string>& answer) { return Engine::FromJson<ResponseBodyBase>(answer.value()).error_code; }
+int ErrorOf(const std::optional<std::string>& answer) {
+    return Engine::FromJson<ResponseBodyBase>(answer.value()).error_code;
+}
 
 TEST_F(ServerFrame, ManagementPagesAndVersionFollowTheSettings) {
     WireClient visitor(server.Url());
-    EXPECT_THAT(visitor.Get("/svr_info/aos/svr_1.0.0.txt").body, HasSubstr(R"("game_server":")" + server.GameUrl() + '"'));
+    EXPECT_THAT(visitor.Get("/svr_info/aos/svr_1.0.0.txt").body,
+                HasSubstr(R"("game_server":")" + server.GameUrl() + '"'));
     EXPECT_EQ(visitor.Get("/Service/Check").body, "false");
     EXPECT_EQ(visitor.Send<VersionCheckPacket>({{}, false, 1, "1.0.0"}).version, "1.0.0");
 
@@ -37,11 +40,34 @@ TEST_F(ServerFrame, AnswersEveryStartUpRequestBeforeAndAfterTheTutorial) {
     for (Angler* angler : {&newcomer, &player}) {
         EXPECT_GT(angler->serial, 1000);
         EXPECT_EQ(angler->Ask<GetUserInfoPacket>({{}, angler->serial}).user_info->luck_grade, 1);
-        for (const PacketList packet :
-             {GetUserData, AvatarPurchaseData, BattleBoxData, GetGearData, EpisodeData, CooperateData, TournamentStageData,
-              SupporterData, MissionData, PostData, GetBuffInvenData, GetBuffData, BattleStageData, BattleMyRankData,
-              FriendData, FishBook, AttendanceData, AdvertisingData, EventList, EventAttendance, ShopData, FishData,
-              FoodData, FoodMaterialData, PassData, UserPushtokenRegister, NoticeData, AlarmCheck})
+        for (const PacketList packet : {GetUserData,
+                                        AvatarPurchaseData,
+                                        BattleBoxData,
+                                        GetGearData,
+                                        EpisodeData,
+                                        CooperateData,
+                                        TournamentStageData,
+                                        SupporterData,
+                                        MissionData,
+                                        PostData,
+                                        GetBuffInvenData,
+                                        GetBuffData,
+                                        BattleStageData,
+                                        BattleMyRankData,
+                                        FriendData,
+                                        FishBook,
+                                        AttendanceData,
+                                        AdvertisingData,
+                                        EventList,
+                                        EventAttendance,
+                                        ShopData,
+                                        FishData,
+                                        FoodData,
+                                        FoodMaterialData,
+                                        PassData,
+                                        UserPushtokenRegister,
+                                        NoticeData,
+                                        AlarmCheck})
             EXPECT_EQ(ErrorOf(angler->TrySend(Engine::ToInt(packet), "{}")), 0) << Engine::EnumName(packet);
     }
 }
@@ -61,8 +87,11 @@ TEST_F(ServerFrame, BadRequestsGetAnErrorAndChangeNothing) {
     const std::string before = Engine::ToJson(player.OwnedGear());
     EXPECT_EQ(player.Post("not an envelope").status, 400);
     EXPECT_EQ(player.Post(std::string(300'000, 'A')).status, 413);
-    for (const auto& [id, body] : std::initializer_list<std::pair<int, const char*>>{
-             {4242, "{}"}, {GearLockPacket::Id, "[1"}, {GearLockPacket::Id, R"({"gear_sn":"one"})"}, {LoginPacket::Id, "{}"}})
+    for (const auto& [id, body] :
+         std::initializer_list<std::pair<int, const char*>>{{4242, "{}"},
+                                                            {GearLockPacket::Id, "[1"},
+                                                            {GearLockPacket::Id, R"({"gear_sn":"one"})"},
+                                                            {LoginPacket::Id, "{}"}})
         EXPECT_EQ(ErrorOf(player.TrySend(id, body)), Engine::ToInt(INVALID_REQUEST)) << body;
 
     // The first piece is sold before the second turns out not to exist.
@@ -117,7 +146,9 @@ TEST_F(ServerFrame, AccountsCannotTouchEachOthersGoods) {
 }
 
 TEST_F(ServerFrame, AResendIsAnsweredAgainButAppliedOnce) {
-    const auto add = [&](int retry) { return player.Ask<CheatPacket>({{retry}, "add_item,10500111,1"}).reward_gear.at(0).gear_sn; };
+    const auto add = [&](int retry) {
+        return player.Ask<CheatPacket>({{retry}, "add_item,10500111,1"}).reward_gear.at(0).gear_sn;
+    };
     const int64_t first = add(0);
     EXPECT_EQ(add(1), first);
     server.Kill();

@@ -26,7 +26,8 @@ TEST_F(ServerMissions, TheStoryIsAcceptedCountedAndClaimedInOrder) {
 }
 
 TEST_F(ServerMissions, AnAchievementsCountCarriesToItsNextStep) {
-    const Achievements* first = Achievements::Manager.First([](auto* row) { return row->MissionType == MissionType::CatchFish; });
+    const Achievements* first =
+        Achievements::Manager.First([](auto* row) { return row->MissionType == MissionType::CatchFish; });
     const auto report = [&](int count) { player.Ask<MissionUpdatePacket>({{}, {}, {}, {{first->Index, count}}}); };
     report(first->ConditionValue1 + 2);
     report(-5);
@@ -34,7 +35,8 @@ TEST_F(ServerMissions, AnAchievementsCountCarriesToItsNextStep) {
     EXPECT_EQ(Claim(first->Index), SUCCEED);
     report(1);
     EXPECT_THAT(Missions().achievements_mission_datas,
-                testing::Contains(testing::FieldsAre(first->NextAchievementsId, first->ConditionValue1 + 3, false, testing::_)));
+                testing::Contains(
+                    testing::FieldsAre(first->NextAchievementsId, first->ConditionValue1 + 3, false, testing::_)));
 }
 
 TEST_F(ServerMissions, ClaimingDailiesAdvancesWhatTheServerCounts) {

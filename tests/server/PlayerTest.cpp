@@ -49,9 +49,12 @@ TEST_F(ServerPlayer, EachLevelLeftPaysGoldEnergyAndTwoStatPoints) {
 }
 
 TEST_F(ServerPlayer, NicknamesAreCheckedAndCostAfterTheFirst) {
-    for (const auto& [name, code] : std::initializer_list<std::pair<const char*, SERVER_ERROR>>{
-             {"A", USER_NAME_LENGTH_ERROR}, {"Elevenchars", USER_NAME_LENGTH_ERROR}, {"a b", ILLEGAL_USER_NICKNAME},
-             {"<b>me", ILLEGAL_USER_NICKNAME}, {"BOBBER", OVERLAP_NICKNAME_NAME}})
+    for (const auto& [name, code] :
+         std::initializer_list<std::pair<const char*, SERVER_ERROR>>{{"A", USER_NAME_LENGTH_ERROR},
+                                                                     {"Elevenchars", USER_NAME_LENGTH_ERROR},
+                                                                     {"a b", ILLEGAL_USER_NICKNAME},
+                                                                     {"<b>me", ILLEGAL_USER_NICKNAME},
+                                                                     {"BOBBER", OVERLAP_NICKNAME_NAME}})
         EXPECT_EQ(player.Try<NickNameUpdatePacket>({{}, name}), code) << name;
 
     EXPECT_EQ(player.Ask<NickNameUpdatePacket>({{}, "낚시왕낚시왕낚시왕님"}).use_price, 0);
@@ -123,7 +126,8 @@ TEST_F(ServerPlayer, ExperienceStopsAtTheTopLevelWhereGearEvolves) {
     for (const GearData& gear : player.OwnedGear()) {
         if (gear.gear_index == 10500116) feast.materials.push_back(Named(gear));
     }
-    const Upgrade* ninth = Upgrade::Manager.First([&](auto* r) { return r->GroupIndex == row->UpgradeGroupIndex && r->Lv == 9; });
+    const Upgrade* ninth =
+        Upgrade::Manager.First([&](auto* r) { return r->GroupIndex == row->UpgradeGroupIndex && r->Lv == 9; });
     EXPECT_EQ(player.Ask<GearUpgradePacket>(feast).remain_gear_exp, ninth->LimitTotalExp);
 
     const int pearls = player.Pearls();

@@ -15,7 +15,8 @@ TEST_F(ServerRound, WhatTheAnswersReportIsWhatTheAccountGainsInBothFormEncodings
         player.alwaysMultipart = multipart;
         const UserData before = player.Data();
         const size_t gearBefore = player.OwnedGear().size();
-        EXPECT_EQ(player.Ask<EpisodeBeginPacket>({{}, FirstRound}).remain_energy, before.user_energy - round->RequriredEnergyAmount);
+        EXPECT_EQ(player.Ask<EpisodeBeginPacket>({{}, FirstRound}).remain_energy,
+                  before.user_energy - round->RequriredEnergyAmount);
 
         int gold = 0;
         int exp = 0;
@@ -36,7 +37,8 @@ TEST_F(ServerRound, WhatTheAnswersReportIsWhatTheAccountGainsInBothFormEncodings
         EXPECT_EQ(after.user_gold - before.user_gold, gold + AmountOf(gains, CurrencyType::Gold));
         EXPECT_EQ(after.user_pearl - before.user_pearl, AmountOf(gains, CurrencyType::WhitePearl));
         EXPECT_EQ(after.user_friendship_gift_box - before.user_friendship_gift_box, res.reward_friendship_gift_count);
-        EXPECT_EQ(player.OwnedGear().size() - gearBefore, res.reward_gear.size() + res.roulette_reward_gear.has_value());
+        EXPECT_EQ(player.OwnedGear().size() - gearBefore,
+                  res.reward_gear.size() + res.roulette_reward_gear.has_value());
     }
 }
 
@@ -60,8 +62,9 @@ TEST_F(ServerRound, NothingIsPaidOutOfOrderOrTwice) {
 
 TEST_F(ServerRound, StarsAccumulateAndOpenTheNextRound) {
     EXPECT_NE(player.Try<EpisodeBeginPacket>({{}, FirstRound + 1}), SUCCEED);
-    for (const EpisodeCompletePacket::Req& result : {EpisodeCompletePacket::Req{{}, true, true, false, false, true, 1},
-                                                     EpisodeCompletePacket::Req{{}, false, false, false, true, false, 3}}) {
+    for (const EpisodeCompletePacket::Req& result :
+         {EpisodeCompletePacket::Req{{}, true, true, false, false, true, 1},
+          EpisodeCompletePacket::Req{{}, false, false, false, true, false, 3}}) {
         player.Ask<EpisodeBeginPacket>({{}, FirstRound});
         player.LandFish();
         player.Ask<EpisodeCompletePacket>(result);
@@ -74,14 +77,17 @@ TEST_F(ServerRound, StarsAccumulateAndOpenTheNextRound) {
 
 TEST_F(ServerRound, EveryStarAndBadgeRewardIsEarnedFirstAndClaimedOnce) {
     std::vector<GetStarBadgeRewardPacket::Req> claims;
-    for (const StarReward* row : StarReward::Manager) claims.push_back({{}, row->Episode, row->Index, StarBadgeType::Star});
-    for (const GoldBadgeReward* row : GoldBadgeReward::Manager) claims.push_back({{}, row->Episode, row->Index, StarBadgeType::GoldBadge});
+    for (const StarReward* row : StarReward::Manager)
+        claims.push_back({{}, row->Episode, row->Index, StarBadgeType::Star});
+    for (const GoldBadgeReward* row : GoldBadgeReward::Manager)
+        claims.push_back({{}, row->Episode, row->Index, StarBadgeType::GoldBadge});
     for (const auto& claim : claims) EXPECT_NE(player.Try<GetStarBadgeRewardPacket>(claim), SUCCEED);
 
     player.Prepare("clear_rounds,999");
     for (const auto& claim : claims) {
         const auto res = player.Ask<GetStarBadgeRewardPacket>(claim);
-        EXPECT_TRUE(res.reward_currency.size() + res.reward_gear.size() + res.reward_post.size() > 0 || res.reward_suppoter);
+        EXPECT_TRUE(res.reward_currency.size() + res.reward_gear.size() + res.reward_post.size() > 0 ||
+                    res.reward_suppoter);
         EXPECT_NE(player.Try<GetStarBadgeRewardPacket>(claim), SUCCEED);
     }
     const auto claimed = player.Ask<EpisodeDataPacket>().reward_data.value();
@@ -114,7 +120,8 @@ TEST_F(ServerRound, AContinuityRunPaysItsFinishedFishAndRefundsTheRest) {
 }
 
 TEST_F(ServerRound, AdvertisementsAndPearlsFinishARunWithinTheDaysAllowance) {
-    const Advertisements* ad = Advertisements::Manager.First([](auto* row) { return row->AdType == AdType::ContinueFishing; });
+    const Advertisements* ad =
+        Advertisements::Manager.First([](auto* row) { return row->AdType == AdType::ContinueFishing; });
     server.Prepare({"clear_rounds,1", "currency,Energy,500", "currency,WhitePearl,1000"});
     player.Ask<EpisodeContinuityStartPacket>({{}, FirstRound, 40});
     player.Ask<AdvertisingViewPacket>({{}, ad->Index});

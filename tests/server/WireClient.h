@@ -22,10 +22,11 @@ public:
         curl_easy_setopt(curl.get(), CURLOPT_COOKIEFILE, "");
         curl_easy_setopt(curl.get(), CURLOPT_NOPROXY, "*");
         curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, 60L);
-        curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t size, void* text) {
-            static_cast<std::string*>(text)->append(data, size);
-            return size;
-        });
+        curl_easy_setopt(
+            curl.get(), CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t size, void* text) {
+                static_cast<std::string*>(text)->append(data, size);
+                return size;
+            });
     }
 
     Exchange Get(const std::string& path) {
@@ -37,16 +38,18 @@ public:
     Exchange Post(const std::string& payload, const std::string& path = "/game") {
         constexpr size_t LongestUrlEncoded = 256;
         if (alwaysMultipart || payload.size() > LongestUrlEncoded) {
-            const std::unique_ptr<curl_mime, decltype(&curl_mime_free)> form(curl_mime_init(curl.get()), curl_mime_free);
+            const std::unique_ptr<curl_mime, decltype(&curl_mime_free)> form(curl_mime_init(curl.get()),
+                                                                             curl_mime_free);
             curl_mimepart* part = curl_mime_addpart(form.get());
             curl_mime_name(part, "payload");
             curl_mime_data(part, payload.data(), payload.size());
             curl_easy_setopt(curl.get(), CURLOPT_MIMEPOST, form.get());
             return Perform(path);
         }
-        const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(curl.get(), payload.c_str(), 0), curl_free);
+        const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(curl.get(), payload.c_str(), 0),
+                                                                  curl_free);
         const std::string form = std::string("payload=") + escaped.get();
-        curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, form.c_str());
+        curl_easy_setopt(curl.get(), CURLOPT_COPYPOSTFIELDS, form.c_str());
         return Perform(path);
     }
 

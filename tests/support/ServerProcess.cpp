@@ -87,7 +87,8 @@ void ServerProcess::Start() {
     std::vector<std::string> arguments{program, "--data", folder, "--port", std::to_string(port)};
     arguments.insert(arguments.end(), {"--seed", std::to_string(options.seed++)});
     if (options.development) arguments.emplace_back("--dev");
-    if (const auto clock = std::exchange(options.clock, {})) arguments.insert(arguments.end(), {"--clock", clock->ToIsoString()});
+    if (const auto clock = std::exchange(options.clock, {}))
+        arguments.insert(arguments.end(), {"--clock", clock->ToIsoString()});
 
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("Cannot make a pipe for the server's output");

@@ -65,6 +65,7 @@ TEST_F(ServerMatches, TicketsComeSettledAndAPurchaseFillsThem) {
 TEST_F(ServerMatches, ANewTierPaysOnceAndTheSeasonRollsOverEightHoursAfterItsEnd) {
     const Rank* top = Rank::Manager.Values().back();
     player.Prepare("clear_rounds,5");
+    EXPECT_EQ(player.Ask<BattleMyRankDataPacket>().rank, 0);
     player.Prepare("rank_points,{}", top->Min - 4);
     for (const int place : {1, 4, 1}) PointsAfter(place);
     EXPECT_EQ(player.Mail(PostType::RankOnceReachReward).size(), top->OneTimeRankRewardIndex.size());
@@ -81,7 +82,8 @@ TEST_F(ServerMatches, ANewTierPaysOnceAndTheSeasonRollsOverEightHoursAfterItsEnd
     Wait(360);
     const auto next = player.Ask<BattleMyRankDataPacket>();
     EXPECT_GT(next.season_end_date, end);
-    EXPECT_EQ(std::tuple(next.rank, next.play_count, next.rp), std::tuple(0, 0, InitRankPoint::Manager.Values().back()->AfterRankPoints));
+    EXPECT_EQ(std::tuple(next.rank, next.play_count, next.rp),
+              std::tuple(0, 0, InitRankPoint::Manager.Values().back()->AfterRankPoints));
     EXPECT_EQ(Start(), SUCCEED);
 }
 

@@ -30,14 +30,16 @@ protected:
 
 TEST_F(ServerModes, TheTournamentGoesThroughItsSevenStatesAndStartsAgain) {
     using enum TournamentState;
-    for (const TournamentState state : {QualiFying, QualiFyingCalc, SemiFinal, SemiFinalCalc, Final, FinalCalc, FinalResult}) {
+    for (const TournamentState state :
+         {QualiFying, QualiFyingCalc, SemiFinal, SemiFinalCalc, Final, FinalCalc, FinalResult}) {
         const auto stage = Stage();
         EXPECT_EQ(std::pair(stage.season_sn, stage.state), std::pair(1, state));
         EXPECT_EQ(stage.tournament_ranker.size(), 3u);
         EXPECT_EQ(player.Try<TournamentStartPacket>({{}, true}) == SUCCEED, state == QualiFying);
         WaitForNextState();
     }
-    EXPECT_EQ(std::tuple(Stage().season_sn, Stage().user_state, Stage().reward_index), std::tuple(2, Entry::QualiFying, 0));
+    EXPECT_EQ(std::tuple(Stage().season_sn, Stage().user_state, Stage().reward_index),
+              std::tuple(2, Entry::QualiFying, 0));
 }
 
 TEST_F(ServerModes, TheBestPlayCountsAndTheCutDecidesWhoGoesOn) {
@@ -82,7 +84,8 @@ TEST_F(ServerModes, CooperationHasFivePlaysADayAndThenCostsPearls) {
     EXPECT_EQ(stages.front(), CooperateMode::Manager.Values().back()->Index);
     EXPECT_NE(player.Try<CooperateBeginPacket>({{}, stages.front()}), SUCCEED) << "too few gold badges";
     EXPECT_EQ(player.Try<CooperateBeginPacket>({{}, round->Index, {player.serial}}), NOT_FRIEND);
-    for (int left = 4; left >= 0; --left) EXPECT_EQ(player.Ask<CooperateBeginPacket>({{}, round->Index}).ticket_count, left);
+    for (int left = 4; left >= 0; --left)
+        EXPECT_EQ(player.Ask<CooperateBeginPacket>({{}, round->Index}).ticket_count, left);
     EXPECT_NE(player.Try<CooperateBeginPacket>({{}, round->Index}), SUCCEED);
 
     server.Prepare({"currency,Energy,0", "currency,WhitePearl,250"});
@@ -99,7 +102,8 @@ TEST_F(ServerModes, CooperationPaysForTheStepsThatTheDealtFishCanReach) {
 
     player.Ask<CooperateBeginPacket>({{}, round->Index, {companion}});
     EXPECT_EQ(player.Try<CooperateFriendGetFishPacket>({{}, 0.1f, companion + 1}), NOT_FRIEND);
-    EXPECT_THAT(player.Ask<CooperateFriendGetFishPacket>({{}, 0.1f, companion}).friend_fish_datas, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(player.Ask<CooperateFriendGetFishPacket>({{}, 0.1f, companion}).friend_fish_datas,
+                testing::Not(testing::IsEmpty()));
     for (int landing = 0; landing < 10; ++landing) {
         player.Ask<CooperateGetFishPacket>({{}, 0.1f});
         player.Ask<CooperateSuccessPacket>();

@@ -64,8 +64,9 @@ TEST_F(ServerRewards, EveryConsumableInTheMailTurnsIntoSomething) {
         player.Prepare("send_post,Consumable,{},1", row->Index);
         const int64_t mail = player.Mail(PostType::SystemReward).at(0).post_sn;
         const auto res = player.Ask<PostRewardPacket>({{}, mail});
-        EXPECT_TRUE(!res.reward_currency.empty() || !res.reward_gear.empty() || res.reward_buff || res.supporter_get_exp ||
-                    res.recipe_get_exp > 0 || res.reward_training_point > 0) << row->Index;
+        EXPECT_TRUE(!res.reward_currency.empty() || !res.reward_gear.empty() || res.reward_buff ||
+                    res.supporter_get_exp || res.recipe_get_exp > 0 || res.reward_training_point > 0)
+            << row->Index;
         EXPECT_EQ(player.Try<PostRewardPacket>({{}, mail}), CAN_NOT_POST_REWARD);
     }
 }
@@ -85,8 +86,10 @@ TEST_F(ServerRewards, ReceiveAllTakesOnlyCurrenciesAndMailExpires) {
 }
 
 TEST_F(ServerRewards, AnAttendanceEventPaysADayAtATimeByMailAndThenItsFinalReward) {
-    const EventList* event = EventList::Manager.First([](auto* row) { return row->EventType == HomeEventType::AttendTime; });
-    const int rewards = std::ssize(AttendanceCount::Manager.FindAll([&](auto* row) { return row->Group == event->Group; }));
+    const EventList* event =
+        EventList::Manager.First([](auto* row) { return row->EventType == HomeEventType::AttendTime; });
+    const int rewards =
+        std::ssize(AttendanceCount::Manager.FindAll([&](auto* row) { return row->Group == event->Group; }));
     const auto state = [&] {
         for (const EventAttendanceData& data : player.Ask<EventAttendancePacket>().event_attendance_datas) {
             if (data.event_sn == event->Index) return std::pair(data.attendance_count, data.is_reward);
@@ -129,10 +132,12 @@ TEST_F(ServerRewards, BestCatchesAreKeptBesideTheCastsRecordsAndAFullPagePaysOnc
         longest[fish.fish_index] = std::max(longest[fish.fish_index], fish.fish_length);
         EXPECT_GE(res.fishing_rank_data->fish_length, longest[fish.fish_index]);
     }
-    for (const FishMyData& best : player.Ask<FishDataPacket>().my_fishing_datas) EXPECT_EQ(best.fish_length, longest.at(best.fish_index));
+    for (const FishMyData& best : player.Ask<FishDataPacket>().my_fishing_datas)
+        EXPECT_EQ(best.fish_length, longest.at(best.fish_index));
 
     const FishCollection* page = FishCollection::Manager.Values().at(1);
-    EXPECT_THAT(player.Ask<FishRecordDataPacket>({{}, page->FishList[0]}).record_fishing_data.value().nickname, testing::Not(""));
+    EXPECT_THAT(player.Ask<FishRecordDataPacket>({{}, page->FishList[0]}).record_fishing_data.value().nickname,
+                testing::Not(""));
     EXPECT_EQ(player.Try<FishBookRewardPacket>({{}, page->Index}), NOT_FISHBOOK_REWARD);
     player.Prepare("fish_book,{}", page->Index);
     EXPECT_EQ(player.Try<FishBookRewardPacket>({{}, page->Index}), SUCCEED);

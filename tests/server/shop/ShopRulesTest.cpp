@@ -43,7 +43,8 @@ TEST_F(ServerShop, EveryProductDeliversSomethingAndCashProductsNeedAReceipt) {
             const auto res = player.Ask<ShopBuyItemPacket>({{}, row->Index});
             EXPECT_TRUE(delivers(res)) << row->Index;
             EXPECT_EQ(res.use_price, row->BuyPrice);
-            if (row->ProductType == RewardType::Box || row->ProductType == RewardType::Gacha) EXPECT_FALSE(res.buy_gear.empty());
+            if (row->ProductType == RewardType::Box || row->ProductType == RewardType::Gacha)
+                EXPECT_FALSE(res.buy_gear.empty());
         }
     }
 }
@@ -63,12 +64,14 @@ TEST_F(ServerShop, AWeeklyLimitIsListedOnlyWhileItRuns) {
 
 TEST_F(ServerShop, TheFreeBoxWaitsAndAnAdvertisementShortensTheWait) {
     const Shop* box = Product(Limit::CooltimeFreePurchase);
-    const Advertisements* ad = Advertisements::Manager.First([](auto* row) { return row->AdType == AdType::ShopFreeGearBox1; });
+    const Advertisements* ad =
+        Advertisements::Manager.First([](auto* row) { return row->AdType == AdType::ShopFreeGearBox1; });
     EXPECT_EQ(player.Try<ShopBuyItemPacket>({{}, Product(Limit::WeeklyLimit)->Index, true}), NOT_PURCHASE_LIMIT);
     const auto free = player.Ask<ShopBuyItemPacket>({{}, box->Index, true});
     EXPECT_EQ(free.use_price, 0);
     EXPECT_EQ(player.Try<ShopBuyItemPacket>({{}, box->Index, true}), NOT_PURCHASE_LIMIT);
-    EXPECT_EQ(player.Ask<ShopBuyItemPacket>({{}, box->Index}).shop_limit_data->expire_date, free.shop_limit_data->expire_date);
+    EXPECT_EQ(player.Ask<ShopBuyItemPacket>({{}, box->Index}).shop_limit_data->expire_date,
+              free.shop_limit_data->expire_date);
 
     player.Ask<AdvertisingViewPacket>({{}, ad->Index});
     Wait((box->PurchaseCooltime - ad->Time) * 60);
@@ -98,14 +101,16 @@ TEST_F(ServerShop, SpecialOffersSellOutAndTheNextSetIsTheOneAnnounced) {
 
 TEST_F(ServerShop, ATransactionIsDeliveredOnceAndOnlyAgainstItsOwnOrder) {
     const Shop* first = Product(Limit::ContinuousProduct);
-    const Shop* second = Shop::Manager.First([&](auto* row) { return row->PurchaseLimitConditionValue == first->Index; });
+    const Shop* second =
+        Shop::Manager.First([&](auto* row) { return row->PurchaseLimitConditionValue == first->Index; });
     EXPECT_EQ(player.Try<InAppPurchaseCheckPacket>({{}, second->Index}), NOT_PURCHASE_LIMIT);
     const std::string order = player.Ask<InAppPurchaseCheckPacket>({{}, first->Index}).order_num;
 
     EXPECT_EQ(player.Try<InAppPurchasePacket>({{}, first->Index, order, "", ""}), RECEIPT_ERROR);
     EXPECT_EQ(player.Try<InAppPurchasePacket>({{}, first->Index, "made-up", "t1", "r"}), NOT_PURCHASE_CHECK);
     EXPECT_EQ(player.Try<InAppPurchasePacket>({{}, second->Index, order, "t1", "r"}), NOT_PURCHASE_CHECK);
-    EXPECT_EQ(Angler(server, "device-2").Try<InAppPurchasePacket>({{}, first->Index, order, "t1", "r"}), NOT_PURCHASE_CHECK);
+    EXPECT_EQ(Angler(server, "device-2").Try<InAppPurchasePacket>({{}, first->Index, order, "t1", "r"}),
+              NOT_PURCHASE_CHECK);
     EXPECT_EQ(player.Try<InAppPurchasePacket>({{}, first->Index, order, "t1", "r"}), SUCCEED);
     player.LogIn("device-1");
     EXPECT_EQ(player.Try<InAppPurchasePacket>({{}, first->Index, order, "t1", "r"}), ALREADY_INAPP_ITEM);
@@ -130,7 +135,9 @@ TEST_F(ServerShop, PeriodAndLevelPackagesGoOnPayingByMail) {
 }
 
 TEST_F(ServerShop, PassPointsAreCountedUnderTheDaysCap) {
-    const int forClear = PassMission::Manager.First([](auto* row) { return row->MissionType == MissionType::BroadcastClear; })->RewardPassPointCnt;
+    const int forClear =
+        PassMission::Manager.First([](auto* row) { return row->MissionType == MissionType::BroadcastClear; })
+            ->RewardPassPointCnt;
     player.Ask<EpisodeBeginPacket>({{}, FirstRound});
     player.LandFish();
     EXPECT_EQ(player.Ask<EpisodeCompletePacket>({{}, false, true}).pass_point, forClear);
@@ -147,11 +154,14 @@ TEST_F(ServerShop, PassPointsAreCountedUnderTheDaysCap) {
 
 TEST_F(ServerShop, PassStepsAreClaimedInOrderAsSilverAndGoldAllow) {
     const auto stepsOf = [](int track) {
-        return SeasonPassReward::Manager.FindAll([&](auto* row) { return row->GroupId == track && row->RewardType != RewardType::None; });
+        return SeasonPassReward::Manager.FindAll(
+            [&](auto* row) { return row->GroupId == track && row->RewardType != RewardType::None; });
     };
     const auto free = stepsOf(SeasonPass::Manager.Values()[0]->FreeRewardGroupId);
     const auto paid = stepsOf(SeasonPass::Manager.Values()[0]->PayedRewardGroupId);
-    const auto claim = [&](bool isPaid, const SeasonPassReward* row) { return player.Try<PassRewardPacket>({{}, isPaid, row->Step}) == SUCCEED; };
+    const auto claim = [&](bool isPaid, const SeasonPassReward* row) {
+        return player.Try<PassRewardPacket>({{}, isPaid, row->Step}) == SUCCEED;
+    };
 
     EXPECT_FALSE(claim(false, free[0]));
     player.Prepare("pass_points,{}", free[1]->NeedPointCnt);
@@ -160,7 +170,8 @@ TEST_F(ServerShop, PassStepsAreClaimedInOrderAsSilverAndGoldAllow) {
     EXPECT_FALSE(claim(false, free[1]) || claim(false, free[2]) || claim(true, paid[0]));
     EXPECT_EQ(player.Mail(PostType::SeasonPassReward).size(), 2u);
 
-    EXPECT_EQ(player.Try<InAppPurchaseCheckPacket>({{}, Product(Limit::SeasonPassGoldUpgrade)->Index}), NOT_PURCHASE_LIMIT);
+    EXPECT_EQ(player.Try<InAppPurchaseCheckPacket>({{}, Product(Limit::SeasonPassGoldUpgrade)->Index}),
+              NOT_PURCHASE_LIMIT);
     PayFor(Product(Limit::SeasonPassSilver));
     EXPECT_TRUE(claim(true, paid[0]));
     PayFor(Product(Limit::SeasonPassGoldUpgrade));

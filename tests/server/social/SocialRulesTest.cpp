@@ -17,7 +17,8 @@ TEST_F(ServerSocial, TwoPlayersBecomeFriendsAndSendPointsAndGiftsOnceADay) {
     EXPECT_EQ(player.Try<FriendSearchPacket>({{}, "Nobody"}), NOT_FIND_SEARCH_FRIEND);
     EXPECT_EQ(player.Try<FriendGiftSendPacket>({{}, other.serial}), NOT_FRIEND);
     player.Ask<FriendRequestPacket>({{}, player.Ask<FriendSearchPacket>({{}, "skipper"}).search_data->friend_sn});
-    EXPECT_EQ(player.Try<FriendResponsePacket>({{}, other.serial, true}), NOT_FRIEND) << "nobody accepts their own request";
+    EXPECT_EQ(player.Try<FriendResponsePacket>({{}, other.serial, true}), NOT_FRIEND)
+        << "nobody accepts their own request";
     EXPECT_TRUE(other.Ask<AlarmCheckPacket>().friend_);
     EXPECT_EQ(other.Try<FriendRequestPacket>({{}, player.serial}), ALREADY_FRIEND_RESPONSE);
     other.Ask<FriendResponsePacket>({{}, player.serial, true});
@@ -51,7 +52,8 @@ TEST_F(ServerSocial, TheCastAnswersRequestsWithinTheLimitsOnFriendsAndDeletions)
     EXPECT_EQ(Angler(server, "device-2").Try<FriendRequestPacket>({{}, player.serial}), TARGET_FRIEND_MAX);
 
     for (int deleted = 0; deleted < 6; ++deleted)
-        EXPECT_EQ(player.Try<FriendDeletePacket>({{}, lists.friends[deleted].friend_sn}), deleted < 5 ? SUCCEED : FRIEND_DELETE_MAX);
+        EXPECT_EQ(player.Try<FriendDeletePacket>({{}, lists.friends[deleted].friend_sn}),
+                  deleted < 5 ? SUCCEED : FRIEND_DELETE_MAX);
     WaitDays(1);
     EXPECT_EQ(player.Ask<FriendDataPacket>().delete_count, 0);
 }
@@ -78,7 +80,8 @@ TEST_F(ServerSocial, TheServerCountsTheFriendMissionAndAlwaysHasOneRunning) {
 TEST_F(ServerSocial, TheGuestBookComesInSpreadsWhoseAnchorsSurviveDeletion) {
     const auto spread = [&](int64_t anchor, bool isNext, bool isLast = false) {
         std::vector<int64_t> serials;
-        for (const auto& entry : player.Ask<GuestBookDataPacket>({{}, player.serial, anchor, isNext, isLast}).guest_book_datas)
+        for (const auto& entry :
+             player.Ask<GuestBookDataPacket>({{}, player.serial, anchor, isNext, isLast}).guest_book_datas)
             serials.push_back(entry.guest_book_sn);
         return serials;
     };
@@ -113,9 +116,12 @@ TEST_F(ServerSocial, WritingIsLimitedAndOnlyOwnerOrWriterMayDelete) {
 
 TEST_F(ServerSocial, AvatarSavesMergeAndRefuseWhatIsNotBought) {
     const Avatar* paid = Avatar::Manager.First([](auto* row) { return row->CurrencyType == CurrencyType::WhitePearl; });
-    const Avatar* free = Avatar::Manager.First(
-        [&](auto* row) { return row->CurrencyType == CurrencyType::None && row->AvatarPartsType != paid->AvatarPartsType; });
-    const auto wear = [&](const Avatar* row) { return player.Try<AvatarPartsChangePacket>({{}, {{row->AvatarPartsType, row->Index}}}); };
+    const Avatar* free = Avatar::Manager.First([&](auto* row) {
+        return row->CurrencyType == CurrencyType::None && row->AvatarPartsType != paid->AvatarPartsType;
+    });
+    const auto wear = [&](const Avatar* row) {
+        return player.Try<AvatarPartsChangePacket>({{}, {{row->AvatarPartsType, row->Index}}});
+    };
     EXPECT_EQ(wear(free), SUCCEED);
     EXPECT_NE(wear(paid), SUCCEED);
     EXPECT_NE(player.Try<AvatarPartsChangePacket>({{}, {{paid->AvatarPartsType, free->Index}}}), SUCCEED);

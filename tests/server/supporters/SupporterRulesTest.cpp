@@ -19,7 +19,9 @@ const FoodRecipeElement* DishOf(int recipe, int level = 1) {
 }
 
 TEST_F(ServerSupporters, SlotsAreBoughtAndTakeOnlyOwnedSupportersOfTheirKind) {
-    const auto seat = [&](SupporterType type, int16_t slot) { return player.Try<SupporterINPacket>({{}, RowOf(type)->Index, slot}); };
+    const auto seat = [&](SupporterType type, int16_t slot) {
+        return player.Try<SupporterINPacket>({{}, RowOf(type)->Index, slot});
+    };
     server.Prepare({"supporter,Pro1,1", "supporter,Mc1,1", "currency,WhitePearl,400"});
     EXPECT_EQ(seat(Pro1, 2), NOT_ENOUHG_SUPPORTER_SLOT);
     EXPECT_EQ(player.Ask<SupporterAddSlotPacket>().remain_pearl, 350);
@@ -33,7 +35,8 @@ TEST_F(ServerSupporters, SlotsAreBoughtAndTakeOnlyOwnedSupportersOfTheirKind) {
     player.Ask<SupporterChangePacket>({{}, RowOf(Mc1)->Index, 1});
 
     std::map<int, int> slots;
-    for (const SupporterData& data : player.Ask<SupporterDataPacket>().supporter_datas) slots[data.supporter_index] = data.slot_number;
+    for (const SupporterData& data : player.Ask<SupporterDataPacket>().supporter_datas)
+        slots[data.supporter_index] = data.slot_number;
     EXPECT_EQ(slots, (std::map<int, int>{{RowOf(Mc1)->Index, 1}, {RowOf(Mc2)->Index, 0}, {RowOf(Pro1)->Index, 2}}));
 }
 
@@ -61,15 +64,18 @@ TEST_F(ServerSupporters, ARecipeIsUnlockedCookedFromTheFridgeAndUpgraded) {
     EXPECT_EQ(player.Try<FoodRecipeUpgradePacket>({{}, dish->Index}), ENOUHG_UPGRADE_RECIPE_EXP);
 
     player.Prepare("stock_fridge,50");
-    for (int cooked = 0; cooked < 4; ++cooked) EXPECT_EQ(player.Ask<FoodCookingPacket>({{}, dish->Index}).get_recipe_exp, dish->FoodIncreaseExp);
+    for (int cooked = 0; cooked < 4; ++cooked)
+        EXPECT_EQ(player.Ask<FoodCookingPacket>({{}, dish->Index}).get_recipe_exp, dish->FoodIncreaseExp);
     EXPECT_EQ(player.Try<FoodCookingPacket>({{}, dish->Index}), COOKING_SLOT_MAX);
-    const auto* need = FoodMaterialElement::Manager.First([&](auto* row) { return row->GroupId == dish->MaterialGroupId; });
+    const auto* need =
+        FoodMaterialElement::Manager.First([&](auto* row) { return row->GroupId == dish->MaterialGroupId; });
     EXPECT_THAT(player.Ask<FoodMaterialDataPacket>().food_material_datas,
                 testing::Contains(testing::FieldsAre(need->MaterialId, 50 - 4 * need->MaterialAmounts)));
 
     player.Prepare("currency,{},{}", Engine::ToInt(dish->UpgradeCostType), dish->UpgradeCost + 7);
     const auto upgraded = player.Ask<FoodRecipeUpgradePacket>({{}, dish->Index});
-    EXPECT_EQ(std::pair(upgraded.new_recipe_element_index, upgraded.remain_pearl), std::pair(DishOf(recipe, 2)->Index, 7));
+    EXPECT_EQ(std::pair(upgraded.new_recipe_element_index, upgraded.remain_pearl),
+              std::pair(DishOf(recipe, 2)->Index, 7));
 }
 
 TEST_F(ServerSupporters, AMealFavoursTheGuestWhoLikesItAndStartsABreakThatPearlsEnd) {
