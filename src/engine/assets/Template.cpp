@@ -40,7 +40,7 @@ TemplatePtr Template::FromFile(const std::string& contentName) {
     Templates& templates = PerRun<Templates>();
     TemplatePtr& known = templates.byFile[contentName];
     if (!known) {
-        auto root = std::make_shared<Markup>(templates.library.Expand(Markup::Load(contentName)));
+        auto root = std::make_shared<Markup>(templates.library.Expand(templates.library.Source(contentName)));
         known = std::make_shared<Template>(std::filesystem::path(contentName).stem(), std::move(root),
                                            contentName.starts_with("views/"));
     }

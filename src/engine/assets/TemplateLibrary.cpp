@@ -179,7 +179,7 @@ private:
         const auto file = _library.Locate(source);
         if (!file) include.Fail(fmt::format("there is no template '{}' to include", source));
         include.Take("src");
-        Markup root = Markup::Load(*file);
+        Markup root = _library.Source(*file);
         Overwrite(root, include);
         root = Expander(_library, _depth).ExpandFile(std::move(root));
         ExpandChildren(include);
@@ -210,7 +210,7 @@ TemplateLibrary::TemplateLibrary() {
             if (HoldsParts(file)) {
                 Markup parts = Markup::Load(file);
                 _shared.TakeFrom(parts);
-                if (!parts.Children.empty()) parts.Children.front().Fail("this file holds only <part> and <style>");
+                for (const Markup& family : parts.Children) AddFamily(family);
             } else if (file.starts_with("views/")) {
                 const auto [other, isNew] = _views.emplace(std::filesystem::path(file).stem().string(), file);
                 if (!isNew) throw ContentError({file, 1}, "a view of this name is already in " + other->second);
@@ -219,8 +219,31 @@ TemplateLibrary::TemplateLibrary() {
     }
 }
 
+void TemplateLibrary::AddFamily(const Markup& family) {
+    if (family.Tag != "template") family.Fail("this file holds only <part>, <style> and <template>");
+    if (family.Children.size() != 1) family.Fail("a template has exactly one root element");
+    const auto add = [&](const std::string& name, Markup root) {
+        if (!_members.emplace("scenes/" + name + ".xml", std::move(root)).second) family.Fail("a second " + name);
+    };
+    if (!family.Has("table")) return add(family.Require("name"), family.Children.front());
+    const Content::Table table = Content::ReadTable(family.Get("table"));
+    for (const auto& row : table.Rows) {
+        Arguments arguments;
+        for (std::size_t i = 0; i < table.Header.size(); ++i) arguments[table.Header[i]] = row.Cells[i];
+        Markup root = family.Children.front();
+        Substitute(root, arguments);
+        add(FillPlaceholders(family.Require("name"), arguments, row.Where), std::move(root));
+    }
+}
+
+Markup TemplateLibrary::Source(const std::string& file) const {
+    const auto member = _members.find(file);
+    return member == _members.end() ? Markup::Load(file) : member->second;
+}
+
 std::optional<std::string> TemplateLibrary::Locate(const std::string& name) const {
-    if (const std::string scene = "scenes/" + name + ".xml"; Content::Exists(scene)) return scene;
+    const std::string scene = "scenes/" + name + ".xml";
+    if (_members.contains(scene) || Content::Exists(scene)) return scene;
     const auto view = _views.find(name.substr(name.rfind('/') + 1));
     return view == _views.end() ? std::nullopt : std::optional(view->second);
 }
@@ -228,6 +251,7 @@ std::optional<std::string> TemplateLibrary::Locate(const std::string& name) cons
 std::vector<std::string> TemplateLibrary::Files() const {
     std::vector<std::string> files = Content::List("scenes", ".xml");
     std::erase_if(files, HoldsParts);
+    for (const auto& [file, root] : _members) files.push_back(file);
     for (const auto& [name, file] : _views) files.push_back(file);
     return files;
 }

@@ -15,6 +15,8 @@ public:
     std::optional<std::string> Locate(const std::string& name) const;
     /// Every file that holds a template rather than parts.
     std::vector<std::string> Files() const;
+    /// One of those files as it was written.
+    Markup Source(const std::string& file) const;
 
     /// A tree in which only the engine's own tags are left. Throws ContentError.
     Markup Expand(Markup root) const;
@@ -31,7 +33,11 @@ public:
 private:
     class Expander;
 
+    /// A <template name> in a file of parts stands for a file of that name; with `table`, for one file a row.
+    void AddFamily(const Markup& family);
+
     Definitions _shared;
+    std::map<std::string, Markup> _members;
     std::map<std::string, std::string> _views;
 };
 

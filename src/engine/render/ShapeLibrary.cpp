@@ -245,12 +245,12 @@ private:
     void SetBrush(Attributes& attributes, const Scope& scope) {
         _builder.brush = scope.brush;
         _builder.brush.paint = [bands = Bands(attributes.Numbers("bands")), vary = scope.vary,
-                                fade = attributes.Points<Vector4>("fade", 0),
+
                                 range = attributes.Vector("over", Vector2(0, 1)),
                                 bones = attributes.Points<Vector2>("bones", 0)](MeshVertex& vertex, Vector3 centre) {
             const float along = InverseLerp(range.x, range.y, vertex.position.y);
             if (!bands.numbers.empty()) vertex.color = bands.At(centre.y);
-            if (!fade.empty()) vertex.color = Lerp(vertex.color, ToColor(fade[0]), along);
+
             if (!bones.empty()) vertex.bone = Lerp(bones[0].x, bones[0].y, along);
             vertex.color = (vertex.color * (1 + vary * (PointNoise(centre, 0) * 2 - 1))).WithAlpha(vertex.color.a);
         };

@@ -17,6 +17,9 @@ public:
 
     static std::shared_ptr<Texture> FromPng(std::string_view bytes);
 
+    /// For pictures that are also seen much smaller than they are. Set it before the first use.
+    bool Mipmapped = false;
+
     int Width() const { return _width; }
     int Height() const { return _height; }
     /// Whether v = 0 is the bottom row (render textures) rather than the top row (pictures).

@@ -47,7 +47,7 @@ protected:
     void OnCreate() override;
 
 private:
-    Task<> Fade(FadeConfiguration configuration, float amount, CancellationToken token);
+    Routine Run(FadeConfiguration configuration, float amount, CancellationToken token);
 
     Ref<FadeCover> _cover;
 };

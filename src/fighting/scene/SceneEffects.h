@@ -4,8 +4,9 @@
 #include "engine/render/Camera.h"
 
 namespace Engine {
+class Material;
 class RectTransform;
-}
+}  // namespace Engine
 
 namespace Lurewick::Fighting {
 

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "MasterData/GearTables.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/WorldRenderer.h"
+#include "fighting/scene/SceneEffects.h"
+#include "tests/fighting/scene/FishingSet.h"
+#include "tests/support/Driver.h"
+
+namespace Lurewick::Fighting {
+namespace {
+
+using MasterData::SkyboxType;
+
+struct Outing {
+    const char* map;
+    SkyboxType sky;
+    const char* gear;
+    const char* fish;
+};
+
+void PrintTo(const Outing& outing, std::ostream* out) { *out << outing.map; }
+
+class SceneLooks : public ::testing::TestWithParam<Outing> {
+protected:
+    void Photograph(const std::string& name) {
+        constexpr int MostDrawCalls = 45, MostTriangles = 9000;
+        player.Screenshot("scene_" + name);
+        Renderer::Screenshot();
+        EXPECT_LE(WorldRenderer::LastFrame().DrawCalls, MostDrawCalls) << name;
+        EXPECT_LE(WorldRenderer::LastFrame().Triangles, MostTriangles) << name;
+    }
+
+    static bool IsInView(const Transform* object) {
+        const Vector3 point = Camera::Main()->WorldToViewportPoint(object->Position());
+        return point.z > 0 && std::abs(point.x - 0.5f) < 0.45f && std::abs(point.y - 0.5f) < 0.45f;
+    }
+
+    Testing::Driver player;
+    FishingSet set;
+};
+
+TEST_P(SceneLooks, EveryMomentOfACatchIsInViewAndWithinBudget) {
+    const auto [map, sky, gear, species] = GetParam();
+    const std::string prefix = std::string(map) + "_" + EnumName(sky) + "_";
+    set.GetReady(map, sky, gear);
+    Photograph(prefix + "1_ready");
+    EXPECT_TRUE(IsInView(set.rod->GetLineBone()));
+    for (int rival = 0; rival < 3; rival++) EXPECT_TRUE(IsInView(set.environment->Boat->GetRivalBoat(rival)));
+
+    set.Throw();
+    Runtime::StepFor(1.1f);
+    Photograph(prefix + "2_cast");
+    EXPECT_TRUE(IsInView(set.rod->LureSystem->GetTransform()));
+
+    set.AwaitSplash();
+    set.Hook(species);
+    set.rod->PlayPull();
+    set.rod->SetTension(0.6f);
+    set.environment->SpawnWaterSpray(set.fish->GetTransform());
+    Runtime::StepFor(1.5f);
+    Photograph(prefix + "3_fight");
+    EXPECT_TRUE(IsInView(set.fish->RootBone()));
+
+    set.fish->Jump();
+    Runtime::StepFor(0.35f);
+    Photograph(prefix + "4_jump");
+    EXPECT_GT(set.fish->RootBone()->Position().y, 1);
+
+    Runtime::StepFor(1);
+    set.Leap();
+    set.environment->GetOrAddComponent<WaterSplashOnCamera>()->ActiveSplash();
+    Runtime::StepFor(0.5f);
+    Photograph(prefix + "5_landing");
+    EXPECT_TRUE(IsInView(set.fish->RootBone()));
+
+    set.environment->GetComponent<WaterSplashOnCamera>()->DestroySplash();
+    set.Measure();
+    Runtime::StepFor(1.5f);
+    Photograph(prefix + "6_ruler");
+    EXPECT_TRUE(IsInView(set.fish->MouthTransform()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, SceneLooks,
+    ::testing::Values(Outing{"lwk_episode01", SkyboxType::Basic01, "lwk_gear_harbour_medium", "lwk_fish_yellowtail"},
+                      Outing{"lwk_episode02", SkyboxType::Basic02, "lwk_gear_jaguar_large", "lwk_fish_mahi_mahi"},
+                      Outing{"lwk_episode03", SkyboxType::Basic03, "lwk_gear_corvant_special",
+                             "lwk_fish_striped_marlin"},
+                      Outing{"lwk_episode04", SkyboxType::Basic04, "lwk_gear_swift_small", "lwk_fish_herring"}));
+
+TEST_F(SceneLooks, HomeTheDroneAndTheOtherSkies) {
+    set.Await(set.environment->InitializeAsync("lwk_episode00", SkyboxType::Basic01));
+    set.environment->SetupHome();
+    Runtime::StepFor(1);
+    Photograph("home");
+
+    set.Await(set.environment->InitializeAsync("lwk_episode02", SkyboxType::Basic02));
+    set.environment->SetupInGameEnvironment();
+    set.environment->CameraController->PlayDrone();
+    Runtime::StepFor(3);
+    player.Screenshot("scene_drone");
+
+    for (const auto& [map, sky] :
+         {std::pair{"lwk_episode01", SkyboxType::Cloud01}, std::pair{"lwk_episode03", SkyboxType::Dawn01},
+          std::pair{"lwk_episode02", SkyboxType::Nightfall01}}) {
+        set.rod->Unload();
+        set.GetReady(map, sky);
+        Photograph("sky_" + EnumName(sky));
+    }
+}
+
+TEST_F(SceneLooks, EverySpeciesHasAPictureOfItsOwn) {
+    constexpr int Width = 320, Height = 170, Columns = 6;
+    GameObject* stage = GameObject::Create("Stage");
+    stage->AddComponent<Stage>();
+    auto* camera = GameObject::Create("Camera", stage->GetTransform())->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({-6, 0.1f, 0});
+    camera->GetTransform()->SetEulerAngles({0, 90, 0});
+    camera->FieldOfView = 15;
+    camera->Background = Color::Hex(0x14385A);
+    camera->TargetTexture = std::make_shared<RenderTexture>(Width, Height);
+
+    std::set<std::vector<Bitmap::Pixel>> pictures{Bitmap(Width, Height, {0x14, 0x38, 0x5A, 255}).Pixels};
+    Bitmap sheet(Width * Columns, Height * 6);
+    const RenderTexture screen(16, 16);
+    int index = 0;
+    for (const auto* row : MasterData::Fish::Manager) {
+        GameObject* model = Template::Get("Fish/" + row->ModelName)->Instantiate(stage->GetTransform());
+        Runtime::StepFor(0.4f);
+        WorldRenderer::Draw(screen.Target());
+        const Bitmap picture = camera->TargetTexture->ReadPixels();
+        EXPECT_TRUE(pictures.insert(picture.Pixels).second) << row->ModelName;
+        for (int y = 0; y < Height && index < Columns * 6; y++) {
+            std::copy_n(&picture.At(0, y), Width, &sheet.At(index % Columns * Width, index / Columns * Height + y));
+        }
+        index++;
+        DestroyImmediate(model);
+    }
+    sheet.SavePng("build/screenshots/scene_species.png");
+}
+
+}  // namespace
+}  // namespace Lurewick::Fighting
