@@ -21,6 +21,7 @@ struct ChargeEnergyModel {
     bool IsOnMake = false;  ///< Its timer is running.
     float ChargeSeconds = 0;
     int MaxCount = 0;
+    Engine::DateTime MakeDate;  ///< When the unit being made was begun.
 
     void SetMaxCount(int maxCount) { MaxCount = maxCount; }
 };

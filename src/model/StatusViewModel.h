@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,7 @@ public:
     const PlayerStatusModel& GetPlayerStatusModel(TrainingType trainingType) const;
     const std::array<PlayerStatusModel, 5>& GetPlayerStatusModels() const { return _statusModels; }
     int StatusCount() const { return static_cast<int>(_statusModels.size()); }
+    static std::string GetStatusName(TrainingType trainingType);
     bool IsTrained() const;
     const Engine::ReactiveProperty<int>& RemainStatusPoint() const { return _remainStatusPoint; }
     /// The points of `amount` account levels.

@@ -13,6 +13,10 @@ std::string FirebaseService::MessagingToken() {
     return service ? service->_messagingToken : "";
 }
 
+void FirebaseService::SetCustomKey(const std::string& key, const std::string& value) {
+    Platform::Analytics::Record("crash", "custom_key", {{key, value}});
+}
+
 void FirebaseService::SetUserId(const std::string& id) {
     Platform::Analytics::Record("analytics", "user",
                                 {{"sign_up_method", EnumName(NetworkService::GetMarketType())}, {"id", id}});

@@ -16,6 +16,8 @@ public:
     /// The latest token that the messaging service gave; empty until then.
     static std::string MessagingToken();
     static void SetUserId(const std::string& id);
+    /// Goes with every crash report.
+    static void SetCustomKey(const std::string& key, const std::string& value);
 
     Task<> InitializeAsync();
     void ToggleMessagingToken();

@@ -184,7 +184,7 @@ private:
     Bundle::NotificationBundle _notificationBundle;
     std::deque<SlideNoticeModel> _slideList;
     int _gameTipRowIndex = 1;
-    bool _followsTraining = false;
+    Engine::CancellationSource _trainingWatch;
 };
 
 }  // namespace Lurewick

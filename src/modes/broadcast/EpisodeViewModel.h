@@ -69,7 +69,7 @@ public:
     WaitForResponse<Packet::EpisodeDataPacket::Res> RequestEpisodeData();
     WaitForResponse<Packet::EpisodeBeginPacket::Res> RequestCampaignStageBegin();
     WaitForResponse<Packet::EpisodeGetFishPacket::Res> RequestCampaignStageMakeFish(
-        Fighting::CastingDecisionResult castingDecision);
+        CastingDecisionResult castingDecision);
     /// `catchCount` is the number of goal fish landed in this round.
     WaitForResponse<Packet::EpisodeSuccessPacket::Res> RequestEpisodeRoundSuccess(int catchCount);
     WaitForResponse<Packet::EpisodeCompletePacket::Res> RequestEpisodeComplete(bool isFirstRank, int rank);

@@ -21,9 +21,7 @@ class ItemViewModel;
 class NoticeViewModel;
 class PlayerViewModel;
 class SupporterViewModel;
-namespace Fighting {
 enum class CastingDecisionResult : int;
-}
 
 /// One playable round of a single-play mode.
 struct EpisodeRoundModel : Model {

@@ -87,9 +87,9 @@ public:
     /// The caller applies remain_pearl.
     WaitForResponse<Packet::CooperateBeginPacket::Res> RequestStageBegin(bool isUsePearl);
     WaitForResponse<Packet::CooperateGetFishPacket::Res> RequestCooperationMakeFish(
-        Fighting::CastingDecisionResult castingDecision);
+        CastingDecisionResult castingDecision);
     WaitForResponse<Packet::CooperateFriendGetFishPacket::Res> RequestCooperationMakeFishForAi(
-        Fighting::CastingDecisionResult castingDecision, int64_t sn);
+        CastingDecisionResult castingDecision, int64_t sn);
     WaitForResponse<Packet::CooperateSuccessPacket::Res> RequestRoundSuccess();
     WaitForResponse<Packet::CooperateCompletePacket::Res> RequestComplete(int rank);
 

@@ -20,9 +20,7 @@ class EpisodeViewModel;
 class PlayerViewModel;
 class SupporterModel;
 class SupporterViewModel;
-namespace Fighting {
 enum class CastingDecisionResult : int;
-}
 
 /// One ranked player. Lengths are in metres, weights in kilograms.
 struct TournamentRankUserModel : Model {
@@ -119,7 +117,7 @@ public:
     WaitForResponse<Packet::TournamentStartPacket::Res> RequestTournamentStart(bool isPay);
     WaitForResponse<Packet::TournamentSuccessPacket::Res> RequestTournamentSuccess();
     WaitForResponse<Packet::TournamentGetFishPacket::Res> RequestTournamentMakeFish(
-        Fighting::CastingDecisionResult castingDecision);
+        CastingDecisionResult castingDecision);
     WaitForResponse<Packet::TournamentCompletePacket::Res> RequestTournamentComplete();
     WaitForResponse<Packet::TournamentLeavePacket::Res> RequestTournamentLeave();
     WaitForResponse<Packet::TournamentRankPacket::Res> RequestTournamentRankData(int season, State state);
