@@ -14,7 +14,7 @@ std::string FirebaseService::MessagingToken() {
 }
 
 void FirebaseService::SetCustomKey(const std::string& key, const std::string& value) {
-    Platform::Analytics::Record("crash", "custom_key", {{key, value}});
+    Platform::Analytics::Record("crash_reporting", "custom_key", {{key, value}});
 }
 
 void FirebaseService::SetUserId(const std::string& id) {

@@ -41,6 +41,15 @@ struct FightingRewards {
 
     /// Empties the lists, the roulette and the offered mission.
     void ClearRewards();
+    /// Lists currencies or gear in RewardItems.
+    void AddItems(const auto& rewards) {
+        for (const auto& reward : rewards) RewardItems.emplace_back(reward);
+    }
+    /// Lists friendship gift boxes, if there are any.
+    void AddGiftBoxes(int count);
+    /// Index 0 is no roulette, whatever the prizes.
+    void SetRoulette(int index, std::optional<Packet::Common::RewardGearData> gear,
+                     std::optional<Packet::Common::RewardCurrencyData> currency);
 
     int AccumulatedGold = 0;
     int AccumulatedExp = 0;
