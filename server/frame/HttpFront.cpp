@@ -10,6 +10,7 @@
 #include "server/frame/DevControls.h"
 #include "server/frame/GameService.h"
 #include "server/rules/Matches.h"
+#include "server/rules/Portal.h"
 
 namespace Lurewick::Server {
 namespace {
@@ -23,7 +24,9 @@ constexpr size_t MaxRequestBytes = 256 * 1024;
 constexpr size_t Threads = 64;
 constexpr std::string_view CookiePrefix = "session=";
 constexpr const char* PlainText = "text/plain; charset=utf-8";
+constexpr const char* Html = "text/html; charset=utf-8";
 constexpr int BadRequest = 400;
+constexpr int NoSuchPage = 404;
 
 struct ServerList {
     std::string game_server;
@@ -49,6 +52,13 @@ void ListServers(const Request& request, Response& response) {
     const ServerList list{"http://" + address + "/game", "http://" + address, address.substr(0, address.rfind(':')),
                           battlePort, battlePort};
     response.set_content(Engine::ToJson(list), "application/json");
+}
+
+void ShowPage(const Request& request, Response& response) {
+    if (const auto page = Portal::Page(request.matches[1].str()))
+        response.set_content(*page, Html);
+    else
+        response.status = NoSuchPage;
 }
 
 }  // namespace
@@ -115,6 +125,10 @@ HttpFront::HttpFront(GameService& service) : state(std::make_unique<State>(servi
     http.Get("/Service/TimeInfo", [](const Request&, Response& response) {
         response.set_content(Settings::GetString("server.maintenance_time"), PlainText);
     });
+    http.Get("/web/rates", [](const Request& request, Response& response) {
+        response.set_content(Portal::DrawRates(request.get_param_value("lang")), Html);
+    });
+    http.Get(R"(/(?:web|App|App/AppAgreement)/([A-Za-z]{1,32})(?:\.aspx)?)", ShowPage);
     if (service.IsDevelopment()) http.Post("/dev/([a-z_]{1,32})", std::bind_front(&State::Control, state.get()));
 }
 

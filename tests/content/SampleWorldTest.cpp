@@ -202,6 +202,21 @@ TEST_F(SampleWorld, ConsumablesNameWhatTheyHold) {
     for (const Consumable* item : Consumable::Manager) EXPECT_TRUE(exists(item)) << item->Index;
 }
 
+// An invitation only raises intimacy: the mailbox will not open one for a supporter who has not joined.
+TEST_F(SampleWorld, EverySupporterCanBeWonByPlaying) {
+    std::set<int> rewarded;
+    for (const StoryMission* mission : StoryMission::Manager) {
+        for (const Package* entry : GetPackageItemsByGroupId(Package::Manager, mission->PackageIndex)) rewarded.insert(entry->ItemIndex);
+    }
+    for (const StarReward* reward : StarReward::Manager) rewarded.insert(reward->RewardId);
+    for (const AttendanceCount* reward : AttendanceCount::Manager) rewarded.insert(reward->RewardId);
+
+    for (const Supporter* row : Supporter::Manager) {
+        const bool joins = row->Category == SupporterCategory::Mc || row->Category == SupporterCategory::Pro;
+        if (joins && row->Lv == 1 && row->Type != SupporterType::Mc2) EXPECT_TRUE(rewarded.contains(row->Index)) << row->Index;
+    }
+}
+
 TEST_F(SampleWorld, SpecialOffersHaveTheirTexts) {
     for (const SpecialProductList* offer : SpecialProductList::Manager) {
         const auto* group = SpecialProduct::Manager.Single([&](auto* row) { return row->GroupId == offer->GroupId; });

@@ -33,6 +33,17 @@ TEST_F(ServerFrame, ManagementPagesAndVersionFollowTheSettings) {
     EXPECT_EQ(server.Stop(), 0);
 }
 
+TEST_F(ServerFrame, ServesThePagesThatTheGameLinksToAndNoOtherFile) {
+    const auto settings = Engine::JsonValue::Parse(Engine::Files::Read("config/local.json"));
+    std::vector<std::string> paths{"/App/Default.aspx?gameKey=1", "/App/AppMainNotice.aspx", "/App/AppHotIssue.aspx"};
+    for (const auto& link : settings.At("links").Members()) {
+        if (link.AsString().starts_with('/')) paths.push_back(link.AsString());
+    }
+    for (const std::string& path : paths) EXPECT_THAT(player.Get(path).body, HasSubstr("<h1>")) << path;
+    EXPECT_THAT(player.Get("/web/rates?lang=ja").body, testing::ContainsRegex("★[1-6]: [0-9.]+%"));
+    EXPECT_EQ(player.Get("/web/..%2F..%2Fconfig%2Flocal.json").status, 404);
+}
+
 TEST_F(ServerFrame, AnswersEveryStartUpRequestBeforeAndAfterTheTutorial) {
     using enum PacketList;
     server.PrepareNewAccounts({});
