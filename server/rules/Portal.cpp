@@ -57,7 +57,10 @@ std::optional<std::string> Portal::Page(const std::string& name) {
 }
 
 std::string Portal::DrawRates(const std::string& language) {
-    const char* title = language == "ko" ? "뽑기 확률" : language == "ja" ? "提供割合" : language == "zh-TW" ? "抽取機率" : "Draw rates";
+    const char* title = language == "ko"      ? "뽑기 확률"
+                        : language == "ja"    ? "提供割合"
+                        : language == "zh-TW" ? "抽取機率"
+                                              : "Draw rates";
     std::string page = fmt::format("<!doctype html>\n<h1>{}</h1>\n", title);
     for (const Shop* product : Shop::Manager) {
         if (product->IsUse && (product->ProductType == RewardType::Box || product->ProductType == RewardType::Gacha))

@@ -206,14 +206,16 @@ TEST_F(SampleWorld, ConsumablesNameWhatTheyHold) {
 TEST_F(SampleWorld, EverySupporterCanBeWonByPlaying) {
     std::set<int> rewarded;
     for (const StoryMission* mission : StoryMission::Manager) {
-        for (const Package* entry : GetPackageItemsByGroupId(Package::Manager, mission->PackageIndex)) rewarded.insert(entry->ItemIndex);
+        for (const Package* entry : GetPackageItemsByGroupId(Package::Manager, mission->PackageIndex))
+            rewarded.insert(entry->ItemIndex);
     }
     for (const StarReward* reward : StarReward::Manager) rewarded.insert(reward->RewardId);
     for (const AttendanceCount* reward : AttendanceCount::Manager) rewarded.insert(reward->RewardId);
 
     for (const Supporter* row : Supporter::Manager) {
         const bool joins = row->Category == SupporterCategory::Mc || row->Category == SupporterCategory::Pro;
-        if (joins && row->Lv == 1 && row->Type != SupporterType::Mc2) EXPECT_TRUE(rewarded.contains(row->Index)) << row->Index;
+        if (joins && row->Lv == 1 && row->Type != SupporterType::Mc2)
+            EXPECT_TRUE(rewarded.contains(row->Index)) << row->Index;
     }
 }
 
