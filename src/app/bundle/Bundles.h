@@ -73,7 +73,9 @@ struct ContinuityFishingBundle : BaseBundle {
     std::vector<Packet::Common::ContinuityFishingReward> RewardsBundleData;
     /// Which fish each reward belongs to; absent in older files.
     std::vector<int> RewardFishNumbers;
-    FIELDS(RoundIndex, InterpolateSeconds, RewardsBundleData, RewardFishNumbers);
+    /// Tells two runs on the same round apart; absent in older files.
+    std::optional<Engine::DateTime> StartTime;
+    FIELDS(RoundIndex, InterpolateSeconds, RewardsBundleData, RewardFishNumbers, StartTime);
 };
 
 struct CooperationBundle : BaseBundle {

@@ -16,6 +16,8 @@ struct BroadcastRoundModel : EpisodeRoundModel {
     int StarCount() const { return HasStars[0] + HasStars[1] + HasStars[2]; }
     bool IsCleared() const { return StarCount() > 0; }
     bool IsPerfectCleared() const { return StarCount() == 3 && HasBadge; }
+    /// The badge and then the stars, in the order of RoundMissionString.
+    std::vector<bool> MissionStates() const { return {HasBadge, HasStars[0], HasStars[1], HasStars[2]}; }
 
     const MasterData::EpisodeRound* Data;
     bool HasBadge = false;

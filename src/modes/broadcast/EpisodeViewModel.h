@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/bundle/Bundles.h"
+#include "modes/broadcast/ContinuityFishingModel.h"
 #include "modes/broadcast/EpisodeModels.h"
 #include "net/packet/WaitForResponse.h"
 #include "net/packet/records/EpisodePackets.h"
@@ -20,6 +21,43 @@ public:
     void SetBundleData(Bundle::ContinuityFishingBundle bundle) override;
     Bundle::ContinuityFishingBundle GetBundle() override;
 
+    // The continuity run, in ContinuityFishingModel.cpp.
+    static constexpr const char* TimeCheckKey = "ContinuityFishingPageController";
+    static constexpr MasterData::CurrencyType ContinuityCompleteCurrencyType = MasterData::CurrencyType::WhitePearl;
+    static constexpr float ContinuityProgressDefaultSeconds = 180;  ///< For each fish.
+    static constexpr int ContinuityCompleteBasePrice = 10;          ///< For each unfinished fish.
+    static constexpr int BaseContinuityFishingCount = 49;
+    static constexpr int AdditionalCountByHealthPoint = 1;
+
+    Lurewick::ContinuityFishingModel ContinuityFishingModel;
+    std::vector<ContinuityFishingRoundModelPtr> ContinuityFishingRoundModels;
+    ContinuityFishingRoundModelPtr InProgressContinuityFishingRoundModel;
+
+    bool IsInProgressContinuityFishing() const { return ContinuityFishingModel.Index != 0; }
+    bool IsCompleteContinuityFishing() const { return RemainTotalProgressSeconds() <= 0; }
+    float TotalProgressSeconds() const;
+    float RemainTotalProgressSeconds() const;
+    /// Of the present fish; advertisements do not count.
+    float RemainRoundProgressSeconds() const;
+    /// Counts one more advertisement.
+    void SetReduceByAdsSeconds(float remainMinute);
+    /// The latest nine fish that have begun, the newest first.
+    std::vector<ContinuityFishingRoundModelPtr> GetContinuityFishingModel() const;
+    void CompleteContinuityFishing() { ContinuityFishingModel.NowCount = ContinuityFishingModel.MaxCount; }
+    /// Counts the fish whose time has passed.
+    void SetRequestRewardRounds();
+    /// Also fetches their rewards; false when no fish has finished since the last check.
+    Engine::Task<bool> CheckCompleteRound();
+    void ResetContinuityFishing();
+    void ClearContinuityFishingData();
+    /// Joins the server's view of the run with what was saved of it.
+    void ApplyContinuityData(const Packet::EpisodeDataPacket::Res& response);
+    WaitForResponse<Packet::EpisodeContinuityStartPacket::Res> RequestContinuityFishingStart(int roundIndex, int count);
+    WaitForResponse<Packet::EpisodeContinuityDataPacket::Res> RequestContinuityFishingData(int startCount, int range);
+    /// With `isNow` the unfinished fish are paid for. The result popup applies the energy and clears the run.
+    WaitForResponse<Packet::EpisodeContinuityCompletePacket::Res> RequestContinuityFishingComplete(bool isNow);
+
+    // The campaign.
     BroadcastRoundModelPtr SelectedRoundModel;  ///< Null until the episode data arrive.
     EpisodeFightingRewards RewardBox;
     EpisodeAnalytics Analytics;
@@ -49,7 +87,7 @@ public:
     /// Whether the round is unlocked, and it or else the round before it. -1 is the selected round.
     std::pair<bool, int> IsPossibleToMoveRound(int roundIndex) const;
     /// True while a continuity run is in progress.
-    bool CheckEnterableState() const;
+    bool CheckEnterableState() const { return IsInProgressContinuityFishing(); }
 
     // Texts. A null round stands for the selected one.
     std::string GetSelectedEpisodeName() const override;
@@ -81,6 +119,16 @@ private:
     std::map<int, BroadcastRoundModelPtr> _roundModels;
     std::map<int, BroadcastEpisodeModelPtr> _episodeModels;
     std::map<int, std::shared_ptr<SeasonModel>> _seasonModels;
+
+    void SetInProgressRound(ContinuityFishingRoundModelPtr round);
+    ContinuityFishingRoundModelPtr FindNextModel() const;
+    /// Marks the finished fish as asked for, and gives the place of the first to fetch and how many have finished.
+    std::pair<int, int> GetRangeRewardableRounds();
+    void SetGetRewardRounds(int startCount, int range,
+                            const std::vector<Packet::Common::ContinuityFishingReward>& rewards);
+    void RebuildContinuityRounds();
+
+    Bundle::ContinuityFishingBundle _continuityFishingBundle;
 };
 
 }  // namespace Lurewick
