@@ -7,12 +7,20 @@
 
 namespace Lurewick {
 
-/// Leads to an area of the game that the tables name, with the same entry checks as the home page's buttons.
-/// The Game scene binds it.
+/// The mission page and the shop: a shortcut to one that is already on top only switches its tab.
+class IShortcutTabs {
+public:
+    virtual void ChangeTabByShortcut(int tab) = 0;
+
+protected:
+    ~IShortcutTabs() = default;
+};
+
+/// Leads to the area of the game that a table names, through the same gates as the home page's buttons.
 class ShortcutService {
 public:
-    /// True when the navigation to that area has started; false when a tab was switched or a refusal shown instead.
-    /// The value is a tab, a row's index or a player's number, as the area needs.
+    /// True when it set out for the destination; false when it did something else instead, or nothing.
+    /// `value` is the destination's argument: a tab, a round, a fish type or a user's serial number.
     bool PushShortcut(MasterData::Shortcut key, std::int64_t value = 0,
                       TransitionType transitionType = TransitionType::None);
 };

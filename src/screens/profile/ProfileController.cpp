@@ -5,6 +5,8 @@
 #include "model/PlayerViewModel.h"
 #include "model/StatusViewModel.h"
 #include "modes/broadcast/EpisodeViewModel.h"
+#include "screens/avatar/AvatarThumbnailGenerator.h"
+#include "screens/avatar/AvatarViewModel.h"
 
 namespace Lurewick {
 
@@ -26,6 +28,13 @@ void ProfileController::OnPush(Parameters parameters) {
     _statusVm->SetMyUserStatus();
     _statusVm->OnSkillValueChanged.Subscribe(UntilPopped(), [this](float value) { SetSkillValueAmount(value); });
     SetSkillValueAmount(_statusVm->UserStatusModel.SkillValue);
+
+    const auto showThumbnail = [this] {
+        AvatarThumbnailGenerator::ApplyThumbnail(_playerVm->UserSerialNumber, Resolve<AvatarViewModel>().MyAvatar,
+                                                 thumbnailImage);
+    };
+    showThumbnail();
+    Broker::Receive<AvatarViewModel::AvatarUpdateMessage>().Subscribe(UntilPopped(), showThumbnail);
 }
 
 void ProfileController::OnShow() {

@@ -1,0 +1,118 @@
+#include "app/scenes/GameSceneController.h"
+
+#include "BaseFrame/Navigation/TreeNavigation.h"
+#include "app/common/FlowNavigationHelper.h"
+#include "app/common/LocalizeHelper.h"
+#include "app/common/TemplateSystem.h"
+#include "app/common/hud/HeadlineController.h"
+#include "app/common/hud/NavigationController.h"
+#include "app/common/hud/StatusBarController.h"
+#include "app/common/hud/Tooltips.h"
+#include "engine/core/Format.h"
+#include "engine/inject/Container.h"
+#include "engine/scene/ComponentType.h"
+#include "fighting/scene/FishingEnvironment.h"
+#include "model/BuffEffectionViewModel.h"
+#include "model/ItemViewModel.h"
+#include "model/PlayerViewModel.h"
+#include "model/mission/MissionViewModel.h"
+#include "model/notice/ServiceController.h"
+#include "screens/home/ShortcutService.h"
+#include "screens/shop/ShopViewModel.h"
+
+namespace Lurewick {
+
+DESCRIBE(GameSceneController, SceneController) {}
+
+void GameSceneController::InstallBindings() {
+    Container::ForScene().Bind<ShortcutService>();
+    Container::ForScene().BindObject(this);
+}
+
+std::optional<Configuration> GameSceneController::GetRootViewConfiguration() {
+    return FlowNavigationHelper::PageConfiguration(Page::Home);
+}
+
+Task<> GameSceneController::InitializeAsync(Parameters parameters) {
+    co_await LoadWorldAsync();
+    co_await LoadUiAsync();
+    StartCheckBuffTime();
+    HookMissionProgress();
+    GetOrAddComponent<ServiceController>()->StartNoticeMessagePull();
+}
+
+Task<> GameSceneController::LoadWorldAsync() { return Fighting::FishingEnvironment::SpawnWorld(GetTransform()); }
+
+template <class T>
+Task<> GameSceneController::SpawnAndBindAsync(std::string templateName, Transform* parent) {
+    const Ref<Transform> view =
+        co_await _templateSystem->SpawnAsync(TemplateCategory::SpecialView, templateName, parent, true, this);
+    if (!view) throw OperationCancelled{};
+    _headUpViews.push_back(view);
+    Container::ForScene().BindObject(view->GetComponent<T>());
+}
+
+Task<> GameSceneController::LoadUiAsync() {
+    Transform* bars = TreeNavigation::Instance().UpperViewGroup();
+    Transform* overlays = TreeNavigation::Instance().IndependenceViewGroup();
+    co_await SpawnAndBindAsync<HeadlineController>("headline_view", overlays);
+    co_await SpawnAndBindAsync<NavigationController>("navigation_view", bars);
+    co_await SpawnAndBindAsync<StatusBarController>("status_bar_view", bars);
+    co_await SpawnAndBindAsync<TooltipController>("tooltip_view", overlays);
+}
+
+void GameSceneController::OnDestroy() {
+    TemplateSystem* templates = _templateSystem.Get();
+    for (Transform* view : _headUpViews) {
+        if (!view || !templates) continue;
+        // They must not see the next scene's first frame.
+        view->SetActive(false);
+        templates->Despawn(TemplateCategory::SpecialView, view);
+    }
+}
+
+void GameSceneController::HookMissionProgress() {
+    Resolve<PlayerViewModel>().onChangeCurrency.Subscribe(this, [this](const CurrencyChange& change) {
+        if (change.Delta > 0) {
+            _missionVm->AddMissionProgressByGetCurrency(change.Type, change.Delta);
+        } else {
+            _missionVm->AddMissionProgressByUseCurrency(change.Type, -change.Delta);
+        }
+    });
+    Resolve<ItemViewModel>().onObtainGears.Subscribe(this, [this](const ItemViewModel::RewardGears& gears) {
+        OrderedMap<int, int> countByGrade;
+        for (const auto& gear : gears) ++countByGrade[gear.gear_grade];
+        for (const auto& [grade, count] : countByGrade) {
+            _missionVm->AddMissionProgress(MasterData::MissionType::GetSpecificGradeItem, count, grade);
+        }
+    });
+    Resolve<ShopViewModel>().onPurchaseCurrency.Subscribe(
+        this, [this](const std::vector<Packet::Common::RewardCurrencyData>& purchases) {
+            for (const auto& purchase : purchases) {
+                _missionVm->AddMissionProgressByBuyCurrency(purchase.currency_type, purchase.currency_count);
+            }
+        });
+}
+
+/// The watch follows the number of running buffs, so that one used later is watched too.
+void GameSceneController::StartCheckBuffTime() {
+    const Owner watching = _buffWatch.Renew(this);
+    _buffVm->BuffCount.Subscribe(watching, [this, watching, ticks = Subscription()](int count) mutable {
+        if (count == 0) {
+            ticks.Dispose();
+        } else if (!ticks.IsActive()) {
+            ticks = Timer::Every(0, 1, watching, [this] { AnnounceEndedBuffs(); }, TimeMode::Unscaled);
+        }
+    });
+}
+
+void GameSceneController::StopCheckTime() { _buffWatch.Cancel(); }
+
+void GameSceneController::AnnounceEndedBuffs() {
+    for (const BuffModelPtr& buff : _buffVm->CheckEndBuffes()) {
+        Resolve<HeadlineController>().AddHeadline(
+            Format(LocalizeHelper::FromUI("SUI000455"), LocalizeHelper::FromName(buff->ConsumableData->NameTerm)));
+    }
+}
+
+}  // namespace Lurewick

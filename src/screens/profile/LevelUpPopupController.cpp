@@ -1,0 +1,75 @@
+#include "app/common/ViewKit.h"
+#include "app/services/AttributionHelper.h"
+#include "engine/ui/RecyclingList.h"
+#include "model/PlayerViewModel.h"
+#include "model/RewardModel.h"
+#include "model/mission/MissionViewModel.h"
+
+namespace Lurewick {
+
+/// Celebrates the levels gained and pays their rewards. Parameters: "level" before the gain, and its "amount".
+class LevelUpPopupController : public PopupController {
+    COMPONENT(LevelUpPopupController);
+
+    void OnCreate() override {
+        PopupController::OnCreate();
+        SetActiveBackKey(false);
+    }
+
+    void OnPush(Parameters parameters) override {
+        PopupController::OnPush(parameters);
+        _closeButton->SetInteractable(false);
+        pressScreenLabel->SetActive(false);
+        nowLevel = parameters.GetValueOrDefault("level", 0);
+        levelupAmount = parameters.GetValueOrDefault("amount", 0);
+        levelText->SetText(std::to_string(_playerVm->Level().Value()));
+        increaseTrainingPointLabel->SetText(Format(
+            LocalizeHelper::FromUI("SUI000200"), PlayerViewModel::GetTrainingPointByLevelUp(nowLevel, levelupAmount)));
+        std::vector<RewardModel> rewards;
+        for (const auto& reward : PlayerViewModel::GetLevelUpRewards(nowLevel, levelupAmount))
+            rewards.emplace_back(reward);
+        loopScrollRect->Show(rewards);
+        if (levelupAmount == 0) return;
+
+        _playerVm->LevelUpProcess(nowLevel, levelupAmount);
+        Resolve<MissionViewModel>().AddMissionProgressByLevelUp(levelupAmount);
+        Resolve<MissionViewModel>().RequestAllMissionUpdate();
+        AttributionHelper::SendLevelUpTrackingEvent(nowLevel);
+    }
+
+    void OnShowed() override {
+        PopupController::OnShowed();
+        AudioHelper::Play(Fx::fx_ui_levelup);
+    }
+
+    Task<> OnTransitionCompleteAsync() override {
+        constexpr float HoldSeconds = 2;
+        co_await Delay(HoldSeconds, Token());
+        _closeButton->SetInteractable(true);
+        pressScreenLabel->SetActive(true);
+    }
+
+    void OnClickClose() override {
+        constexpr int RatingLevel = 3;
+        AudioHelper::Play(Fx::fx_btn_common);
+        Close(nowLevel >= 1 && nowLevel < RatingLevel && nowLevel + levelupAmount >= RatingLevel);
+    }
+
+    static Task<> Close(bool askForRating) {
+        co_await FlowNavigationHelper::Pop();
+        if (askForRating) FlowNavigationHelper::PushPopup(Popup::Rate);
+    }
+
+    Ref<Text> levelText, increaseTrainingPointLabel, pressScreenLabel;
+    Ref<RecyclingList> loopScrollRect;
+
+    Inject<PlayerViewModel> _playerVm;
+    int nowLevel = 0;
+    int levelupAmount = 0;
+};
+
+DESCRIBE(LevelUpPopupController, PopupController) {
+    BIND(levelText, increaseTrainingPointLabel, pressScreenLabel, loopScrollRect);
+}
+
+}  // namespace Lurewick

@@ -1,0 +1,68 @@
+#include "BaseFrame/Utility/SceneComponents.h"
+#include "app/common/ViewKit.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/RecyclingList.h"
+#include "model/RewardModel.h"
+
+namespace Lurewick {
+
+/// Lists what was just received. Parameters: "title", "reward_list" (std::vector<RewardModel>), "sound" (the name of an
+/// effect) and "isRandomBox" (a box opens first).
+class ReceiveRewardPopupController : public PopupController {
+    COMPONENT(ReceiveRewardPopupController);
+
+    void OnCreate() override {
+        PopupController::OnCreate();
+        randomBoxAniObserver->Register("EndRandomBox", [this] {
+            SetActiveBackKey(true);
+            randomBoxObj->SetActive(false);
+        });
+    }
+
+    Task<> OnPrepareAsync(Parameters parameters) override {
+        const bool isRandomBox = parameters.GetValueOrDefault("isRandomBox", false);
+        SetActiveBackKey(!isRandomBox);
+        if (isRandomBox) {
+            AudioHelper::Play(Fx::fx_openitem_pot);
+            randomBoxObj->SetActive(true);
+            randomBoxAni->Play("HoneyPot");
+        }
+        return PopupController::OnPrepareAsync(parameters);
+    }
+
+    void OnPush(Parameters parameters) override {
+        PopupController::OnPush(parameters);
+        titleLabel->SetText(parameters.GetValue<std::string>("title"));
+        titleLabel->SetActive(!titleLabel->GetText().empty());
+        loopScrollRect->Show(parameters.GetValue<std::vector<RewardModel>>("reward_list"));
+        _playSoundName = parameters.GetValue<std::string>("sound");
+    }
+
+    void OnShowed() override {
+        PopupController::OnShowed();
+        if (!_playSoundName.empty()) AudioHelper::PlayToStringName(_playSoundName);
+    }
+
+    void OnClickClose() override {
+        AudioHelper::Play(Fx::fx_btn_sub);
+        PopupController::OnClickClose();
+    }
+
+    void OnPop() override {
+        randomBoxObj->SetActive(false);
+        PopupController::OnPop();
+    }
+
+    Ref<Text> titleLabel;
+    Ref<RecyclingList> loopScrollRect;
+    Ref<GameObject> randomBoxObj;
+    Ref<Animator> randomBoxAni;
+    Ref<AnimationEventObserver> randomBoxAniObserver;
+    std::string _playSoundName;
+};
+
+DESCRIBE(ReceiveRewardPopupController, PopupController) {
+    BIND(titleLabel, loopScrollRect, randomBoxObj, randomBoxAni, randomBoxAniObserver);
+}
+
+}  // namespace Lurewick
