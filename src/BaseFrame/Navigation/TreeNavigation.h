@@ -87,6 +87,8 @@ public:
     /// How views are made from templates and given back; set once by the application.
     std::function<ViewTask(const std::string& templateName, Transform* parent)> SpawnAsync;
     std::function<void(Transform* view)> Despawn;
+    /// For callers that would rather not push what cannot be spawned.
+    std::function<bool(const std::string& templateName)> HasTemplate = [](const std::string&) { return true; };
     std::shared_ptr<ILoadingStepper> LoadingStepper;
 
     /// In the order of a push: before the view's own push, after it, and once it is shown.

@@ -37,7 +37,7 @@ bool HasTemplate(const std::string& templateName) {
 template <class Controller, class Operation>
 Task<Ref<Controller>> Open(Configuration configuration, Operation operation) {
     if (!configuration.Instance && configuration.Layer != ContentLayer::System &&
-        !HasTemplate(configuration.TemplateName)) {
+        !Navigation().HasTemplate(configuration.TemplateName)) {
         Log::Warning("There is no view template " + configuration.TemplateName);
         co_await WaitForPopSystemPopupAsync(FromSystemMessage("SCREEN_NOT_AVAILABLE"));
         co_return nullptr;
@@ -70,6 +70,7 @@ ViewTask SpawnView(std::string templateName, Transform* parent) {
 
 void BindViewSpawner() {
     Navigation().SpawnAsync = SpawnView;
+    Navigation().HasTemplate = HasTemplate;
     Navigation().Despawn = [](Transform* view) { Resolve<TemplateSystem>().Despawn(TemplateCategory::View, view); };
 }
 

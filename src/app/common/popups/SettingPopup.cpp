@@ -29,6 +29,10 @@ void OpenPage(const char* link) {
                                     {{"qeth_web_type", QethWebType::OnlyUrl}, {"url", AppHelper::Link(link)}});
 }
 
+void OfferTabs(const std::vector<Ref<Toggle>>& tabs, bool onlyTheFirst) {
+    for (const auto& tab : tabs) tab->SetActive(!onlyTheFirst || tab == tabs.front());
+}
+
 IGameService& GamesService() { return PlatformService::Instance().Game(); }
 
 }  // namespace
@@ -37,9 +41,7 @@ DESCRIBE(SettingPopupController, PopupController) { BIND(_tabs, _sheets); }
 
 Toggle* SettingPopupController::GetTabButton(TabId id) { return _tabs.at(id.Value); }
 
-void SettingPopupController::SetFromInGame(bool isFromInGame) {
-    for (const auto& tab : _tabs) tab->SetActive(!isFromInGame || tab == _tabs.front());
-}
+void SettingPopupController::SetFromInGame(bool isFromInGame) { OfferTabs(_tabs, isFromInGame); }
 
 void SettingPopupController::OnPush(Parameters parameters) {
     SetFromInGame(parameters.GetValueOrDefault("from_ingame", false));
@@ -49,6 +51,17 @@ void SettingPopupController::OnPush(Parameters parameters) {
 void SettingPopupController::OnClickClose() {
     AudioHelper::Play(Fx::fx_btn_cancel);
     PopupController::OnClickClose();
+}
+
+DESCRIBE(SettingTabViewController, LegacyTabViewController) {}
+
+void SettingTabViewController::SetFromInGame(bool isFromInGame) { OfferTabs(tabToggles, isFromInGame); }
+
+void SettingTabViewController::OnPush(Parameters parameters) {
+    LegacyTabViewController::OnPush(parameters);
+    Broker::Receive<SettingMoveTabMsg>().Subscribe(UntilPopped(), [this](const SettingMoveTabMsg& message) {
+        tabToggles.at(message.SettingTabCateIdx - 1)->SetIsOn(true);
+    });
 }
 
 DESCRIBE(GameSettingSheetController, TabSheetController) {

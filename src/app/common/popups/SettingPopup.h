@@ -34,6 +34,22 @@ private:
     std::vector<Ref<TabSheetController>> _sheets;
 };
 
+/// Turns to a tab of a SettingTabViewController, counted from 1.
+struct SettingMoveTabMsg {
+    int SettingTabCateIdx = 1;
+};
+
+/// For a settings template that lists its tabs itself.
+class SettingTabViewController : public LegacyTabViewController {
+    COMPONENT(SettingTabViewController);
+
+public:
+    void SetFromInGame(bool isFromInGame);
+
+private:
+    void OnPush(Parameters parameters) override;
+};
+
 /// Volumes, vibration and notifications. Changes apply at once, and are saved when the sheet is popped.
 class GameSettingSheetController : public TabSheetController {
     COMPONENT(GameSettingSheetController);

@@ -1,0 +1,225 @@
+#include <gmock/gmock.h>
+
+#include "BaseFrame/Utility/FileHelper.h"
+#include "BaseFrame/Utility/SceneComponents.h"
+#include "BaseFrame/Utility/Singleton.h"
+#include "BaseFrame/Utility/StateMachines.h"
+#include "BaseFrame/Utility/TemplatePoolSystem.h"
+#include "BaseFrame/Utility/TextExtension.h"
+#include "BaseFrame/Utility/UrlLoadAndSaveHelper.h"
+#include "BaseFrame/Utility/Util.h"
+#include "BaseFrame/Utility/Waits.h"
+#include "engine/core/Files.h"
+#include "tests/support/ScreenTest.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/http/ScriptedServer.h"
+
+using namespace BaseFrame;
+
+namespace Sample {
+class Service : public ComponentSingleton<Service> {};
+}  // namespace Sample
+
+namespace {
+
+class UtilityTest : public Testing::ScreenTest {
+protected:
+    template <class T>
+    static T* Add(Vector3 position = {}) {
+        T* component = GameObject::Create("object")->GetOrAddComponent<T>();
+        component->GetTransform()->SetPosition(position);
+        return component;
+    }
+    std::string notes;
+};
+
+TEST(TextExtension, Conversions) {
+    const std::pair<std::string, const char*> cases[] = {{CamelToSnakeCase("HUDPage"), "h_u_d_page"},
+                                                         {CamelToSnakeCase("Shop2Page"), "shop2_page"},
+                                                         {CamelToSnakeCase("_Shop"), "_shop"},
+                                                         {ToRGBHex({1, 0.5f, 0, 0.2f}), "#FF7F00"},
+                                                         {LowerToUpperCase("big tUNA DX"), "Big Tuna DX"},
+                                                         {IntToTimeSpan(1500, ':'), "01:00"},
+                                                         {DateTimeToString(DateTime(2024, 3, 7)), "2024/3/7"},
+                                                         {Util::PercentValueToString(-0.5f), "-1"}};
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+    EXPECT_EQ(HexadecimalToColor("#FF000080"), Color::Hex(0xFF0000, 128 / 255.0f));
+    EXPECT_EQ(HexadecimalToColor("FF00008"), Color::Hex(0xFF0000));
+    EXPECT_THROW(HexadecimalToColor("FF00"), std::invalid_argument);
+    EXPECT_TRUE(Util::CheckHangul("낚시 King"));
+    EXPECT_FALSE(Util::CheckHangul("낚시ㅋ"));
+}
+
+TEST(Util, DrawsKeepToTheirWeightsAndUnits) {
+    Random::Seed(1);
+    std::map<int, int> picks, multiples;
+    for (int i = 0; i < 4000; ++i) {
+        ++picks[Util::RandomPercentageList(std::array{0.0f, 1.0f, 0.0f, 3.0f})];
+        ++multiples[Util::RandomRange(10, 20, 5)];
+        ASSERT_EQ(Util::ChoiceIndex(std::array{0, 10}), 1);
+    }
+    EXPECT_EQ(picks.size(), 2u);
+    EXPECT_NEAR(picks[3], 3000, 120);
+    EXPECT_THAT(multiples, testing::ElementsAre(testing::Key(10), testing::Key(15)));
+    EXPECT_EQ(Util::ChoiceIndex(std::array{0, 0}), 0);
+}
+
+struct Save {
+    int volume = 7;
+    FIELDS(volume);
+};
+struct Unwritable {
+    void WriteJson(JsonWriter&) const { throw std::runtime_error("cannot be written"); }
+};
+struct Other : Save {};
+
+TEST(FileHelper, KeepsTheOldFileOnFailureGivesDefaultsForACorruptOneAndStaysInItsFolder) {
+    const Testing::TemporaryFolder folder;
+    Files::SetDataFolder(folder.Path());
+    EXPECT_FALSE(FileHelper::Load<Save>("game.json"));
+    FileHelper::Save("game.json", Save{3});
+    EXPECT_THROW(FileHelper::Save("game.json", Unwritable{}), std::runtime_error);
+    EXPECT_EQ(FileHelper::Load<Save>("game.json")->volume, 3);
+    for (const char* corrupt : {"", "{\"volume\": 1", "{\"volume\": \"loud\"}", "null"}) {
+        Files::WriteAtomic(folder.Path() / "game.json", corrupt);
+        EXPECT_EQ(FileHelper::Load<Save>("game.json")->volume, 7) << corrupt;
+    }
+    for (const char* outside : {"../game.json", "/tmp/game.json"})
+        EXPECT_THROW(FileHelper::Save(outside, Save{}), std::invalid_argument);
+
+    FileHelper::Save("save.bin", Save{5}, FileType::Serialization);
+    EXPECT_EQ(FileHelper::Load<Save>("save.bin", FileType::Serialization)->volume, 5);
+    EXPECT_THROW(FileHelper::Load<Other>("save.bin", FileType::Serialization), std::runtime_error);
+}
+
+TEST_F(UtilityTest, APictureIsDownloadedUntilItHasArrivedOnce) {
+    const Testing::TemporaryFolder folder;
+    Files::SetDataFolder(folder.Path());
+    Testing::ScriptedServer server;
+    const std::tuple<int, std::string, bool> answers[] = {{404, Bitmap(2, 2).ToPng(), false},
+                                                          {200, "no picture", false},
+                                                          {200, Bitmap(2, 2).ToPng(), true},
+                                                          {500, "", true}};
+    for (const auto& [status, body, found] : answers) {
+        server.AnswerWith({.status = status, .body = body});
+        const auto picture = UrlLoadAndSaveHelper::GetUrlImage(server.Url("/face"), "face.png");
+        player.WaitUntil([&] { return picture.IsDone(); }, "the picture");
+        EXPECT_EQ(picture.Result() != nullptr, found) << status;
+    }
+    EXPECT_EQ(server.Requests().size(), 3u);
+}
+
+TEST_F(UtilityTest, ASingletonIsMadeOnDemandOutlivesScenesAndRemovesARival) {
+    using Sample::Service;
+    EXPECT_FALSE(Service::HasInstance());
+    const Ref first = &Service::Instance();
+    EXPECT_EQ(first->GetGameObject()->Name(), "Service");
+    Scenes::SetBuilder([](const std::string&) { Add<Service>(); });
+    Scenes::LoadNow("Next");
+    player.Step();
+    EXPECT_EQ(&Service::Instance(), first);
+    EXPECT_EQ(Scenes::Find("object"), nullptr);
+}
+
+TEST_F(UtilityTest, TheReactiveMachineRunsOneLoopAndIgnoresARequestForTheRunningState) {
+    auto* machine = Add<ReactiveAsyncFsm>();
+    for (const std::string name : {"a", "b"}) {
+        machine->RegisterState(name, [=, this](const CancellationToken&) {
+            notes += name;
+            return machine->Idle();
+        });
+    }
+    machine->StartFsm("a");
+    machine->StartFsm("a");
+    machine->ChangeState("b");
+    machine->ChangeState("a");
+    player.Wait(0.2f);
+    EXPECT_EQ(notes, "aab");
+    EXPECT_THROW(machine->ChangeState("c"), std::invalid_argument);
+    machine->ChangeState("a");
+    machine->StopFsm();
+    player.Wait(0.2f);
+    EXPECT_EQ(notes, "aab");
+}
+
+Routine Tick(std::string* notes, char mark, std::function<void()> first = {}) {
+    if (first) first();
+    for (;;) {
+        co_await NextFrame();
+        *notes += mark;
+    }
+}
+
+TEST_F(UtilityTest, AMicroMachineStateMayHandOverBeforeItsFirstWait) {
+    MicroFsm machine(Add<Transform>());
+    machine.RegisterState("entry", [&] { return Tick(&notes, 'e', [&] { machine.ChangeState("ready"); }); });
+    machine.RegisterState("ready", [&] { return Tick(&notes, 'r'); });
+    machine.ChangeState("entry");
+    player.Step();
+    machine.Stop();
+    player.Step();
+    EXPECT_EQ(notes, "r");
+    EXPECT_TRUE(machine.IsCurrentState("ready"));
+}
+
+TEST_F(UtilityTest, Waits) {
+    ReactiveProperty<bool> flag(true);
+    float share = 0;
+    const Task<> raised = ToWaitUntil(flag, true), lerp = DelayLerp(0.5f, [&](float now) { share = now; }, {});
+    auto* observer = Add<AnimationEventObserver>();
+    const CancellationSource source;
+    observer->WaitForEventAsync("Opened", source.Token());
+    source.Cancel();
+    const Task<> opened = observer->WaitForEventAsync("Opened");
+    player.Wait(0.25f);
+    EXPECT_FALSE(raised.IsDone() || lerp.IsDone() || opened.IsDone());
+    EXPECT_NEAR(share, 0.5f, 0.05f);
+    flag.Set(true);
+    observer->OnAnimationEvent("Opened");
+    player.Wait(0.3f);
+    EXPECT_TRUE(raised.IsSucceeded() && lerp.IsSucceeded() && opened.IsSucceeded());
+
+    ElapsedTimeHelper repeating(1, true);
+    for (const bool over : {false, true, false}) EXPECT_EQ(repeating.Update(0.9f), over);
+}
+
+TEST_F(UtilityTest, AFollowerDoesNotDriftAndASplinePassesItsPoints) {
+    auto* follower = Add<TransformFollower>({1, 0, 3});
+    follower->Target = Add<Transform>({9, 9, 9});
+    follower->PositionAxis = {false, true, false};
+    follower->OffsetPosition = Vector3(1);
+    player.Wait(0.1f);
+    EXPECT_EQ(follower->GetTransform()->Position(), Vector3(1, 10, 3));
+
+    auto* spline = Add<CatmullRomSpline>();
+    for (const float x : {0.0f, 1.0f, 4.0f, 9.0f}) spline->controlPointsList.emplace_back(Add<Transform>({x, 0, 0}));
+    for (const auto& [t, x] : {std::pair{0.0f, 1.0f}, {0.25f, 2.25f}, {0.5f, 4.0f}, {1.0f, 9.0f}})
+        EXPECT_FLOAT_EQ(spline->GetPath(t).x, x);
+}
+
+struct Progress : ILoadingStepper {
+    void StartLoading() override {}
+    void SetLoadingStep(float value) override { steps.push_back(value); }
+    void FinishLoading() override {}
+    std::vector<float> steps;
+};
+
+TEST_F(UtilityTest, PoolsAreBuiltOnceAndTakeTheirEffectsBack) {
+    auto* pools = Add<TemplatePoolSystem>();
+    const TemplatePoolData sheet{.Category = "Sheets", .Path = "View", .TemplateName = "list_sheet"};
+    const TemplatePoolData missing{.Category = "Sheets", .Path = "View", .TemplateName = "nothing"};
+    const auto progress = std::make_shared<Progress>();
+    pools->LoadAsync({sheet, sheet, missing, sheet}, {}, progress, 0.5f, 1);
+    player.Wait(0.1f);
+    EXPECT_THAT(progress->steps, testing::ElementsAre(0.625f, 0.75f));
+
+    Transform* effect = pools->SpawnEffect("Sheets", "list_sheet", 0.5f, {}, NoRotation, canvas->GetTransform());
+    player.Wait(0.4f);
+    EXPECT_TRUE(effect->IsActiveSelf());
+    player.Wait(0.2f);
+    EXPECT_FALSE(effect->IsActiveSelf());
+    EXPECT_EQ(pools->Spawn("Sheets", "list_sheet", nullptr), effect);
+    EXPECT_THROW(pools->Spawn("Other", "list_sheet", nullptr), std::out_of_range);
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "MasterData/GearTables.h"
+#include "MasterData/TsvTableData.h"
+#include "app/common/TemplateSystem.h"
+#include "app/common/TimeCheckHelper.h"
+#include "app/common/TimeTool.h"
+#include "app/common/ViewKit.h"
+#include "engine/assets/Localization.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Files.h"
+#include "engine/core/Settings.h"
+#include "engine/scene/Scenes.h"
+#include "tests/support/ScreenTest.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace Lurewick {
+namespace {
+
+using namespace TimeCheckHelper;
+
+class Helpers : public Testing::ScreenTest {
+protected:
+    Helpers() { SetServerTime(DateTime(2025, 3, 10, 12)); }
+    ~Helpers() override { WallClock::Reset(); }
+
+    static void SetServerTime(DateTime time) {
+        WallClock::SetSource([time] { return time.AddHours(-9); });
+    }
+    NextCallback Tick() {
+        return [this](double seconds) { notes += std::to_string(RoundToInt(seconds)) + " "; };
+    }
+    CompleteCallback Note(const char* word) {
+        return [this, word] { notes += word; };
+    }
+
+    std::string notes;
+};
+
+TEST_F(Helpers, ACountdownRunsOnRealTimeAndKeepsItsListenersWhenRegisteredAgain) {
+    Time::SetScale(0.00001f);
+    RegisterRemainingTimeEvent("box", 2, canvas, Tick(), Note("done "), 1, false);
+    EXPECT_EQ(notes, "");
+    player.Wait(2.5f);
+    EXPECT_EQ(std::exchange(notes, {}), "2 1 done ");
+
+    RegisterRemainingTimeEvent("box", 600, canvas, {}, Note("never"));
+    const CancellationSource screen;
+    AddTimeCheckEvent("box", screen.Token(), Tick(), Note("never"), true);
+    RemoveTimeCheckEvent("box", screen.Token());
+    player.Step();
+    for (const double minutesAsleep : {4, 7}) {
+        WallClock::Advance(TimeSpan::FromMinutes(minutesAsleep));
+        player.Step();
+    }
+    EXPECT_EQ(notes, "600 600 360 done ");
+    EXPECT_FALSE(HasTimeCheckEvent("box"));
+}
+
+TEST_F(Helpers, ACompletionMayRegisterItsKeyAgainAndATickMayUnregisterIt) {
+    RegisterRemainingTimeEvent(
+        "energy", 0, canvas, [this](double) { notes += "tick", Unregister("energy"); },
+        [this] {
+            notes += "unit ";
+            RegisterRemainingTimeEvent("energy", 5, canvas, {}, {});
+        });
+    player.Wait(6);
+    EXPECT_EQ(notes, "unit tick");
+}
+
+TEST_F(Helpers, TheGameDayTurnsAtFour) {
+    const auto at = [](int day, int hour, int second = 0) { return DateTime(2025, 3, day, hour, 0, second); };
+    const std::tuple<DateTime, DateTime, bool> cases[] = {{at(10, 10), at(10, 4), false},
+                                                          {at(10, 10), at(10, 4, 1), true},
+                                                          {at(10, 10), at(9, 23), false},
+                                                          {at(10, 10), at(11, 0), true},
+                                                          {at(10, 2), at(9, 4), true},
+                                                          {at(10, 2), at(9, 3, 59), false},
+                                                          {at(10, 2), at(9, 5).AddMonths(-1), false},
+                                                          {at(10, 2), at(10, 1), true}};
+    for (const auto& [now, moment, inDay] : cases) {
+        SetServerTime(now);
+        EXPECT_EQ(TimeTool::IsOverDay(moment), inDay) << now.ToString() << " " << moment.ToString();
+        EXPECT_EQ(TimeTool::NearestStandardDateTime(), at(now.Hour() < 4 ? 10 : 11, 4));
+    }
+    const TimeSpan span(26, 3, 4);
+    EXPECT_EQ(TimeTool::ToTotalHHmmss(span), "26:03:04");
+    EXPECT_EQ(TimeTool::ToDDdHHmmss(span), "01d 02:03:04");
+}
+
+TEST_F(Helpers, OnlyTheFirstRunTakesTheDevicesLanguage) {
+    const Testing::TemporaryFolder data;
+    Files::SetDataFolder(data.Path());
+    for (const char* locale : {"zh_CN", "ko_KR"}) {
+        Settings::Set("device.locale", locale);
+        LocalizeHelper::Initialize();
+        EXPECT_EQ(Localization::Language(), "zh-TW");
+    }
+    EXPECT_EQ(LocalizeHelper::GetLanguageCode(), "ct");
+    Settings::Reset();
+}
+
+TEST_F(Helpers, MusicIsNotRestartedUntilItWasStoppedAndNarratorsKnowOfEachOther) {
+    AudioHelper::Play(Bgm::bgm_title);
+    Audio::StopAll();
+    AudioHelper::Stop(Bgm::bgm_landing);
+    AudioHelper::Play(Bgm::bgm_title);
+    EXPECT_FALSE(Audio::IsPlaying("bgm_title"));
+    AudioHelper::Stop(Bgm::bgm_title);
+    AudioHelper::Play(Bgm::bgm_title);
+    AudioHelper::SetBgmActive(false);
+    EXPECT_FALSE(Audio::IsPlaying("bgm_title"));
+    AudioHelper::SetBgmActive(true);
+    EXPECT_TRUE(Audio::IsPlaying("bgm_title"));
+
+    AudioHelper::Play(Fx::fx_narrator_fight);
+    EXPECT_TRUE(AudioHelper::CheckPlayingOtherFxNarrator(Fx::fx_narrator_attack02));
+    EXPECT_FALSE(AudioHelper::CheckPlayingOtherFxNarrator(Fx::fx_narrator_fight));
+    for (const Voice voice : EnumValues<Voice>())
+        EXPECT_TRUE(voice == Voice::None || Audio::Exists(EnumName(voice))) << EnumName(voice);
+    for (const Fx fx : EnumValues<Fx>()) EXPECT_TRUE(fx == Fx::None || Audio::Exists(EnumName(fx))) << EnumName(fx);
+}
+
+TEST_F(Helpers, TheLatestFillOfAnImageWinsAndAbandonedLoadsAreGivenBack) {
+    const auto held = [](const char* name) { return Catalog::ReferenceCount(Format("IconCurrency/{0}.png", name)); };
+    auto* image = Show("<image/>")->GetComponent<Image>();
+    ResourcesLoadHelper::LoadCurrencyIconAsync("lwk_icon_currency_gold", image);
+    ResourcesLoadHelper::LoadCurrencyIconAsync("lwk_icon_currency_exp", image);
+    EXPECT_FALSE(image->IsEnabled());
+    player.Wait(0.1f);
+    EXPECT_THAT(image->GetSprite()->Name, testing::HasSubstr("exp"));
+    EXPECT_EQ(std::pair(held("lwk_icon_currency_gold"), held("lwk_icon_currency_exp")), std::pair(0, 1));
+    ResourcesLoadHelper::LoadCurrencyIconAsync("lwk_icon_currency_gold", image);
+    DestroyImmediate(image->GetGameObject());
+    player.Wait(0.1f);
+    EXPECT_EQ(held("lwk_icon_currency_gold") + held("lwk_icon_currency_exp"), 0);
+
+    auto* templates = canvas->GetOrAddComponent<TemplateSystem>();
+    const int objects = Scenes::ObjectCount();
+    const CancellationSource source;
+    const auto spawn =
+        templates->SpawnAsync(TemplateCategory::View, "headline_view", canvas->GetTransform(), true, source.Token());
+    source.Cancel();
+    player.Wait(0.1f);
+    EXPECT_FALSE(spawn.Result());
+    EXPECT_EQ(Scenes::ObjectCount(), objects);
+}
+
+TEST_F(Helpers, OptionsAddUpByIndexInTheOrderOfFirstMention) {
+    using namespace MasterData;
+    TsvTableData::EnsureLoaded();
+    const Option* percent = Option::Manager.First(
+        [](const Option* row) { return OptionDescription::Manager.GetItemByIndex(ToInt(row->Type))->Sign == "%"; });
+    const Option* other = Option::Manager.First([&](const Option* row) { return row->Type != percent->Type; });
+    const auto texts = StatusUtil::GetOptionStatusTuple(std::array{percent->Index, other->Index, percent->Index});
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].second, StatusUtil::GetStringByStatusType(2 * percent->Value, percent->Type));
+    EXPECT_THAT(texts[0].second, testing::EndsWith("%"));
+    EXPECT_THAT(StatusUtil::GetOptionStatusTupleAllOptions({}),
+                testing::Each(testing::Pair(testing::_, testing::StartsWith("0"))));
+}
+
+}  // namespace
+}  // namespace Lurewick
