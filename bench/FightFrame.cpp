@@ -1,4 +1,4 @@
-// What a frame of a fight costs at 1280x720, beside three blended pictures over the whole screen.
+// What a frame of a fight costs at 1280x720, beside three blended layers over the whole screen.
 // The budget is three times that baseline, in at most 80 draw calls.
 
 #include <benchmark/benchmark.h>
@@ -11,7 +11,8 @@
 namespace Lurewick::Fighting {
 namespace {
 
-constexpr auto ThreeLayers = R"(<canvas><image repeat="3" sprite="backdrop_deep" color="#FFFFFF80"/></canvas>)";
+constexpr auto ThreeTints = R"(<canvas><box repeat="3" fill="aqua 0.5"/></canvas>)";
+constexpr auto ThreePictures = R"(<canvas><image repeat="3" sprite="backdrop_deep" color="#FFFFFF80"/></canvas>)";
 /// As much interface as a fight has over the scene.
 constexpr auto Controls = R"(<canvas>
     <panel anchor="top-left" pos="20 -16" size="300 114"><text text="Yellowtail"/></panel>
@@ -38,9 +39,9 @@ void DrawFrames(benchmark::State& state, const std::function<void()>& beforeFram
     state.counters["3D triangles"] = WorldRenderer::LastFrame().Triangles;
 }
 
-void BaselineThreeLayers(benchmark::State& state) {
+void Baseline(benchmark::State& state, const char* layers) {
     const Runtime runtime;
-    Template::FromXml(ThreeLayers)->Instantiate(nullptr);
+    Template::FromXml(layers)->Instantiate(nullptr);
     DrawFrames(state, [] {});
 }
 
@@ -60,7 +61,8 @@ void Fight(benchmark::State& state, bool smoothEdges) {
     });
 }
 
-BENCHMARK(BaselineThreeLayers)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Baseline, ThreeTints, ThreeTints)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Baseline, ThreePictures, ThreePictures)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Fight, SmoothEdges, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Fight, PlainEdges, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -12,8 +12,8 @@ uniform sampler2D _MainTex;
 void main() {
     float drop = vUvAndDrop.z;
     float amount = clamp(drop * 22.0 - 0.62, 0.0, 1.0);
-    vec4 ripple = wave(sqrt(abs(drop)) * vec4(96.0, 57.0, 41.0, 0.0) + vUvAndDrop.x * vec4(3.0, -7.0, 12.0, 0.0) +
-                       uTime * vec4(-0.45, 0.3, -0.22, 0.0));
+    vec3 ripple = wave(sqrt(abs(drop)) * vec3(96.0, 57.0, 41.0) + vUvAndDrop.x * vec3(3.0, -7.0, 12.0) +
+                       uTime * vec3(-0.45, 0.3, -0.22));
     oColor = texture(_MainTex, vUvAndDrop.xy + vec2((ripple.x + ripple.y) * 0.004 * amount, 0.0)) *
              (1.0 - amount * (0.25 + 0.14 * (ripple.y + ripple.z)));
 }

@@ -24,7 +24,7 @@ out vec4 oColor;
 #endif
 
 // Close to sin(2 pi x), for a fraction of the cost.
-vec4 wave(vec4 x) {
+vec3 wave(vec3 x) {
     x = fract(x) * 2.0 - 1.0;
     return 4.0 * x * (abs(x) - 1.0);
 }

@@ -40,10 +40,10 @@ void main() {
         world.x += (1.0 - uBaking) * 0.09 * min(-world.y, 1.5) * sin(uTime * 2.3 + world.y * 4.0);
     }
     if (uBaking > 0.5) {
-        color.a *= mix(1.0, 0.5 * exp(world.y * 11.0 / distance(uEye, world)), uMirrored);
+        color.a *= mix(1.0, 0.5 * clamp(1.0 + world.y * 8.5 / distance(uEye, world), 0.0, 1.0), uMirrored);
     } else {
-        // Whatever lies under the surface sinks into the colour of the deep.
-        float sunk = 1.0 - exp(min(world.y, 0.0) * _Murk);
+        // Whatever lies under the surface sinks into the colour of the deep. A stage has no deep.
+        float sunk = (1.0 - exp(min(world.y, 0.0) * _Murk)) * _Deep.a;
         color.rgb *= 1.0 - sunk;
         added = mix(added, _Deep.rgb, sunk);
     }

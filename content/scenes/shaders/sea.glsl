@@ -28,15 +28,15 @@ void main() {
 void main() {
     float x = vPlace.x, z = vPlace.y;
     // How many world units a pixel spans in depth: ripples finer than that are faded out.
-    float blur = vPlace.z * vPlace.z / (870.0 * max(uEye.y, 1.0));
+    float blur = vPlace.z * vPlace.z / (870.0 * clamp(uEye.y, 1.0, 4.0 + uEye.y * 0.35));
 
-    vec4 swell = wave(x * vec4(0.011, -0.017, 0.031, -0.006) + z * vec4(0.021, 0.034, 0.052, 0.013) + uTime * vec4(0.05, 0.07, 0.09, 0.03));
-    vec4 chop = wave(x * vec4(0.071, -0.093, 0.137, -0.043) + z * vec4(0.173, 0.141, 0.257, 0.311) + swell.yzwx * 0.33 + uTime * vec4(0.17, 0.21, -0.13, 0.26));
-    vec4 ripple = wave(x * vec4(0.29, -0.37, 0.53, -0.17) + z * vec4(0.61, 0.77, 0.43, 1.03) + chop.zwxy * 0.24 + uTime * vec4(0.36, -0.29, 0.43, 0.51));
+    vec3 swell = wave(x * vec3(0.011, -0.017, 0.031) + z * vec3(0.017, 0.034, 0.052) + uTime * vec3(0.05, 0.07, 0.09));
+    vec3 chop = wave(x * vec3(0.071, -0.093, 0.047) + z * vec3(0.173, 0.141, 0.297) + swell.yzx * 0.42 + uTime * vec3(0.17, 0.21, -0.13));
+    vec3 ripple = wave(x * vec3(0.29, -0.43, -0.17) + z * vec3(0.61, 0.53, 1.03) + chop.zxy * 0.24 + swell * 0.5 + uTime * vec3(0.36, -0.29, 0.51));
 
-    float wide = dot(swell, vec4(0.25)) * clamp(1.2 - blur * 0.05, 0.0, 1.0);
-    float middle = dot(chop, vec4(0.25)) * clamp(1.15 - blur * 0.42, 0.0, 1.0);
-    float fine = dot(ripple, vec4(0.25)) * clamp(1.1 - blur * 1.5, 0.0, 1.0);
+    float wide = dot(swell, vec3(0.29)) * clamp(1.2 - blur * 0.05, 0.0, 1.0);
+    float middle = dot(chop, vec3(0.29)) * clamp(1.15 - blur * 0.42, 0.0, 1.0);
+    float fine = dot(ripple, vec3(0.29)) * clamp(1.1 - blur * 1.5, 0.0, 1.0);
     float height = middle * 0.62 + fine * 0.42 + wide * 0.2;
 
     float edge = 1.0 / (0.02 + blur * 0.3);
@@ -45,7 +45,7 @@ void main() {
     float crest = clamp((fine * 0.7 + middle * 0.5 - 0.6 + vPlace.w * 0.36) * 22.0, 0.0, 1.0);
 
     vec3 color = vColor.rgb * (1.0 - trough * 0.045) + vLight * (height * 0.2 + wide * 0.1 + facet * 0.11);
-    color = mix(color, _SunColor.rgb * 0.45 + _Horizon.rgb * 0.6, crest * (0.55 + vPlace.w * 0.45));
+    color = mix(color, _SunColor.rgb * 0.45 + _Horizon.rgb * 0.6, crest * min(0.25 + blur * 2.0 + vPlace.w * 0.45, 0.95));
     // Over empty water, which was cleared to _Deep, this blends to exactly `color`.
     oColor = vec4(color - _Deep.rgb * (1.0 - vColor.a), vColor.a);
 }

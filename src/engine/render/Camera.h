@@ -31,7 +31,7 @@ public:
     float FieldOfView = 45;
     float NearClip = 0.3f;
     float FarClip = 6000;
-    /// Shown where there is no sky.
+    /// Shown where there is no sky; on the screen it is opaque.
     Color Background = Color::Clear();
     /// Draws nothing until it has a target texture.
     bool Offscreen = false;

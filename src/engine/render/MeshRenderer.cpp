@@ -12,6 +12,8 @@ namespace {
 
 constexpr float PanelDistance = 130;
 constexpr int PanelPixels = 1024;
+/// The slope below the horizon at which reflections have faded out.
+constexpr float PanelBottom = 0.14f;
 
 struct EnabledDrawables {
     std::vector<Drawable*> list;
@@ -92,7 +94,7 @@ std::vector<Matrix4> SkinnedMeshRenderer::Pose() const {
 
 DESCRIBE(Scenery, MeshRenderer) {
     type.Tag("scenery");
-    BIND(_range, _eyeHeight, _extent);
+    BIND(_range, _eyeHeight);
 }
 
 Scenery::Scenery() {
@@ -105,49 +107,80 @@ bool Scenery::UsesPanels(const WorldView& view) const {
     return glm::distance(view.Eye, GetTransform()->Position()) <= _range;
 }
 
-std::array<MeshVertex, 4> Scenery::PanelCorners(int index, Vector3 eye) const {
-    const float halfWidth = std::tan(Pi / PanelCount);
+std::array<MeshVertex, 4> Scenery::PanelCorners(int index, Vector3 eye, Vector2 across, float top) const {
+    // A reflection hangs from the shore, which lies a little below the horizon.
+    constexpr float ShoreRoom = 0.07f;
+    const float halfWidth = std::tan(Pi / PanelCount), bottom = -std::min(PanelBottom, top + ShoreRoom);
     const Quaternion turn = Euler(0, 360.f / PanelCount * float(index), 0);
-    const auto corner = [&](float u, float v) {
-        const Vector3 slope{Lerp(-halfWidth, halfWidth, u), Lerp(-_extent.x, _extent.y, v), 1};
+    const auto corner = [&](float u, float slope) {
         // The backdrop shader reads how far a point lies below the horizon from `glow`.
-        return MeshVertex{.position = eye + turn * slope * PanelDistance, .uv = {u, v}, .glow = -slope.y};
+        return MeshVertex{.position = eye + turn * Vector3(Lerp(-halfWidth, halfWidth, u), slope, 1) * PanelDistance,
+                          .uv = {u, InverseLerp(-PanelBottom, _panels[index].top, slope)},
+                          .glow = -slope};
     };
-    return {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
+    return {corner(across.x, bottom), corner(across.x, top), corner(across.y, top), corner(across.y, bottom)};
 }
 
 void Scenery::Prepare(const WorldView& view) {
-    if (!UsesPanels(view)) return;
+    if (!UsesPanels(view) || !GetMesh()) return;
     if (const auto& sky = RenderSettings::Current().Sky; _bakedSky.lock() != sky) {
         _panels = {};
         _bakedSky = sky;
     }
     for (int index = 0; index < PanelCount; index++) {
-        if (!_panels[index] && view.Sees(PanelCorners(index, view.Eye))) Bake(index, view);
+        if (!_panels[index].picture && view.Sees(PanelCorners(index, view.Eye))) Bake(index, view);
     }
+}
+
+void Scenery::TraceSkyline(Panel& panel, Vector3 eye, Quaternion facing) {
+    constexpr float Margin = 0.005f;
+    const Matrix4 toEye = glm::translate(glm::mat4_cast(glm::conjugate(facing)), -eye) * GetTransform()->LocalToWorld();
+    const float stripsPerSlope = StripCount / (2 * std::tan(Pi / PanelCount));
+    const Mesh& mesh = *GetMesh();
+    std::vector<Vector3> seen;
+    for (const MeshVertex& vertex : mesh.vertices) seen.push_back(toEye * Vector4(vertex.position, 1));
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const Vector3 &a = seen[mesh.indices[i]], &b = seen[mesh.indices[i + 1]], &c = seen[mesh.indices[i + 2]];
+        if (a.z <= 0 || b.z <= 0 || c.z <= 0) continue;
+        const auto [left, right] = std::minmax({a.x / a.z, b.x / b.z, c.x / c.z});
+        const float top = std::min(std::max({a.y / a.z, b.y / b.z, c.y / c.z}) + Margin, 1.f);
+        const int last = std::min(FloorToInt(right * stripsPerSlope + StripCount / 2), StripCount - 1);
+        for (int strip = std::max(FloorToInt(left * stripsPerSlope + StripCount / 2), 0); strip <= last; strip++) {
+            panel.skyline[strip] = std::max(panel.skyline[strip], top);
+        }
+    }
+    panel.top = std::ranges::max(panel.skyline);
 }
 
 void Scenery::Bake(int index, const WorldView& view) {
     constexpr float Near = 5, Far = 3000;
     const float halfWidth = std::tan(Pi / PanelCount);
-    const int height = CeilToInt(PanelPixels * (_extent.x + _extent.y) / (2 * halfWidth));
-    _panels[index] = std::make_shared<RenderTexture>(PanelPixels, height);
+    const Vector3 eye = GetTransform()->Position() + VectorUp * _eyeHeight;
+    const Quaternion facing = Euler(0, 360.f / PanelCount * float(index), 0);
+    Panel& panel = _panels[index];
+    TraceSkyline(panel, eye, facing);
+    panel.picture = std::make_shared<RenderTexture>(
+        PanelPixels, CeilToInt(PanelPixels * (PanelBottom + panel.top) / (2 * halfWidth)));
 
-    const Matrix4 projection =
-        glm::frustum(-halfWidth * Near, halfWidth * Near, -_extent.x * Near, _extent.y * Near, Near, Far);
     WorldView baker = view;
-    baker.Place(GetTransform()->Position() + VectorUp * _eyeHeight, Euler(0, 360.f / PanelCount * float(index), 0),
-                projection);
-    if (const auto& mesh = GetMesh()) baker.Bake(mesh, material, GetTransform()->LocalToWorld(), *_panels[index]);
+    baker.Place(eye, facing,
+                glm::frustum(-halfWidth * Near, halfWidth * Near, -PanelBottom * Near, panel.top * Near, Near, Far));
+    baker.Bake(GetMesh(), material, GetTransform()->LocalToWorld(), *panel.picture);
 }
 
 void Scenery::Draw(WorldView& view) {
     if (!UsesPanels(view)) return MeshRenderer::Draw(view);
     Material picture("backdrop", DrawPass::Effects);
     for (int index = 0; index < PanelCount; index++) {
-        const auto corners = PanelCorners(index, view.Eye);
-        picture.MainTexture = _panels[index];
-        if (picture.MainTexture && view.Sees(corners)) view.DrawQuads(corners, picture);
+        picture.MainTexture = _panels[index].picture;
+        if (!picture.MainTexture || !view.Sees(PanelCorners(index, view.Eye))) continue;
+        std::vector<MeshVertex> corners;
+        for (int strip = 0; strip < StripCount; strip++) {
+            const Vector2 across = Vector2(strip, strip + 1) / float(StripCount);
+            std::ranges::copy(PanelCorners(index, view.Eye, across, _panels[index].skyline[strip]),
+                              std::back_inserter(corners));
+        }
+        view.DrawQuads(corners, picture);
     }
 }
 

@@ -103,17 +103,24 @@ public:
     void DrawReflection(WorldView& view) override;
 
 private:
-    static constexpr int PanelCount = 8;
+    static constexpr int PanelCount = 8, StripCount = 8;
+
+    struct Panel {
+        std::shared_ptr<RenderTexture> picture;
+        /// The slope above the horizon that the picture reaches to, and that the land does in each upright strip of it.
+        float top = 1;
+        std::array<float, StripCount> skyline{};
+    };
 
     bool UsesPanels(const WorldView& view) const;
-    std::array<MeshVertex, 4> PanelCorners(int index, Vector3 eye) const;
+    /// The part of a panel from one share of its width to another, up to a slope.
+    std::array<MeshVertex, 4> PanelCorners(int index, Vector3 eye, Vector2 across = {0, 1}, float top = 1) const;
+    void TraceSkyline(Panel& panel, Vector3 eye, Quaternion facing);
     void Bake(int index, const WorldView& view);
 
     float _range = 30;
     float _eyeHeight = 4.5f;
-    /// The slopes, below and above the horizon, that the pictures reach to.
-    Vector2 _extent{0.2f, 0.27f};
-    std::array<std::shared_ptr<RenderTexture>, PanelCount> _panels;
+    std::array<Panel, PanelCount> _panels;
     std::weak_ptr<Material> _bakedSky;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/async/Time.h"
 #include "engine/core/PerRun.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTree.h"
 
@@ -185,7 +186,8 @@ int Draw(const RenderTarget& target, bool mayReuseBackdrop) {
     });
     const bool covered = cover != entries.rend();
 
-    target.Clear(Background.r, Background.g, Background.b, 1);
+    // A camera fills the whole target itself.
+    if (covered || !Camera::Main()) target.Clear(Background.r, Background.g, Background.b, 1);
     state.WorldHidden = covered;
     if (state.WorldPass) state.WorldPass(target);
     state.WorldHidden = false;

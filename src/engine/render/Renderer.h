@@ -13,7 +13,8 @@ class RectTransform;
 /// Draws frames: first the world, then the canvases.
 class Renderer {
 public:
-    /// Gets the frame's target cleared and bound. It may draw into render textures too, and may leave any GL state.
+    /// Gets the frame's target, cleared unless a camera is about to fill it. It may draw into render textures too, and
+    /// may leave any GL state.
     using Pass = std::function<void(const RenderTarget&)>;
 
     /// Sets what is drawn under the canvases, for this run.

@@ -90,17 +90,23 @@ public:
 
     const RenderTarget& Target() const { return _target; }
 
-    /// False when the device cannot, as with a window of another pixel format.
-    bool ResolveInto(const RenderTarget& into) const {
-        glGetError();
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _target.Framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into.Framebuffer);
-        glBlitFramebuffer(0, 0, into.Width, into.Height, 0, 0, into.Width, into.Height, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-        return glGetError() == GL_NO_ERROR;
+    void ResolveInto(const RenderTarget& into) {
+        if (!_between && Copy(_target, into)) return;
+        // Samples can only be resolved into their own pixel format, which a window need not have.
+        if (!_between) _between.emplace(into.Width, into.Height, false);
+        Copy(_target, _between->Target());
+        Copy(_between->Target(), into);
     }
 
 private:
+    static bool Copy(const RenderTarget& from, const RenderTarget& to) {
+        glGetError();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from.Framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.Framebuffer);
+        glBlitFramebuffer(0, 0, to.Width, to.Height, 0, 0, to.Width, to.Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        return glGetError() == GL_NO_ERROR;
+    }
+
     void Attach(GLuint buffer, GLenum format, GLenum attachment) const {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, format, _target.Width, _target.Height);
@@ -108,6 +114,7 @@ private:
     }
 
     RenderTarget _target;
+    std::optional<RenderTexture> _between;
     GLuint _buffers[2] = {};
 };
 
@@ -182,13 +189,13 @@ void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(
 
 /// Draws into the target by way of a multisampled one, if the settings ask for that.
 void DrawSmoothly(const RenderTarget& target, Color background, bool smooth, const std::function<void()>& draw) {
-    const SmoothTarget* samples =
+    SmoothTarget* samples =
         smooth ? &PerRun<Device>().smoothTargets.Get({target.Width, target.Height}, target.Width, target.Height)
                : nullptr;
     const Color clear = background * background.a;
     (samples ? samples->Target() : target).Clear(clear.r, clear.g, clear.b, background.a);
     draw();
-    if (samples && !samples->ResolveInto(target)) RenderSettings::Current().SmoothEdges = false;
+    if (samples) samples->ResolveInto(target);
 }
 
 /// The upper half of a box round the eye, reaching a little below the horizon.
@@ -231,7 +238,8 @@ void DrawScene(const Camera& camera, const RenderTarget& target) {
     std::ranges::stable_sort(drawables, {}, [](const Drawable* drawable) { return drawable->GetMaterial().Pass; });
     for (Drawable* drawable : drawables) drawable->Prepare(view);
 
-    const Color background = view.Sky ? view.Sky->GetColor("_Deep") : camera.Background;
+    Color background = view.Sky ? view.Sky->GetColor("_Deep") : camera.Background;
+    if (!camera.TargetTexture) background.a = 1;
     DrawSmoothly(target, background, RenderSettings::Current().SmoothEdges, [&] {
         if (view.Sky) {
             static const auto box = SkyBox();

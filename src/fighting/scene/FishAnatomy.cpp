@@ -14,7 +14,8 @@ constexpr int SkinWidth = 640, SkinHeight = 224, FinRows = 24;
 constexpr float BodyV = float(SkinHeight - FinRows - 1) / SkinHeight,
                 FinV = float(SkinHeight - FinRows + 2) / SkinHeight;
 constexpr float FinRays = 40;
-constexpr float FinGlow = 0.35f;
+/// Fish keep some of their colour under any sky.
+constexpr float BodyGlow = 0.3f, FinGlow = 0.45f;
 constexpr Color Ink = Color::Hex(0x0B2238);
 
 /// The spine's bones bend the body behind this z, one for each BoneSpacing.
@@ -114,6 +115,7 @@ float FishAnatomy::HalfWidth(float along) const {
 std::shared_ptr<Mesh> FishAnatomy::BuildMesh() const {
     MeshBuilder builder;
     builder.brush.smooth = true;
+    builder.brush.glow = BodyGlow;
     AddBody(builder);
     AddHeadParts(builder);
     builder.brush.twoSided = true;
@@ -306,6 +308,10 @@ void FishBearing::OnLateUpdate() {
 
     const float depth = -position.y / scale;
     _lift = jumping ? std::max(0.f, depth - TakeOffDepth) : swimming ? MoveTowards(_lift, 0, SinkSpeed * seconds) : 0;
+    // Out at sea a small fish would be lost in its own spray, so it is shown nearer the size of a big one.
+    constexpr float BigFishScale = 2;
+    const bool atSea = jumping || swimming || state == "LandingJump" || state == "Landed";
+    _body->SetLocalScale(Vector3(atSea ? std::max(1.f, std::sqrt(BigFishScale / scale)) : 1));
     _body->SetLocalPosition(VectorUp * _lift);
     _body->SetLocalEulerAngles({0, _heading, 0});
     _surface->SetPosition({position.x, 0.05f, position.z});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MasterData/GearTables.h"
+#include "engine/host/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldRenderer.h"
 #include "fighting/scene/SceneEffects.h"
@@ -101,12 +102,23 @@ TEST_F(SceneLooks, HomeTheDroneAndTheOtherSkies) {
     Runtime::StepFor(3);
     player.Screenshot("scene_drone");
 
+    set.Await(set.environment->LoadBoatAsync());
+    set.environment->SetupInGame();
+    set.environment->InitDrone();
+    set.environment->SetShowDrone(true);
+    Runtime::StepFor(0.5f);
+    Photograph("entry");
+
     for (const auto& [map, sky] :
          {std::pair{"lwk_episode01", SkyboxType::Cloud01}, std::pair{"lwk_episode03", SkyboxType::Dawn01},
           std::pair{"lwk_episode02", SkyboxType::Nightfall01}}) {
         set.rod->Unload();
         set.GetReady(map, sky);
         Photograph("sky_" + EnumName(sky));
+    }
+    for (const auto& [width, height] : {std::pair{960, 720}, std::pair{1600, 720}}) {
+        Screen::SetPixelSize(width, height);
+        Photograph("width_" + std::to_string(width));
     }
 }
 
