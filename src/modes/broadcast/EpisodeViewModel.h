@@ -11,6 +11,10 @@
 
 namespace Lurewick {
 
+class CookingViewModel;
+class CooperationViewModel;
+class MailViewModel;
+
 /// The broadcast campaign: seasons, episodes and rounds, the stars and gold badges, and the round being played.
 /// A round is named by its EpisodeRound index, an episode and a season by their numbers.
 class EpisodeViewModel : public SinglePlayViewModel, public Bundle::IBundleInterface<Bundle::ContinuityFishingBundle> {
@@ -116,6 +120,19 @@ public:
                                                                                      Packet::StarBadgeType type);
 
 private:
+    /// The selected round's row for anything but a broadcast round.
+    const MasterData::EpisodeRound* RowOf(const EpisodeRoundModelPtr& round) const;
+    std::vector<BroadcastRoundModelPtr> AllRounds() const;
+    void ApplyClaims(const Packet::Common::EpisodeRewardData& claims);
+    void CheckRoundMissionState();
+    void KeepRoundResult();
+    void ListRewards(const Packet::EpisodeCompletePacket::Res& response);
+    void GrantRewards(const Packet::EpisodeCompletePacket::Res& response);
+
+    Engine::Inject<CookingViewModel> _cookingVm;
+    Engine::Inject<CooperationViewModel> _cooperationVm;
+    Engine::Inject<MailViewModel> _mailVm;
+
     std::map<int, BroadcastRoundModelPtr> _roundModels;
     std::map<int, BroadcastEpisodeModelPtr> _episodeModels;
     std::map<int, std::shared_ptr<SeasonModel>> _seasonModels;

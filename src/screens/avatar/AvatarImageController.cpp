@@ -1,0 +1,92 @@
+#include "screens/avatar/AvatarImageController.h"
+
+#include "BaseFrame/Utility/TextExtension.h"
+#include "app/common/ResourcesLoadHelper.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/ui/Image.h"
+#include "screens/avatar/AvatarModel.h"
+
+namespace Lurewick {
+
+using namespace Engine;
+using namespace MasterData;
+
+namespace {
+
+/// The resource name of a layer that the part does not draw; it keeps what it shows.
+constexpr const char* NotDrawn = "0";
+
+int LayerOf(AvatarPartsType type) { return ToInt(type) - 1; }
+
+void SetAlpha(Image* layer, float alpha) {
+    if (layer) layer->SetColor(layer->GetColor().WithAlpha(alpha));
+}
+
+void Draw(Image* layer, const std::string& resourceName) {
+    if (resourceName == NotDrawn) return;
+    layer->SetSprite(
+        Catalog::Find<Sprite>(ResourcesLoadHelper::GetImageAssetPath(ResourcesRole::AvatarImage, resourceName)));
+    layer->SetColor(Color::White());
+}
+
+}  // namespace
+
+DESCRIBE(AvatarImageController, Component) {
+    BIND(avatarPartsArray, avatarUpperBody, avatarLowerBody, avatarBackHair, avatarBackCostume, avatarSkin);
+}
+
+Task<> AvatarImageController::LoadSpritesAsync() {
+    const auto sprites = ResourcesLoadHelper::LoadAssetsAsync<Sprite>(AssetBundleLabel::AvatarImage);
+    LifeToken().Register([sprites] { sprites.Release(); });
+    return sprites.GetTask();
+}
+
+Image* AvatarImageController::BackLayer(int index) const {
+    if (index == LayerOf(AvatarPartsType::Hair)) return avatarBackHair;
+    return index == LayerOf(AvatarPartsType::Costume) ? avatarBackCostume.Get() : nullptr;
+}
+
+void AvatarImageController::Setup(const AvatarModel& avatarModel) {
+    for (int index = 0; index < std::ssize(avatarPartsArray); ++index) {
+        if (const AvatarPartsModel* part = avatarModel.PartsDict.TryGet(static_cast<AvatarPartsType>(index + 1))) {
+            SetAvatarParts(*part);
+            if (part->ColorData) SetAvatarTextureColor(index, *part);
+        } else {
+            SetAlpha(avatarPartsArray[index], 0);
+            SetAlpha(BackLayer(index), 0);
+        }
+    }
+}
+
+void AvatarImageController::SetAvatarParts(const AvatarPartsModel& partsModel) {
+    const Avatar* row = partsModel.Data;
+    Image* front = avatarPartsArray.at(LayerOf(partsModel.PartsType));
+    Image* back = BackLayer(LayerOf(row->AvatarPartsType));
+    if (back && row->UsePosition == UsePosition::Back) {
+        Draw(back, row->ResourceName.at(0));
+        SetAlpha(front, 0);
+    } else if (back && row->UsePosition == UsePosition::Both) {
+        Draw(front, row->ResourceName.at(0));
+        Draw(back, row->ResourceName.at(1));
+    } else {
+        Draw(front, row->ResourceName.at(0));
+        SetAlpha(back, 0);
+    }
+
+    if (row->AvatarPartsType != AvatarPartsType::Costume) return;
+    const AvatarCostumeDetail* body = AvatarCostumeDetail::Manager.GetItemByIndex(partsModel.Index);
+    Draw(avatarUpperBody, body->TopResourceName);
+    Draw(avatarLowerBody, body->BottomResourceName);
+}
+
+void AvatarImageController::SetAvatarTextureColor(int index, const AvatarPartsModel& partsModel) {
+    const bool isTinted = partsModel.Data->UseColorPalette && partsModel.ColorData;
+    const Color color = isTinted ? BaseFrame::HexadecimalToColor(partsModel.ColorData->ColorCode) : Color::White();
+    const UsePosition position = partsModel.Data->UsePosition;
+    if (position != UsePosition::Back) avatarPartsArray.at(index)->SetColor(color);
+    if (BackLayer(index) && (position == UsePosition::Back || position == UsePosition::Both))
+        BackLayer(index)->SetColor(color);
+    if (index == LayerOf(AvatarPartsType::Face)) avatarSkin->SetColor(color);
+}
+
+}  // namespace Lurewick
