@@ -1,6 +1,7 @@
 #include "app/common/popups/AlertPopups.h"
 
 #include "app/common/ViewKit.h"
+#include "app/common/widgets/GameWidgets.h"
 #include "model/PlayerViewModel.h"
 
 namespace Lurewick {
@@ -65,21 +66,21 @@ void AlertPopupController::OnBackKey() {
     }
 }
 
-DESCRIBE(ConsumeCurrencyPopupController, MessagePopupBase) { BIND(actionButton, buttonLabel, priceLabel, priceImage); }
+DESCRIBE(ConsumeCurrencyPopupController, MessagePopupBase) { BIND(actionButton); }
 
 void ConsumeCurrencyPopupController::OnCreate() {
     MessagePopupBase::OnCreate();
-    OnClick(actionButton, this, Fx::fx_btn_sub, &Self::OnClickConfirm);
+    OnClick(actionButton->TargetButton(), this, Fx::fx_btn_sub, &Self::OnClickConfirm);
 }
 
 void ConsumeCurrencyPopupController::OnPush(Parameters parameters) {
     MessagePopupBase::OnPush(parameters);
-    buttonLabel->SetText(parameters.GetValue<std::string>("button_label"));
+    actionButton->SetLabel(parameters.GetValue<std::string>("button_label"));
     _currencyType = parameters.GetValue<CurrencyType>("currency_type");
     _priceAmount = parameters.GetValue<int>("price_amount");
-    ResourcesLoadHelper::LoadCurrencyIconAsync(CurrencyTool::GetIconName(_currencyType), priceImage);
+    actionButton->SetCurrencyLabel(_currencyType);
 
-    const auto showPrice = [this](int owned) { priceLabel->SetText(CurrencyTool::ToColorString(_priceAmount, owned)); };
+    const auto showPrice = [this](int owned) { actionButton->SetCurrencyLabel(_priceAmount, owned); };
     showPrice(0);
     // Followed, so that the colour is right after a visit to the shop.
     if (const auto* owned = _playerVm->GetCurrencyReactiveProperty(_currencyType))

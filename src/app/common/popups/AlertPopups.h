@@ -5,12 +5,12 @@
 #include "engine/inject/Inject.h"
 
 namespace Engine {
-class Image;
 class Text;
 }  // namespace Engine
 
 namespace Lurewick {
 
+class CurrencyButton;
 class PlayerViewModel;
 
 /// What the two popups share. Parameters: "explain", "bottom_alert" with "bottom_alert_label", and "active_last_view":
@@ -52,9 +52,7 @@ class ConsumeCurrencyPopupController : public MessagePopupBase {
     void OnPush(Parameters parameters) override;
     Task<> OnClickConfirm();
 
-    Ref<Button> actionButton;
-    Ref<Text> buttonLabel, priceLabel;
-    Ref<Image> priceImage;
+    Ref<CurrencyButton> actionButton;
     Inject<PlayerViewModel> _playerVm;
     int _priceAmount = 0;
     MasterData::CurrencyType _currencyType{};

@@ -1,0 +1,157 @@
+#include "BaseFrame/Utility/Util.h"
+#include "app/bundle/GameConfig.h"
+#include "app/common/ViewKit.h"
+#include "engine/assets/Localization.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Files.h"
+#include "engine/host/Window.h"
+#include "engine/scene/Scenes.h"
+#include "model/PlayerViewModel.h"
+#include "tests/app/common/SharedScreens.h"
+
+namespace Lurewick {
+namespace {
+
+using namespace FlowNavigationHelper;
+using MasterData::CurrencyType;
+
+using Popups = SharedScreens;
+
+Parameters Price(int amount, CurrencyType type = CurrencyType::Gold) {
+    return {{"title", "Reset training"},
+            {"explain", "Take back every training point and spend them anew?"},
+            {"button_label", "Reset"},
+            {"currency_type", type},
+            {"price_amount", amount}};
+}
+
+TEST_F(Popups, AnAlertAnswersByButtonOrByTheBackKeyEvenInAPause) {
+    using enum PopupEndCode;
+    const std::tuple<Parameters, std::string, PopupEndCode> cases[] = {
+        {{}, "", Ok},
+        {{{"cancel", true}}, "", Cancel},
+        {{{"cancel", true}, {"close", true}}, "", Close},
+        {{{"cancel", true}}, "okButton", Ok},
+        {{{"ok", false}, {"other1", true}, {"other1_caption", "More"}}, "other1Button", Other1}};
+    Util::PauseTime();
+    for (const auto& [parameters, button, expected] : cases) {
+        const auto answer = WaitForHidePushPopup(Popup::Message, parameters);
+        Settle();
+        button.empty() ? player.Back() : player.Tap(button);
+        Settle();
+        EXPECT_EQ(answer.Result(), expected);
+    }
+    PushPopup(Popup::Message, {{"title", "Leave the round?"},
+                               {"explain", "Your catch so far will be lost."},
+                               {"active_back", false},
+                               {"cancel", true},
+                               {"close", true},
+                               {"bottom_alert", true},
+                               {"bottom_alert_label", "Energy is not refunded."}});
+    Settle();
+    player.Back();
+    Settle();
+    EXPECT_EQ(Top(), "Message");
+    player.Screenshot("message_popup");
+}
+
+TEST_F(Popups, AScreenWithoutATemplateSaysSo) {
+    PushPage(Page::Cooking);
+    player.WaitFor("'not available yet'");
+    Settle();
+    player.Screenshot("alert_popup");
+    player.Tap("okButton");
+    Settle();
+    const auto answer = WaitForHidePushPopup(Popup::SeasonPassBuy);
+    player.Tap("okButton");
+    Settle();
+    EXPECT_EQ(answer.Result(), PopupEndCode::Close);
+    EXPECT_EQ(Top(), "Home");
+}
+
+TEST_F(Popups, AnUnaffordablePriceIsRedAndLeadsToTheShop) {
+    Player().UpdateCurrency(CurrencyType::Gold, 1199);
+    const auto refused = WaitForHidePushPopup(Popup::ConsumeCurrency, Price(1200));
+    Settle();
+    EXPECT_EQ(player.WaitFor("priceLabel")->GetComponent<Text>()->GetText(), "<color=#ff5842>1,200</color>");
+    player.Screenshot("consume_currency_popup");
+    player.Tap("actionButton");
+    player.Tap("message_popup/closeButton");
+    player.Tap("actionButton");
+    player.Tap("okButton");
+    player.WaitForView("shop_page");
+    Settle();
+    EXPECT_EQ(refused.Result(), PopupEndCode::Close);
+    EXPECT_EQ(PageParameters().GetValue<int>("tab_index"), 1);
+    player.Tap("backButton");
+    Settle();
+    EXPECT_EQ(Top(), "Home");
+
+    const auto paid = WaitForHidePushPopup(Popup::ConsumeCurrency, Price(1199));
+    player.Tap("actionButton");
+    Settle();
+    EXPECT_EQ(paid.Result(), PopupEndCode::Ok);
+
+    const auto points = WaitForHidePushPopup(Popup::ConsumeCurrency, Price(5, CurrencyType::ChristmasPoint));
+    player.Tap("actionButton");
+    player.Tap("okButton");
+    Settle();
+    EXPECT_EQ(points.Result(), PopupEndCode::Close);
+    EXPECT_EQ(Top(), "Home");
+}
+
+TEST_F(Popups, AHundredVisitsLeaveNothingBehind) {
+    const std::string icon = ResourcesLoadHelper::GetImageAssetPath(ResourcesRole::IconCurrency,
+                                                                    CurrencyTool::GetIconName(CurrencyType::Gold));
+    const auto held = [&] {
+        return std::tuple(Scenes::ObjectCount(), Catalog::ReferenceCount(icon),
+                          Catalog::ReferenceCount("View/consume_currency_popup.prefab"));
+    };
+    const auto baseline = held();
+    for (int visit = 0; visit < 100; ++visit) {
+        PushPage(Page::Shop);
+        Settle();
+        PushPopup(Popup::ConsumeCurrency, Price(1));
+        Settle();
+        ASSERT_EQ(Catalog::ReferenceCount(icon), std::get<1>(baseline) + 1);
+        visit % 2 == 0 ? PopTo(Page::Home) : Task<>(GoBackHome());
+        Settle();
+    }
+    EXPECT_EQ(held(), baseline);
+}
+
+TEST_F(Popups, VolumesAndLanguageSurviveARestartAndACorruptFileGivesDefaults) {
+    Player().UserSerialNumber = 10042;
+    PushPopup(Popup::Setting);
+    player.Tap("bgSoundSlider");
+    player.Tap("vibratorToggle/off");
+    EXPECT_NEAR(Audio::BusVolume("bgm"), 0.5f, 0.01f);
+    EXPECT_FALSE(player.CanTap("nightPushToggle/on"));
+    player.Screenshot("setting_popup");
+    player.Tap("accountTab");
+    player.Tap("udidCopyBtn");
+    EXPECT_EQ(Window::Clipboard(), "10042");
+    player.Screenshot("setting_popup_account");
+    player.Tap("languageBtn");
+    Settle();
+    player.Screenshot("change_language_popup");
+    player.Tap("jaButton");
+    Settle();
+    EXPECT_EQ(Scenes::ActiveName(), "Title");
+
+    Restart();
+    EXPECT_NEAR(Audio::BusVolume("bgm"), 0.5f, 0.01f);
+    EXPECT_FALSE(Resolve<GameConfig>().VibrationEnable);
+    PushPopup(Popup::Setting, {{"from_ingame", true}});
+    Settle();
+    EXPECT_EQ(player.Text("titleText"), "設定");
+    EXPECT_FALSE(player.Sees("accountTab"));
+
+    runtime.reset();
+    Files::WriteAtomic(data.Path() / GameConfig::FileName, "{\"BgmVolume\": 0.");
+    Restart();
+    EXPECT_EQ(Audio::BusVolume("bgm"), 1);
+}
+
+}  // namespace
+}  // namespace Lurewick
