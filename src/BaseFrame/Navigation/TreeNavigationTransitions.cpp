@@ -90,6 +90,10 @@ Task<> TreeNavigation::ChangeSceneAsync(Configuration sceneConfig) {
     Task<Ref<SceneController>> replaced;
     co_await InTransition(sceneConfig.TransitionType, [&]() -> Task<> {
         if (change != _sceneChanges) throw OperationCancelled();
+        // A flow that ends with the old scene, as after a fatal server error, never lifts the cover that it put up.
+        for (const TransitionType other : EnumValues<TransitionType>()) {
+            if (other != sceneConfig.TransitionType) SetCovered(other, false);
+        }
         return replaced = ReplaceScene(sceneConfig);
     });
     if (change == _sceneChanges) replaced.Result()->FinishTransition();
