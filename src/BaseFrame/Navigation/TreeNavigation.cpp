@@ -318,6 +318,10 @@ Task<> TreeNavigation::PopViews(std::optional<std::string> toViewName, bool rest
     ViewDescriptionPtr popped;
     const Finally release([&] {
         if (popped) ReleaseViewDesc(popped);
+        // Without a restore, and with nothing else under way, the view on top must still not be left under the blur.
+        const auto top = _tree.TopView();
+        if (!restoreLast && _transitionLockCount == 1 && top && top->View && top->View->IsActiveSelf())
+            RaiseAboveBlur(top);
     });
     // Only the view right above the target plays its hide effect.
     while (_tree.TopView() && (!toViewName || _tree.IsBelowTop(*toViewName))) {
@@ -348,16 +352,14 @@ Task<> TreeNavigation::RestoreToForegroundAsync(std::string fromViewName, Branch
         page->View->Foregrounded(fromViewName);
         Foreground.Emit({page->Name, page->View});
     }
-    if (!views.back()->IsReleased) RestoreTop(views.back());
+    // A hook of the page may have opened something over it.
+    if (views.back() == _tree.TopView()) RaiseAboveBlur(views.back());
+    ActivateAndForceShow(views.back());
 }
 
-void TreeNavigation::RestoreTop(const ViewDescriptionPtr& top) {
-    // A hook of the page may have opened something over it.
-    if (top == _tree.TopView()) {
-        if (top->Layer == ContentLayer::Popup) MoveToEndOf(popupViewGroup, *top->View);
-        TrySetTopmostPopup(top->Layer);
-    }
-    ActivateAndForceShow(top);
+void TreeNavigation::RaiseAboveBlur(const ViewDescriptionPtr& top) {
+    if (top->Layer == ContentLayer::Popup) MoveToEndOf(popupViewGroup, *top->View);
+    TrySetTopmostPopup(top->Layer);
 }
 
 void TreeNavigation::ReleaseViewDesc(const ViewDescriptionPtr& description) {

@@ -122,7 +122,7 @@ private:
     Task<> PushAndShowView(ViewDescriptionPtr description, Parameters parameters);
     void Withdraw(const ViewDescriptionPtr& description, bool wasPrepared);
     Task<> RestoreToForegroundAsync(std::string fromViewName, BranchPtr branch, bool changedBranch);
-    void RestoreTop(const ViewDescriptionPtr& top);
+    void RaiseAboveBlur(const ViewDescriptionPtr& top);
 
     void ReleaseViewDesc(const ViewDescriptionPtr& description);
     void PopAllLeaf(const BranchPtr& branch);

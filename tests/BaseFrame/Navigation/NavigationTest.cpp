@@ -170,6 +170,16 @@ TEST_F(NavigationTest, OnlyTheNewestPopupIsAboveTheBlurAndTheBackKeyUnwindsOneAt
     }
 }
 
+TEST_F(NavigationTest, APopWithoutRestoreLeavesAHiddenPageHiddenButNothingUnderTheBlur) {
+    Open("Shop a b");
+    for (const char* aboveBlur : {"a", "no blur", "no blur"}) {
+        Navigation().PopAsync(false);
+        Settle();
+        EXPECT_EQ(AboveBlur(), aboveBlur);
+    }
+    EXPECT_FALSE(player.Sees("Home"));
+}
+
 TEST_F(NavigationTest, ATransitionSwallowsTapsAndTheBackKeyButNotASystemPopupsTaps) {
     Open("Shop");
     Start(View("Bag", {{"wait", true}}));

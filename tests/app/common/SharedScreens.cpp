@@ -33,7 +33,7 @@ class BlankScene : public SceneController {
     }
 };
 
-/// Every page is blank, and the last two values of Page and Popup have no template.
+/// Every page is blank, and one page and one popup have no template.
 void SpawnBlankPages(TreeNavigation& navigation) {
     navigation.HasTemplate = [](const std::string& name) {
         return name != "cooking_page" && name != "season_pass_buy_popup";

@@ -53,6 +53,8 @@ void AlertPopupController::OnPush(Parameters parameters) {
     SetActiveBackKey(parameters.GetValueOrDefault("active_back", true));
     titleObj->SetActive(!titleLabel->GetText().empty());
     _closeButton->SetActive(parameters.GetValueOrDefault("close", false));
+    // A stray tap beside a question that has no close button must not answer it.
+    SetActiveSafe(GetTransform()->Find("Bg"), _closeButton->IsActiveSelf());
     const int shown = SetUpButton(*okButton, parameters, "ok", true, FromUI("SUI000031")) +
                       SetUpButton(*cancelButton, parameters, "cancel", false, FromUI("SUI000030")) +
                       SetUpButton(*other1Button, parameters, "other1", false, "");
