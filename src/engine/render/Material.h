@@ -62,6 +62,7 @@ struct RenderSettings {
     std::shared_ptr<Material> Sky;
     /// Values for every shader. They start as the neutral light in which a Stage shows its models.
     Material Globals;
+    /// Turns itself off on a machine that is too slow for it.
     bool SmoothEdges = true;
 };
 

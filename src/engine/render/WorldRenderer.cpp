@@ -145,6 +145,7 @@ struct Device {
     Buffers stream;
     std::vector<std::uint32_t> quadIndices;
     WorldRenderer::Statistics statistics;
+    int slowFrames = 0;
 };
 
 /// A shader file in one of its variants, with the names of the values that it takes from materials.
@@ -211,6 +212,14 @@ std::vector<MeshVertex> SkyBox() {
     }
     walls.insert(walls.end(), lid.begin(), lid.end());
     return walls;
+}
+
+/// Smooth edges double the cost of a frame on a software renderer: a machine that cannot keep up does without.
+void WatchFrameRate(Device& device) {
+    constexpr float SlowSeconds = 1.f / 35;
+    constexpr int SlowFramesInARow = 60;
+    device.slowFrames = Time::UnscaledDelta() > SlowSeconds ? device.slowFrames + 1 : 0;
+    if (device.slowFrames >= SlowFramesInARow) RenderSettings::Current().SmoothEdges = false;
 }
 
 WorldView ViewOf(const Camera& camera, const Stage* stage, int pixelHeight) {
@@ -370,6 +379,7 @@ void WorldView::Bake(const std::shared_ptr<const Mesh>& mesh, const Material& ma
 void WorldRenderer::Draw(const RenderTarget& screen) {
     Device& device = PerRun<Device>();
     device.statistics = {};
+    WatchFrameRate(device);
     glActiveTexture(GL_TEXTURE0);
     for (const Camera* camera : Camera::All()) {
         if (camera->TargetTexture) DrawCamera(*camera, camera->TargetTexture->Target());
