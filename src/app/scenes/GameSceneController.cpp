@@ -8,6 +8,7 @@
 #include "app/common/hud/NavigationController.h"
 #include "app/common/hud/StatusBarController.h"
 #include "app/common/hud/Tooltips.h"
+#include "engine/behaviour/Behaviour.h"
 #include "engine/core/Format.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/ComponentType.h"
@@ -17,8 +18,11 @@
 #include "model/PlayerViewModel.h"
 #include "model/mission/MissionViewModel.h"
 #include "model/notice/ServiceController.h"
+#include "screens/dialogue/DialogueControllers.h"
 #include "screens/home/ShortcutService.h"
+#include "screens/mission/MissionNotificationController.h"
 #include "screens/shop/ShopViewModel.h"
+#include "screens/tutorial/FocusTouchMeController.h"
 
 namespace Lurewick {
 
@@ -55,10 +59,15 @@ Task<> GameSceneController::SpawnAndBindAsync(std::string templateName, Transfor
 Task<> GameSceneController::LoadUiAsync() {
     Transform* bars = TreeNavigation::Instance().UpperViewGroup();
     Transform* overlays = TreeNavigation::Instance().IndependenceViewGroup();
+    co_await SpawnAndBindAsync<MissionNotificationController>("mission_notification_view", overlays);
     co_await SpawnAndBindAsync<HeadlineController>("headline_view", overlays);
     co_await SpawnAndBindAsync<NavigationController>("navigation_view", bars);
     co_await SpawnAndBindAsync<StatusBarController>("status_bar_view", bars);
     co_await SpawnAndBindAsync<TooltipController>("tooltip_view", overlays);
+    co_await SpawnAndBindAsync<Tutorial::FocusTouchMeController>("focus_touch_me_view", overlays);
+    co_await SpawnAndBindAsync<DialogueStyle1Controller>("dialogue_style1", overlays);
+    TreeVariables::Global().SetObject(DialogueStyle1Controller::TreeVariable,
+                                      Resolve<DialogueStyle1Controller>().GetGameObject());
 }
 
 void GameSceneController::OnDestroy() {
@@ -72,6 +81,10 @@ void GameSceneController::OnDestroy() {
 }
 
 void GameSceneController::HookMissionProgress() {
+    _missionVm->OnCompleteNotification = [toasts =
+                                              Ref(&Resolve<MissionNotificationController>())](const auto& message) {
+        if (toasts) toasts->AddCompletedMissionList(message);
+    };
     Resolve<PlayerViewModel>().onChangeCurrency.Subscribe(this, [this](const CurrencyChange& change) {
         if (change.Delta > 0) {
             _missionVm->AddMissionProgressByGetCurrency(change.Type, change.Delta);

@@ -1,0 +1,67 @@
+#include "screens/dialogue/DialogContext.h"
+
+#include "app/common/ViewKit.h"
+#include "engine/animation/TweenAnimation.h"
+
+namespace Lurewick {
+namespace {
+
+void SetAlpha(Image* image, float alpha) {
+    Color color = image->GetColor();
+    color.a = alpha;
+    image->SetColor(color);
+}
+
+void Reveal(Image* image, SpritePtr sprite) {
+    SetAlpha(image, 1);
+    image->SetSprite(std::move(sprite));
+}
+
+}  // namespace
+
+using Slot = DialogContext::DialogPageComponentModel;
+
+void Slot::SetDialogText(const DialogContextInfo& dialogContextInfo, bool isNew) {
+    DialogText->SetText(dialogContextInfo.Dialog);
+    const Owner line = Loads.Renew(CharacterImage.Get());
+
+    // Somebody who goes on speaking must not blink while the same portrait is fetched again.
+    if (isNew) SetAlpha(CharacterImage, 0);
+    ResourcesLoadHelper::LoadSpriteAsync(dialogContextInfo.PortraitPath, line, [this, isNew](SpritePtr sprite) {
+        Reveal(CharacterImage, std::move(sprite));
+        if (isNew) {
+            TweenAnimation->DORestartAll();
+            SizeTweenAnimation->DORewindAll();
+        } else {
+            SizeTweenAnimation->DOPlayBackwardsAll();
+        }
+    });
+
+    EmotionImage->SetActive(!dialogContextInfo.EmotionPath.empty());
+    if (EmotionImage->IsActiveSelf()) {
+        SetAlpha(EmotionImage, 0);
+        ResourcesLoadHelper::LoadSpriteAsync(dialogContextInfo.EmotionPath, line,
+                                             [this](SpritePtr sprite) { Reveal(EmotionImage, std::move(sprite)); });
+    }
+
+    CharacterName = dialogContextInfo.CharacterName;
+    CharacterNameText->SetText(CharacterName);
+}
+
+void Slot::DisableDialogText() {
+    DialogText->SetText({});
+    SizeTweenAnimation->DORestartAll();
+}
+
+void Slot::SetColor(Color color) {
+    CharacterImage->SetColor(color);
+    EmotionImage->SetColor(color);
+}
+
+void Slot::UnloadAssets() {
+    Loads.Cancel();
+    CharacterImage->SetSprite(nullptr);
+    EmotionImage->SetSprite(nullptr);
+}
+
+}  // namespace Lurewick

@@ -1,0 +1,70 @@
+#include "screens/tutorial/FocusTouchMeController.h"
+
+#include "BaseFrame/Utility/Util.h"
+#include "app/common/ViewKit.h"
+#include "engine/behaviour/Behaviour.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Toggle.h"
+
+namespace Lurewick::Tutorial {
+namespace {
+
+/// Lays the copy exactly over the element, wherever the two hang.
+void Cover(RectTransform* copy, const RectTransform& original) {
+    copy->SetAnchors(Vector2(0.5f), Vector2(0.5f));
+    copy->SetPivot(Vector2(0.5f));
+    copy->SetSize(original.Size());
+    copy->SetLocalScale(original.WorldScale());
+    copy->SetPosition(Vector3(original.ScreenRect().Center(), 0));
+}
+
+}  // namespace
+
+DESCRIBE(FocusTouchMeController, Component) { BIND(canvasGroup, touchMeObject); }
+
+void FocusTouchMeController::OnCreate() {
+    Hide();
+    TreeVariables::Global().SetObject(TreeVariable, GetGameObject());
+}
+
+void FocusTouchMeController::Show(GameObject* target) {
+    Hide();
+    SetShown(canvasGroup, true);
+    Util::PauseTime();
+    IsCompleted = false;
+    _targetButton = target->GetComponentInChildren<Button>();
+    _targetToggle = target->GetComponentInChildren<Toggle>();
+
+    _cloneObject = Clone(target, GetTransform());
+    if (RectTransform* copy = RectTransform::Of(_cloneObject)) Cover(copy, *RectTransform::Of(target));
+    touchMeObject->GetTransform()->SetPosition(_cloneObject->GetTransform()->Position());
+    touchMeObject->GetTransform()->SetAsLastSibling();
+
+    // The copy's own controller may have wired it as well; only the real control is to act.
+    if (auto* button = _cloneObject->GetComponentInChildren<Button>()) {
+        button->OnClick.UnsubscribeAll();
+        button->OnClick.Subscribe(this, [this] { Button_Click(); });
+    }
+    if (auto* toggle = _cloneObject->GetComponentInChildren<Toggle>()) {
+        toggle->SetGroup(nullptr);
+        toggle->OnValueChanged.UnsubscribeAll();
+        toggle->OnValueChanged.Subscribe(this, [this] { Button_Click(); });
+    }
+}
+
+void FocusTouchMeController::Button_Click() {
+    if (std::exchange(IsCompleted, true)) return;
+    Hide();
+    if (_targetButton) _targetButton->OnClick.Emit();
+    if (!_targetToggle) return;
+    _targetToggle->IsOn() ? _targetToggle->OnValueChanged.Emit(true) : _targetToggle->SetIsOn(true);
+}
+
+void FocusTouchMeController::Hide() {
+    SetShown(canvasGroup, false);
+    if (!_cloneObject) return;
+    Util::ResumeTime();
+    Destroy(std::exchange(_cloneObject, nullptr));
+}
+
+}  // namespace Lurewick::Tutorial
