@@ -19,14 +19,32 @@ constexpr int LastPort = 65535;
 
 std::string ManagementUrl(const std::string& path) { return Settings::GetString("management.url") + path; }
 
-/// Nothing after a network or HTTP error.
-Task<std::optional<std::string>> FetchText(std::string url) {
+/// False when the player restarts instead; the change to the title has then begun.
+Task<bool> AskToRetry() {
+    Parameters question = NetworkScreens::Notice(LocalizeHelper::FromEmbedded("NETWORK_OFFLINE"));
+    question.AddAll({{"cancel", true},
+                     {"ok_caption", LocalizeHelper::FromEmbedded("NETWORK_RETRY")},
+                     {"cancel_caption", LocalizeHelper::FromEmbedded("NETWORK_RESTART")},
+                     {"active_back", false}});
+    if (!co_await NetworkService::Instance().Screens->Alert(question)) co_return true;
+    NetworkService::Instance().Screens->ReturnToTitle();
+    co_return false;
+}
+
+Task<HttpResponse> Fetch(std::string url) {
     if (!co_await NetworkService::InternetReachabilityPopupAsync()) throw OperationCancelled{};
     const HttpResponse response = co_await Http::Send({.url = url, .maxBodySize = LongestManagementAnswer});
-    if (response.IsSuccess()) co_return response.body;
-    Log::Warning(
-        Format("Cannot fetch {0}: {1}", url, response.status != 0 ? FormatValue(response.status) : response.error));
-    co_return std::nullopt;
+    if (!response.IsSuccess()) {
+        Log::Warning(
+            Format("Cannot fetch {0}: {1}", url, response.status != 0 ? FormatValue(response.status) : response.error));
+    }
+    co_return response;
+}
+
+/// Nothing after a network or HTTP error.
+Task<std::optional<std::string>> FetchText(std::string url) {
+    const HttpResponse response = co_await Fetch(url);
+    co_return response.IsSuccess() ? std::optional(response.body) : std::nullopt;
 }
 
 bool IsUsable(const ServerVersion& list) {
@@ -48,9 +66,14 @@ DateTime NetworkService::Now() { return DateTime::UtcNow() + ServerZone; }
 void NetworkService::SetBaseUrl(std::string baseUrl) { _gameServer->SetBaseUrl(std::move(baseUrl)); }
 
 Task<> NetworkService::RequestServerUrlAsync() {
-    const auto text = co_await FetchText(
-        ManagementUrl(Format("/svr_info/aos/svr_{0}.txt", ProjectInformation::Load().BundleVersion)));
-    const auto list = text ? TryFromJson<ServerVersion>(*text) : std::nullopt;
+    const std::string url =
+        ManagementUrl(Format("/svr_info/aos/svr_{0}.txt", ProjectInformation::Load().BundleVersion));
+    HttpResponse response;
+    // A desktop always has a network, so a host that does not answer at all is how an outage shows.
+    while ((response = co_await Fetch(url)).status == 0) {
+        if (!co_await AskToRetry()) throw OperationCancelled{};
+    }
+    const auto list = response.IsSuccess() ? TryFromJson<ServerVersion>(response.body) : std::nullopt;
     if (!list || !IsUsable(*list)) {
         PushVersionMissMatchPopup();
         throw OperationCancelled{};
@@ -103,15 +126,7 @@ Task<bool> NetworkService::CheckInternetReachabilityAsync() {
 
 Task<bool> NetworkService::InternetReachabilityPopupAsync() {
     while (!co_await CheckInternetReachabilityAsync()) {
-        Parameters question = NetworkScreens::Notice(LocalizeHelper::FromEmbedded("NETWORK_OFFLINE"));
-        question.AddAll({{"cancel", true},
-                         {"ok_caption", LocalizeHelper::FromEmbedded("NETWORK_RETRY")},
-                         {"cancel_caption", LocalizeHelper::FromEmbedded("NETWORK_RESTART")},
-                         {"active_back", false}});
-        if (co_await Instance().Screens->Alert(question)) {
-            Instance().Screens->ReturnToTitle();
-            co_return false;
-        }
+        if (!co_await AskToRetry()) co_return false;
     }
     co_return true;
 }
