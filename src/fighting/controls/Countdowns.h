@@ -4,9 +4,12 @@
 
 namespace Engine {
 class Animator;
-class Image;
 class Text;
 }  // namespace Engine
+
+namespace BaseFrame {
+class AtlasImage;
+}
 
 namespace Lurewick::Fighting {
 
@@ -35,7 +38,7 @@ public:
     std::function<void()> onComplete;
 
 private:
-    Ref<Image> _numberImage;
+    Ref<AtlasImage> _numberImage;
 };
 
 }  // namespace Lurewick::Fighting

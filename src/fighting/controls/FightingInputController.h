@@ -7,7 +7,6 @@
 namespace Engine {
 class Animator;
 class Graphic;
-class KeyFinger;
 class Text;
 }  // namespace Engine
 
@@ -81,7 +80,6 @@ public:
 protected:
     void OnCreate() override;
     void OnPush(Parameters parameters) override;
-    void OnShow() override;
     void OnHid() override;
 
 private:
@@ -90,7 +88,6 @@ private:
     Ref<GameObject> reelPressEffect, reelPressStrikeEffect;
     Ref<Animator> reelSpinningAnimation, reelCenterAnimation;
     Ref<Text> caption;
-    Ref<KeyFinger> spaceKey;
     Inject<FightingViewModel> _fightingVm;
 };
 

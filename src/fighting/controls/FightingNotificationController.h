@@ -31,7 +31,6 @@ protected:
 
 private:
     Routine CoStarConditions(std::size_t count);
-    Routine CoHideMissionGuides();
 
     std::vector<Ref<Animator>> starConditionTweens;
     std::vector<Ref<Text>> starConditionContentTexts;

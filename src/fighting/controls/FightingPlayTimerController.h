@@ -6,9 +6,12 @@
 
 namespace Engine {
 class Animator;
-class Image;
 class Text;
 }  // namespace Engine
+
+namespace BaseFrame {
+class AtlasImage;
+}
 
 namespace Lurewick {
 class FightingViewModel;
@@ -60,9 +63,8 @@ private:
     void ShowLastSeconds(int seconds);
     void HideLastSeconds();
     void AnnounceTimeOver();
-    bool SharesTime() const;
 
-    Ref<Image> minutes10Image, minutes1Image, seconds10Image, seconds1Image;
+    Ref<AtlasImage> minutes10Image, minutes1Image, seconds10Image, seconds1Image;
     /// Running blinks the colon, Held all the digits.
     Ref<Animator> digitalNumObj;
     Ref<GameObject> injuryTimeObj, remainLastInfo, warningTimeBg, warningLight, finishObj;

@@ -24,7 +24,7 @@ public:
     void SetMove(CatenaryRopeSystem* ropeSystem, Transform* lineBone);
 
 private:
-    Routine CoMove(Ref<CatenaryRopeSystem> ropeSystem, Ref<Transform> lineBone);
+    Routine CoMove(Ref<CatenaryRopeSystem> ropeSystem);
 
     /// Scene units a second.
     float moveSpeed = 30;

@@ -10,6 +10,10 @@ class Image;
 class Text;
 }  // namespace Engine
 
+namespace BaseFrame {
+class AtlasImage;
+}
+
 namespace Lurewick {
 class FightingViewModel;
 }
@@ -46,7 +50,8 @@ private:
 
     Ref<Animator> stateObjAnimation, stateAnimator, miniRodDragAnimation;
     Ref<Transform> currentObj;
-    Ref<Image> currentDistanceBg, healthPointFillImage, rodDragDamageCommentAtlasImage;
+    Ref<Image> currentDistanceBg, healthPointFillImage;
+    Ref<AtlasImage> rodDragDamageCommentAtlasImage;
     Ref<Text> currentDistanceLabel, maxDistanceLabel;
     Ref<GameObject> skillEffectWave, skillEffectVortex, skillEffectTripleHit;
     Vector2 offset{0};

@@ -4,7 +4,6 @@
 #include "MasterData/FishTables.h"
 #include "MasterData/SupporterTables.h"
 #include "app/common/AudioHelper.h"
-#include "engine/reactive/Broker.h"
 #include "fighting/simulation/FightingViewModel.h"
 #include "screens/supporter/SupporterViewModel.h"
 
@@ -159,9 +158,7 @@ void ActiveSkillSystem::StartEffect(const Skill& row, bool isUltimate) {
 
 void ActiveSkillSystem::SetSkillVortexDamage(float value) {
     if (_vm.Fish.IsExhausted()) return;
-    const int damage = TruncateToInt(value / 100 * _vm.RodValueAttack);
-    _vm.Fish.SetFishDamage(damage);
-    Broker::Publish(DamageMessage{damage, DamageType::Normal});
+    _vm.Fish.DealDamage(TruncateToInt(value / 100 * _vm.RodValueAttack), DamageType::Normal);
 }
 
 void ActiveSkillSystem::AddActiveSkillForMcBuff(const Skill* skillRow) {

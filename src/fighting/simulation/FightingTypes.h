@@ -26,4 +26,9 @@ constexpr bool McSkillsAreBuffs(FightingMode mode) {
     return mode == FightingMode::Cooperation || mode == FightingMode::Tournament;
 }
 
+/// In these modes the time is everybody's, and so cannot be paused.
+constexpr bool SharesTheClock(FightingMode mode) {
+    return mode == FightingMode::Match || mode == FightingMode::Tournament;
+}
+
 }  // namespace Lurewick

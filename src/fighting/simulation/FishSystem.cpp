@@ -18,6 +18,7 @@ constexpr int BaseStartDistance = 45;
 /// The fish may swim this many times its starting distance inside the area.
 constexpr float AreaSpan = 1.5f;
 constexpr float HpGrowthPerLanding = 0.1f;
+constexpr float BaseAttackMultiplier = 1.3f;
 constexpr float MostAbilityBonus = 1.3f;
 
 struct RodClass {
@@ -80,7 +81,7 @@ float FishSystem::DistanceRatio() const {
 }
 
 float FishSystem::AttackMultiplier() const {
-    return _vm.ConsumableAttackUp() + _vm.Option(OptionType::AttackUp) + 1.3f +
+    return _vm.ConsumableAttackUp() + _vm.Option(OptionType::AttackUp) + BaseAttackMultiplier +
            _vm.ActiveSkillData.SkillValueOnlyBuffAttackUp;
 }
 
@@ -152,6 +153,18 @@ void FishSystem::SetFishDamage(int damage) {
     const int hp = Hp.Value() - damage;
     Hp.SetAndNotify(Clamp(HookingHp ? HookingHp(hp) : hp, 0, HpMax));
     if (IsExhausted()) Exhaust();
+}
+
+void FishSystem::DealDamage(int damage, DamageType type) {
+    SetFishDamage(damage);
+    Broker::Publish(DamageMessage{damage, type});
+}
+
+void FishSystem::DealOptionDamage(OptionType option) {
+    const float share = _vm.Option(option);
+    if (share <= 0) return;
+    const float multiplier = _vm.ConsumableAttackUp() + _vm.Option(OptionType::AttackUp) + BaseAttackMultiplier;
+    DealDamage(TruncateToInt(multiplier * _vm.RodValueAttack * share), DamageType::Option);
 }
 
 void FishSystem::Exhaust() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MasterData/Enums.h"
 #include "engine/core/Math.h"
 #include "fighting/simulation/FightSystem.h"
 
@@ -33,6 +34,10 @@ public:
     void TakeToDamage2(int damage);
     /// Damage that does not.
     void SetFishDamage(int damage);
+    /// That, with a number flying from the fish.
+    void DealDamage(int damage, DamageType type);
+    /// The blow of a gear option, whose value is its share of the angler's attack. Nothing without that option.
+    void DealOptionDamage(MasterData::OptionType option);
     void RestoreHp(int addHp);
     void RestoreHpPercentForMax(int addRate) { RestoreHp(static_cast<int>(std::int64_t{addRate} * HpMax / 100)); }
 

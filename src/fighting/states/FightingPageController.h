@@ -59,6 +59,8 @@ protected:
     void OnPush(Parameters parameters) override;
     void OnTransitionComplete() override;
     void OnPop() override;
+    void OnForeground(const std::string& viewName) override;
+    void OnBackground(const std::string& viewName) override;
     void OnBackKey() override;
     void OnApplicationPause(bool paused) override;
 
@@ -72,6 +74,16 @@ private:
     Ref<GameObject> _playTimeOverNotification;
     /// The mode's own overlay, which is up for as long as the page is: its notices, or its summary of a catch.
     Ref<SubViewController> _notificationController;
+    Task<> _openingPause;
+};
+
+// Their templates name the overlay.
+class FightingBroadcastPageController : public FightingPageController {
+    COMPONENT(FightingBroadcastPageController);
+};
+
+class FightingTournamentPageController : public FightingPageController {
+    COMPONENT(FightingTournamentPageController);
 };
 
 }  // namespace Lurewick::Fighting

@@ -5,6 +5,10 @@
 #include "fighting/simulation/ReelWork.h"
 #include "fighting/states/FightingStateController.h"
 
+namespace BaseFrame {
+class DamageCanvas;
+}
+
 namespace Lurewick::Fighting {
 class FishIndicatorController;
 class MagnifyingGlass;
@@ -55,11 +59,12 @@ private:
     Ref<FishIndicatorController> indicatorController;
     Ref<MagnifyingGlass> magnifyingGlass;
     Ref<GameObject> tensionWarningObject, strikeEffectObject, skillAttackSpeedFx, skillReleaseingAttackFx;
-    Ref<Transform> damageCanvas;
+    Ref<DamageCanvas> damageCanvas;
     Bgm bgm = Bgm::None;
 
     std::optional<ReelWork> _reel;
     Tween skillReleasingAttackTweener;
+    bool isShakeFightingFovCamera = false;
     Subscription _drawSound, _cameraFovShakeDisposable, _fightingLongTimeDisposable;
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+
+// What the .cpp file of nearly every fight control needs. Not for headers.
+
+#include "MasterData/FishTables.h"
+#include "app/common/ViewKit.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
+#include "fighting/simulation/FightingViewModel.h"
+
+namespace Lurewick::Fighting {
+
+/// Plays the object's own clips and particles from their start.
+template <class Element>
+void Replay(const Ref<Element>& element) {
+    element->SetActive(false);
+    element->SetActive(true);
+}
+
+/// Keeps the object active while the flag is set.
+inline void ShowWhile(const Observable<bool>& flag, const Owner& owner, Ref<GameObject> object) {
+    flag.Subscribe(owner, [object](bool on) { object->SetActive(on); });
+}
+
+/// A gauge leans into the pull: its clips are ReelPress and ReelRelease.
+inline void LeanWithReel(const Owner& owner, Ref<Animator> animator) {
+    Resolve<FightingViewModel>().IsReelPress.Subscribe(
+        owner, [animator](bool isPress) { animator->SetTrigger(isPress ? "ReelPress" : "ReelRelease"); });
+}
+
+}  // namespace Lurewick::Fighting

@@ -1,0 +1,19 @@
+#pragma once
+
+// What the .cpp file of nearly every fight state needs: the simulation, the scene and the controls. Not for headers.
+
+#include "app/common/VibratorHelper.h"
+#include "app/common/ViewKit.h"
+#include "fighting/anglers/AnglerFishingController.h"
+#include "fighting/controls/FightingInputController.h"
+#include "fighting/controls/FightingMcSkillBuffController.h"
+#include "fighting/controls/FightingPlayTimerController.h"
+#include "fighting/controls/FightingRodDragController.h"
+#include "fighting/controls/FightingStateMentionController.h"
+#include "fighting/controls/SkillButtonGroupController.h"
+#include "fighting/scene/FightingFishController.h"
+#include "fighting/scene/FishingArea.h"
+#include "fighting/scene/FishingEnvironment.h"
+#include "fighting/scene/RodController.h"
+#include "fighting/scene/SceneCameras.h"
+#include "fighting/simulation/FightingViewModel.h"
