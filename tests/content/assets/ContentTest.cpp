@@ -29,6 +29,7 @@ TEST_F(GameContent, EveryDrawingShowsSomething) {
     ArtLibrary art;
     for (const auto& folder : std::filesystem::directory_iterator(Content::Root() / "art")) {
         for (const std::string& name : art.Names(folder.path().filename())) {
+            if (name.ends_with("_empty")) continue;  // The drawing of wearing nothing.
             Check(name, [&] {
                 const Bitmap picture = Bitmap::FromSvg(art.Svg(name), 64, 64);
                 EXPECT_TRUE(std::ranges::any_of(picture.Pixels, [](auto pixel) { return pixel[3] > 0; })) << name;
