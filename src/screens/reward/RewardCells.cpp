@@ -4,6 +4,7 @@
 #include "app/common/ViewKit.h"
 #include "app/common/hud/Tooltips.h"
 #include "engine/ui/Layout.h"
+#include "screens/gear/GearCells.h"
 #include "screens/reward/ItemSpriteHelper.h"
 
 namespace Lurewick {
@@ -84,11 +85,25 @@ void ItemIconCellController::SetupCell(int index, const std::any& content) {
     if (const auto* reward = std::any_cast<RewardModel>(&content)) itemCellController->SetIcon(*reward);
 }
 
-DESCRIBE(RewardItemCellController, ItemCellController) { BIND(itemNameLabel); }
+DESCRIBE(RewardItemCellController, ItemCellController) { BIND(itemNameLabel, equipmentIcon); }
+
+void RewardItemCellController::ReturnCell() {
+    ItemCellController::ReturnCell();
+    equipmentIcon->ReturnCell();
+}
 
 void RewardItemCellController::SetupCell(int index, const std::any& content) {
     const auto* reward = std::any_cast<RewardModel>(&content);
     if (!reward) return;
+    const bool isGear = reward->RewardType == RewardType::Gear;
+    equipmentIcon->SetActive(isGear);
+    SetActiveSafe(itemPressureTypeTooltip, !isGear);
+    if (isGear) {
+        const auto* gear = MasterData::Gear::Manager.GetItemByIndex(reward->ItemIndex);
+        itemNameLabel->SetText(LocalizeHelper::FromName(gear->NameTerm));
+        equipmentIcon->SetCell(gear);
+        return SetEmpty();
+    }
     // More than one of a supporter means that much of their friendship.
     if (reward->RewardType == RewardType::Supporter && reward->Amount >= 2) {
         itemNameLabel->SetText(LocalizeHelper::FromName("SNA_SUPPORT_EXP"));

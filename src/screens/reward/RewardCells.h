@@ -17,6 +17,7 @@ class AtlasImage;
 // The cells that show a reward. As list cells they take a RewardModel. Their template parts are in views/reward.
 namespace Lurewick {
 
+class EquipmentCellBaseController;
 class PressureTypeTooltip;
 
 /// `<itemCell>`: icon, amount and long-press tooltip.
@@ -55,15 +56,17 @@ private:
     Ref<ItemCellController> itemCellController;
 };
 
-/// `<rewardCell>`: adds the item's name.
+/// `<rewardCell>`: adds the item's name, and shows gear as a gear cell.
 class RewardItemCellController : public ItemCellController {
     COMPONENT(RewardItemCellController);
 
 public:
     void SetupCell(int index, const std::any& content) override;
+    void ReturnCell() override;
 
 private:
     Ref<Text> itemNameLabel;
+    Ref<EquipmentCellBaseController> equipmentIcon;
 };
 
 struct StageRewardItemCell {
