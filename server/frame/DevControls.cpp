@@ -30,7 +30,7 @@ std::string DevControls::Run(const std::string& control, const std::string& body
     } else if (control == "set") {
         Engine::Settings::Set(lines.at(0), lines.size() > 1 ? lines[1] : "");
     } else if (control == "refuse_next") {
-        mishaps[ParseInt(lines.at(0))].errorCode = ParseInt(lines.at(1));
+        mishaps[ParseInt(lines.at(0))].errorCodes.push_back(ParseInt(lines.at(1)));
     } else if (control == "delay_next") {
         mishaps[ParseInt(lines.at(0))].delayMilliseconds = ParseInt(lines.at(1));
     } else if (control == "take_requests") {
@@ -63,10 +63,13 @@ std::optional<std::string> DevControls::Intercept(int packetId) {
         const std::scoped_lock lock(mutex);
         if (requests.size() < MostRequestsNoted) requests.push_back(packetId);
         if (const auto arranged = mishaps.extract(packetId)) mishap = arranged.mapped();
+        if (mishap.errorCodes.size() > 1) {
+            mishaps[packetId].errorCodes.assign(mishap.errorCodes.begin() + 1, mishap.errorCodes.end());
+        }
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(mishap.delayMilliseconds));
-    if (mishap.errorCode == 0) return std::nullopt;
-    return Engine::ToJson(ResponseBodyBase{mishap.errorCode});
+    if (mishap.errorCodes.empty()) return std::nullopt;
+    return Engine::ToJson(ResponseBodyBase{mishap.errorCodes.front()});
 }
 
 }  // namespace Lurewick::Server

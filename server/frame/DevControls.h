@@ -24,7 +24,8 @@ public:
 private:
     /// For the next request with one packet id.
     struct Mishap {
-        int errorCode = 0;
+        /// One for each of the next requests.
+        std::vector<int> errorCodes;
         int delayMilliseconds = 0;
     };
 

@@ -57,7 +57,7 @@ public:
 
     /// Sets "server.maintenance", "server.maintenance_time" or "server.required_version", until a restart.
     void Set(const std::string& setting, const std::string& value);
-    /// The next request with that id is answered with the error code, and not applied.
+    /// The next request with that id is answered with the error code, and not applied. Several calls queue up.
     void RefuseNext(int packetId, int errorCode);
     /// The next request with that id waits this long, in real time.
     void DelayNext(int packetId, int milliseconds);

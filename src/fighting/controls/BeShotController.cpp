@@ -12,6 +12,7 @@ namespace {
 
 using MasterData::AiActivation;
 
+constexpr const char* SurprisedSuffix = "_1";
 constexpr float NarratorPercent = 30;
 constexpr float NarratorDelay = 2;
 
@@ -35,7 +36,7 @@ void Narrate(std::size_t rivalCount) {
 }  // namespace
 
 DESCRIBE(BeShotController, Component) {
-    BIND(animator, mcGroupObject, avatarGroupObject, mcObjects, commentLabel);
+    BIND(animator, mcGroupObject, avatarGroupObject, mcObjects, mcExpressions, commentLabel);
     BIND_OPTIONAL(avatarImageControllers);
     HANDLERS(OnAnimationEvent);
 }
@@ -50,7 +51,8 @@ void BeShotController::SetRivalMcs(const SerialNumbers& serialNumbers) {
         const auto type = static_cast<MasterData::SupporterType>(serial);
         const Ref<Image> figure = mcObjects.at(serial - 1);
         const std::string& portrait = Resolve<SupporterViewModel>().GetModelBySupporterType(type)->PortraitName;
-        ResourcesLoadHelper::LoadNpcPortraitAsync(portrait + "_1", figure);
+        ResourcesLoadHelper::LoadNpcPortraitAsync(portrait, figure);
+        ResourcesLoadHelper::LoadNpcPortraitAsync(portrait + SurprisedSuffix, mcExpressions.at(serial - 1));
         _originalBeShotList.push_back({serial, figure->GetGameObject(), ReactionLineOf(type)});
     }
 }

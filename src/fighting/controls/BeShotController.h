@@ -44,7 +44,7 @@ private:
 
     Ref<Animator> animator;
     Ref<GameObject> mcGroupObject, avatarGroupObject;
-    std::vector<Ref<Image>> mcObjects;
+    std::vector<Ref<Image>> mcObjects, mcExpressions;
     std::vector<Ref<AvatarImageController>> avatarImageControllers;
     Ref<Text> commentLabel;
     std::vector<BeShotDesc> _originalBeShotList, _beShotStack;
