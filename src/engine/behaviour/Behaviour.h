@@ -26,6 +26,11 @@ public:
     void SetObject(const std::string& name, GameObject* object) { Set(name, Ref(object)); }
     /// Null when there is none.
     const std::any* Find(const std::string& name) const;
+    /// False for one that was never set.
+    bool IsTrue(const std::string& name) const {
+        const bool* flag = std::any_cast<bool>(Find(name));
+        return flag && *flag;
+    }
 
 private:
     std::map<std::string, std::any> _values;

@@ -298,6 +298,11 @@ WaitForResponse<EpisodeSuccessPacket::Res> EpisodeViewModel::RequestEpisodeRound
         NoticeVm->SetFishCollectionRewardBroadcast(row->Episode);
     }
 
+    // If the report is refused, the catch is shown without gains and records, not with those of the fish before.
+    RewardBox.Gold = RewardBox.Exp = 0;
+    RewardBox.MyFishingRecord.reset();
+    RewardBox.AreaBestFishRecord = RewardBox.FriendFishRecord = std::nullopt;
+    RewardBox.AccidentalMissionData.reset();
     return Send<EpisodeSuccessPacket>().OnSuccess(this, [this](const auto& response) {
         RewardBox.AccumulatedGold += RewardBox.Gold = response.get_gold;
         RewardBox.AccumulatedExp += RewardBox.Exp = response.get_exp;
