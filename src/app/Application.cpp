@@ -2,9 +2,11 @@
 
 #include "app/ProjectInstall.h"
 #include "app/common/FlowNavigationHelper.h"
+#include "engine/assets/Content.h"
 #include "engine/assets/Localization.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Files.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Scenes.h"
 
 namespace Lurewick::Application {
@@ -19,9 +21,17 @@ void BuildScene(const std::string& name) {
     }
 }
 
+void RequireScene(const std::string& name) {
+    std::vector<std::string> known;
+    for (const std::filesystem::path file : Content::List("scenes/Scene", ".xml")) known.push_back(file.stem());
+    if (std::ranges::find(known, name) != known.end()) return;
+    throw std::invalid_argument("there is no scene '" + name + "'; the scenes are " + Join(known, ", "));
+}
+
 }  // namespace
 
 void Start(const std::string& firstScene) {
+    RequireScene(firstScene);
     Localization::RememberIn(Files::DataFolder() / "language");
     ProjectInstall::InstallBindings();
     Scenes::SetBuilder(BuildScene);

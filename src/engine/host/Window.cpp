@@ -84,7 +84,7 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
         {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace},
         {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},
         {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},      {SDLK_HOME, Key::Home},
-        {SDLK_END, Key::End}};
+        {SDLK_END, Key::End},       {SDLK_3, Key::Digit3}};
     static const std::map<SDL_Keycode, Key> withControl = {
         {SDLK_c, Key::Copy}, {SDLK_x, Key::Cut}, {SDLK_v, Key::Paste}, {SDLK_a, Key::SelectAll}};
     if ((key.mod & KMOD_CTRL) != 0 && withControl.contains(key.sym)) return withControl.at(key.sym);

@@ -11,7 +11,8 @@ namespace Engine {
 NAMED_ENUM(TouchPhase, Began, Moved, Stationary, Ended, Canceled);
 
 /// Escape is the phone's back key. Copy, Cut, Paste and SelectAll stand for their usual key combinations.
-NAMED_ENUM(Key, Escape, Space, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Copy, Cut, Paste, SelectAll);
+NAMED_ENUM(Key, Escape, Space, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Copy, Cut, Paste, SelectAll,
+           Digit3);
 
 struct Touch {
     int FingerId = 0;

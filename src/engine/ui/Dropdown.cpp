@@ -81,6 +81,7 @@ void Dropdown::AddRow(RectTransform& column, int index) {
     row->OnClick.Subscribe(this, [this, index] {
         Close();
         SetValue(index);
+        OnPicked.Emit(index);
     });
     auto* label = AddElement<Text>(row->GetTransform(), "label");
     label->GetRectTransform()->SetOffsets({TextMargin, 0}, {-TextMargin, 0});

@@ -12,6 +12,8 @@ class Dropdown : public Selectable {
 public:
     /// The chosen index; at once, and only on a change.
     Subject<int> OnValueChanged;
+    /// A row was tapped, be it the one that was chosen already.
+    Subject<int> OnPicked;
 
     const std::vector<std::string>& Options() const { return _options; }
     void SetOptions(std::vector<std::string> options);

@@ -143,7 +143,8 @@ void InputField::Edit(Key key) {
             OnSubmit.Emit(std::string(_text));
             return Unfocus();
         case Key::Escape: return Unfocus();
-        case Key::Space: return;
+        case Key::Space:
+        case Key::Digit3: return;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "BaseFrame/services/PlatformService.h"
+#include "app/AppHelper.h"
 #include "app/common/ViewKit.h"
 #include "app/web/QethWebPopupController.h"
 #include "engine/ui/Canvas.h"
@@ -69,7 +70,7 @@ class MenuPopupController : public PopupController {
     void SlideEntriesIn();
     void ShowEventBadges();
 
-    Ref<GameObject> corvantNotifyButton;
+    Ref<GameObject> corvantNotifyButton, cheatButton;
     Ref<GameObject> userInfoNoticeObj, inventoryNoticeObj, trainingNoticeObj, supporterNoticeObj, missionNoticeObj,
         fishBookNoticeObj, socialNoticeObj, shopNoticeObj;
     std::vector<Ref<CanvasGroup>> menuButtons;
@@ -79,7 +80,7 @@ class MenuPopupController : public PopupController {
 };
 
 DESCRIBE(MenuPopupController, PopupController) {
-    BIND(corvantNotifyButton, userInfoNoticeObj, inventoryNoticeObj, trainingNoticeObj, supporterNoticeObj,
+    BIND(corvantNotifyButton, cheatButton, userInfoNoticeObj, inventoryNoticeObj, trainingNoticeObj, supporterNoticeObj,
          missionNoticeObj, fishBookNoticeObj, socialNoticeObj, shopNoticeObj, menuButtons, cookingEventBonus,
          shopEventBonus);
     HANDLERS(OpenPage, OpenPopup, UserInformation_Click, Notice_Click, CorvantNotifyButton_Click,
@@ -89,6 +90,7 @@ DESCRIBE(MenuPopupController, PopupController) {
 void MenuPopupController::OnCreate() {
     PopupController::OnCreate();
     corvantNotifyButton->GetTransform()->Parent()->SetActive(_playerVm->UserCountryCode == "kr");
+    cheatButton->GetTransform()->Parent()->SetActive(Resolve<AppSettings>().IsDevelopment());
 }
 
 void MenuPopupController::OnShow() {

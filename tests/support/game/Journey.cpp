@@ -32,9 +32,9 @@ GamePlayer::~GamePlayer() {
     WallClock::Reset();
 }
 
-void GamePlayer::Launch() {
+void GamePlayer::Launch(const std::string& scene) {
     _runtime.emplace();
-    Lurewick::Application::Start();
+    Lurewick::Application::Start(scene);
 }
 
 void GamePlayer::Close() { _runtime.reset(); }

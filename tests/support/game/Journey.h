@@ -28,7 +28,7 @@ public:
     void Restart(Page page = Page::Home);
 
     // The same in single steps.
-    void Launch();
+    void Launch(const std::string& scene = "Logo");
     void Close();
     /// As a guest, through whatever the title asks, until the play button is there.
     void ReachPlayButton();
