@@ -240,16 +240,26 @@ void ArtLibrary::AddFamily(const std::string& file) {
         const auto drawing = member.Values.extract("Drawing");
         member.Pattern = drawing && !drawing.mapped().empty() ? drawing.mapped() : StemOf(file);
 
-        const std::string name = FolderOf(file) + row.Cells[0];
-        if (name.find("{lang}") == std::string::npos) {
-            Add(name, std::move(member));
-            continue;
-        }
-        for (const std::string& language : Localization::Languages()) {
-            member.Values["language"] = language;
-            Add(FillPlaceholders(name, {{"lang", language == "zh-TW" ? "ct" : language}}, row.Where), member);
-        }
+        AddMembers(FolderOf(file) + row.Cells[0], std::move(member));
     }
+}
+
+/// A "{column}" in the name makes a member for each word of that cell, and "{lang}" one for each language.
+void ArtLibrary::AddMembers(const std::string& name, Entry member) {
+    const std::size_t open = name.find('{');
+    if (open == std::string::npos) return Add(name, std::move(member));
+    const std::string column = name.substr(open + 1, name.find('}', open) - open - 1);
+    const auto addOne = [&](const std::string& key, const std::string& value, const std::string& spelling) {
+        Entry one = member;
+        one.Values[key] = value;
+        AddMembers(std::string(name).replace(open, column.size() + 2, spelling), std::move(one));
+    };
+    if (column == "lang") {
+        for (const std::string& code : Localization::Languages()) addOne("language", code, code == "zh-TW" ? "ct" : code);
+        return;
+    }
+    if (!member.Values.contains(column)) throw ContentError(member.Where, "there is no column '" + column + "'");
+    for (const std::string& word : Words(member.Values.at(column))) addOne(column, word, word);
 }
 
 void ArtLibrary::Add(const std::string& name, Entry entry) {

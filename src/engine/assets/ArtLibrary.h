@@ -32,6 +32,7 @@ private:
     void Index(const std::string& folder);
     void AddDrawings(const std::string& file);
     void AddFamily(const std::string& file);
+    void AddMembers(const std::string& name, Entry member);
     void Add(const std::string& name, Entry entry);
 
     std::set<std::string> _indexed;
