@@ -255,7 +255,8 @@ void ArtLibrary::AddMembers(const std::string& name, Entry member) {
         AddMembers(std::string(name).replace(open, column.size() + 2, spelling), std::move(one));
     };
     if (column == "lang") {
-        for (const std::string& code : Localization::Languages()) addOne("language", code, code == "zh-TW" ? "ct" : code);
+        for (const std::string& code : Localization::Languages())
+            addOne("language", code, code == "zh-TW" ? "ct" : code);
         return;
     }
     if (!member.Values.contains(column)) throw ContentError(member.Where, "there is no column '" + column + "'");
