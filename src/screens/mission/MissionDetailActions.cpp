@@ -1,0 +1,182 @@
+// Accepting, claiming and giving up from the mission detail popup. A flow that succeeds closes the popup and has its
+// sheet sorted again; one that is refused leaves the popup as it was.
+
+#include "BaseFrame/services/AdsManager.h"
+#include "MasterData/MissionTables.h"
+#include "app/common/TimeCheckHelper.h"
+#include "app/common/ViewKit.h"
+#include "app/common/hud/HeadlineController.h"
+#include "app/services/AttributionHelper.h"
+#include "model/mission/MissionViewModel.h"
+#include "net/packet/NetworkService.h"
+#include "screens/ads/AdvertisementsViewModel.h"
+#include "screens/mission/MissionDetailPopupController.h"
+#include "screens/mission/MissionRewards.h"
+#include "screens/supporter/SupporterViewModel.h"
+
+namespace Lurewick {
+
+using namespace LocalizeHelper;
+using MasterData::AdType;
+using MissionRewards::CheckGearRoom;
+namespace Flow = FlowNavigationHelper;
+
+namespace {
+
+/// The button rests for as long as this lives.
+auto Rest(Ref<Button> button) {
+    button->SetInteractable(false);
+    return Finally([button] {
+        if (button) button->SetInteractable(true);
+    });
+}
+
+Task<PopupEndCode> ShowMissionRewardPopupAsync(const Packet::MissionRewardPacket::Res& claim,
+                                               const MasterData::StoryMission* story = nullptr) {
+    std::vector<RewardModel> rewards = MissionRewards::ListOf(claim);
+    for (const auto& post : claim.reward_post) rewards.emplace_back(post);
+    if (claim.reward_suppoter != 0) rewards.emplace_back(claim.reward_suppoter, 1, MasterData::RewardType::Supporter);
+    if (story) rewards.emplace_back(story);
+    return Flow::WaitForHidePushPopup(
+        Popup::ReceiveReward,
+        {{"reward_list", rewards}, {"title", FromUI("SUI000279")}, {"sound", EnumName(Fx::fx_btn_receive)}});
+}
+
+Task<PopupEndCode> ShowNoticeAsync(const std::string& explain) {
+    return Flow::WaitForHidePushPopup(Popup::Message, {{"title", FromUI("SUI000134")}, {"explain", explain}});
+}
+
+/// The local copy follows what the server has done.
+void SetSupporterExpFromMissionReward(const MasterData::StoryMission* row) {
+    const auto supporter = Resolve<SupporterViewModel>().GetModelBySupporterType(
+        static_cast<MasterData::SupporterType>(row->SupporterType));
+    if (!supporter) return;
+    if (supporter->NowExp < SupporterViewModel::GetLimitMcSupporterExp()) {
+        supporter->NowExp += row->SupportExpAmounts;
+    } else {
+        Resolve<HeadlineController>().AddHeadline(
+            Format(FromSystemMessage("SSE000022"), FromName(supporter->NameTerm)));
+    }
+}
+
+}  // namespace
+
+Task<> MissionDetailPopupController::AcceptStoryMissionActionAsync(StoryMissionModelPtr model) {
+    const auto resting = Rest(bottomActionButton);
+    if ((co_await _missionVm->RequestAcceptMissionData(model)).IsFailure()) co_return;
+    // The player may have what it asks for already.
+    if (const auto update = _missionVm->CheckPreviousProgressStoryMissionData(model)) {
+        _missionVm->AddMissionProgressToStoryMissionUpdateList(*update, model);
+        co_await _missionVm->RequestCompletedMissionAsync();
+    }
+    Broker::Publish(StoryMissionSortMessage{});
+    CloseAsync();
+}
+
+Task<> MissionDetailPopupController::AcceptAccidentalMissionActionAsync(AccidentalMissionModelPtr model) {
+    // The offer may have run out while it was being read.
+    if (model->Row) {
+        const auto resting = Rest(bottomActionButton);
+        if ((co_await _missionVm->RequestAcceptMissionData(model)).IsFailure()) co_return;
+    }
+    Broker::Publish(AccidentalMissionSortMessage{});
+    CloseAsync();
+}
+
+Task<std::optional<Packet::MissionRewardPacket::Res>> MissionDetailPopupController::ClaimAsync(int index,
+                                                                                               MissionCategory category,
+                                                                                               bool isAds) {
+    const Claim claim = co_await _missionVm->RequestRewardMissionData(index, category, isAds);
+    if (claim.IsFailure()) co_return std::nullopt;
+    _missionVm->RequestCompletedMission();
+    co_return claim;
+}
+
+/// A new supporter is presented only once this popup has gone, since a pop takes whatever is on top.
+Task<> MissionDetailPopupController::CloseAsync(int unlockedSupporter) {
+    if (Pushed) co_await Flow::Pop();
+    if (unlockedSupporter == 0) co_return;
+    Resolve<SupporterViewModel>().AddReadyToUnlockSupporterIndex(unlockedSupporter);
+    Flow::PushPopup(Popup::SupporterUnlockDirection);
+}
+
+Task<> MissionDetailPopupController::CompleteStoryMissionActionAsync(StoryMissionModelPtr model) {
+    if (!CheckGearRoom(model->Row->PackageIndex)) co_return;
+    const auto resting = Rest(bottomActionButton);
+    const auto claim = co_await ClaimAsync(model->Row->Index, MissionCategory::Story);
+    if (!claim) co_return;
+    SetSupporterExpFromMissionReward(model->Row);
+    co_await ShowMissionRewardPopupAsync(*claim, model->Row);
+    Broker::Publish(StoryMissionSortMessage{});
+    co_await CloseAsync(claim->reward_suppoter);
+}
+
+Task<> MissionDetailPopupController::CompleteTutorialMissionActionAsync(TutorialMissionModelPtr model) {
+    if (!CheckGearRoom(model->Row->PackageIndex)) co_return;
+    const auto resting = Rest(bottomActionButton);
+    const auto claim = co_await ClaimAsync(model->Row->Index, MissionCategory::Tutorial);
+    if (!claim) co_return;
+    co_await ShowMissionRewardPopupAsync(*claim);
+    if (_missionVm->IsAllTutorialMissionClear()) {
+        Broker::Publish(TutorialCompleteMessage{});
+        co_await ShowNoticeAsync(FromUI("SUI000498"));
+    } else {
+        Broker::Publish(TutorialMissionSortMessage{});
+    }
+    co_await CloseAsync(claim->reward_suppoter);
+}
+
+Task<> MissionDetailPopupController::CompleteAccidentalMissionActionAsync(AccidentalMissionModelPtr model, bool isAds) {
+    if (!model->Row) co_return co_await CloseAsync();
+    if (!isAds && !CheckGearRoom(model->Row->PackageIndex)) co_return;
+    const auto resting = Rest(bottomActionButton);
+    const auto claim = co_await ClaimAsync(model->Row->Index, MissionCategory::Accidental, isAds);
+    if (!claim) co_return;
+    if (isAds) StartAdsCoolDown(claim->ad_next_date);
+    co_await ShowMissionRewardPopupAsync(*claim);
+    _missionVm->DeleteAccidentalMission(model);
+    Broker::Publish(AccidentalMissionSortMessage{});
+    co_await CloseAsync(claim->reward_suppoter);
+}
+
+Task<> MissionDetailPopupController::GiveUpActionAsync(AccidentalMissionModelPtr model) {
+    AudioHelper::Play(Fx::fx_btn_cancel);
+    const auto resting = Rest(topActionButton);
+    if ((co_await _missionVm->RequestMissionAbandon(model->Row->Index)).IsFailure()) co_return;
+    _missionVm->DeleteAccidentalMission(model);
+    Broker::Publish(AccidentalMissionSortMessage{});
+    CloseAsync();
+}
+
+// An advertisement in place of the work
+
+void MissionDetailPopupController::AdsViewAction(const AccidentalMissionModelPtr& model) {
+    AudioHelper::Play(Fx::fx_btn_sub);
+    if (!model->Row || !CheckGearRoom(model->Row->PackageIndex)) return;
+    AudioHelper::StopSelectedMcBgm();
+    AdsManager::Instance().Show(UntilPopped(), [=, this] { CompleteAdView(model); }, [=, this] { AdsViewFail(model); });
+}
+
+void MissionDetailPopupController::CompleteAdView(const AccidentalMissionModelPtr& model) {
+    StopAdsEffect();
+    AudioHelper::PlaySelectedMcBgm();
+    CompleteAccidentalMissionActionAsync(model, true);
+}
+
+/// It is not the player's fault that there was none to watch.
+Task<> MissionDetailPopupController::AdsViewFail(AccidentalMissionModelPtr model) {
+    co_await ShowNoticeAsync(FromSystemMessage("SSC000065"));
+    CompleteAdView(model);
+}
+
+void MissionDetailPopupController::StartAdsCoolDown(DateTime nextDate) {
+    constexpr double TickSeconds = 0.5;
+    const auto ads = Resolve<AdvertisementsViewModel>().GetAdvertisementsModelByAdType(AdType::AccidentalMission);
+    ads->SetDateTime(nextDate, NetworkService::Now());
+    TimeCheckHelper::RegisterRemainingTimeEvent(AdvertisementsModel::TimeCheckKey(AdType::AccidentalMission),
+                                                ads->GetLeftTime().TotalSeconds(), {}, {}, {}, TickSeconds);
+    SetAdsButton();
+    AttributionHelper::SendAdsViewTrackingEvent(AdType::AccidentalMission);
+}
+
+}  // namespace Lurewick

@@ -1,0 +1,34 @@
+#include "screens/mission/MissionRewards.h"
+
+#include "MasterData/ShopTables.h"
+#include "app/common/ViewKit.h"
+#include "model/ItemViewModel.h"
+
+namespace Lurewick::MissionRewards {
+
+using MasterData::Package;
+
+std::vector<const Package*> ItemsOf(int packageIndex) {
+    return MasterData::TableExtension::GetPackageItemsByGroupId(Package::Manager, packageIndex);
+}
+
+bool CheckGearRoom(int packageIndex) {
+    const auto& items = Resolve<ItemViewModel>();
+    const bool holdsGear = std::ranges::count(ItemsOf(packageIndex), MasterData::RewardType::Gear, &Package::Type) > 0;
+    if (!holdsGear || items.IsPossibleToAcquireEquip()) return true;
+    if (items.IsIncreaseEquipInvenSlot(0)) {
+        FlowNavigationHelper::PushPopup(Popup::EquipmentExpansion);
+    } else {
+        FlowNavigationHelper::WaitForEquipmentSlotPopupAsync(true);
+    }
+    return false;
+}
+
+std::vector<RewardModel> ListOf(const Packet::MissionRewardPacket::Res& response) {
+    std::vector<RewardModel> rewards;
+    for (const auto& currency : response.reward_currency) rewards.emplace_back(currency);
+    for (const auto& gear : response.reward_gear) rewards.emplace_back(gear);
+    return rewards;
+}
+
+}  // namespace Lurewick::MissionRewards

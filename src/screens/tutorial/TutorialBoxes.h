@@ -1,0 +1,47 @@
+#pragma once
+
+#include "BaseFrame/Views/ViewController.h"
+#include "MasterData/Enums.h"
+
+namespace Engine {
+class Text;
+}
+
+// The boxes that show a line of the TutorialScript table. OpenScript is false, and changes nothing, for an unknown row.
+
+namespace Lurewick::Tutorial {
+
+/// `<tutorialBox>`: stops time until the player has read it.
+class DialogueStyle3Controller : public SubViewController {
+    COMPONENT(DialogueStyle3Controller);
+
+public:
+    bool OpenScript(int index);
+    void SetupPosition(MasterData::MiniPortraitPosition position);
+    void Close();
+
+private:
+    void OnCreate() override;
+
+    Ref<Transform> content, anchorTop, anchorMiddle, anchorBottom;
+    Ref<Text> mediumScriptLabel;
+    Ref<Button> mediumCloseButton;
+};
+
+NAMED_ENUM(TutorialTensionWarningPosition, Top, Bottom);
+
+/// `<tensionWarningBox>`: beside an end of the tension gauge, while the fight goes on.
+class TutorialTensionWarningDialogueController : public SubViewController {
+    COMPONENT(TutorialTensionWarningDialogueController);
+
+public:
+    bool OpenScript(int index, TutorialTensionWarningPosition position);
+    void SetupPosition(TutorialTensionWarningPosition position);
+    void CloseScript() { Hide(); }
+
+private:
+    Ref<Transform> content, anchorTop, anchorBottom;
+    Ref<Text> smallScriptLabel;
+};
+
+}  // namespace Lurewick::Tutorial
