@@ -219,7 +219,7 @@ const std::map<std::string, Columns> Sprites = {
     {"IconCurrency", {"Currency.IconName"}},
     {"IconFish", {"Fish.IconName"}},
     {"IconFood", {"FoodRecipe.ResourceName", "FoodRecipeElement.ResourceName"}},
-    {"IconFoodMaterial", {"FoodShop.ResourceName"}},
+    {"IconFoodMaterial", {"FoodShop.ResourceName", "FoodMaterial.ResourceName"}},
     {"IconGear", {"Gear.IconName"}},
     {"IconNpc",
      {"Supporter.IconName", "AccidentalMission.AlarmIconName", "Achievements.AlarmIconName",
@@ -330,6 +330,15 @@ TEST_F(TableReferences, EveryTermExistsInFourLanguagesWithTheSamePlaceholders) {
         if (cell.kind == "Pay") expectTerm("NAME/" + cell.value, cell);
     }
     EXPECT_THAT(Engine::Localization::Faults(), testing::IsEmpty());
+}
+
+TEST_F(TableReferences, EveryBareSpriteNameExists) {
+    const auto keys = Engine::AssetKind<Engine::Sprite>::KeysOf("ui");
+    for (const Cell& cell : CellsOf({"Avatar.IconName", "AutoAlarm.IconName", "Currency.IconName", "Rank.IconName",
+                                     "Trophy.IconName", "TournamentStage.IconName", "TournamentRank.IconName"})) {
+        EXPECT_TRUE(std::ranges::count(keys, "ui/" + cell.value + ".png") > 0)
+            << cell.where << ": content/art/ui has no " << cell.value;
+    }
 }
 
 // A family is checked from its first member on, so that it is never shipped in part.
