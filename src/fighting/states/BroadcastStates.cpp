@@ -35,7 +35,6 @@ class BroadcastReadyStateController : public ReadyStateController {
     void OnEnter() override {
         ReadyStateController::OnEnter();
         _notificationController->PlayForwardInGameMissionGuideDirection();
-        if (!_anglerFishingController.Get()) return;
         const auto* captain = MasterData::Supporter::Manager.GetItemByIndex(Round()->CaptainIndex);
         _anglerFishingController->SetCaptainComment(LocalizeHelper::FromName(captain->NameTerm));
     }
@@ -69,7 +68,7 @@ class BroadcastLandingStateController : public LandingStateController {
     COMPONENT(BroadcastLandingStateController);
 
     void RequestSuccess() override {
-        const int goalFishCount = _anglerFishingController.Get() ? _anglerFishingController->PlayerGoalFishCount() : 0;
+        const int goalFishCount = _anglerFishingController->PlayerGoalFishCount();
         Resolve<EpisodeViewModel>()
             .RequestEpisodeRoundSuccess(goalFishCount)
             .OnSuccess(this, [this, fish = ViewModel->BiteFishInfo] { CompleteSuccessRequest(*fish); });

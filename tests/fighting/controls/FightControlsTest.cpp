@@ -1,0 +1,282 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "BaseFrame/Utility/TemplatePoolSystem.h"
+#include "app/common/TemplateSystem.h"
+#include "engine/assets/Catalog.h"
+#include "engine/assets/Template.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "fighting/controls/CastingBarController.h"
+#include "fighting/controls/Countdowns.h"
+#include "fighting/controls/Damage.h"
+#include "fighting/controls/FightingInputController.h"
+#include "fighting/controls/FightingMcSkillBuffController.h"
+#include "fighting/controls/FightingPlayTimerController.h"
+#include "fighting/controls/FightingSkillViewController.h"
+#include "fighting/controls/FightingStateMentionController.h"
+#include "fighting/controls/SkillGaugeBarController.h"
+#include "fighting/states/FightingFsm.h"
+#include "modes/cooperation/CooperationRoundMissionListDetailController.h"
+#include "modes/tournament/TournamentViewModel.h"
+#include "tests/fighting/simulation/SimulatedFight.h"
+#include "tests/support/Driver.h"
+
+namespace Lurewick::Fighting {
+namespace {
+
+using testing::ElementsAre;
+
+/// One control at a time, over the simulation.
+class FightControls : public testing::Test {
+protected:
+    FightControls() {
+        Container::ForProject().BindNewComponent<TemplateSystem>("Templates");
+        Container::ForProject().BindNewComponent<TemplatePoolSystem>("Pools").Load(TemplatePoolDataList::Read());
+        fight.HookWithStarterRod(SimulatedFight::FirstRound()->FishIndexList[0]);
+        vm.Fish.Stop();
+    }
+
+    template <class Control>
+    Ref<Control> Make(std::string_view xml) {
+        const Ref<Control> control =
+            Template::FromXml(xml)->Instantiate(canvas->GetTransform())->GetComponent<Control>();
+        Container::ForScene().BindObject(control.Get());
+        if constexpr (std::is_base_of_v<SubViewController, Control>) control->PushAndShow();
+        player.Step();
+        return control;
+    }
+
+    Ref<FightingPlayTimerController> StartClock(FightingMode mode, FightingState state) {
+        vm.Mode = mode;
+        Container::ForScene().BindObject(GameObject::Create("notice"), "PlayTimeOverNotification");
+        Make<FightingFsm>(R"(<node controller="FightingFsm"/>)")->CurrentState.Set(state);
+        const auto clock = Make<FightingPlayTimerController>(R"(<playTimer startTime="5"/>)");
+        clock->StartTimer();
+        return clock;
+    }
+
+    Testing::Driver player;
+    SimulatedFight fight;
+    FightingViewModel& vm = fight.vm;
+    Ref<Canvas> canvas = AddElement<Canvas>(nullptr, "Canvas");
+};
+
+TEST_F(FightControls, TheReelRaisesOneEventAFrameForTouchesThatBeganOnIt) {
+    const auto input = Make<FightingInputController>("<reelButton/>");
+    const Vector2 on = input->rectangle->ScreenRect().Center(), off{100, 100};
+    std::string events;
+    input->reelEventTrigger->State.Skip(1).Subscribe(input, [&](ReelEventType type) { events += EnumName(type)[0]; });
+    const auto frames = [&](int count) {
+        events.clear();
+        while (count-- > 0) player.Step();
+        return events;
+    };
+
+    EXPECT_EQ(frames(2), "") << "it starts locked";
+    input->Initialize();
+    Input::PressTouch(0, on);
+    EXPECT_EQ(frames(3), "DPP");
+    Input::ReleaseTouch(0, on);
+    EXPECT_EQ(frames(2), "UR");
+
+    Input::PressTouch(0, off);
+    frames(1);
+    Input::MoveTouch(0, on);
+    EXPECT_EQ(frames(2), "RR");
+    Input::ReleaseTouch(0, on);
+    EXPECT_EQ(frames(2), "R");
+
+    input->Hide();
+    Input::PressTouch(0, on);
+    Input::PressKey(Key::Space);
+    EXPECT_EQ(frames(3), "RRR");
+}
+
+TEST_F(FightControls, ATournamentHasNeitherPauseNorInjuryTime) {
+    const auto clock = StartClock(FightingMode::Tournament, FightingState::Play);
+    clock->Pause();
+    player.Wait(3.9f);
+    EXPECT_EQ(player.Text("remainLastInfo"), "1 s left");
+    player.Wait(0.2f);
+    EXPECT_TRUE(clock->TimeOver.Value() && vm.Tension.Locked && vm.Fish.DistanceLocked);
+    EXPECT_FALSE(vm.isLastFighting);
+    clock->Pop();
+    EXPECT_EQ(vm.Analytics.PlayTime, 4);
+}
+
+TEST_F(FightControls, AMatchsClockMovesOnlyWhenItIsTold) {
+    const auto clock = StartClock(FightingMode::Match, FightingState::Ready);
+    player.Wait(10);
+    EXPECT_EQ(clock->RemainTime, 5);
+    clock->SetRemainTimeSyncHandlerForMatch(754);
+    int digit = 1;
+    for (const char* image : {"minutes10Image", "minutes1Image", "seconds10Image", "seconds1Image"}) {
+        EXPECT_EQ(player.Find(image)->GetComponent<Image>()->GetSprite(),
+                  Catalog::Find<Sprite>("DigiNum_" + std::to_string(digit++)));
+    }
+    clock->SetRemainTimeSyncHandlerForMatch(0);
+    player.WaitFor("finishObj", 1);
+}
+
+TEST_F(FightControls, TheSkillGaugeFillsAtOnceAndDrainsByDivisions) {
+    const auto gauge = Make<SkillGaugeBarController>("<skillGauge/>");
+    vm.Skill.SetSkillGaugeValue(159);
+    EXPECT_EQ(gauge->GaugeAmount(), 7);
+    vm.Skill.SetSkillGaugeValue(60);
+    player.Wait(0.25f);
+    EXPECT_EQ(gauge->GaugeAmount(), 5);
+    player.Wait(0.25f);
+    EXPECT_EQ(player.FindAll("divisionGauge").size(), 3u);
+
+    gauge->StartRoutine(gauge->CoLaunchBalls(canvas->GetTransform(), 3));
+    player.Wait(0.8f);
+    vm.Fish.SetFishDamage(99999);
+    player.Wait(0.3f);
+    EXPECT_EQ(gauge->GaugeAmount(), 5) << "the third ball came too late";
+    EXPECT_TRUE(canvas->GetComponentsInChildren<FightingStrikePointMoveEffect>().empty());
+}
+
+TEST_F(FightControls, ATeamBuffsTimeAddsUpAndEndsTheBuff) {
+    vm.Mode = FightingMode::Tournament;
+    const SupporterModelPtr mc = fight.supporters.GetEquipMc();
+    Container::ForProject().BindNow<TournamentViewModel>().MyTournamentPlayUserModel->SupporterModel = mc;
+    Make<FightingMcSkillBuffController>("<teamBuffs/>");
+    MasterData::Skill buff = *MasterData::Skill::Manager.GetItemByIndex(mc->CorpSkillIndex);
+    buff.Duration = 10;
+
+    vm.ActiveSkillData.AddActiveSkillForMcBuff(&buff);
+    player.Wait(3.2f);
+    vm.ActiveSkillData.AddActiveSkillForMcBuff(&buff);
+    EXPECT_EQ(player.Text("textRemainTime"), "17");
+    player.Wait(16.5f);
+    EXPECT_TRUE(vm.ActiveSkillData.FlagOf(buff.SkillType).Value());
+    player.Wait(1);
+    EXPECT_FALSE(vm.ActiveSkillData.FlagOf(buff.SkillType).Value() || player.Sees("buffCell"));
+}
+
+TEST_F(FightControls, EachKindOfNumberReadsRightAndGoesBackToItsPool) {
+    const auto show = [this](DamageType type, int addValue) {
+        Resolve<TemplatePoolSystem>()
+            .Spawn<Damage>(ParticlePool, Damage::GetTemplateName(type), canvas->GetTransform())
+            ->PlayAndDespawn(150, type, addValue);
+        const std::string words = player.Text("flight");
+        player.Wait(1.3f);
+        EXPECT_EQ(canvas->GetTransform()->ChildCount(), 0);
+        return words;
+    };
+    EXPECT_EQ(show(DamageType::Normal, 25), "150 +25");
+    for (const DamageType type : EnumValues<DamageType>()) {
+        EXPECT_EQ(show(type, 0), type == DamageType::Miss ? "MISS" : type == DamageType::RestoreHp ? "+150" : "150");
+    }
+}
+
+TEST_F(FightControls, ACastIsCaptionedOneWayOrTheOtherAndAGoalFishHasItsOwnCaption) {
+    using Type = eFightingStateMentionType;
+    const auto mentions = Make<FightingStateMentionController>("<stateMentions/>");
+    const auto caption = [&](Type type, bool isShow = false) {
+        mentions->SetMention(type, isShow);
+        player.Wait(0.3f);
+        const GameObject* shown = player.Find("images");
+        const SpritePtr sprite = shown ? shown->GetComponent<Image>()->GetSprite() : nullptr;
+        player.Wait(2);
+        return sprite;
+    };
+    for (const bool isShow : {false, true}) {
+        EXPECT_EQ(caption(Type::Ready, isShow) != nullptr, isShow);
+        EXPECT_EQ(caption(Type::Casting) != nullptr, !isShow);
+        EXPECT_EQ(caption(Type::HookingWait) != nullptr, isShow);
+    }
+
+    std::set<SpritePtr> ordinary;
+    for (int landing = 0; landing < 60; ++landing) ordinary.insert(caption(Type::Landing));
+    EXPECT_EQ(ordinary.size(), 7u) << "six captions, and none";
+    vm.BiteFishInfo->IsGoalFish = true;
+    EXPECT_FALSE(ordinary.contains(caption(Type::Landing)));
+}
+
+TEST_F(FightControls, EverySkillHasOneEffectASideHoweverOftenItIsLoaded) {
+    const auto view = Make<FightingSkillViewController>("<skillView/>");
+    const auto effects = [&] { return view->GetComponentsInChildren<SkillEffectController>(true).size(); };
+    std::vector<int> skills;
+    for (const MasterData::Supporter* row : MasterData::Supporter::Manager) {
+        skills.insert(skills.end(), {row->SkillIndex, row->CorpSkillIndex});
+    }
+    view->PreloadSkillTemplateList(skills, false);
+    view->UseSkill(MasterData::SupporterType::Mc1, skills[0], true);
+    view->UnloadTemplates();
+    player.Wait(0.5f);
+    EXPECT_EQ(effects(), 0u);
+
+    for (const bool fromRival : {false, true, true}) view->PreloadSkillTemplateList(skills, fromRival);
+    player.Wait(0.5f);
+    EXPECT_EQ(effects(), 2u * 17);
+}
+
+TEST_F(FightControls, TheRivalsThatWereHitSpeakFromLastToFirst) {
+    const auto view = Make<FightingSkillViewController>("<skillView/>");
+    view->SetBeShotByMc({1, 3, 4});
+    view->PlayBeShot({1, 2, 4});
+    std::vector<int> figures;
+    for (player.Wait(0.5f); player.Sees("mcObjects"); player.Wait(0.95f)) {
+        figures.push_back(player.Find("mcObjects")->GetTransform()->SiblingIndex() + 1);
+        EXPECT_NE(player.Text("commentLabel"), "");
+    }
+    EXPECT_THAT(figures, ElementsAre(4, 1));
+}
+
+TEST_F(FightControls, TheCastingBarRatesThePinsDistanceFromItsTarget) {
+    const auto bar = Make<CastingBarController>(R"(<castingBar anchor="center"/>)");
+    const auto height = [&](const char* name) { return bar->GetTransform()->FindDescendant(name)->Position().y; };
+    using enum CastingDecisionResult;
+    for (const auto [shortBy, rating] : {std::pair{10.0f, Perfect}, {50.0f, Nice}, {-85.0f, Normal}}) {
+        bar->Init();
+        bar->Show();
+        const RoutineHandle run = bar->StartRoutine(bar->RunAsync());
+        bar->Fire();
+        player.WaitUntil([&] { return height("pinRect") >= height("castingAreaRect") - shortBy; }, "the pin");
+        bar->Fire();
+        player.WaitUntil([&] { return !run.IsRunning(); }, "the rating");
+        EXPECT_EQ(bar->DecisionResult, rating);
+    }
+}
+
+TEST_F(FightControls, ACountdownEndsOnTimeUnlessItIsPopped) {
+    const auto ready = Make<ReadyCountdownController>("<readyCountdown/>");
+    const Task<> cutShort = ready->ShowAsync();
+    player.Wait(1.5f);
+    EXPECT_EQ(player.Text("textNumber"), "2");
+    ready->Pop();
+    EXPECT_TRUE(cutShort.IsCancelled());
+
+    const auto plain = Make<CountDownController>(
+        R"(<node controller="CountDownController" MaxNumber="2"><atlasImage id="numberImage"/></node>)");
+    bool isComplete = false;
+    plain->onComplete = [&] { isComplete = true; };
+    plain->Run();
+    player.Wait(1.9f);
+    EXPECT_FALSE(isComplete);
+    player.Wait(0.2f);
+    EXPECT_TRUE(isComplete && !plain->Activated);
+    EXPECT_FALSE(player.Sees("slateObject"));
+}
+
+TEST_F(FightControls, TheOtherModesPanelsAreWhole) {
+    for (const char* panel : {"<cooperationChallenge/>", "<tournamentChallenge/>", "<matchChallenge/>"}) {
+        EXPECT_NO_THROW(Template::FromXml(panel)->Instantiate(canvas->GetTransform())) << panel;
+    }
+}
+
+TEST_F(FightControls, OnlyATeamsHighestGoalIsMarkedBesideItsBestAngler) {
+    const auto list = Make<CooperationRoundMissionListDetailController>("<cooperationMissionList/>");
+    list->SetMissionList({"Best", "First", "Second", "Third"}, {1, 2, 3}, {true, true, true});
+    player.Step();
+    EXPECT_EQ(player.Text("missionBackgroundImages[3]"), "Third x0");
+    EXPECT_EQ(player.FindAll("enoughObjs").size(), 2u);
+    EXPECT_TRUE(player.Sees("missionBackgroundImages[2]/enoughObjs"));
+}
+
+}  // namespace
+}  // namespace Lurewick::Fighting

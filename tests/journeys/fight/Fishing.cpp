@@ -1,0 +1,232 @@
+#include "engine/audio/Audio.h"
+#include "engine/core/Settings.h"
+#include "engine/host/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Runtime.h"
+#include "fighting/states/FightingPageController.h"
+#include "tests/journeys/fight/FightJourney.h"
+
+namespace Testing {
+namespace {
+
+using namespace Lurewick;
+using namespace Lurewick::Fighting;
+using testing::HasSubstr;
+
+constexpr int GetFish = Packet::EpisodeGetFishPacket::Id;
+constexpr int ReportCatch = Packet::EpisodeSuccessPacket::Id;
+
+TEST_F(FightJourney, AFishIsCastForHookedReeledAndLandedByTouch) {
+    StartRound();
+    EXPECT_EQ(player.Text("roundText"), "Round 1");
+    Photograph("fight_challenge", 1);
+    player.WaitFor("slateObject");
+    Photograph("fight_slate", 0.4f);
+    EXPECT_EQ(player.Text("caption"), "CAST");
+    Photograph("fight_ready", 0.2f);
+    server.TakeRequests();
+
+    angler.Cast();
+    angler.WaitForBite();
+    EXPECT_EQ(player.Text("caption"), "HOOK");
+    Photograph("fight_bite", 0.4f);
+    angler.Hook(true);
+    ReelFor(1);
+    EXPECT_EQ(GaugeDivisions(), 2) << "the two balls of the hooking bonus";
+
+    angler.Reel([&] { return Fight().Fish.GetNormalizedHp() < 0.7f && player.Sees("flight"); });
+    Photograph("fight_play", 0.15f);
+    angler.Reel([&] { return player.Sees("renderObj"); });
+    ReelFor(0.7f);
+    player.Screenshot("fight_strike");
+    const int before = GaugeDivisions();
+    angler.Reel([&] { return player.Sees("strikePoints"); });
+    ReelFor(0.8f);
+    EXPECT_GE(GaugeDivisions(), before + 2) << "the first strike line's balls";
+
+    angler.Reel();
+    player.WaitFor("skipButton");
+    Photograph("fight_landing", 0.7f);
+    WaitForState(FightingState::Success);
+    EXPECT_EQ(Fight().NumberOfSuccessCount, 1);
+    EXPECT_EQ(player.Text("starConditionTweens"),
+              Resolve<EpisodeViewModel>().GetStarRequireConditionString(nullptr, 0));
+    EXPECT_THAT(server.TakeRequests(), testing::IsSupersetOf({GetFish, ReportCatch}));
+
+    const int gauge = Fight().Skill.GetSkillPoint();
+    Photograph("fight_success", 1.5f);
+    player.Tap("continueButton");
+    angler.Cast();
+    angler.Hook();
+    ReelFor(0.3f);
+    EXPECT_EQ(GaugeDivisions(), gauge) << "the skill gauge lasts for the round";
+}
+
+TEST_F(FightJourney, EachWayOfLosingAFishHasItsOwnPopup) {
+    StartRound();
+    const auto expectFailure = [&](const std::string& words) {
+        player.WaitForView("fishing_failure_popup", 60);
+        angler.SetReelHeld(false);
+        EXPECT_THAT(player.Text("contentText"), HasSubstr(words));
+        player.Back();
+        player.Tap("retryButton");
+        WaitForState(FightingState::Ready);
+    };
+
+    angler.Cast();
+    expectFailure("took the bait");
+
+    angler.Cast();
+    angler.Hook();
+    player.WaitFor("tensionWarningObject");
+    player.Screenshot("fight_warning");
+    expectFailure("snapped");
+
+    angler.Cast();
+    angler.Hook();
+    angler.SetReelHeld(false);
+    expectFailure("slack");
+
+    // Short taps keep the hook in, and hardly slow the fish.
+    angler.Cast();
+    angler.Hook();
+    player.WaitFor("pinImage");
+    while (angler.IsFighting()) {
+        angler.SetReelHeld(angler.Tension() < 0.05f);
+        player.Wait(0.1f);
+    }
+    expectFailure("ran out all your line");
+    EXPECT_FALSE(Audio::IsPlaying("fx_ui_warning02") || Audio::IsPlaying("fx_rod_unwind"));
+}
+
+TEST_F(FightJourney, SpaceIsAFingerOnTheReelAndThePauseFreezesClockAndFish) {
+    StartRound();
+    player.WaitFor("caption");
+    player.HitKey(Key::Space);
+    angler.WaitForBite();
+    Input::PressKey(Key::Space);
+    WaitForState(FightingState::Play);
+    player.Wait(1);
+    EXPECT_GT(angler.Tension(), 0.6f);
+    Input::ReleaseKey(Key::Space);
+    ReelFor(3);
+    angler.SetReelHeld(false);
+
+    player.Back();
+    Runtime::SetPaused(true);
+    Runtime::SetPaused(false);
+    player.WaitForView("fighting_pause_popup");
+    const int time = Clock().RemainTime;
+    const float distance = Fight().Fish.Distance.Value(), tension = Fight().Tension.Normalized.Value();
+    Input::PressKey(Key::Space);
+    player.Wait(10);
+    EXPECT_FALSE(Fight().IsReelPress.Value());
+    Input::ReleaseKey(Key::Space);
+    player.Tap("giveUpButton");
+    player.TapText("Cancel");
+    player.Wait(2);
+    EXPECT_EQ(Clock().RemainTime, time);
+    EXPECT_NEAR(Fight().Fish.Distance.Value(), distance, 0.01f);
+    EXPECT_NEAR(Fight().Tension.Normalized.Value(), tension, 0.001f);
+
+    player.Tap("fighting_pause_popup/continueButton");
+    player.WaitForView("fighting_broadcast_page");
+    ReelFor(2);
+    EXPECT_LT(Clock().RemainTime, time);
+
+    angler.SetReelHeld(false);
+    player.Tap("pauseButton");
+    player.Tap("giveUpButton");
+    player.TapText("OK");
+    player.WaitUntilGone("fighting_broadcast_page");
+    player.SettleAtHome();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Audio::IsPlaying("fx_rod_unwind"));
+
+    // The next round starts clean.
+    OpenRound();
+    angler.CatchFish();
+}
+
+TEST_F(FightJourney, AFishOnTheLineGetsInjuryTime) {
+    StartRound();
+    angler.Cast();
+    angler.Hook();
+    Clock().SetCheatTimeOver();
+    angler.Reel([&] { return player.Sees("remainLastInfo"); });
+    EXPECT_EQ(player.Text("remainLastInfo"), "10 s left");
+    ReelFor(0.4f);
+    player.Screenshot("fight_last_seconds");
+    angler.Reel([&] { return player.Sees("injuryTimeObj"); });
+    ReelFor(0.5f);
+    player.Screenshot("fight_injury_time");
+    EXPECT_FALSE(Clock().TimeOver.Value());
+
+    angler.SetReelHeld(false);
+    player.Tap("retryButton");
+    player.WaitFor("finishObj", 2);
+    Photograph("fight_time_up", 0.5f);
+    EXPECT_FALSE(player.CanTap("pauseButton"));
+    WaitForState(FightingState::Result);
+}
+
+TEST_F(FightJourney, TimeRunningOutClosesTheFailurePopup) {
+    StartRound();
+    angler.Cast();
+    player.WaitForView("fishing_failure_popup");
+    Clock().SetCheatTimeOver();
+    player.WaitFor("finishObj");
+    player.WaitUntilGone("fishing_failure_popup", 1);
+}
+
+TEST_F(FightJourney, ARefusedFishIsAskedForThreeTimesAndThenTheCastFails) {
+    constexpr int Refusal = 101;
+    StartRound();
+    for (int refusal = 0; refusal < 3; ++refusal) server.RefuseNext(GetFish, Refusal);
+    angler.Cast();
+    player.WaitForView("fishing_failure_popup");
+    EXPECT_THAT(player.Text("contentText"), HasSubstr("Nothing is biting"));
+    EXPECT_EQ(std::ranges::count(server.TakeRequests(), GetFish), 3);
+
+    player.Tap("retryButton");
+    server.RefuseNext(GetFish, Refusal);
+    angler.CatchFish();
+    player.Tap("skipButton");
+    WaitForState(FightingState::Success);
+}
+
+TEST_F(FightJourney, ARestartInTheMiddleOfABiteLeavesNothingBehind) {
+    StartRound();
+    angler.Cast();
+    WaitForState(FightingState::Hooking);
+    Broker::Publish(FightingPageController::ResetControllerMessage{});
+    WaitForState(FightingState::Entry);
+    WaitForState(FightingState::Ready);
+    player.Wait(10.5f);
+    EXPECT_EQ(Clock().RemainTime, 169) << "one clock, from its first tick on";
+    EXPECT_FALSE(Fight().FishController);
+    angler.CatchFish();
+}
+
+TEST_F(FightJourney, ACaptainsRoundFitsANarrowJapaneseScreen) {
+    Settings::Set("device.locale", "ja_JP");
+    player.PhotographsViews = false;
+    player.StartAt(Page::Home, {"clear_rounds,4", "supporter,Mc1,1"});
+    Screen::SetPixelSize(1024, 768);
+    Resolve<EpisodeViewModel>().SetRound(Resolve<EpisodeViewModel>().PlayableLastRoundModel());
+    OpenRound();
+    player.WaitFor("npcNameLabel");
+    EXPECT_FALSE(player.Sees("fishNameLabel"));
+    Photograph("fight_ja_challenge", 1);
+    angler.Cast();
+    angler.WaitForBite();
+    Photograph("fight_ja_bite", 0.4f);
+    player.WaitForView("fishing_failure_popup");
+    Photograph("fight_ja_failure", 0.4f);
+    player.Tap("retryButton");
+    player.Tap("pauseButton");
+    Photograph("fight_ja_pause", 0.6f);
+}
+
+}  // namespace
+}  // namespace Testing
