@@ -46,6 +46,29 @@ struct MatchUserData {
            totalFishLength, skillValue, avatarPartsList, avatarScriptList);
 };
 
+/// One matched player, as the server lists it.
+struct UserNickname {
+    int64_t user_sn = 0;
+    std::string nick_name;
+    std::string country;
+    FIELDS(user_sn, nick_name, country);
+};
+
+/// Every player of a formed match, the receiver included.
+struct MatchingUserInfo {
+    std::vector<UserNickname> nickname_datas;
+    FIELDS(nickname_datas);
+};
+
+/// fish_index, fish_length and fish_weight, as in the game server's answers.
+using SpwanFishData = Packet::Common::FishSizeData;
+
+/// The fish of one bite. The first decides whether it counts as the target fish.
+struct SpwanFishInfo {
+    std::vector<SpwanFishData> fish_datas;
+    FIELDS(fish_datas);
+};
+
 /// The final ranking, in the server's order.
 struct RankInfo {
     std::vector<Quillon::FinghtingResultData> rank;
