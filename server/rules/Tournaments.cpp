@@ -50,7 +50,8 @@ struct Bracket {
     int rounds_closed = 0;
     int64_t skipped_seconds = 0;               ///< by which a test has brought the schedule forward
     std::vector<std::vector<Entrant>> fields;  ///< of each round that has been drawn, best first
-    FIELDS(season, rounds_closed, skipped_seconds, fields);
+    std::vector<std::vector<Entrant>> finals;  ///< of the seasons before, from the first on
+    FIELDS(season, rounds_closed, skipped_seconds, fields, finals);
 };
 
 struct TournamentCard {
@@ -161,7 +162,10 @@ Bracket& BracketNow(World& world) {
     auto& bracket = world.Get<Bracket>();
     if (bracket.season != schedule.season) {
         while (bracket.season != 0 && bracket.rounds_closed < RoundCount) CloseRound(world, bracket);
-        bracket = {schedule.season, 0, bracket.skipped_seconds};
+        // A season in which nobody asked was never drawn.
+        bracket.finals.resize(std::max(schedule.season - 1, bracket.season));
+        if (bracket.season != 0) bracket.finals[bracket.season - 1] = bracket.fields.back();
+        bracket = {schedule.season, 0, bracket.skipped_seconds, {}, std::move(bracket.finals)};
         DrawRound(world, bracket, Cast::Members(world));
     }
     while (bracket.rounds_closed < schedule.RoundsClosed()) CloseRound(world, bracket);
@@ -184,8 +188,8 @@ float LengthShown(const Fishing::Haul& haul, int round) {
 }
 
 /// Up to `count` rows of a round's ranking from the 0-based position `from` on, without the one of `leftOut`.
-std::vector<TournamentRankData> Rows(World& world, int round, int from, int count, int64_t leftOut = 0) {
-    const std::vector<Entrant>& field = world.Peek<Bracket>().fields.at(round);
+std::vector<TournamentRankData> Rows(World& world, const std::vector<Entrant>& field, int round, int from, int count,
+                                     int64_t leftOut = 0) {
     std::vector<TournamentRankData> rows;
     for (int position = from; position < std::ssize(field) && std::ssize(rows) < count; ++position) {
         const auto& [serial, best] = field[position];
@@ -242,7 +246,7 @@ RULE(TournamentStageDataPacket) {
     res.reward_index = EntryOrLast(player.Peek<TournamentCard>().rewards, 0);
 
     const auto& field = bracket.fields.at(schedule.Round());
-    res.tournament_ranker = Rows(world, schedule.Round(), 0, TopRowsShown);
+    res.tournament_ranker = Rows(world, field, schedule.Round(), 0, TopRowsShown);
     res.rating = Percentile(field, RankIn(field, player.Serial()));
     res.rank_refresh_time = NextRefresh(world.Now());
 }
@@ -271,7 +275,8 @@ RULE(TournamentUserDataPacket) {
     // The rivals are those just ahead.
     const auto ranked = std::ranges::count_if(field, [](const Entrant& one) { return one.best.count > 0; });
     const int ahead = res.my_rank > 0 ? res.my_rank - 1 : static_cast<int>(ranked);
-    res.tournament_rival_info = Rows(world, round, std::max(ahead - RivalsShown, 0), RivalsShown, player.Serial());
+    res.tournament_rival_info =
+        Rows(world, field, round, std::max(ahead - RivalsShown, 0), RivalsShown, player.Serial());
 }
 
 RULE(TournamentStartPacket) {
@@ -313,9 +318,12 @@ RULE(TournamentLeavePacket) { player.Get<TournamentCard>().season = 0; }
 RULE(TournamentRankPacket) {
     const Bracket& bracket = BracketNow(player.GetWorld());
     const auto round = std::ranges::find(Rounds, req.tournament_state) - Rounds.begin();
-    Require(req.season_sn == bracket.season && round < RoundCount, TOURNAMENT_NOT_FOUND);
-    if (round < std::ssize(bracket.fields))
-        res.rank_data = Rows(player.GetWorld(), static_cast<int>(round), 0, MostRowsListed);
+    const bool isEarlierFinal = req.season_sn >= 1 && req.season_sn < bracket.season && req.tournament_state == Final;
+    Require(isEarlierFinal || (req.season_sn == bracket.season && round < RoundCount), TOURNAMENT_NOT_FOUND);
+    if (isEarlierFinal || round < std::ssize(bracket.fields)) {
+        const auto& field = isEarlierFinal ? bracket.finals.at(req.season_sn - 1) : bracket.fields[round];
+        res.rank_data = Rows(player.GetWorld(), field, static_cast<int>(round), 0, MostRowsListed);
+    }
     res.rank_refresh_time = NextRefresh(player.Now());
 }
 

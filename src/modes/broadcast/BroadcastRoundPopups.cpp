@@ -12,6 +12,21 @@
 
 namespace Lurewick {
 
+void RoundInfo::ShowFish(const std::vector<Ref<RoundFishCollectionCellController>>& cells,
+                         FishCollectionModelGroupPtr group, int episode) {
+    if (!group || group->ModelList.empty()) return;
+    auto entry = Lists::Find(group->ModelList, [=](const auto& model) { return model->EpisodeId == episode; });
+    if (!entry) entry = group->ModelList.front();
+    for (std::size_t i = 0; i < std::min(cells.size(), entry->Row->FishList.size()); ++i)
+        cells[i]->SetFishCollectionModel(entry, entry->Row->FishList[i]);
+}
+
+void RoundInfo::ShowDrops(RecyclingList& list, int dropGroup) {
+    const auto drops =
+        MasterData::TableExtension::GetItemsByGroupId(MasterData::EpisodeDropItemList::Manager, dropGroup);
+    list.Show(Lists::Map(drops, [](const auto* drop) { return RewardModel(drop->ItemIndex, 1, drop->Type); }));
+}
+
 DESCRIBE(RoundInfoRewardItemCellController, RewardItemCellController) { BIND(bonusObj); }
 
 void RoundInfoRewardItemCellController::SetupCell(int index, const std::any& content) {
@@ -29,7 +44,6 @@ class BroadcastRoundInfoPopupController : public PopupController {
     Task<> OnPrepareAsync(Parameters parameters) override { return _fishCollectionVm->RequestFishCollectionData(); }
     void OnPush(Parameters parameters) override;
     void OnClickClose() override;
-    void ShowFish(const MasterData::EpisodeRound* row);
 
     std::vector<Ref<RoundFishCollectionCellController>> roundfishCollectionCell;
     Ref<RoundMissionListDetail> roundMissionList;
@@ -42,26 +56,14 @@ DESCRIBE(BroadcastRoundInfoPopupController, PopupController) {
 }
 
 void BroadcastRoundInfoPopupController::OnPush(Parameters parameters) {
-    using MasterData::EpisodeDropItemList;
     PopupController::OnPush(parameters);
     for (const auto& cell : roundfishCollectionCell) cell->SetEmpty();
     const auto round = parameters.GetValue<BroadcastRoundModelPtr>("round_model");
     if (!round) return;
-    ShowFish(round->Data);
-    const auto drops =
-        MasterData::TableExtension::GetItemsByGroupId(EpisodeDropItemList::Manager, round->Data->DropItemListIndex);
-    loopScrollRect->Show(
-        Lists::Map(drops, [](const auto* drop) { return RewardModel(drop->ItemIndex, 1, drop->Type); }));
+    RoundInfo::ShowFish(roundfishCollectionCell, _fishCollectionVm->GetBroadcastModelGroup(round->Data->Season),
+                        round->Data->Episode);
+    RoundInfo::ShowDrops(*loopScrollRect, round->Data->DropItemListIndex);
     roundMissionList->SetMissionList(round->MissionStates(), Resolve<EpisodeViewModel>().RoundMissionString(round));
-}
-
-void BroadcastRoundInfoPopupController::ShowFish(const MasterData::EpisodeRound* row) {
-    const auto group = _fishCollectionVm->GetBroadcastModelGroup(row->Season);
-    if (!group || group->ModelList.empty()) return;
-    auto entry = Lists::Find(group->ModelList, [row](const auto& model) { return model->EpisodeId == row->Episode; });
-    if (!entry) entry = group->ModelList.front();
-    for (std::size_t i = 0; i < std::min(roundfishCollectionCell.size(), entry->Row->FishList.size()); ++i)
-        roundfishCollectionCell[i]->SetFishCollectionModel(entry, entry->Row->FishList[i]);
 }
 
 void BroadcastRoundInfoPopupController::OnClickClose() {

@@ -9,7 +9,6 @@
 #include "engine/host/Screen.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTweens.h"
-#include "model/ItemViewModel.h"
 #include "model/StatusViewModel.h"
 #include "modes/broadcast/EpisodeViewModel.h"
 #include "screens/collection/ShowFishDisplayController.h"
@@ -17,14 +16,6 @@
 #include "screens/supporter/SupporterViewModel.h"
 
 namespace Lurewick {
-namespace {
-
-std::string Verdict(const std::string& text, bool isGood) {
-    return AddTag(text, "color",
-                  isGood ? ColorHelper::EasySkillValueColorCode : ColorHelper::DifficultySkillValueColorCode);
-}
-
-}  // namespace
 
 DESCRIBE(FishingReadyGoalFishDetail, SubViewController) { BIND(fishDisplay, tweenAnimation); }
 
@@ -72,8 +63,7 @@ void FishingReadySupporterDetail::ClickChangeSupporter() {
 }
 
 DESCRIBE(FishingReadyInfoDetail, SubViewController) {
-    BIND(episodeText, roundText, targetFishText, goalText, featureText, skillValueLabel, sameFishTypeObj,
-         differentFishTypeObj, easySkillValueObj, difficultSkillValueObj);
+    BIND(episodeText, roundText, targetFishText, goalText, fitnessDetail);
 }
 
 void FishingReadyInfoDetail::OnPush(Parameters parameters) {
@@ -85,29 +75,9 @@ void FishingReadyInfoDetail::OnPush(Parameters parameters) {
     CheckState();
 }
 
-bool FishingReadyInfoDetail::HasEnoughSkillValue() const {
-    return _statusVm->UserStatusModel.SkillValue >=
-           static_cast<float>(_episodeVm->SelectedRoundModel->Data->RoundDifficulty);
-}
-
-bool FishingReadyInfoDetail::HasSuitableRod() const {
-    const ItemModelPtr rod = Resolve<ItemViewModel>().SelectedEquipment.Value();
-    return rod && rod->Data->Type == _episodeVm->GetSelectedEpisodeRoundGoalFishData()->Type;
-}
-
 void FishingReadyInfoDetail::CheckState() {
-    const bool isEasy = HasEnoughSkillValue();
-    const auto difficulty = static_cast<float>(_episodeVm->SelectedRoundModel->Data->RoundDifficulty);
-    const std::string own = StatusUtil::ToSkillValueString(_statusVm->UserStatusModel.SkillValue);
-    skillValueLabel->SetText(StatusUtil::ToSkillValueString(difficulty) + Verdict(" (" + own + ")", isEasy));
-    easySkillValueObj->SetActive(isEasy);
-    difficultSkillValueObj->SetActive(!isEasy);
-
-    const bool suits = HasSuitableRod();
-    featureText->SetText(
-        Verdict(GameModeTool::ToFishTypeString(_episodeVm->GetSelectedEpisodeRoundGoalFishData()->Type), suits));
-    sameFishTypeObj->SetActive(suits);
-    differentFishTypeObj->SetActive(!suits);
+    const MasterData::EpisodeRound* round = _episodeVm->SelectedRoundModel->Data;
+    AlertState = fitnessDetail->Show(round->GoalFishIndex, round->RoundDifficulty);
 }
 
 DESCRIBE(FishingReadyContinuityDetail, SubViewController) {

@@ -3,6 +3,7 @@
 #include "BaseFrame/Views/ViewController.h"
 #include "engine/inject/Inject.h"
 #include "engine/reactive/ReactiveProperty.h"
+#include "modes/ReadyFitnessDetail.h"
 
 namespace Engine {
 class Slider;
@@ -72,17 +73,16 @@ class FishingReadyInfoDetail : public SubViewController {
 
 public:
     void CheckState();
-    bool HasEnoughSkillValue() const;
-    bool HasSuitableRod() const;
+
+    ReadyPageAlertState AlertState{};
 
 protected:
     void OnPush(Parameters parameters) override;
 
 private:
-    Ref<Text> episodeText, roundText, targetFishText, goalText, featureText, skillValueLabel;
-    Ref<GameObject> sameFishTypeObj, differentFishTypeObj, easySkillValueObj, difficultSkillValueObj;
+    Ref<Text> episodeText, roundText, targetFishText, goalText;
+    Ref<ReadyFitnessDetail> fitnessDetail;
     Inject<EpisodeViewModel> _episodeVm;
-    Inject<StatusViewModel> _statusVm;
 };
 
 /// Sets how many fish a continuity run is to take.

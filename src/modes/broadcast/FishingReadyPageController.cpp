@@ -25,9 +25,6 @@ public:
     std::string GetNavigationName() override { return LocalizeHelper::FromUI(IsEpisode() ? "SUI000046" : "SUI000451"); }
 
 private:
-    static constexpr const char* NotEnoughSkillValueStringKey = "SUI000550";
-    static constexpr const char* DifferentEquippedFishTypeGearStringKey = "SUI000551";
-
     void OnCreate() override;
     Task<> OnPrepareAsync(Parameters parameters) override;
     void OnPush(Parameters parameters) override;
@@ -155,11 +152,9 @@ void FishingReadyPageController::UpdateStatus() {
 }
 
 void FishingReadyPageController::UpdateRoundState() {
-    const char* warning = !infoDetail->HasSuitableRod()        ? DifferentEquippedFishTypeGearStringKey
-                          : !infoDetail->HasEnoughSkillValue() ? NotEnoughSkillValueStringKey
-                                                               : nullptr;
-    alertRoundStateObj->SetActive(_isNormalMode && warning);
-    if (warning) alertRoundStateLabel->SetText(LocalizeHelper::FromUI(warning));
+    const ReadyPageAlertState alert = infoDetail->AlertState;
+    alertRoundStateObj->SetActive(_isNormalMode && alert != ReadyPageAlertState::None);
+    alertRoundStateLabel->SetText(ReadyFitnessDetail::WarningText(alert));
 }
 
 void FishingReadyPageController::CheckEpisodeRewardEvent() {

@@ -46,9 +46,7 @@ void ResultStateController::OnEnter() {
     if (FlowNavigationHelper::IsTopMostView(Popup::FishingFailure)) FlowNavigationHelper::Pop();
     InitializeState();
     _environment->ShowInGame(false);
-    std::vector<AnglerAwardModel> rivals;
-    for (const auto& rival : Anglers().RivalAnglers) rivals.push_back(ToAwardModel(*rival));
-    SetPodium(PlayerAwardModel(), std::move(rivals), FightingMode::Broadcast);
+    SetPodium(PlayerAwardModel(), RivalAwardModels(), FightingMode::Broadcast);
     StartRoutine(PlayDirectionAsync());
 }
 
@@ -85,6 +83,15 @@ AnglerAwardModel ResultStateController::PlayerAwardModel() const {
     player.SupporterIndex = 0;
     player.Avatar = AvatarVm->MyAvatar;
     return player;
+}
+
+std::vector<AnglerAwardModel> ResultStateController::RivalAwardModels() const {
+    std::vector<AnglerAwardModel> rivals;
+    for (const auto& rival : Anglers().RivalAnglers) {
+        rivals.push_back(ToAwardModel(*rival));
+        if (rival->Avatar()) rivals.back().Avatar = *rival->Avatar();
+    }
+    return rivals;
 }
 
 void ResultStateController::SetPodium(AnglerAwardModel playerModel, std::vector<AnglerAwardModel> rivalsModel,

@@ -39,6 +39,8 @@ protected:
     /// With the angler's supporter index and no avatar.
     static AnglerAwardModel ToAwardModel(const AnglerModel& angler);
     AnglerAwardModel PlayerAwardModel() const;
+    /// Those who are other players have their avatars.
+    std::vector<AnglerAwardModel> RivalAwardModels() const;
     AnglerFishingSystem& Anglers() const;
 
     Ref<AwardsCeremonyController> awardsCeremony;
