@@ -130,12 +130,17 @@ void DialogueStyle2Controller::OnPush(Parameters parameters) {
 }
 
 void DialogueStyle2Controller::ProcessDialog() {
-    if (HasLines()) {
-        ShowNextLine();
-    } else {
-        Finish();
+    _isOver = !HasLines();
+    if (_isOver) {
         Hide();
+        Finish();
+    } else {
+        ShowNextLine();
     }
+}
+
+void DialogueStyle2Controller::Show() {
+    if (!_isOver) DialogueController::Show();
 }
 
 /// The tabs of a dialogue's settings.

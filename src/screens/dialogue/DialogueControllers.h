@@ -66,8 +66,15 @@ private:
 class DialogueStyle2Controller : public DialogueController {
     COMPONENT(DialogueStyle2Controller);
 
+public:
+    /// A dialogue without lines has ended inside its push, and stays hidden.
+    void Show() override;
+
+private:
     void OnPush(Parameters parameters) override;
     void ProcessDialog() override;
+
+    bool _isOver = false;
 };
 
 }  // namespace Lurewick

@@ -3,6 +3,7 @@
 #include "BaseFrame/Utility/Util.h"
 #include "app/common/ViewKit.h"
 #include "engine/behaviour/Behaviour.h"
+#include "engine/host/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
 
@@ -16,6 +17,13 @@ void Cover(RectTransform* copy, const RectTransform& original) {
     copy->SetSize(original.Size());
     copy->SetLocalScale(original.WorldScale());
     copy->SetPosition(Vector3(original.ScreenRect().Center(), 0));
+}
+
+/// The hand comes from the side on which there is more room.
+void PointAt(Transform* marker, Vector3 place) {
+    marker->SetPosition(place);
+    marker->SetLocalScale({place.x > Screen::Size().x / 2 ? -1 : 1, 1, 1});
+    marker->SetAsLastSibling();
 }
 
 }  // namespace
@@ -37,8 +45,7 @@ void FocusTouchMeController::Show(GameObject* target) {
 
     _cloneObject = Clone(target, GetTransform());
     if (RectTransform* copy = RectTransform::Of(_cloneObject)) Cover(copy, *RectTransform::Of(target));
-    touchMeObject->GetTransform()->SetPosition(_cloneObject->GetTransform()->Position());
-    touchMeObject->GetTransform()->SetAsLastSibling();
+    PointAt(touchMeObject->GetTransform(), _cloneObject->GetTransform()->Position());
 
     // The copy's own controller may have wired it as well; only the real control is to act.
     if (auto* button = _cloneObject->GetComponentInChildren<Button>()) {

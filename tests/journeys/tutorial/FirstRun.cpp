@@ -1,0 +1,156 @@
+#include "engine/async/Time.h"
+#include "engine/inject/Inject.h"
+#include "fighting/controls/FightingPlayTimerController.h"
+#include "fighting/simulation/FightingViewModel.h"
+#include "tests/journeys/tutorial/FirstRound.h"
+#include "tests/support/game/Angler.h"
+#include "tests/support/game/Journey.h"
+
+namespace Testing {
+namespace {
+
+class FirstRun : public Journey {
+protected:
+    void ListenToDialogue() {
+        player.WaitFor("dialogue_style1/dialogText");
+        while (player.Sees("dialogue_style1/dialogText")) player.Tap("dialogue_style1/continueButton");
+    }
+
+    /// Waits for the host's box with these words, and closes it.
+    void Read(const std::string& words, const std::string& screenshot = {}) {
+        player.WaitFor("tutorialBox/'" + words + "'", 60);
+        if (!screenshot.empty()) Photograph(screenshot);
+        player.Tap("mediumCloseButton");
+    }
+
+    void ReelUntilTold(const std::string& words, const std::string& screenshot = {}) {
+        angler.Reel([this] { return player.Sees("mediumCloseButton"); });
+        Read(words, screenshot);
+    }
+
+    /// Presses the one control that the overlay leaves within reach.
+    void FollowFinger(const std::string& screenshot = {}) {
+        const auto* finger = player.WaitFor("focus/touchMeObject");
+        if (!screenshot.empty()) Photograph(screenshot);
+        player.TapAt(finger->GetTransform()->Position());
+    }
+
+    void Photograph(const std::string& name) {
+        player.Wait(0.4f);
+        player.Screenshot(name);
+    }
+
+    void WalkThroughGear() {
+        ListenToDialogue();
+        Read("menu", "tutorial_home");
+        player.Back();
+        FollowFinger("tutorial_focus_menu");
+        Read("Your rods");
+        player.Back();
+        FollowFinger("tutorial_focus_gear");
+        Read("each kind of fish");
+        FollowFinger("tutorial_focus_cell");
+        Read("head home", "tutorial_gear");
+        FollowFinger();
+        player.WaitUntilGone("equipment_page");
+        player.SettleAtHome();
+    }
+
+    Angler angler{player};
+};
+
+TEST_F(FirstRun, LeadsANewcomerFromTheIntroToTheFirstBroadcast) {
+    player.StartAt(Page::TutorialIntro);
+    player.Wait(5.5f);
+    player.Screenshot("tutorial_intro_boat");
+    player.Wait(4);
+    player.Screenshot("tutorial_intro_cast");
+    player.WaitFor("'audition'");
+    player.Tap("continueButton");
+    Photograph("dialogue_style1");
+    ListenToDialogue();
+    Read("cast your line", "tutorial_cast");
+
+    // The first bite is missed. No clock runs, however long the player takes, and there is no way out.
+    angler.Cast();
+    Read("A bite", "tutorial_hook");
+    Read("got away");
+    player.Back();
+    player.WaitFor("reelPointer");
+    Photograph("tutorial_reel_pointer");
+    EXPECT_EQ(player.TopView(), "fighting_tutorial_page");
+    EXPECT_FALSE(player.Sees("minutes1Image"));
+    EXPECT_FALSE(player.CanTap("pauseButton"));
+    angler.Cast();
+    Read("A bite");
+    angler.Hook();
+    angler.SetReelHeld(false);
+    Read("Hooked");
+
+    // Neither end of the gauge loses the fish.
+    player.Wait(0.2f);
+    angler.SetReelHeld(true);
+    player.WaitFor("mediumCloseButton");
+    angler.SetReelHeld(false);
+    Read("tension");
+    angler.SetReelHeld(true);
+    player.WaitFor("'Too tight'");
+    Photograph("tutorial_tension");
+    player.WaitFor("mediumCloseButton");
+    angler.SetReelHeld(false);
+    Read("Strike", "tutorial_strike");
+    player.Wait(30);
+    EXPECT_TRUE(player.SeesText("Too slack"));
+
+    ReelUntilTold("skill");
+    FollowFinger("tutorial_skill");
+    player.Wait(1);
+    player.Screenshot("tutorial_skill_used");
+    ReelUntilTold("Nearly there");
+    angler.Reel();
+    Read("four rods", "tutorial_catch");
+    player.WaitForView("receive_reward_popup");
+    EXPECT_EQ(player.FindAll("itemNameLabel").size(), 4u);
+    player.Tap("okButton");
+
+    player.WaitFor("home_page", 60);
+    WalkThroughGear();
+
+    // Nothing of the tutorial is left in the fight, the clock or the menu.
+    const auto& fight = Engine::Resolve<Lurewick::FightingViewModel>();
+    EXPECT_FALSE(fight.Fish.HookingDamage || fight.Fish.HookingHp || fight.Fish.HookingDistance);
+    EXPECT_FALSE(fight.Tension.HookingTension || fight.Strike.HookingStrikeDuration);
+    EXPECT_FALSE(fight.FishEvent.Suppressed || fight.Strike.ScoreLocked || fight.Skill.ScoreLocked);
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+    player.Tap("menuButton");
+    player.WaitForView("menu_popup");
+    player.Wait(0.5f);
+    player.Back();
+    player.WaitForView("home_page");
+
+    player.Tap("campaignButton");
+    EnterFirstRound(player);
+    angler.CatchFish();
+    EXPECT_LT(Engine::Resolve<Lurewick::Fighting::FightingPlayTimerController>().RemainTime, 175);
+
+    player.Restart();
+    EXPECT_TRUE(player.CanTap("menuButton"));
+}
+
+TEST_F(FirstRun, ResumesAtThePointThatTheServerHasAccepted) {
+    player.StartAt(Page::TutorialIntro);
+    player.Tap("skipButton");
+    ListenToDialogue();
+    player.WaitFor("'cast your line'");
+    player.Restart(Page::TutorialIntro);
+
+    server.Prepare({"tutorial_step,1"});
+    player.Restart(Page::Title);
+    player.Tap("playButton");
+    player.WaitFor("home_page", 60);
+    WalkThroughGear();
+    EXPECT_TRUE(player.CanTap("menuButton"));
+}
+
+}  // namespace
+}  // namespace Testing

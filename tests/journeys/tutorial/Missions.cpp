@@ -1,0 +1,217 @@
+#include "net/packet/NetworkService.h"
+#include "net/packet/records/MissionPackets.h"
+#include "net/packet/records/ServerError.h"
+#include "tests/journeys/tutorial/FirstRound.h"
+#include "tests/support/game/Angler.h"
+#include "tests/support/game/Journey.h"
+
+namespace Testing {
+namespace {
+
+using namespace Lurewick::Packet;
+
+class Missions : public ::testing::Test {
+protected:
+    Missions() { Engine::WallClock::Advance(server.Now() - Lurewick::NetworkService::Now()); }
+
+    void Open(const std::string& tab) {
+        player.Tap("missionButton");
+        player.Tap(tab + "Tab");
+        player.Wait(0.3f);
+    }
+
+    void OpenCard(const std::string& card) {
+        player.Tap(card);
+        player.WaitForView("mission_detail_popup");
+    }
+
+    void TakeReward() {
+        player.WaitForView("receive_reward_popup");
+        player.Tap("okButton");
+    }
+
+    /// At noon of a day that has the second set of daily missions.
+    ServerProcess server{{.clock = Engine::DateTime(2026, 12, 26, 12, 0, 0)}};
+    GamePlayer player{server};
+};
+
+TEST_F(Missions, AStoryMissionIsAcceptedFulfilledToastedAndClaimed) {
+    player.StartAt(Page::Home);
+    Open("story");
+    player.Screenshot("mission_story");
+    OpenCard("storySheet/cell[1]");
+    EXPECT_EQ(player.Text("detailTitleText"), "...");
+    player.Tap("bottomActionButton");
+
+    OpenCard("storySheet/cell[0]");
+    player.Wait(1.2f);
+    player.Screenshot("mission_detail_story");
+    EXPECT_EQ(player.Text("bottomActionButton"), "Accept");
+    player.Tap("bottomActionButton");
+    player.WaitFor("storySheet/cell[0]/'In progress'");
+    OpenCard("storySheet/cell[0]");
+    player.Tap("bottomActionButton");
+
+    // Its shortcut leads to the broadcast, where the fight keeps it in sight.
+    EnterFirstRound(player);
+    player.WaitFor("'(0/3)'");
+    player.Wait(1);
+    player.Screenshot("mission_in_fight");
+    Angler angler(player);
+    for (int fish = 1; fish <= 3; ++fish) {
+        angler.CatchFish();
+        if (fish < 3) player.Tap("fighting_broadcast_page/continueButton", 40);
+    }
+    player.WaitFor("mission_notification_view/'Wet a Line'");
+    player.Wait(0.6f);
+    player.Screenshot("mission_toast");
+    player.WaitUntilGone("mission_notification_view/'Wet a Line'");
+
+    player.Restart();
+    Open("story");
+    OpenCard("storySheet/cell[0]");
+    player.Tap("bottomActionButton");
+    TakeReward();
+    player.WaitUntilGone("mission_detail_popup");
+    player.WaitFor("storySheet/cell[0]/'(2/4)'");
+}
+
+TEST_F(Missions, TheFilmAboutStoryMissionsHoldsTheBackKeyUntilItIsClosed) {
+    player.StartAt(Page::Home);
+    player.Tap("noticeButton");
+    player.TapText("Story");
+    player.WaitFor("caption01");
+    player.Wait(5);
+    player.Screenshot("mission_video");
+    player.Back();
+    player.Tap("replayButton");
+    player.WaitFor("caption01");
+    player.Tap("tutorialVideoController/closeButton");
+    player.WaitUntil([this] { return player.CanTap("homeButton"); }, "the bars to return");
+    player.Wait(0.1f);
+    player.Back();
+    player.WaitForView("home_page");
+}
+
+TEST_F(Missions, DailyRewardsAreClaimedInPlaceUnlessTheDayHasTurned) {
+    player.StartAt(Page::Home, {"mission_update,40300201", "mission_update,40300202"});
+    Open("daily");
+    const std::string first = player.Text("dailySheet/cell[0]/titleNameText");
+    EXPECT_EQ(player.Text("dailySheet/cell[0]/actionButton"), "Claim");
+    player.Tap("dailySheet/cell[0]/actionButton");
+    TakeReward();
+    player.WaitForView("mission_page");
+    EXPECT_NE(player.Text("dailySheet/cell[0]/titleNameText"), first);
+    player.ScrollTo("dailySheet/scrollRect", "completeObject");
+    player.Screenshot("mission_daily");
+    player.Tap("achievementsTab");
+    player.Wait(0.3f);
+    player.Screenshot("mission_achievements");
+
+    player.Tap("dailyTab");
+    player.AdvanceClock(Engine::TimeSpan::FromDays(1));
+    player.Tap("dailySheet/cell[0]/actionButton");
+    player.WaitFor("'A new day'");
+    player.TapText("OK");
+    player.WaitUntilGone("mission_page");
+    player.SettleAtHome();
+    Open("daily");
+    EXPECT_FALSE(player.Sees("dailySheet/'Claim'"));
+}
+
+TEST_F(Missions, TheLastTutorialMissionSwapsItsTabForTheAccidentalOne) {
+    GamePlayer::Commands completeAll;
+    for (int group = 1; group <= 6; ++group)
+        completeAll.push_back("mission_update," + std::to_string(40200001 + group * 100));
+    player.StartAt(Page::Home, completeAll);
+    Open("tutorial");
+    player.Screenshot("mission_tutorial");
+    for (int claimed = 0; claimed < 6; ++claimed) {
+        player.WaitForView("mission_page");
+        EXPECT_FALSE(player.Sees("accidentalTab"));
+        OpenCard("tutorialSheet/cell[0]");
+        player.Tap("bottomActionButton");
+        TakeReward();
+    }
+    player.WaitFor("'opens the surprise missions'");
+    player.Tap("message_popup/'OK'");
+    player.WaitForView("mission_page");
+    EXPECT_FALSE(player.Sees("tutorialTab"));
+    EXPECT_TRUE(player.Sees("accidentalSheet/emptyObject"));
+}
+
+TEST_F(Missions, OffersAreAcceptedGivenUpPaidForAnAdvertisementOrLeftToExpire) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "offer_mission,40400001", "offer_mission,40400002",
+                                "offer_mission,40400003"});
+    Open("accidental");
+    OpenCard("accidentalSheet/cell[0]");
+    player.Wait(1.2f);
+    player.Screenshot("mission_detail_accidental");
+    player.Tap("bottomActionButton");
+    player.WaitFor("accidentalSheet/cell[0]/'In progress'");
+    player.Wait(0.5f);
+    player.Screenshot("mission_accidental");
+
+    // One at a time; but an advertisement pays for another.
+    OpenCard("accidentalSheet/cell[1]");
+    EXPECT_TRUE(player.SeesText("One thing at a time"));
+    EXPECT_FALSE(player.CanTap("bottomActionButton"));
+    player.Tap("topActionButton");
+    player.Wait(6);
+    player.Tap("sheetConfirmButton");
+    TakeReward();
+    player.WaitFor("accidentalSheet/cell[1]/emptyObject");
+    OpenCard("accidentalSheet/cell[2]");
+    player.Wait(1);
+    EXPECT_FALSE(player.CanTap("topActionButton"));
+    EXPECT_EQ(player.Text("topActionButton").size(), std::string("00:00:00").size());
+    player.Back();
+
+    // A refusal leaves the button usable.
+    OpenCard("accidentalSheet/cell[0]");
+    server.RefuseNext(MissionAbandonPacket::Id, Engine::ToInt(SERVER_ERROR::NOT_FIND_MISSION_DATA));
+    player.Tap("topActionButton");
+    player.Wait(1);
+    if (player.TopView() != "mission_detail_popup") player.TapText("OK");
+    player.Tap("topActionButton");
+    player.WaitFor("accidentalSheet/cell[0]/emptyObject");
+
+    player.AdvanceClock(Engine::TimeSpan::FromDays(1));
+    player.WaitFor("accidentalSheet/cell[2]/emptyObject");
+}
+
+TEST_F(Missions, AGuideShowsOnceAndAgainFromTheHelpButton) {
+    const auto openGear = [this] {
+        player.Tap("menuButton");
+        player.Tap("inventoryButton");
+    };
+    player.SeesGuides = true;
+    player.StartAt(Page::Home);
+    openGear();
+    player.WaitFor("guide_popup/dialogText");
+    player.Back();
+    while (!player.Sees("guideImage")) player.Tap("guide_popup/continueButton");
+    EXPECT_FALSE(player.Sees("guide_popup/nextButton"));
+    player.Wait(0.4f);
+    player.Screenshot("guide_picture");
+    player.Tap("guide_popup/confirmButton");
+
+    // The page's tutorial mission follows, also only once.
+    player.WaitForView("mission_notification_popup");
+    player.Tap("confirmButton");
+    player.WaitForView("equipment_page");
+    player.Restart();
+    openGear();
+    player.WaitFor("equipment_page");
+    player.Wait(2);
+    EXPECT_EQ(player.TopView(), "equipment_page");
+
+    player.Tap("helpButton");
+    player.WaitFor("guideImage");
+    player.Wait(0.4f);
+    player.Back();
+    player.WaitForView("equipment_page");
+}
+
+}  // namespace
+}  // namespace Testing
