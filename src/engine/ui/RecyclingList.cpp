@@ -230,7 +230,9 @@ Rect RecyclingList::SlotOf(int index) const {
     size[along] = _lineLengths[index / _laneCount];
     size[across] = _laneWidth;
     used[along] = _lineStarts.back() + _lineLengths.back() - leading[along];
-    used[across] = (_laneWidth + _gap[across]) * static_cast<float>(_laneCount) - _gap[across];
+    // A centred grid also centres a first line that it cannot fill.
+    const int usedLanes = alignment == Vector2(0.5f) ? std::min(_laneCount, _shownCount) : _laneCount;
+    used[across] = (_laneWidth + _gap[across]) * static_cast<float>(usedLanes) - _gap[across];
     corner[along] = _lineStarts[index / _laneCount];
     corner[across] = leading[across] + (_laneWidth + _gap[across]) * static_cast<float>(index % _laneCount);
     corner += glm::max(_measuredSize - _padding.Total() - used, Vector2(0)) * alignment;

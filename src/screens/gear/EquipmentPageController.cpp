@@ -145,7 +145,8 @@ Task<> EquipmentPageController::ProcessPopupAsync() {
 
 void EquipmentPageController::OnForeground(const std::string& viewName) {
     PageController::OnForeground(viewName);
-    cellCreateController->RefreshCell();
+    // An open popup's selection lives in the same items.
+    if (_itemVm->EquipVcState == EquipVcState::Normal) cellCreateController->RefreshCell();
 }
 
 void EquipmentPageController::OnBackKey() {

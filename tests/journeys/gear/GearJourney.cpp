@@ -1,0 +1,393 @@
+#include "tests/support/game/Journey.h"
+
+#include "app/common/FlowNavigationHelper.h"
+#include "engine/inject/Inject.h"
+#include "fighting/simulation/FightingViewModel.h"
+#include "model/ItemViewModel.h"
+#include "model/PlayerViewModel.h"
+#include "screens/gear/EquipmentGacha.h"
+#include "screens/gear/ShowEquipmentDisplayController.h"
+#include "screens/shop/ShopViewModel.h"
+#include "tests/support/game/Angler.h"
+
+namespace Testing {
+namespace {
+
+using namespace Lurewick;
+using ::testing::HasSubstr;
+
+constexpr int CorvantSmall = 10500211, CorvantMedium = 10500221, CorvantLarge = 10500231, TinKit = 10500921,
+              BrassKit = 10500923, WolfSmall = 10500614;
+constexpr int Refused = static_cast<int>(SERVER_ERROR::NOT_ENOUHG_EXP);
+
+std::string Add(int gear, int count = 1) { return "add_item," + std::to_string(gear) + "," + std::to_string(count); }
+std::string Level(int gear, int level) { return "gear_level," + std::to_string(gear) + "," + std::to_string(level); }
+int Gold() { return Resolve<PlayerViewModel>().Gold().Value(); }
+int Pearls() { return Resolve<PlayerViewModel>().Pearl().Value(); }
+int Owned() { return Resolve<ItemViewModel>().GetCurrentEuqipInvenSlot(); }
+
+/// Can let the frames run on while the server is still thinking.
+class HastyPlayer : public GamePlayer {
+public:
+    using GamePlayer::GamePlayer;
+    bool WaitsForServer = true;
+
+private:
+    void BeforeStep() override {
+        if (WaitsForServer) GamePlayer::BeforeStep();
+    }
+};
+
+class GearJourney : public ::testing::Test {
+protected:
+    void Start(GamePlayer::Commands commands) {
+        commands.emplace_back("finish_tutorial_missions");
+        player.StartAt(Page::Home, commands);
+    }
+    void StartInGear(const GamePlayer::Commands& commands, const std::string& tab) {
+        Start(commands);
+        OpenGear();
+        player.Tap("typeTab/'" + tab + "'");
+    }
+    void OpenGear() {
+        player.Tap("menuButton");
+        player.Tap("inventoryButton");
+        player.WaitForView("equipment_page");
+    }
+    void Pick(const std::string& view, int cell) {
+        player.Tap(view + "/gear[" + std::to_string(cell) + "]");
+        player.Wait(0.3f);
+    }
+    int Listed(const std::string& view) { return static_cast<int>(player.FindAll(view + "/gear").size()); }
+    std::vector<std::string> Stats(const std::string& selector) {
+        std::vector<std::string> stats;
+        for (int i = 0; i < 4; ++i) stats.push_back(player.Text(selector + "[" + std::to_string(i) + "]"));
+        return stats;
+    }
+    /// Also past the guide of the first visit.
+    void OpenUpgrade(int cell) {
+        Pick("equipment_page", cell);
+        player.Tap("equipGradeBtn");
+        player.WaitFor("'spare gear'");
+        player.Wait(0.6f);
+        player.Screenshot("equipment_upgrade_guide");
+        player.Tap("blindBtn");
+    }
+    /// Past a mission that may be offered on the way.
+    void ReturnTo(const std::string& view) {
+        player.Wait(1);
+        if (player.TopView() == "mission_notification_popup") player.Back();
+        player.WaitForView(view);
+    }
+    /// The names of the rods that the preview holds.
+    std::string RodOnShow() {
+        player.Wait(0.3f);
+        std::string names;
+        for (const auto* holder : player.WaitFor("showEquipment")->GetComponentsInChildren<PreviewRodController>()) {
+            for (const Transform* rod : holder->GetTransform()->Child(0)->Children())
+                names += rod->GetGameObject()->Name();
+        }
+        return names;
+    }
+
+    ServerProcess server;
+    HastyPlayer player{server};
+};
+
+TEST_F(GearJourney, EquippingChangesTheRodAndTheNextFightAndSurvivesARestart) {
+    StartInGear({Add(WolfSmall), Add(CorvantSmall), Add(CorvantMedium), Add(CorvantLarge)}, "Small");
+    EXPECT_THAT(RodOnShow(), HasSubstr("harbour"));
+    player.Tap("showEquipment");
+    player.WaitFor("usedEquipInfoVc/equipGradeBtn");
+    Pick("equipment_page", 2);
+    player.Screenshot("equipment_info_both");
+    player.Back();
+    player.WaitUntilGone("unusedEquipInfoVc");
+    EXPECT_TRUE(player.Sees("usedEquipInfoVc"));
+    player.Back();
+    player.WaitUntilGone("usedEquipInfoVc");
+
+    player.Tap("equipment_page/gear/cashItemObj");
+    player.Tap("lockBtn");
+    player.WaitFor("equipment_page/gear/lockObj");
+    player.Screenshot("equipment_info_other");
+    const int attack = std::stoi(Stats("unusedEquipInfoVc/statTexts")[0]);
+    player.Tap("equipMountingBtn");
+    player.WaitUntilGone("unusedEquipInfoVc");
+    EXPECT_THAT(RodOnShow(), ::testing::AllOf(HasSubstr("wolf_small"), ::testing::Not(HasSubstr("harbour"))));
+    player.Screenshot("equipment_page_premium");
+
+    player.Restart();
+    OpenGear();
+    EXPECT_THAT(RodOnShow(), HasSubstr("wolf_small"));
+    EXPECT_TRUE(player.Sees("equipment_page/gear[0]/lockObj"));
+
+    // A set that is owned in three types; choosing it by hand also turns auto-equip off.
+    Pick("equipment_page", 1);
+    player.Screenshot("equipment_info_set");
+    player.Tap("equipMountingBtn");
+    player.WaitUntilGone("unusedEquipInfoVc");
+    player.Back();
+    player.SettleAtHome();
+    player.TapText("Gull Rock");
+    player.Tap("readyButton");
+    player.WaitForView("fishing_ready_page");
+    EXPECT_EQ(player.Text("chainStateLabel"), "3 Set");
+    player.Tap("chainButton");
+    player.WaitFor("setChainInfoTooltipDetail");
+    player.Screenshot("ready_set_tooltip");
+
+    player.Tap("equipmentChangeButton");
+    player.WaitForView("equipment_page");
+    EXPECT_EQ(player.FindAll("recommendObj").size(), 1u);
+    player.Tap("typeTab/'Small'");
+    player.Tap("equipment_page/gear/cashItemObj");
+    player.Tap("equipMountingBtn");
+    player.WaitUntilGone("unusedEquipInfoVc");
+    player.Back();
+    player.WaitForView("fishing_ready_page");
+    player.WaitFor("equipmentNameText/'Wolf'");
+    player.Tap("startButton");
+    player.TapText("Skip");
+    player.WaitForView("fighting_broadcast_page");
+    Angler angler(player);
+    angler.Cast();
+    angler.Hook();
+    EXPECT_GE(Resolve<FightingViewModel>().RodValueAttack, attack);
+}
+
+TEST_F(GearJourney, TheUpgradePreviewEqualsTheResult) {
+    const std::string popup = "equipment_enhancement_popup";
+    StartInGear({"equip_new," + std::to_string(CorvantMedium), Add(TinKit, 8), Add(BrassKit)}, "Medium");
+    OpenUpgrade(0);
+    const auto before = Stats("upgradeStatTexts");
+
+    // The brass kit is of a higher grade than the rod. Taking it back leaves no trace.
+    Pick(popup, 1);
+    player.WaitFor("warningEquipUpgradeObj");
+    Pick(popup, 1);
+    EXPECT_EQ(Stats("upgradeStatTexts"), before);
+    EXPECT_EQ(player.Text("equipmentExpText"), "0 / 40");
+    EXPECT_FALSE(player.CanTap("equipUpgradeBtn"));
+
+    // The starting rod gives just the 40 that level 2 takes.
+    Pick(popup, 0);
+    EXPECT_EQ(player.Text("equipmentExpText"), "0 / 50");
+    player.Screenshot("equipment_upgrade_preview");
+    const auto preview = Stats("upgradeStatTexts");
+    EXPECT_NE(preview, before);
+    const int gold = Gold() - std::stoi(player.Text("equipUpgradeCostText"));
+    player.Tap("equipUpgradeBtn");
+    player.WaitForView("equipment_enhancement_success_popup");
+    EXPECT_EQ(Stats("equipment_enhancement_success_popup/currentStatTexts"), preview);
+    EXPECT_EQ(Stats("beforeStatTexts"), before);
+    EXPECT_EQ(Gold(), gold);
+    player.Wait(0.5f);
+    player.Back();
+    ReturnTo(popup);
+
+    // Six of the eight tin kits fill the ladder.
+    player.Tap("equipAutoSelectBtn");
+    player.Wait(0.2f);
+    player.Screenshot("equipment_auto_select");
+    player.Tap("choiceBtn");
+    player.WaitFor("'MAX / MAX'");
+    EXPECT_EQ(player.FindAll("itemSelectObj").size(), 6u);
+    EXPECT_EQ(Resolve<ItemViewModel>().SelectableNumberOfMaterials, 6);
+    Pick(popup, 0);
+    player.WaitFor("'already picked enough'");
+    player.Tap("okButton");
+    player.Tap("equipUpgradeBtn");
+    player.Tap("okBtn");
+    ReturnTo("message_popup");
+    EXPECT_TRUE(player.SeesText("top level"));
+    player.Tap("okButton");
+    player.WaitForView("equipment_page");
+    player.WaitFor("usedEquipInfoVc/equipEvolutionBtn");
+    EXPECT_FALSE(player.Sees("equipGradeBtn"));
+}
+
+TEST_F(GearJourney, EvolutionShowsTheTrueOutcomeHoweverSlowTheServerIs) {
+    StartInGear({"equip_new," + std::to_string(CorvantMedium), Level(CorvantMedium, 10), "currency,WhitePearl,20"},
+                "Medium");
+    Pick("equipment_page", 0);
+    player.Screenshot("equipment_info_evolvable");
+    // The equipped gear's panel outlives its tab.
+    player.Tap("typeTab/'Large'");
+    player.Tap("equipEvolutionBtn");
+    player.WaitForView("equipment_evolution_popup");
+
+    server.RefuseNext(Packet::GearEvolvePacket::Id, Refused);
+    player.Tap("evolutionBtn");
+    player.WaitFor("failAni");
+    player.Wait(1);
+    player.Screenshot("equipment_evolution_failure");
+    player.WaitUntilGone("failAni");
+    if (player.TopView() != "equipment_evolution_popup") player.Tap("okButton");
+    player.WaitFor("'So close'");
+    EXPECT_EQ(Pearls(), 20);
+
+    server.DelayNext(Packet::GearEvolvePacket::Id, 3000);
+    player.WaitsForServer = false;
+    player.Tap("evolutionBtn");
+    player.Back();
+    player.Wait(3);
+    EXPECT_TRUE(player.Sees("evolIngAni"));
+    player.Screenshot("equipment_evolution_try");
+    player.WaitsForServer = true;
+    player.WaitFor("successAni");
+    player.Wait(0.6f);
+    player.Screenshot("equipment_evolution_burst");
+    player.WaitForView("equipment_evolution_success_popup");
+    EXPECT_EQ(player.FindAll("equipmentCellBase/StarAtlasImages").size(), 2u);
+    EXPECT_EQ(Pearls(), 0);
+    player.Tap("okBtn");
+    ReturnTo("equipment_page");
+}
+
+TEST_F(GearJourney, SellingPaysForAtMostTenAtATime) {
+    const std::string popup = "equipment_sell_popup";
+    StartInGear({Add(CorvantLarge, 11), Add(CorvantLarge + 1)}, "Large");
+    const int gold = Gold(), owned = Owned();
+    player.Tap("equipSaleBtn");
+    player.WaitForView(popup);
+    const int listed = Listed(popup);
+    Pick(popup, listed - 1);
+    EXPECT_EQ(player.Text("goldText"), "400");
+    EXPECT_TRUE(player.Sees("warningEquipUpgradeObj"));
+
+    player.Tap(popup + "/selectStarTypeBtn");
+    player.Wait(0.2f);
+    player.Screenshot("equipment_filter");
+    player.TapText("5 stars");
+    player.WaitFor("'No gear to sell'");
+    EXPECT_EQ(player.Text("sellEquipCnt"), "(0)");
+    EXPECT_FALSE(player.CanTap("sellBtn"));
+
+    player.Tap("equipAutoSelectBtn");
+    player.Tap("categoryToggles[1]");
+    player.Tap("gradeToggles[0]");
+    EXPECT_FALSE(player.CanTap("choiceBtn"));
+    player.Tap("gradeToggles[0]");
+    player.Tap("choiceBtn");
+    EXPECT_EQ(player.Text("sellEquipCnt"), "(10)");
+    Pick(popup, listed - 1);
+    player.WaitFor("'up to 10'");
+    player.Tap("okButton");
+    player.WaitForView(popup);
+    player.Wait(0.4f);
+    player.Screenshot("equipment_sell_selection");
+    player.Tap("sellBtn");
+    player.WaitFor("sellEquipCnt/'(0)'");
+    EXPECT_EQ(Gold(), gold + 1000);
+    EXPECT_EQ(Owned(), owned - 10);
+
+    player.Back();
+    player.WaitForView("equipment_page");
+    player.WaitFor("equipment_page/gear");
+    EXPECT_EQ(Listed("equipment_page"), listed - 10);
+    Pick("equipment_page", 0);
+    player.WaitFor("equipMountingBtn");
+}
+
+TEST_F(GearJourney, AFullInventoryLeadsToExpansion) {
+    Start({"fill_inventory", "currency,WhitePearl,45"});
+    player.TapText("Gull Rock");
+    player.Tap("readyButton");
+    player.Tap("startButton");
+    player.WaitForView("equipment_expansion_popup");
+    EXPECT_FALSE(player.CanTap("decreaseInvenBtn"));
+    player.Tap("increaseInvenBtn");
+    player.Tap("increaseInvenBtn");
+    EXPECT_EQ(player.Text("costText"), "75");
+    player.Tap("confirmButton");
+    player.WaitFor("'afford'");
+    player.Wait(0.5f);
+    player.Back();
+    player.Tap("decreaseInvenBtn");
+    EXPECT_EQ(player.Text("currentEquipText"), "30 / 40");
+    player.Tap("confirmButton");
+    player.WaitFor("'10 more slots'");
+    EXPECT_EQ(Pearls(), 0);
+
+    player.Tap("equipmentChangeButton");
+    EXPECT_EQ(player.Text("equipInvenCntText"), "30 / 40");
+    player.Tap("typeTab/'Small'");
+    player.Wait(3);
+    player.Screenshot("equipment_page_full");
+}
+
+class GearDraw : public GearJourney {
+protected:
+    /// As the shop does after a purchase.
+    void Reveal(int shopIndex, const std::vector<int>& gear) {
+        std::vector<RewardModel> rewards;
+        for (const int index : gear) rewards.emplace_back(index, 1, MasterData::RewardType::Gear);
+        const auto product =
+            std::make_shared<ShopModel>(ShopTabCategory::Gear, MasterData::Shop::Manager.GetItemByIndex(shopIndex));
+        FlowNavigationHelper::PushPopup(Popup::EquipmentGacha, {{"reward_list", rewards}, {"shopModel", product}});
+    }
+    void WaitForFaces(std::size_t count) {
+        player.WaitUntil([&] { return player.FindAll("cardFace").size() == count; }, "the cards to turn", 40);
+    }
+};
+
+TEST_F(GearDraw, CardsOpenByTapOrAllAtOnceAndADrawCanBeRepeated) {
+    constexpr int TackleCrate = 11100403;
+    Start({"currency,WhitePearl,950"});
+    const int owned = Owned();
+    Reveal(TackleCrate, {CorvantSmall, CorvantLarge + 2, WolfSmall, TinKit});
+    player.Tap("card[1]/readyButtons");
+    WaitForFaces(1);
+    player.Back();
+    EXPECT_FALSE(player.Sees("DrawAgainButton") || player.Sees("equipment_gacha_popup/closeButton"));
+    player.Wait(0.5f);
+    player.Screenshot("equipment_gacha_closed");
+
+    // Cards that are still waiting for their turn must not reach into the next draw.
+    player.Tap("OpenAtOnceButton");
+    player.Tap("DrawAgainButton");
+    player.Tap("okButton");
+    player.WaitFor("purchaseTenAni");
+    player.WaitFor("OpenAtOnceButton");
+    player.Wait(4);
+    EXPECT_EQ(player.FindAll("readyButtons").size(), 10u);
+    EXPECT_EQ(Owned(), owned + 10);
+    player.Tap("OpenAtOnceButton");
+    WaitForFaces(10);
+    player.Wait(3);
+    player.Screenshot("equipment_gacha_open");
+
+    player.Tap("DrawAgainButton");
+    player.WaitFor("'another draw'");
+    player.Tap("okButton");
+    player.Tap("card[0]/cellButton");
+    player.WaitForView("equipment_info_popup");
+    player.Wait(0.5f);
+    EXPECT_THAT(player.Text("mineEquipmentInfo/equipNameText"), HasSubstr("Harbour"));
+    player.Screenshot("equipment_info_popup");
+}
+
+TEST_F(GearDraw, ASingleCardOpensByItselfAndAFullBagLeadsToTheGearPage) {
+    constexpr int TackleBox = 11100401;
+    Start({"fill_inventory"});
+    Reveal(TackleBox, {CorvantSmall});
+    WaitForFaces(1);
+    EXPECT_FALSE(player.Sees("OpenAtOnceButton"));
+    player.Wait(0.4f);
+    player.Screenshot("equipment_gacha_single");
+    player.Tap("DrawAgainButton");
+    player.Tap("okButton");
+    player.WaitForView("equipment_page");
+}
+
+TEST(GearDrawTiming, AHighGradeHoldsUpTheNextCardAndOpenCardsAreSkipped) {
+    std::vector<EquipGachaList> cards{
+        {.grade = 5, .isOpen = true}, {.grade = 2}, {.grade = 4}, {.grade = 2}, {.grade = 2}};
+    StaggerOpening(cards);
+    const std::array expected{0.f, 0.1f, 0.6f, 3.3f, 3.8f};
+    for (std::size_t i = 0; i < cards.size(); ++i) EXPECT_FLOAT_EQ(cards[i].delaySec, expected[i]) << i;
+}
+
+}  // namespace
+}  // namespace Testing
