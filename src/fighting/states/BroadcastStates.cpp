@@ -71,7 +71,8 @@ class BroadcastLandingStateController : public LandingStateController {
         const int goalFishCount = _anglerFishingController->PlayerGoalFishCount();
         Resolve<EpisodeViewModel>()
             .RequestEpisodeRoundSuccess(goalFishCount)
-            .OnSuccess(this, [this, fish = ViewModel->BiteFishInfo] { CompleteSuccessRequest(*fish); });
+            .OnSuccess(this, [this, fish = ViewModel->BiteFishInfo] { CompleteSuccessRequest(*fish); })
+            .OnError(this, [this, fish = ViewModel->BiteFishInfo] { EndSuccessRequest(*fish); });
     }
 };
 DESCRIBE(BroadcastLandingStateController, LandingStateController) {}

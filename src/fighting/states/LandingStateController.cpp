@@ -55,9 +55,13 @@ void LandingStateController::OnExit() {
     if (!ViewModel->IsLandingSkipState && fade.Amount() > 0) fade.DoFadeOutAsync(Flash(FlashOutSeconds));
 }
 
-void LandingStateController::CompleteSuccessRequest(const BiteFishInfo& fish) {
+void LandingStateController::EndSuccessRequest(const BiteFishInfo& fish) {
     // A late answer must not count for the next fish.
     if (ViewModel->BiteFishInfo.get() == &fish) ViewModel->IsSuccessRequestCompleted = true;
+}
+
+void LandingStateController::CompleteSuccessRequest(const BiteFishInfo& fish) {
+    EndSuccessRequest(fish);
     MissionViewModel& missions = Resolve<MissionViewModel>();
     missions.AddMissionProgressByCatchFish(fish);
     missions.RequestCompletedMission();

@@ -21,6 +21,8 @@ protected:
 
     /// For the modes with missions, once the server has accepted the catch: sets that flag and counts the fish.
     void CompleteSuccessRequest(const BiteFishInfo& fish);
+    /// Only sets the flag: after a refusal the fight goes on, and the fish does not count.
+    void EndSuccessRequest(const BiteFishInfo& fish);
 
 private:
     Routine CoDirection();
