@@ -140,6 +140,19 @@ TEST_F(Missions, TheLastTutorialMissionSwapsItsTabForTheAccidentalOne) {
     EXPECT_TRUE(player.Sees("accidentalSheet/emptyObject"));
 }
 
+TEST_F(Missions, GearIsNotClaimedIntoAFullInventory) {
+    player.StartAt(Page::Home, {"fill_inventory", "mission_update,40200601"});
+    Open("tutorial");
+    OpenCard("tutorialSheet/cell[0]");
+    server.TakeRequests();
+    player.Tap("bottomActionButton");
+    player.WaitForView("equipment_expansion_popup");
+    player.Wait(0.5f);
+    player.Back();
+    player.WaitUntil([this] { return player.CanTap("bottomActionButton"); }, "the claim to be offered again");
+    EXPECT_EQ(std::ranges::count(server.TakeRequests(), MissionRewardPacket::Id), 0);
+}
+
 TEST_F(Missions, OffersAreAcceptedGivenUpPaidForAnAdvertisementOrLeftToExpire) {
     player.StartAt(Page::Home, {"finish_tutorial_missions", "offer_mission,40400001", "offer_mission,40400002",
                                 "offer_mission,40400003"});
