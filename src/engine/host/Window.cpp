@@ -9,6 +9,9 @@
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
+
+/// The software renderer now and then loses a texture of its own by the time that the process ends.
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\n"; }
 #endif
 
 namespace Engine {

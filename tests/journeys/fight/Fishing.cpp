@@ -226,6 +226,10 @@ TEST_F(FightJourney, ACaptainsRoundFitsANarrowJapaneseScreen) {
     player.Tap("retryButton");
     player.Tap("pauseButton");
     Photograph("fight_ja_pause", 0.6f);
+    player.Tap("fighting_pause_popup/settingButton");
+    player.Tap("setting_popup/closeButton");
+    player.Tap("fighting_pause_popup/helpButton");
+    player.WaitForView("guide_popup");
 }
 
 }  // namespace
