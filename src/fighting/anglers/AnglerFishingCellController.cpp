@@ -86,6 +86,7 @@ void AnglerFishingCellController::Setup(AnglerModelPtr model, Color color, Angle
     CheckMySelf(true);
     rectangle->SetAnchors({0, 1}, {0, 1});
     rectangle->SetAnchoredPosition(playerPosition);
+    rectangle->SetAsLastSibling();
 }
 
 void AnglerFishingCellController::SetupByAi(AnglerModelPtr model, Color color, AnglerFishingController* hub,

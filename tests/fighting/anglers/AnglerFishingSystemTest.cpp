@@ -1,0 +1,122 @@
+#include "fighting/anglers/AnglerFishingSystem.h"
+
+#include <gmock/gmock.h>
+
+#include "MasterData/FishTables.h"
+#include "MasterData/TsvTableData.h"
+#include "engine/assets/Content.h"
+#include "engine/core/Lists.h"
+#include "engine/scene/Runtime.h"
+#include "modes/cooperation/CooperationModels.h"
+#include "modes/tournament/TournamentViewModel.h"
+
+namespace Lurewick::Fighting {
+namespace {
+
+using namespace MasterData;
+using Packet::Common::FishSizeData;
+using ::testing::ElementsAre;
+
+class Anglers : public ::testing::Test {
+protected:
+    Anglers() { TsvTableData::EnsureLoaded(Content::Root() / "tables"); }
+
+    static const Supporter* Mc(SupporterType type) {
+        return TableExtension::GetItemByTypeLevel(Supporter::Manager, type, 1);
+    }
+
+    template <class User>
+    static std::shared_ptr<User> UserWith(std::int64_t serial) {
+        const auto user = std::make_shared<User>();
+        user->UserSn = serial;
+        user->SupporterModel = std::make_shared<SupporterModel>(Mc(SupporterType::Mc1));
+        return user;
+    }
+
+    /// The player has the serial 1, the others count on from there.
+    void SeatTeam(const std::vector<std::int64_t>& companions = {2, 3, 4}) {
+        system.Init(team, UserWith<UserCooperationModel>(1), Lists::Map(companions, &UserWith<UserCooperationModel>));
+    }
+
+    void Land(std::int64_t serial, std::vector<FishSizeData> fishes, bool isGoalFish = true) {
+        AnglerModel& angler = *system.GetAngler(serial);
+        angler.IsGoalFish = isGoalFish;
+        angler.FishLength = fishes[0].fish_length;
+        angler.FishWeight = fishes[0].fish_weight;
+        angler.fishes = std::move(fishes);
+        angler.RecordCatch();
+    }
+
+    static FishSizeData Sized(float length, float weight) { return {.fish_length = length, .fish_weight = weight}; }
+
+    Runtime runtime;
+    AnglerFishingSystem system;
+    const CooperateMode* team = nullptr;
+
+private:
+    void SetUp() override { team = *CooperateMode::Manager.begin(); }
+};
+
+TEST_F(Anglers, EachRequirementRanksByItsOwnKeysAndAnEmptyBagIsLast) {
+    SeatTeam();
+    Land(1, {Sized(9, 9)}, false);
+    Land(2, {Sized(3, 2)});
+    Land(3, {Sized(1, 1), Sized(1, 5)});
+    Land(4, {Sized(2, 2), Sized(2, 2)});
+
+    using enum GoldBadgeRequire;
+    const std::tuple<GoldBadgeRequire, std::vector<int>, float> cases[] = {{GoalFishLength, {4, 1, 3, 2}, 0},
+                                                                           {GoalFishCounts, {4, 3, 1, 2}, 5},
+                                                                           {GoalFishSumweight, {4, 3, 1, 2}, 12},
+                                                                           {GoalFishSumlength, {4, 2, 3, 1}, 9}};
+    for (const auto& [requirement, ranks, total] : cases) {
+        SCOPED_TRACE(EnumName(requirement));
+        system.GoldBadgeRequire = requirement;
+        system.RankAnglers();
+        EXPECT_EQ(Lists::Map(std::vector{1, 2, 3, 4}, [&](int sn) { return system.GetAngler(sn)->Rank; }), ranks);
+        EXPECT_EQ(system.JointTotal(), total);
+    }
+}
+
+TEST_F(Anglers, EqualWeightsAreDecidedByCountButInATournamentByLength) {
+    TournamentStage stage;
+    stage.GoalConditionType = GoldBadgeRequire::GoalFishSumweight;
+    const auto opponent = UserWith<TournamentPlayUserModel>(2);
+    opponent->FishCount = 1;
+    opponent->FishLength = opponent->FishTotalLength = 5;
+    opponent->FishTotalWeight = 4;
+    system.Init(&stage, UserWith<TournamentPlayUserModel>(1), {opponent});
+    Land(1, {Sized(1, 2), Sized(1, 2)});
+    system.RankAnglers();
+    EXPECT_EQ(system.PlayerAngler->Rank, 2);
+
+    system.Deinit();
+    SeatTeam({2});
+    system.GoldBadgeRequire = GoldBadgeRequire::GoalFishSumweight;
+    Land(2, {Sized(5, 4)});
+    Land(1, {Sized(1, 2), Sized(1, 2)});
+    system.RankAnglers();
+    EXPECT_EQ(system.PlayerAngler->Rank, 1);
+}
+
+TEST_F(Anglers, CompanionsSkipEmptySeatsAndEmptyCatches) {
+    SeatTeam({2, 0, 4});
+    EXPECT_THAT(Lists::Map(system.RivalAnglers, &AnglerModel::chargeSkillGuageValue),
+                ElementsAre(::testing::FloatEq(1.4f), ::testing::FloatEq(1.6f)));
+
+    AnglerModel& companion = *system.RivalAnglers[0];
+    companion.SetBiteFishesForCooperationAi({{}});
+    EXPECT_TRUE(companion.IsNullFriendFishSizeData());
+
+    const float hp = Fish::Manager.GetItemByIndex(team->GoalFishIndex)->Hp;
+    companion.SetBiteFishesForCooperationAi({{}, {std::vector<FishSizeData>{{.fish_index = team->GoalFishIndex}}}});
+    for (const auto& [skillValue, seconds] : {std::pair(hp / 5, 50.f), std::pair(hp, 20.f)}) {
+        companion.UserCooperationModel->StatusModel.SkillValue = skillValue;
+        system.SetNextFishingForCooperation(companion);
+        EXPECT_TRUE(companion.IsGoalFish);
+        EXPECT_FLOAT_EQ(companion.PlayTime, seconds);
+    }
+}
+
+}  // namespace
+}  // namespace Lurewick::Fighting

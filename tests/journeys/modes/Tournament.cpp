@@ -1,0 +1,209 @@
+#include "modes/tournament/TournamentViewModel.h"
+#include "screens/home/ShortcutService.h"
+#include "tests/journeys/modes/ModeJourney.h"
+
+namespace Testing {
+namespace {
+
+using Packet::TournamentGetRewardPacket;
+using Packet::TournamentStartPacket;
+
+class TournamentJourney : public ModeJourney {
+protected:
+    void Enter(const std::string& view = "tournament_page") {
+        Open("tournamentButton", "tournament_summary_popup");
+        Open("tournament_summary_popup/readyButton", view);
+    }
+
+    void GetReady() {
+        Enter();
+        Open("tournament_page/readyButton", "tournament_ready_page");
+    }
+
+    /// The player is away for that long.
+    void ComeBackAfter(int hours) {
+        player.Close();
+        player.AdvanceClock(TimeSpan::FromHours(hours));
+        server.Prepare({"attended"});
+        player.Restart();
+    }
+
+    /// Enters, and gives the heading of the reward that is handed out.
+    std::string CollectReward(const std::string& heading = "successTitleLabel") {
+        Enter("tournament_reward_popup");
+        const std::string title = player.Text(heading);
+        player.Wait(1);
+        player.Screenshot("tournament_reward_" + std::to_string(++_rewards) + "_" + heading);
+        Open("tournament_reward_popup/closeButton", "tournament_page");
+        player.WaitFor("'in your mailbox'");
+        return title;
+    }
+
+private:
+    int _rewards = 0;
+};
+
+TEST_F(TournamentJourney, BothModesOpenWithTheFifthGoldBadge) {
+    player.StartAt(Page::Home, {"clear_rounds,4"});
+    player.Tap("tournamentButton");
+    player.WaitFor("'Win 5 gold badges to take part'");
+    player.Tap("cooperationButton");
+    EXPECT_THAT(Acknowledge(), HasSubstr("Win 5 gold badges"));
+
+    server.Prepare({"clear_rounds,5"});
+    player.Restart();
+    Open("tournamentButton", "tournament_summary_popup");
+    Dismiss();
+    Open("cooperationButton", "cooperation_page");
+}
+
+TEST_F(TournamentJourney, ASeasonRunsFromQualifyingToATrophyThatIsClaimedOnce) {
+    Start({"tournament_catch,30"});
+    Enter();
+    EXPECT_THAT(player.Text("myRankCell"), HasSubstr("Going through"));
+    Open("rankingButton", "tournament_ranking_popup");
+    EXPECT_EQ(player.Text("tournamentTitleLabel"), "Season 1 Qualifier ranking");
+    EXPECT_EQ(player.Text("tournament_ranking_popup/loopScrollRect/nameLabel[0]"), Me().NickName().Value());
+    Dismiss();
+    Open("rewardButton", "tournament_reward_info_popup");
+    EXPECT_FALSE(player.Sees("receiveRewardObj"));
+
+    // The season began at four in the morning.
+    ComeBackAfter(63);
+    Open("tournamentButton", "tournament_summary_popup");
+    player.Wait(1);
+    player.Screenshot("tournament_summary_scoring");
+    EXPECT_TRUE(player.Sees("tournament_summary_popup/inCalculateObj"));
+    EXPECT_FALSE(player.Sees("tournament_summary_popup/readyButton"));
+
+    ComeBackAfter(1);
+    EXPECT_EQ(CollectReward(), "On to the Semi-final!");
+    Open("rewardButton", "tournament_reward_info_popup");
+    player.Wait(1);
+    player.Screenshot("tournament_reward_info_popup");
+    EXPECT_EQ(player.FindAll("receiveRewardObj").size(), 1u);
+    server.Prepare({"tournament_catch,30"});
+
+    ComeBackAfter(48);
+    EXPECT_EQ(CollectReward(), "On to the Final!");
+    EXPECT_EQ(player.FindAll("endObj").size(), 2u);
+    server.Prepare({"tournament_catch,1"});
+
+    ComeBackAfter(24);
+    EXPECT_EQ(CollectReward(), "Final result");
+    EXPECT_FALSE(player.CanTap("tournament_page/readyButton"));
+
+    player.Restart();
+    server.TakeRequests();
+    Enter();
+    player.Wait(2);
+    EXPECT_THAT(server.TakeRequests(), Not(Contains(TournamentGetRewardPacket::Id)));
+
+    ComeBackAfter(24);
+    Open("tournamentButton", "tournament_summary_popup");
+    Open("rankButton", "tournament_ranking_popup");
+    EXPECT_TRUE(player.Sees("myRankAreaObj"));
+    player.Tap("tabToggles[0]");
+    player.WaitFor("tournament_ranking_popup/loopScrollRect/'" + Me().NickName().Value() + "'");
+    EXPECT_FALSE(player.Sees("myRankAreaObj"));
+}
+
+TEST_F(TournamentJourney, ARefusedClaimShowsNothingAndAnEliminatedPlayerCannotFish) {
+    Start({"tournament_catch,1", "tournament_state,SemiFinal"});
+    server.RefuseNext(TournamentGetRewardPacket::Id, HarmlessError);
+    player.Tap("tournamentButton");
+    player.Tap("tournament_summary_popup/readyButton");
+    player.Wait(3);
+    player.WaitForView("tournament_page");
+    EXPECT_FALSE(player.SeesText("in your mailbox"));
+    EXPECT_EQ(player.Text("failureLabel"), "Semi-final not reached");
+    EXPECT_FALSE(player.CanTap("tournament_page/readyButton"));
+    player.Screenshot("tournament_page_eliminated");
+
+    Dismiss();
+    EXPECT_EQ(CollectReward("failureTitleLabel"), "Out in the Qualifier");
+}
+
+TEST_F(TournamentJourney, APlayCostsATicketHasNoInjuryTimeAndIsRanked) {
+    Start();
+    GetReady();
+    EXPECT_EQ(player.Text("rankDetail/rankLabel"), "-");
+    const std::string rival = player.Text("rivalCell[0]/nameLabel");
+    const int tickets = Me().TournamentEnergy().Value();
+    Open("startButton", "fighting_tournament_page");
+    EXPECT_EQ(Me().TournamentEnergy().Value(), tickets - 1);
+
+    angler.CatchFish();
+    player.Tap("continueButton", 30);
+    player.WaitFor("battleSummaryTween/fishRecordText");
+    player.Wait(0.6f);
+    player.Screenshot("tournament_fight_toast");
+    EXPECT_TRUE(player.Sees("anglerCell/'" + rival + "'"));
+
+    const int beforePause = Clock().RemainTime;
+    Runtime::SetPaused(true);
+    player.AdvanceClock(TimeSpan::FromSeconds(40));
+    Runtime::SetPaused(false);
+    EXPECT_NEAR(Clock().RemainTime, beforePause - 40, 1);
+
+    angler.Cast();
+    angler.Hook();
+    player.WaitUntil([&] { return angler.IsFighting(); }, "the fight");
+    Clock().RemainTime = 1;
+    angler.Reel([&] { return Clock().RemainTime == 0; });
+    EXPECT_TRUE(Clock().TimeOver.Value());
+    EXPECT_FALSE(player.Sees("injuryTimeObj"));
+
+    player.WaitFor("exitButton");
+    player.Screenshot("tournament_podium");
+    Open("exitButton", "tournament_page");
+    EXPECT_THAT(player.Text("myRankCell/rankLabel"), HasSubstr("Top"));
+}
+
+TEST_F(TournamentJourney, WithoutATicketOnlyAPurchaseStartsAPlay) {
+    Start({"currency,TournamentEnergy,0", "currency,TournamentEnergyFree,0"});
+    GetReady();
+    player.Tap("convertToggle");
+    player.Tap("startButton");
+    EXPECT_THAT(Acknowledge(), HasSubstr("no free tickets"));
+    player.Tap("convertToggle");
+
+    Open("startButton", "ticket_buy_popup");
+    Dismiss();
+    EXPECT_THAT(server.TakeRequests(), Not(Contains(TournamentStartPacket::Id)));
+
+    Open("startButton", "ticket_buy_popup");
+    Open("payButton", "fighting_tournament_page");
+}
+
+TEST_F(TournamentJourney, TheLastMinutesTakeNoEntriesAndTheEndLeadsHome) {
+    Start();
+    player.AdvanceClock(Resolve<TournamentViewModel>().ScheduleEndTime - NetworkService::Now() -
+                        TimeSpan::FromSeconds(200));
+    ComeBackAfter(0);
+    GetReady();
+    player.Tap("doNotStartButton");
+    player.WaitFor("'last five minutes'");
+    Open("backButton", "tournament_page");
+
+    player.AdvanceClock(TimeSpan::FromSeconds(200));
+    player.WaitForView("message_popup", 220);
+    EXPECT_THAT(Acknowledge(), HasSubstr("has ended"));
+    player.SettleAtHome();
+
+    ComeBackAfter(1);
+    Open("tournamentButton", "tournament_summary_popup");
+    EXPECT_TRUE(player.Sees("exitButton")) << "one who did not fish the qualifier has no entry";
+}
+
+TEST_F(TournamentJourney, AShortcutBringsTheOwnStandingAndTheRivals) {
+    Start({"tournament_catch,2"});
+    Resolve<ShortcutService>().PushShortcut(MasterData::Shortcut::Tournament);
+    player.WaitForView("tournament_page");
+    EXPECT_EQ(player.Text("myRankCell/nameLabel"), Me().NickName().Value());
+    Open("tournament_page/readyButton", "tournament_ready_page");
+    EXPECT_EQ(player.FindAll("DataObj").size(), 3u);
+}
+
+}  // namespace
+}  // namespace Testing
