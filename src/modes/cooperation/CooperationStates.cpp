@@ -56,8 +56,10 @@ class CooperationLandingStateController : public LandingStateController {
     COMPONENT(CooperationLandingStateController);
 
     void RequestSuccess() override {
-        Team().RequestRoundSuccess().OnSuccess(
-            this, [this, fish = ViewModel->BiteFishInfo] { CompleteSuccessRequest(*fish); });
+        Team()
+            .RequestRoundSuccess()
+            .OnSuccess(this, [this, fish = ViewModel->BiteFishInfo] { CompleteSuccessRequest(*fish); })
+            .OnError(this, [this, fish = ViewModel->BiteFishInfo] { EndSuccessRequest(*fish); });
     }
 };
 DESCRIBE(CooperationLandingStateController, LandingStateController) {}

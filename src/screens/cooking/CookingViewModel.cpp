@@ -88,7 +88,9 @@ void CookingViewModel::AddRecipeExp(const RecipeModelPtr& model, int addExp) {
 }
 
 void CookingViewModel::GetNewRecipe(int recipeIndex) {
-    if (recipeIndex != 0) _recipeModelDict.at(recipeIndex)->State = RecipeState::Unlockable;
+    if (recipeIndex == 0) return;
+    RecipeState& state = _recipeModelDict.at(recipeIndex)->State;
+    if (state == RecipeState::Lock) state = RecipeState::Unlockable;
 }
 
 bool CookingViewModel::IsNewRecipe() const {

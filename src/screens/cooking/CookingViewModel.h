@@ -47,7 +47,7 @@ public:
     /// True while the recipe is NOT opened.
     bool IsUnlockedRecipe(int recipeIndex) const;
     static void AddRecipeExp(const RecipeModelPtr& model, int addExp);
-    /// Makes it Unlockable; 0 does nothing.
+    /// Makes a locked one Unlockable; 0 does nothing.
     void GetNewRecipe(int recipeIndex);
     bool IsNewRecipe() const;
     bool AvailableUpgradeRecipe() const;

@@ -1,0 +1,128 @@
+#include "tests/journeys/broadcast/BroadcastJourney.h"
+
+namespace Testing {
+namespace {
+
+TEST_F(BroadcastJourney, NewAccountHasOneOpenRound) {
+    Start();
+    EXPECT_EQ(player.Text("broadcast_page/roundText"), "Round 1");
+    EXPECT_FALSE(player.Sees("round1/lockedImage"));
+    EXPECT_EQ(player.FindAll("lockedImage").size(), 4u);
+    EXPECT_FALSE(player.CanTap("dialogButton"));
+    EXPECT_FALSE(player.CanTap("prevSeasonButton"));
+
+    player.Tap("round2");
+    player.Tap("readyButton");
+    player.WaitFor("'Win a star in the round before'");
+    EXPECT_EQ(player.TopView(), "broadcast_page");
+
+    player.Tap("nextSeasonButton");
+    EXPECT_EQ(player.FindAll("lockedImage").size(), 5u);
+    EXPECT_FALSE(player.CanTap("nextSeasonButton"));
+    player.Tap("prevSeasonButton");
+    GetReady();
+    EXPECT_EQ(player.Text("fishing_ready_page/roundText"), "Round 1");
+    player.Tap("toggleLockButton");
+    player.WaitFor("'Clear every round of Gull Rock'");
+}
+
+TEST_F(BroadcastJourney, RefusedBeginStaysOnTheReadyPage) {
+    Start();
+    GetReady();
+    const int energy = Me().Energy().Value();
+    server.RefuseNext(Packet::EpisodeBeginPacket::Id, HarmlessError);
+    player.Tap("startButton");
+    player.Wait(3);
+    EXPECT_EQ(player.TopView(), "fishing_ready_page");
+    EXPECT_EQ(Me().Energy().Value(), energy);
+
+    player.Tap("startButton");
+    player.WaitForView("episode_direction_page");
+    EXPECT_EQ(Me().Energy().Value(), energy - 3);
+}
+
+TEST_F(BroadcastJourney, StartingWithoutEnergySendsNothing) {
+    Start({"currency,Energy,2"});
+    GetReady();
+    server.TakeRequests();
+    player.Tap("startButton");
+    player.WaitFor("'enough energy'");
+    EXPECT_THAT(server.TakeRequests(), testing::Not(testing::Contains(Packet::EpisodeBeginPacket::Id)));
+}
+
+TEST_F(BroadcastJourney, StarAndBadgeRewardsAreClaimedOnce) {
+    Start({"clear_rounds,5"});
+    EXPECT_TRUE(player.Sees("newNotiObj")) << "the second episode has just opened";
+    player.TapText("Gull Rock");
+    EXPECT_FALSE(player.Sees("newNotiObj"));
+    EXPECT_TRUE(player.Sees("rewardNotiObj"));
+    player.Wait(1);
+    player.Screenshot("broadcast_page_rewards");
+
+    const std::vector<std::string> tiles{
+        "broadcastStarRewardCells[0]/rewardButton", "broadcastStarRewardCells[1]/rewardButton",
+        "broadcastStarRewardCells[2]/rewardButton", "broadcastGoldBadgeRewardDetail/rewardButton"};
+    server.RefuseNext(Packet::GetStarBadgeRewardPacket::Id, HarmlessError);
+    const auto before = Balances();
+    player.Tap(tiles[0]);
+    player.Wait(2);
+    EXPECT_EQ(Balances(), before);
+    for (const std::string& tile : tiles) {
+        player.Tap(tile);
+        Acknowledge("receive_reward_popup");
+        player.Wait(1);
+        if (player.TopView() == "supporter_unlock_direction_popup") {
+            player.WaitFor("npcNameText");
+            player.Wait(2);
+            player.Screenshot("supporter_introduction");
+            player.Tap("confirmButton");
+        }
+        player.WaitForView("broadcast_page");
+        EXPECT_FALSE(player.CanTap(tile));
+    }
+    EXPECT_GT(Me().Gold().Value(), before.at("gold"));
+    EXPECT_TRUE(player.Sees("allReceiveReward"));
+    EXPECT_FALSE(player.Sees("rewardNotiObj"));
+
+    ExpectServerAgrees();
+    OpenCampaign();
+    player.TapText("Gull Rock");
+    EXPECT_EQ(player.FindAll("receivedObj").size(), tiles.size());
+}
+
+TEST_F(BroadcastJourney, RoundDetailsShowItsFishAndTheirRecords) {
+    Start({"fish_book,10900001", "clear_rounds,1"});
+    player.Tap("infoButton");
+    player.WaitForView("broadcast_round_info_popup");
+    const std::string name = player.Text("roundfishCollectionCell[0]/fishNameText");
+    EXPECT_NE(name, "?");
+    player.Tap("roundfishCollectionCell[0]");
+    player.WaitForView("fish_collection_detail_popup");
+    EXPECT_FALSE(player.Sees("shortcutButton"));
+    EXPECT_EQ(player.Text("myRecordController/userIdLabel"), "Angler");
+    EXPECT_NE(player.Text("worldRecordController/lengthLabel"), "-");
+    player.Tap("fish_collection_detail_popup/closeButton");
+
+    // Without the server's records, the cards of the fish before must not stay.
+    player.WaitForView("broadcast_round_info_popup");
+    server.RefuseNext(ToInt(Packet::PacketList::FishRecordData), HarmlessError);
+    player.Tap("roundfishCollectionCell[1]");
+    player.WaitForView("fish_collection_detail_popup");
+    EXPECT_EQ(player.Text("worldRecordController/lengthLabel"), "-");
+    EXPECT_EQ(player.Text("friendRecordController/lengthLabel"), "-");
+}
+
+TEST_F(BroadcastJourney, ClearedRoundReplaysItsIntro) {
+    Start({"clear_rounds,1"});
+    player.Tap("round1");
+    player.Tap("dialogButton");
+    player.WaitForView("episode_direction_page");
+    player.Tap("skipButton");
+    player.WaitForView("broadcast_page");
+    EXPECT_EQ(player.Text("broadcast_page/roundText"), "Round 1");
+    player.Tap("backButton");
+    player.WaitForView("home_page");
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,244 @@
+#include "MasterData/RewardTables.h"
+#include "engine/core/Settings.h"
+#include "engine/host/Screen.h"
+#include "fighting/controls/FightingPlayTimerController.h"
+#include "modes/broadcast/EpisodeViewModel.h"
+#include "screens/reward/ItemSpriteHelper.h"
+#include "tests/journeys/broadcast/BroadcastJourney.h"
+#include "tests/support/game/Angler.h"
+
+namespace Testing {
+namespace {
+
+class RoundJourney : public BroadcastJourney {
+protected:
+    static constexpr const char* ResultPopup = "broadcast_round_result_popup";
+
+    void EnterRound() {
+        GetReady();
+        player.Tap("startButton");
+        player.WaitUntil(
+            [&] { return player.Sees("episode_direction_page") || player.Sees("fighting_broadcast_page"); },
+            "the intro or the fight");
+        if (player.Sees("episode_direction_page")) player.Tap("episode_direction_page/skipButton");
+        player.WaitForView("fighting_broadcast_page");
+    }
+    /// Up to the overlay's buttons.
+    void LandFish() {
+        angler.CatchFish();
+        Await("fighting_broadcast_page/continueButton");
+    }
+    void CatchAndGoOn() {
+        LandFish();
+        player.Tap("fighting_broadcast_page/continueButton");
+    }
+    /// Spares the journey three minutes of waiting.
+    void RunDownTheClock() {
+        player.WaitUntil([&] { return player.CanTap("pauseButton"); }, "the next cast");
+        Resolve<Fighting::FightingPlayTimerController>().SetCheatTimeOver();
+        player.WaitFor("awardsCeremony");
+    }
+
+    void SpinRoulette() {
+        Await("rouletteController/startButton");
+        player.Tap("rouletteController/startButton");
+        player.WaitFor("effectObj");
+        player.Wait(0.7f);
+        player.Screenshot("roulette");
+
+        const auto* prize = MasterData::Reward::Manager.GetItemByIndex(Campaign().RewardBox.RouletteRewardIndex);
+        const auto group = MasterData::TableExtension::GetItemsByGroupId(MasterData::Reward::Manager, prize->GroupId);
+        const Transform* sector = player.Find("effectObj")->GetTransform()->Parent();
+        EXPECT_EQ(sector->SiblingIndex() - FirstSector, std::ranges::find(group, prize) - group.begin());
+        EXPECT_GE(sector->Up().y, std::cos(glm::pi<float>() / group.size()) - 0.001f) << "it must lie under the pin";
+
+        player.WaitForView("receive_reward_popup");
+        EXPECT_EQ(player.Text("receive_reward_popup/itemNameLabel"),
+                  ItemSpriteHelper::GetRewardIconSprite(prize->Type, prize->ItemIndex)->ItemName);
+        Acknowledge("receive_reward_popup");
+    }
+    /// True when there was a level-up.
+    bool OpenResult() {
+        Await("confirmRewardButton");
+        player.Screenshot("podium");
+        player.Tap("confirmRewardButton");
+        player.WaitForView(ResultPopup);
+        return Await("retryButton");
+    }
+    bool FinishWithAStar() {
+        RunDownTheClock();
+        SpinRoulette();
+        return OpenResult();
+    }
+
+    static EpisodeViewModel& Campaign() { return Resolve<EpisodeViewModel>(); }
+
+    /// The wheel's ground and the sectors' template come before it.
+    static constexpr int FirstSector = 2;
+    Angler angler{player};
+};
+
+TEST_F(RoundJourney, StarOpensTheNextRoundAndTheLoopGoesRound) {
+    Start({"goal_fish_only", "edit_exp,90"});
+    const int energy = Me().Energy().Value();
+    EnterRound();
+    EXPECT_EQ(Me().Energy().Value(), energy - 3);
+    LandFish();
+    player.Screenshot("catch");
+    EXPECT_TRUE(player.Sees("targetFishStampTween"));
+    EXPECT_TRUE(player.Sees("newRecordAnim"));
+    EXPECT_EQ(player.Text("fishBestRecord/lengthLabel"), player.Text("lengthText"));
+    const std::string gold = player.Text("totalGoldText");
+    EXPECT_EQ(player.Text("resultGoldText"), "+ " + gold);
+    player.Tap("fighting_broadcast_page/continueButton");
+    EXPECT_TRUE(FinishWithAStar()) << "a level-up was due";
+    player.Screenshot("broadcast_round_result_popup_counted");
+
+    const int before = Me().Energy().Value();
+    player.Tap("retryButton");
+    player.WaitUntilGone(ResultPopup);
+    EXPECT_EQ(Me().Energy().Value(), before - 3);
+    CatchAndGoOn();
+    FinishWithAStar();
+    EXPECT_EQ(player.Text("goldLabel"), gold) << "only this round's fish count";
+
+    // The second round has another wheel.
+    player.Tap("selectRoundButton");
+    player.WaitForView("broadcast_page");
+    player.Tap("round2");
+    EnterRound();
+    CatchAndGoOn();
+    CatchAndGoOn();
+    FinishWithAStar();
+    player.Tap(std::string(ResultPopup) + "/homeButton");
+    player.SettleAtHome();
+
+    ExpectServerAgrees();
+    OpenCampaign();
+    EXPECT_EQ(player.Text("broadcast_page/roundText"), "Round 3");
+    EXPECT_EQ(player.FindAll("lockedImage").size(), 2u);
+}
+
+TEST_F(RoundJourney, RefusedCompletionGrantsNothingAndARefusedRetryStays) {
+    Start({"goal_fish_only"});
+    EnterRound();
+    CatchAndGoOn();
+    const auto before = Balances();
+    server.RefuseNext(Packet::EpisodeCompletePacket::Id, HarmlessError);
+    RunDownTheClock();
+    OpenResult();
+    EXPECT_EQ(player.Text("goldLabel"), "0");
+    EXPECT_FALSE(player.Sees("selectRoundButton"));
+
+    server.RefuseNext(Packet::EpisodeBeginPacket::Id, HarmlessError);
+    player.Tap("retryButton");
+    player.Wait(3);
+    EXPECT_TRUE(player.CanTap("retryButton"));
+    EXPECT_EQ(Balances(), before);
+    ExpectServerAgrees();
+}
+
+TEST_F(RoundJourney, RoundWithoutAStarOffersAdviceUntilThatIsDismissed) {
+    Start();
+    EnterRound();
+    RunDownTheClock();
+    Await("confirmRewardButton");
+    player.Tap("confirmRewardButton");
+    player.WaitForView("broadcast_round_failure_popup");
+    player.Tap("guideButtons[1]");
+    player.Screenshot("broadcast_round_failure_popup_guide");
+    EXPECT_THAT(player.Text("guideLabel"), testing::HasSubstr("training"));
+    player.Tap("commonGuideObj/backButton");
+    player.Tap("neverSeeAgainForDayBtn");
+
+    player.Tap("retryButton");
+    player.WaitUntilGone(ResultPopup);
+    RunDownTheClock();
+    Await("confirmRewardButton");
+    player.Tap("confirmRewardButton");
+    player.WaitUntil([&] { return player.CanTap("retryButton"); }, "the result's buttons");
+    player.Wait(1);
+    EXPECT_EQ(player.TopView(), ResultPopup);
+}
+
+TEST_F(RoundJourney, CatchGoesOnAfterARefusedReportOrARefusedKeep) {
+    Start({"goal_fish_only"});
+    EnterRound();
+    LandFish();
+    server.RefuseNext(Packet::EpisodeHoldFishPacket::Id, HarmlessError);
+    player.Tap("saveMaterialButton");
+    player.Wait(1);
+    EXPECT_TRUE(player.CanTap("fighting_broadcast_page/continueButton"));
+    player.Tap("saveMaterialButton");
+    player.WaitFor("'in your fridge'");
+
+    server.RefuseNext(Packet::EpisodeSuccessPacket::Id, HarmlessError);
+    LandFish();
+    EXPECT_EQ(player.Text("saveMaterialCountLabel"), "(1/3)");
+    EXPECT_EQ(player.Text("resultGoldText"), "+ 0");
+    EXPECT_EQ(player.Text("fishBestRecord/lengthLabel"), "-");
+}
+
+TEST_F(RoundJourney, FirstClearOfALastRoundGetsAFinaleAndItsBadge) {
+    Start({"clear_rounds,4", "goal_fish_only", "equip_new,10500634", "level,20"});
+    EnterRound();
+    while (!Campaign().Analytics.IsClear()) CatchAndGoOn();
+    RunDownTheClock();
+    player.WaitFor("subtitleImage");
+    player.Wait(1);
+    player.Screenshot("podium_finale");
+    while (player.Sees("dialogueObj")) {
+        player.Tap("dialogueObj/continueButton");
+        player.Wait(0.5f);
+    }
+    SpinRoulette();
+    player.Tap("confirmRewardButton");
+    player.WaitFor("badgeAcquireLabel");
+    player.Wait(0.6f);
+    player.Screenshot("gold_badge");
+    Await("selectRoundButton");
+    player.Tap("selectRoundButton");
+    player.WaitForView("broadcast_page");
+    EXPECT_TRUE(player.Sees("newNotiObj"));
+    Await("broadcastGoldBadgeRewardDetail/rewardButton");
+}
+
+// A screenshot fails the test for each text that does not fit.
+TEST_F(RoundJourney, TheLoopFitsANarrowJapaneseScreen) {
+    const auto look = [&](const std::string& view) {
+        player.WaitForView(view);
+        player.Wait(1);
+        player.Screenshot("ja_" + view);
+    };
+    Settings::Set("device.locale", "ja_JP");
+    player.PhotographsViews = false;
+    Start({"goal_fish_only"});
+    Screen::SetPixelSize(1024, 768);
+    look("broadcast_page");
+    player.Tap("infoButton");
+    look("broadcast_round_info_popup");
+    player.Tap("roundfishCollectionCell[0]");
+    look("fish_collection_detail_popup");
+    player.Tap("fish_collection_detail_popup/closeButton");
+    player.Tap("broadcast_round_info_popup/closeButton");
+    player.Tap("readyButton");
+    look("fishing_ready_page");
+    player.Tap("startButton");
+    player.Tap("episode_direction_page/skipButton");
+    LandFish();
+    look("fighting_broadcast_page");
+    player.Tap("fighting_broadcast_page/continueButton");
+    RunDownTheClock();
+    Await("rouletteController/startButton");
+    player.Tap("rouletteController/startButton");
+    player.Screenshot("ja_roulette");
+    Acknowledge("receive_reward_popup");
+    Await("confirmRewardButton");
+    player.Screenshot("ja_podium");
+    player.Tap("confirmRewardButton");
+    Await("retryButton");
+    look(ResultPopup);
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,56 @@
+#include "app/common/FlowNavigationHelper.h"
+#include "engine/assets/Template.h"
+#include "engine/behaviour/Behaviour.h"
+#include "modes/result/RouletteRewardDetailController.h"
+#include "screens/cooking/CookingViewModel.h"
+#include "tests/journeys/broadcast/BroadcastJourney.h"
+
+namespace Testing {
+namespace {
+
+TEST_F(BroadcastJourney, RouletteWithNothingToShowEndsByItself) {
+    player.StartAt(Page::Home);
+    auto* roulette = Template::FromXml("<roulette/>", "roulette.xml")
+                         ->Instantiate(player.Find("home_page")->GetTransform())
+                         ->GetComponent<RouletteRewardDetailController>();
+    const std::optional gold = Packet::Common::RewardCurrencyData{};
+    // A prize from another group, an unknown group, and a prize that the server did not describe.
+    for (const Parameters& draw : {Parameters{{"roulette_index", 1012}, {"reward_index", 1}, {"currency_reward", gold}},
+                                   Parameters{{"roulette_index", -1}, {"reward_index", 1}, {"currency_reward", gold}},
+                                   Parameters{{"roulette_index", 1011}, {"reward_index", 1}}}) {
+        roulette->PushAndShow(draw);
+        EXPECT_FALSE(roulette->EndRewardSignal.Value());
+        player.Wait(0.1f);
+        EXPECT_TRUE(roulette->EndRewardSignal.Value());
+    }
+}
+
+TEST_F(BroadcastJourney, GainedSupportersAreIntroducedInTurnAndAnOwnedOneKeepsItsLevel) {
+    using MasterData::SupporterType;
+    player.StartAt(Page::Home, {"supporter,Mc2,4"});
+    auto& supporters = Resolve<SupporterViewModel>();
+    const SupporterModelPtr owned = supporters.GetModelBySupporterType(SupporterType::Mc2);
+    const SupporterModelPtr gained = supporters.GetModelBySupporterType(SupporterType::Mc1);
+    const RecipeModelPtr recipe = Resolve<CookingViewModel>().GetRecipe(owned->LevelData->HoldingFoodGroupId);
+    recipe->State = RecipeState::Opened;
+    for (const auto& model : {owned, gained}) supporters.AddReadyToUnlockSupporterIndex(model->Data.front()->Index);
+    FlowNavigationHelper::PushPopup(Popup::SupporterUnlockDirection);
+
+    EXPECT_EQ(player.Text("resultSubController/confirmText"), "OK(1)");
+    player.Tap("resultSubController/confirmButton");
+    EXPECT_EQ(player.Text("resultSubController/npcNameText"), "Mara");
+    EXPECT_EQ(player.Text("resultSubController/confirmText"), "OK");
+    player.Tap("resultSubController/confirmButton");
+    player.WaitForView("home_page");
+    player.Wait(1);
+
+    EXPECT_EQ(owned->Level, 4);
+    EXPECT_EQ(recipe->State, RecipeState::Opened);
+    EXPECT_EQ(owned->SlotState, SupporterSlotState::Equipped);
+    EXPECT_EQ(gained->SlotState, SupporterSlotState::New);
+    EXPECT_TRUE(TreeVariables::Global().IsTrue("reward_mc1"));
+    EXPECT_TRUE(supporters.GetReadyToUnlockSupporterList().empty());
+}
+
+}  // namespace
+}  // namespace Testing
