@@ -79,7 +79,7 @@ private:
     Ref<Button> campaignButton, matchButton, cooperationButton, tournamentButton, shopShortCutButton, seasonPassBtn;
     Ref<GameObject> onContinuityFishingObj, noticeSingleMode, eventModeObject;
     Ref<GameObject> matchLockImage, onCalculateMatchObj, noticeMatch, cooperationLockImage, noticeCooperation;
-    Ref<GameObject> prepareObj, inProgressObj, inCalculateObj, resultObj, lockTournamentObj;
+    Ref<GameObject> prepareObj, inProgressObj, inCalculateObj, resultObj, lockTournamentObj, tournamentMarks;
     Ref<GameObject> shopEventObj, shopNoticeObj, seasonPassGetRewardGo;
     std::vector<Ref<GameObject>> seasonPassTierImgGoArr, seasonPassTierTextGoArr;
     Ref<Text> continuityFishingStateLabel, campaignProgressLabel, inProgressLabel, inCalculateLabel, seasonPassTimeText;
@@ -104,7 +104,7 @@ DESCRIBE(HomePageController, PageController) {
     BIND(campaignButton, matchButton, cooperationButton, tournamentButton, shopShortCutButton, seasonPassBtn,
          onContinuityFishingObj, noticeSingleMode, eventModeObject, matchLockImage, onCalculateMatchObj, noticeMatch,
          cooperationLockImage, noticeCooperation, prepareObj, inProgressObj, inCalculateObj, resultObj,
-         lockTournamentObj, shopEventObj, shopNoticeObj, seasonPassGetRewardGo, seasonPassTierImgGoArr,
+         lockTournamentObj, tournamentMarks, shopEventObj, shopNoticeObj, seasonPassGetRewardGo, seasonPassTierImgGoArr,
          seasonPassTierTextGoArr, continuityFishingStateLabel, campaignProgressLabel, inProgressLabel, inCalculateLabel,
          seasonPassTimeText, repeatRewardController, rankDetail, homeGuideDetail);
 }
@@ -213,6 +213,7 @@ void HomePageController::ShowRedDotsAndLocks() {
     matchLockImage->SetActive(!matchOpen);
     cooperationLockImage->SetActive(!cooperationOpen);
     lockTournamentObj->SetActive(_tournamentVm->CheckEnterableState());
+    tournamentMarks->SetActive(!lockTournamentObj->IsActiveSelf());
 }
 
 void HomePageController::ShowBroadcastProgress() {

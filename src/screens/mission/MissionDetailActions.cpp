@@ -12,6 +12,7 @@
 #include "screens/ads/AdvertisementsViewModel.h"
 #include "screens/mission/MissionDetailPopupController.h"
 #include "screens/mission/MissionRewards.h"
+#include "screens/supporter/SupporterScreens.h"
 #include "screens/supporter/SupporterViewModel.h"
 
 namespace Lurewick {
@@ -108,6 +109,7 @@ Task<> MissionDetailPopupController::CompleteStoryMissionActionAsync(StoryMissio
     SetSupporterExpFromMissionReward(model->Row);
     co_await ShowMissionRewardPopupAsync(*claim, model->Row);
     Broker::Publish(StoryMissionSortMessage{});
+    Broker::Publish(RefreshPageMessage{});
     co_await CloseAsync(claim->reward_suppoter);
 }
 

@@ -113,6 +113,17 @@ TEST_F(TestScenes, TheCameraRigPlaysEachShot) {
     WaitForShot(VCam::Success);
 }
 
+TEST_F(TestScenes, TheRivalsFishOnceTheFightIsReady) {
+    Open("TestAi");
+    const auto rivals = [&] { return player.Text("anglerPanel"); };
+    const std::string atEntry = rivals();
+    for (const char* button : {"readyButton", "castingButton", "hookingButton", "playButton"}) player.Tap(button);
+    player.WaitUntil([&] { return rivals() != atEntry; }, "a rival to do something", 90);
+    player.Wait(10);
+    player.Screenshot("dev_rivals");
+    for (const char* button : {"landingButton", "failureButton"}) player.Tap(button);
+}
+
 TEST_F(TestScenes, TheRodCasts) {
     Open("TestRod");
     player.Tap("castingButton");

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "BaseFrame/Namespace.h"
+#include "engine/scene/GameObject.h"
+#include "screens/supporter/SupporterModel.h"
+
+namespace Engine {
+class Image;
+class Text;
+class TweenAnimation;
+}  // namespace Engine
+
+namespace BaseFrame {
+class AtlasImage;
+}
+
+// What the supporter page and its popups share.
+namespace Lurewick {
+
+/// From the detail popup: equip this supporter, or find another for its slot.
+struct SupporterAccompanyMessage {
+    SupporterModelPtr model;
+};
+struct SupporterChangeMessage {
+    SupporterModelPtr model;
+};
+/// From the change popup: the pro in that slot makes room, or the choice was given up.
+struct EquippedProChangeMessage {
+    int SlotIndex = 0;
+};
+struct SelectCancelMessage {};
+/// A supporter has changed, so an open supporter page redraws.
+struct RefreshPageMessage {};
+
+/// The change popup's parameter "type".
+NAMED_ENUM(SupporterChangeTarget, EquippedPro, McSupporterCells, ProSupporterCells);
+
+/// `<supporterHeart>`: the level and its progress. It beats and shines when the level can rise, or is the last.
+class SupporterHeart : public Component {
+    COMPONENT(SupporterHeart);
+
+public:
+    void Show(const SupporterModel& model, int shownLevel);
+
+private:
+    Ref<AtlasImage> heartImage;
+    Ref<Text> heartLevelText, heartExpText;
+    Ref<GameObject> heartTextBoxImage, heartLight;
+    Ref<TweenAnimation> heartTween;
+};
+
+/// `<supporterPanel>`: the large picture of whoever is in a slot.
+class SupporterUIComponents : public Component {
+    COMPONENT(SupporterUIComponents);
+
+public:
+    /// Also takes the placeholder of an empty or locked slot.
+    void Show(const SupporterModel& model);
+
+private:
+    Ref<GameObject> EmptyObject, MainObject, SkillObject, SlotExpandText;
+    Ref<Image> NpcImage, NpcSkillImage;
+    Ref<AtlasImage> EmptyIconImage;
+    Ref<Text> NpcSkillCostText, NpcNickNameText, NpcNameText;
+    Ref<SupporterHeart> NpcHeart;
+};
+
+}  // namespace Lurewick

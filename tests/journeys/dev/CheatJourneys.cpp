@@ -1,0 +1,103 @@
+#include "MasterData/MissionTables.h"
+#include "dev/ComboBox.h"
+#include "engine/assets/Localization.h"
+#include "engine/core/Settings.h"
+#include "model/ItemViewModel.h"
+#include "model/PlayerViewModel.h"
+#include "tests/support/game/Journey.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Lurewick;
+
+TEST(CheatOptions, TheIndexFollowsTheLastMarker) {
+    EXPECT_EQ(IndexOfOption("Pine rod (old)\n(301)", '('), 301);
+    EXPECT_EQ(IndexOfOption("a < b\n<-7>", '<'), -7);
+    for (const char* option : {"", "301", "Pine <", "Pine <>", "Pine <x>"}) EXPECT_FALSE(IndexOfOption(option, '<'));
+}
+
+class Cheats : public Journey {
+protected:
+    void SetUp() override {
+        player.StartAt(Page::Home);
+        // Any earlier, and the title would ask for the development login.
+        Settings::Set("development", "true");
+    }
+    void Open(const std::string& tab) {
+        player.SettleAtHome();
+        player.Tap("menuButton");
+        player.Tap("cheatButton");
+        player.WaitForView("cheat_popup");
+        player.Tap("cheat_popup/'" + tab + "'");
+    }
+    void Pick(const std::string& list, int row) {
+        player.Tap(list);
+        player.Tap("option[" + std::to_string(row) + "]");
+    }
+    void Apply() {
+        player.TapText("Apply");
+        player.WaitUntilGone("cheat_popup");
+    }
+};
+
+TEST_F(Cheats, EachSheetChangesTheAccount) {
+    Open("Account");
+    player.Type("accountExpInputField", "0");
+    player.TapText("Apply");
+    player.Type("accountExpInputField", "5000");
+    Apply();
+    const int level = Resolve<PlayerViewModel>().Level().Value();
+    EXPECT_GT(level, 2);
+
+    Open("Gear");
+    const auto gearBefore = Resolve<ItemViewModel>().HaveItems().size();
+    Pick("arrow", 0);
+    player.Type("gearAmountInputField", "2");
+    player.Screenshot("cheat_popup_gear");
+    Apply();
+    EXPECT_EQ(Resolve<ItemViewModel>().HaveItems().size(), gearBefore + 2);
+
+    Open("Mail");
+    EXPECT_FALSE(player.CanTap("requestButton"));
+    Pick("itemTypeDropDownList", 0);
+    Pick("arrow", 0);
+    player.Type("itemAmountInputField", "10");
+    Apply();
+
+    Open("Missions");
+    player.Type("itemIndexInputField", std::to_string((*MasterData::StoryMission::Manager.begin())->Index));
+    Apply();
+
+    Open("Training");
+    Pick("trainingTypeDropDownList", 1);
+    player.Tap("lvSlider");
+    Apply();
+
+    Open("Collection");
+    Pick("arrow", 0);
+    Apply();
+
+    Settings::Set("development", "false");
+    player.Restart();
+    EXPECT_EQ(Resolve<PlayerViewModel>().Level().Value(), level);
+    EXPECT_EQ(Resolve<ItemViewModel>().HaveItems().size(), gearBefore + 2);
+}
+
+TEST_F(Cheats, TheLanguageSwitchesWhileThePopupStaysOpen) {
+    Open("Language");
+    player.Tap("changeButton2");
+    EXPECT_EQ(Localization::Language(), "zh-TW");
+    player.WaitFor("cheat_popup/'作弊'");
+}
+
+TEST_F(Journey, APlayersMenuOffersNoCheats) {
+    player.StartAt(Page::Home);
+    player.Tap("menuButton");
+    player.WaitFor("settingButton");
+    EXPECT_FALSE(player.Sees("cheatButton"));
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,210 @@
+#include "engine/core/Settings.h"
+#include "platform/Analytics.h"
+#include "platform/Notifications.h"
+#include "tests/support/game/Journey.h"
+
+namespace Testing {
+namespace {
+
+using Engine::Runtime;
+using Engine::TimeSpan;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr int Login = 10001;
+
+/// The ids from the first `first` to the next `last`.
+std::vector<int> Between(const std::vector<int>& ids, int first, int last) {
+    const auto start = std::ranges::find(ids, first);
+    const auto end = std::find(start, ids.end(), last);
+    return {start, end == ids.end() ? end : end + 1};
+}
+
+TEST_F(Journey, AReturningPlayerGoesFromTheLogoToTheHomePage) {
+    server.PrepareNewAccounts({"skip_tutorial", "nickname,Angler", "attended", "no_events"});
+    player.Launch();
+    player.WaitForView("logo_page");
+    player.WaitForView("platform_login_popup");
+    player.Tap("guestLoginButton");
+    player.WaitForView("asset_bundle_download_popup");
+    EXPECT_THAT(player.Text("sizeLabel"), testing::ContainsRegex("[0-9]+ [KM]B"));
+    player.Tap("downloadButton");
+    player.Tap("guideButton");
+    player.WaitForView("loading_guide_popup");
+    player.WaitUntil([&] { return player.CanTap("playButton"); }, "the guide to close by itself");
+    player.Screenshot("title_page");
+    player.Tap("playButton");
+    player.SettleAtHome();
+    player.Wait(6);
+    player.Screenshot("home_page");
+
+    EXPECT_EQ(player.Text("idLabel"), "Angler");
+    EXPECT_NE(player.Text("mcDialogText"), "");
+    EXPECT_THAT(Between(server.TakeRequests(), 10009, 10027),
+                ElementsAre(10009, 10015, 10707, testing::_, 10201, 11001, 14001, 10111, 10601, 10301, 10024, 10010,
+                            10701, 10705, 10801, 10401, 10011, 11101, 13101, 10503, 10404, 11201, 11202, 15001, 10027));
+    EXPECT_THAT(Platform::Analytics::Recorded(), Contains("attribution a00_game_install af_quantity=1"));
+
+    // The second start asks nothing.
+    player.Close();
+    player.Launch();
+    player.WaitUntil([&] { return player.CanTap("playButton"); }, "the play button");
+}
+
+TEST_F(Journey, AFreshInstallReachesTheTutorialWithoutTheDataRequests) {
+    player.StartAt(Page::TutorialIntro);
+    const auto requests = server.TakeRequests();
+    EXPECT_THAT(requests, Contains(Login));
+    EXPECT_THAT(requests, Not(Contains(10201)));
+}
+
+TEST_F(Journey, MaintenanceShowsItsWindowOrNoDatesWhenThatIsMalformed) {
+    server.Set("server.maintenance", "true");
+    server.Set("server.maintenance_time", "2027-03-01 04:00:00,2027-03-01 06:30:00");
+    player.Launch();
+    player.WaitForView("maintenance_popup");
+    EXPECT_THAT(player.Text("dayText"), HasSubstr("2027/03/01"));
+    EXPECT_THAT(player.Text("timeText"), HasSubstr("04:00 ~ 06:30"));
+
+    server.Set("server.maintenance_time", "soon");
+    player.Close();
+    player.Launch();
+    player.WaitForView("maintenance_popup");
+    EXPECT_FALSE(player.Sees("dayText"));
+}
+
+TEST_F(Journey, ANewerVersionStopsTheTitle) {
+    server.Set("server.required_version", "9.0.0");
+    player.Launch();
+    player.WaitFor("'new version'");
+    player.Tap("okButton");
+    player.WaitUntil(Runtime::IsQuitRequested, "the game to quit");
+    EXPECT_THAT(Platform::Analytics::Recorded(), Contains(HasSubstr("market://details?id=")));
+    EXPECT_THAT(server.TakeRequests(), Not(Contains(Login)));
+}
+
+TEST_F(Journey, WithTheServerDownThePlayerRetriesAndGetsInOnceItIsUp) {
+    server.Kill();
+    player.Launch();
+    player.WaitForView("alert_popup");
+    server.Start();
+    player.Tap("okButton");
+    player.ReachPlayButton();
+}
+
+TEST_F(Journey, ARefusedLoginLeadsBackToAUsableTitle) {
+    player.StartAt(Page::Title, {"skip_tutorial", "attended", "no_events"});
+    server.RefuseNext(Login, 205);
+    player.Tap("playButton");
+    player.WaitFor("'did not accept'");
+    player.Tap("okButton");
+    player.ReachPlayButton();
+    player.Tap("playButton");
+    player.SettleAtHome();
+}
+
+TEST_F(Journey, AEuropeanPlayerIsAskedOnceAndARefusalLeadsOnlyToQuitting) {
+    Engine::Settings::Set("device.locale", "en_IE");
+    player.Launch();
+    player.WaitForView("gdpr_terms_popup");
+    player.Tap("preferencesButton");
+    player.Tap("preferencesPrivacyPolicyDisagreeButton");
+    player.Tap("quitButton");
+    EXPECT_TRUE(Runtime::IsQuitRequested());
+
+    player.Close();
+    player.Launch();
+    player.Tap("privacyReadAndAgreeButton");
+    player.ReachPlayButton();
+    player.Restart(Page::Title);
+}
+
+TEST_F(Journey, AKoreanPlayerConsentsReadsTheNoticesAndGetsReminders) {
+    Engine::Settings::Set("device.locale", "ko_KR");
+    server.PrepareNewAccounts({"skip_tutorial", "attended", "no_events", "currency,Energy,1"});
+    player.Launch();
+    player.WaitForView("privacy_terms_popup");
+    player.Tap("privacyPoliceDetail/confirmToggle");
+    EXPECT_FALSE(player.CanTap("confirmButton"));
+    player.Tap("termsServiceDetail/confirmToggle");
+    player.Tap("notificationToggle");
+    player.Tap("confirmButton");
+    player.Tap("okButton");
+    player.ReachPlayButton();
+    player.Tap("playButton");
+    player.WaitForView("qeth_web_popup", 60);
+    player.WaitFor("paragraphSample");
+    player.Screenshot("qeth_web_popup");
+    player.SettleAtHome();
+
+    EXPECT_THAT(Platform::Notifications::Scheduled(), IsEmpty());
+    Runtime::SetPaused(true);
+    const auto planned = Platform::Notifications::Scheduled();
+    EXPECT_GE(planned.size(), 13u);
+    EXPECT_THAT(planned, Contains(testing::Field(&Platform::Notifications::Notification::title, "에너지 충전 완료")));
+    Runtime::SetPaused(false);
+    EXPECT_THAT(Platform::Notifications::Scheduled(), IsEmpty());
+}
+
+TEST_F(Journey, TheDevelopmentLoginChoosesTheAccount) {
+    Engine::Settings::Set("development", "true");
+    player.StartAt(Page::Title, {"skip_tutorial", "attended", "no_events"});
+    player.Tap("playButton");
+    player.WaitForView("dev_login_popup");
+    player.Type("uuidInputField", "tester-1");
+    player.Tap("loginButton");
+    player.SettleAtHome();
+}
+
+TEST_F(Journey, AttendancePaysOnceADay) {
+    constexpr int AttendanceCheck = 10012;
+    player.StartAt(Page::Title, {"skip_tutorial", "no_events"});
+    player.Tap("playButton");
+    player.WaitForView("attendance_popup", 60);
+    EXPECT_THAT(player.Text("rewardNoticeText"), HasSubstr("Day 1"));
+    player.SettleAtHome();
+    player.Restart();
+    EXPECT_EQ(std::ranges::count(server.TakeRequests(), AttendanceCheck), 1);
+
+    player.AdvanceClock(TimeSpan::FromDays(1));
+    player.Restart();
+    player.Tap("menuButton");
+    player.WaitForView("menu_popup");
+    player.Tap("attendanceButton");
+    EXPECT_THAT(player.Text("rewardNoticeText"), HasSubstr("Day 2"));
+    player.Wait(2);
+    EXPECT_EQ(std::ranges::count(server.TakeRequests(), AttendanceCheck), 1);
+}
+
+TEST_F(Journey, TheModeLocksFollowProgress) {
+    player.StartAt(Page::Home);
+    for (const char* lock : {"matchLockImage", "cooperationLockImage", "lockTournamentObj"}) EXPECT_TRUE(player.Sees(lock));
+    player.Tap("matchButton");
+    player.WaitFor("'Clear every round'");
+    player.Tap("okButton");
+    player.Tap("cooperationButton");
+    player.WaitFor("'5 gold badges'");
+
+    server.Prepare({"clear_rounds,5"});
+    player.Restart();
+    for (const char* lock : {"matchLockImage", "cooperationLockImage", "lockTournamentObj"}) EXPECT_FALSE(player.Sees(lock));
+    player.Screenshot("home_page_unlocked");
+}
+
+TEST_F(Journey, BackAsksBeforeQuitting) {
+    player.StartAt(Page::Home);
+    player.Back();
+    player.Tap("cancelButton");
+    player.WaitForView("home_page");
+    EXPECT_FALSE(Runtime::IsQuitRequested());
+    player.Wait(1);
+    player.Back();
+    player.Tap("okButton");
+    player.WaitUntil(Runtime::IsQuitRequested, "the game to quit");
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,228 @@
+#include "app/common/LocalizeHelper.h"
+#include "model/PlayerViewModel.h"
+#include "model/notice/NoticeViewModel.h"
+#include "net/packet/records/SupporterPackets.h"
+#include "screens/cooking/CookingViewModel.h"
+#include "screens/supporter/SupporterViewModel.h"
+#include "tests/support/game/Journey.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Lurewick;
+using MasterData::SupporterType;
+using Slot = EquipSupporterSlot;
+
+class Supporters : public Journey {
+protected:
+    void Open(const char* menuButton, const char* page) {
+        player.Tap("menuButton");
+        player.Tap(menuButton);
+        player.WaitForView(page);
+    }
+    static SupporterViewModel& Crew() { return Resolve<SupporterViewModel>(); }
+    static int Pearls() { return Resolve<PlayerViewModel>().Pearl().Value(); }
+    static std::string NameOf(SupporterType type) {
+        return "'" + LocalizeHelper::FromName(Crew().GetModelBySupporterType(type)->NameTerm) + "'";
+    }
+    void WaitForSeat(Slot slot, SupporterType type) {
+        player.WaitUntil([&] { return Crew().GetEquipSlot(slot)->Type == type; }, EnumName(type) + " in the slot");
+        player.WaitForView("supporter_page");
+    }
+    void BringAlong(SupporterType type) {
+        player.Tap("supporterScroll/" + NameOf(type));
+        player.Tap("accompanyButton");
+    }
+    void BuySlot() {
+        player.Tap("SlotExpandText");
+        player.Tap("consume_currency_popup/priceLabel");
+        player.WaitForView("supporter_page");
+        player.Wait(0.5f);
+    }
+};
+
+TEST_F(Supporters, ProsFillBoughtSlotsAndThenOneMustMakeRoom) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "currency,WhitePearl,400", "supporter,Pro1,3", "supporter,Pro2,10", "supporter,Pro3,1"});
+    Open("supporterButton", "supporter_page");
+    BringAlong(SupporterType::Pro1);
+    player.WaitFor("'Open a pro slot first.'");
+
+    BuySlot();
+    EXPECT_EQ(Pearls(), 350);
+    BringAlong(SupporterType::Pro1);
+    WaitForSeat(Slot::ProSlot01, SupporterType::Pro1);
+
+    BuySlot();
+    EXPECT_EQ(Pearls(), 100);
+    player.Tap("EmptyIconImage");
+    player.WaitForView("supporter_change_popup");
+    player.Tap("supporterListScroll/" + NameOf(SupporterType::Pro2));
+    WaitForSeat(Slot::ProSlot02, SupporterType::Pro2);
+    player.Wait(1);
+    player.Screenshot("supporter_page_full");
+
+    BringAlong(SupporterType::Pro3);
+    player.WaitFor("proArea");
+    player.Wait(1);
+    player.Screenshot("supporter_change_popup_pros");
+    player.Tap("proArea/" + NameOf(SupporterType::Pro1));
+    WaitForSeat(Slot::ProSlot01, SupporterType::Pro3);
+    EXPECT_EQ(Crew().GetModelBySupporterType(SupporterType::Pro1)->SlotState, SupporterSlotState::Normal);
+
+    player.Restart();
+    EXPECT_EQ(Crew().GetEquipSlot(Slot::ProSlot01)->Type, SupporterType::Pro3);
+    EXPECT_EQ(Crew().GetEquipSlot(Slot::ProSlot02)->Type, SupporterType::Pro2);
+}
+
+TEST_F(Supporters, ARefusedChangeLeavesTheCandidatesInSight) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "supporter,Mc1,1"});
+    Open("supporterButton", "supporter_page");
+    player.Tap("mcChangeButton");
+    server.RefuseNext(Packet::SupporterChangePacket::Id, ToInt(Packet::SERVER_ERROR::NOT_FIND_SUPPORTER));
+    player.Tap("supporterListScroll/" + NameOf(SupporterType::Mc1));
+    player.Wait(1);
+    EXPECT_EQ(Crew().GetEquipMc()->Type, SupporterType::Mc2);
+    player.Tap("supporterListScroll/" + NameOf(SupporterType::Mc1));
+    WaitForSeat(Slot::MCSlot, SupporterType::Mc1);
+}
+
+TEST_F(Supporters, AnUpgradeChargesOpensAnAbilityAndClearsTheDot) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "currency,Gold,9000", "supporter,Mc2,4"});
+    server.Prepare({"supporter_exp,Mc2," + std::to_string(Crew().GetEquipMc()->TargetExp)});
+    player.Restart();
+    const int cost = SupporterViewModel::GetUpgradeCost(Crew().GetEquipMc());
+    EXPECT_TRUE(Resolve<NoticeViewModel>().SupporterNoticeModelTotalState());
+
+    Open("supporterButton", "supporter_page");
+    player.Tap("mcSelectButton");
+    player.WaitForView("supporter_detail_popup");
+    player.Tap("specialSkillButton");
+    player.Tap("reinforceButton");
+    player.Tap("message_popup/'OK'");
+    player.WaitForView("supporter_upgrade_result_popup");
+    EXPECT_EQ(player.Text("addedOptionLevelText"), "5");
+    player.Tap("confirmButton");
+    player.WaitForView("supporter_detail_popup");
+    EXPECT_FALSE(player.CanTap("reinforceButton"));
+    EXPECT_FALSE(Resolve<NoticeViewModel>().SupporterNoticeModelTotalState());
+
+    player.Restart();
+    EXPECT_EQ(Crew().GetEquipMc()->Level, 5);
+    EXPECT_EQ(Resolve<PlayerViewModel>().Gold().Value(), 9000 - cost);
+}
+
+class Cooking : public Supporters {
+protected:
+    static CookingViewModel& Kitchen() { return Resolve<CookingViewModel>(); }
+    void Invite(int guests) {
+        player.Tap("inviteButton");
+        player.WaitForView("invite_popup");
+        for (int i = 0; i < guests; ++i) player.Tap("supporterList/cellButton[" + std::to_string(i) + "]");
+        player.Tap("invite_popup/inviteButton");
+        player.WaitForView("cooking_page");
+    }
+    void Cook() {
+        player.Tap("recipeButton");
+        player.Tap("selectButton[0]");
+        player.Tap("cookButton");
+        player.WaitForView("cooking_page");
+        player.Wait(0.5f);
+    }
+    void StartABreak() {
+        player.StartAt(Page::Home, {"finish_tutorial_missions", "stock_fridge,20", "recipe,10800001,0"});
+        Open("cookingButton", "cooking_page");
+        Invite(1);
+        Cook();
+        player.Tap("eatButton");
+        player.WaitFor("breakGroup");
+    }
+};
+
+TEST_F(Cooking, GuestsEatForExperienceAndTheTableSurvivesARestart) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "stock_fridge,20", "supporter,Mc1,1", "supporter,Pro1,1", "supporter,Pro2,1", "supporter,Pro3,1"});
+    Open("cookingButton", "cooking_page");
+    player.Tap("recipeButton");
+    player.WaitFor("'Invite a guest first.'");
+    player.Tap("fridgeButton");
+    player.WaitForView("fridge_popup");
+    player.Tap("closeButton");
+    Invite(5);
+    EXPECT_EQ(Kitchen().GetInvitedSupporterList().size(), 4u);
+
+    player.Tap("recipeButton");
+    player.Tap("selectButton[0]");
+    player.WaitFor("'You learned'");
+    player.Tap("closeButton");
+    for (int dish = 0; dish < 4; ++dish) Cook();
+    EXPECT_EQ(player.Text("foodCountLabel"), "4/4");
+    player.Wait(1);
+    player.Screenshot("cooking_page_laid");
+
+    player.Restart();
+    Open("cookingButton", "cooking_page");
+    const int expBefore = Crew().GetEquipMc()->NowExp;
+    player.Tap("eatButton");
+    player.WaitFor("breakGroup");
+    player.Wait(0.7f);
+    player.Screenshot("cooking_page_meal");
+    const int exp = Crew().GetEquipMc()->NowExp;
+    EXPECT_GT(exp, expBefore);
+
+    server.Prepare({"food_gift,Mc1"});
+    player.Restart();
+    EXPECT_EQ(Crew().GetEquipMc()->NowExp, exp);
+    Open("cookingButton", "cooking_page");
+    EXPECT_EQ(player.Text("foodCountLabel"), "0/4");
+    player.WaitFor("breakGroup");
+    player.Tap("supporterGiftButton");
+    for (int line = 0; line < 20 && player.TopView() != "receive_reward_popup"; ++line) {
+        if (player.CanTap("continueButton")) player.Tap("continueButton");
+        player.Wait(0.5f);
+    }
+    player.WaitForView("receive_reward_popup");
+}
+
+TEST_F(Cooking, AnAdvertisementShortensTheBreakAndPearlsEndIt) {
+    StartABreak();
+    const float whole = Kitchen().RemainSeconds;
+    player.Tap("recipeButton");
+    player.WaitForView("cooking_ads_popup");
+    player.Tap("adsButton");
+    player.Tap("sheetConfirmButton");
+    player.WaitFor("currencyButton");
+    EXPECT_LT(Kitchen().RemainSeconds, whole - 60);
+
+    const int pearls = Pearls();
+    const int price = std::stoi(player.Text("currencyButton/priceLabel"));
+    player.Tap("currencyButton");
+    player.Tap("consume_currency_popup/priceLabel");
+    player.WaitFor("availableCookObj");
+    player.WaitForView("cooking_page");
+    EXPECT_NEAR(Pearls(), pearls - price, 1);
+    Cook();
+    EXPECT_EQ(player.Text("foodCountLabel"), "1/4");
+}
+
+TEST_F(Cooking, AnImprovedRecipeShowsItsNewMaterials) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "stock_fridge,1", "recipe,10800001,100000", "currency,Gold,50000"});
+    Open("cookingButton", "cooking_page");
+    Invite(1);
+    player.Tap("recipeButton");
+    player.Tap("selectButton[0]");
+    player.Wait(0.5f);
+    player.Screenshot("recipe_popup_chosen");
+    const RecipeModelPtr recipe = Kitchen().GetRecipe(10800001);
+    for (const int group = recipe->RecipeElementData->MaterialGroupId; recipe->RecipeElementData->MaterialGroupId == group;) {
+        player.WaitUntil([&] { return player.CanTap("cookButton"); }, "a dish that can be cooked");
+        player.Tap("upgradeButton");
+        player.Tap("consume_currency_popup/priceLabel");
+        player.WaitForView("recipe_upgrade_result_popup");
+        player.Tap("closeButton");
+    }
+    player.WaitFor("'1/2'");
+    EXPECT_FALSE(player.CanTap("cookButton"));
+}
+
+}  // namespace
+}  // namespace Testing

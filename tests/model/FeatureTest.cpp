@@ -1,0 +1,173 @@
+#include "engine/core/Lists.h"
+#include "modes/tournament/TournamentViewModel.h"
+#include "screens/avatar/AvatarViewModel.h"
+#include "screens/cooking/CookingViewModel.h"
+#include "screens/friends/FriendViewModel.h"
+#include "screens/guestbook/GuestBookViewModel.h"
+#include "screens/mail/MailViewModel.h"
+#include "screens/seasonpass/SeasonPassViewModel.h"
+#include "screens/shop/ShopViewModel.h"
+#include "screens/treasure/TreasureBoxViewModel.h"
+#include "tests/model/StateTest.h"
+
+namespace Testing {
+namespace {
+
+TEST_F(StateTest, ATreasureBoxUnlocksWhileTheGameIsClosedAndThenOpens) {
+    constexpr auto Slot = TreasureSlotPosition::Slot0;
+    Start({"treasure_box,11200001"});
+    const auto boxes = [] { return &Resolve<TreasureBoxViewModel>(); };
+    const auto box = [&] { return boxes()->GetBoxModel(Slot); };
+    Await(boxes()->UnlockBox(Slot, box()->SlotNumber, false));
+    EXPECT_EQ(box()->TreasureStatus.Value(), TreasureStatus::Unlocked);
+    EXPECT_FALSE(Notices().MatchNoticeModel().CanGetBoxReward);
+
+    player.AdvanceClock(TimeSpan::FromMinutes(11));
+    player.Restart();
+    EXPECT_EQ(box()->TreasureStatus.Value(), TreasureStatus::EndTime);
+    EXPECT_TRUE(Notices().MatchNoticeModel().CanGetBoxReward);
+
+    const int gold = Me().Gold().Value();
+    Succeed(boxes()->RequestOpenBox(Slot, box()->SlotNumber, box()->TreasureIndex, false));
+    const int goldWithTheBox = Me().Gold().Value();
+    EXPECT_GT(goldWithTheBox, gold);
+    player.Restart();
+    EXPECT_EQ(Me().Gold().Value(), goldWithTheBox);
+    EXPECT_TRUE(boxes()->IsEmptySlot(Slot));
+}
+
+TEST_F(StateTest, ShopPurchasesArePaidAndCountedAgainstTheirLimit) {
+    constexpr int GoldPouch = 11100111, WeeklyCocoa = 11100501;
+    Start();
+    ShopViewModel& shop = Resolve<ShopViewModel>();
+
+    Succeed(shop.RequestShopBuyItem(GoldPouch, CurrencyType::WhitePearl));
+    Succeed(shop.RequestShopBuyItem(WeeklyCocoa, CurrencyType::Gold));
+
+    EXPECT_EQ(std::pair(Me().Pearl().Value(), Me().Gold().Value()), std::pair(300 - 50, 5000 + 5000 - 1000));
+    const ShopModelList boosts = shop.GetShopList(ShopViewModel::ToShopTabCategory(ShopCategory::Consumable));
+    const auto cocoa = std::ranges::find(boosts, WeeklyCocoa, &ShopModel::ShopIndex);
+    ASSERT_NE(cocoa, boosts.end());
+    EXPECT_EQ((*cocoa)->PurchaseLimitCnt, 9);
+    EXPECT_EQ(shop.IsPossibleToBuyRecommend(), std::pair(true, 11100314));
+}
+
+TEST_F(StateTest, PassPointsStopAtTheDaysCapAndStepsWithoutARewardArePassedOver) {
+    Start();
+    SeasonPassDataSet& pass = *Resolve<SeasonPassViewModel>().data;
+    pass.AddProgressPoint(1'000'000);
+    EXPECT_EQ(pass.passPoint, pass.TodayMaxSeasonPassPoint());
+    EXPECT_EQ(pass.GetNextRewardStep(false), 2);
+}
+
+TEST_F(StateTest, TheGuestBookShowsEachEntryOnceAndStaysPutWhenAPageIsRefused) {
+    Start({"guest_book_entries,20"});
+    GuestBookViewModel& book = Resolve<GuestBookViewModel>();
+    const auto turn = [&](auto button) {
+        (book.*button)(false, Me().UserSerialNumber);
+        player.Wait(0.5f);
+        return Lists::Map(book.GetGuestBookList(), &GuestBookModel::GuestbookSn);
+    };
+
+    const std::array pages{turn(&GuestBookViewModel::FirstPageButtonProcess),
+                           turn(&GuestBookViewModel::NextPageButtonProcess),
+                           turn(&GuestBookViewModel::NextPageButtonProcess)};
+    std::set<int64_t> entries;
+    for (const auto& page : pages) entries.insert(page.begin(), page.end());
+    EXPECT_EQ(std::ssize(entries), book.TotalGuestBookCount);
+    EXPECT_FALSE(book.IsNextPageCheck());
+    EXPECT_EQ(turn(&GuestBookViewModel::PrevPageButtonProcess), pages[1]);
+    EXPECT_EQ(turn(&GuestBookViewModel::LastPageButtonProcess), pages[2]);
+
+    server.RefuseNext(Packet::GuestBookDataPacket::Id, HarmlessError);
+    EXPECT_EQ(turn(&GuestBookViewModel::PrevPageButtonProcess), pages[2]);
+}
+
+TEST_F(StateTest, MailIsSortedIntoTabsAndItsDotGoesWithTheLastOne) {
+    Start({"send_post,Currency,10100002,700", "send_post,Gear,10500211,1"});
+    MailViewModel& mail = Resolve<MailViewModel>();
+
+    for (const MailCategory tab : {MailCategory::Currency, MailCategory::Etc}) {
+        EXPECT_TRUE(Notices().MailReactiveProperty.Value());
+        Succeed(mail.RequestGetMailReward(tab, mail.GetMail(tab).at(0)->MailSn));
+    }
+
+    EXPECT_FALSE(Notices().MailReactiveProperty.Value());
+    EXPECT_EQ(Me().Gold().Value(), 5700);
+    EXPECT_TRUE(Items().GetItemsByIndex(10500211).at(0)->IsNew);
+    EXPECT_TRUE(Notices().HasEquipmentNotice(0));
+}
+
+TEST_F(StateTest, FriendListsChangeAsTheServersDo) {
+    Start();
+    const auto friends = [] { return &Resolve<FriendViewModel>(); };
+    const auto lists = [&] {
+        const auto serials = [](const FriendModelList& list) {
+            return Lists::SortedBy(Lists::Map(list, &FriendModel::GetFriendSn), std::identity());
+        };
+        return std::tuple(serials(friends()->GetFriendList({})), serials(friends()->GetFriendRequestList({})),
+                          serials(friends()->GetFriendResponseList({})), friends()->GetFriendPointSendCount());
+    };
+
+    const FriendModelList asking = friends()->GetFriendResponseList({});
+    Succeed(friends()->RequestFriendDelete(friends()->GetFriendList({}).at(0)));
+    Succeed(friends()->RequestFriendResponse(asking.at(0), true));
+    Succeed(friends()->RequestFriendResponse(asking.at(1), false));
+    Succeed(friends()->RequestFriendPointSendAll());
+    EXPECT_EQ(friends()->GetFriendsRatioString(), "3/30");
+    EXPECT_FALSE(friends()->GetExistFriendResponseList());
+
+    const auto before = lists();
+    player.Restart();
+    EXPECT_EQ(lists(), before);
+}
+
+TEST_F(StateTest, APaidTournamentStartFromFullTicketsBeginsTheRecharge) {
+    Start({"clear_rounds,5", "tournament_state,QualiFying", "currency,TournamentEnergy,5"});
+    const int full = Me().FullEnergyAmount(CurrencyType::TournamentEnergy);
+    TournamentViewModel& tournament = Resolve<TournamentViewModel>();
+    Succeed(tournament.RequestTournamentUserData(true));
+    EXPECT_EQ(Me().TournamentEnergy().Value(), full);
+
+    Succeed(tournament.RequestTournamentStart(true));
+    Succeed(tournament.RequestTournamentLeave());
+    EXPECT_EQ(Me().TournamentEnergy().Value(), full - 1);
+
+    player.AdvanceClock(TimeSpan::FromMinutes(61));
+    player.WaitUntil([&] { return Me().TournamentEnergy().Value() == full; }, "the ticket to come back");
+}
+
+TEST_F(StateTest, GuestsFromASaveFileAreKnownDistinctAndAtMostFour) {
+    using enum SupporterType;
+    Start();
+    CookingViewModel& cooking = Resolve<CookingViewModel>();
+    cooking.SetBundleData({.InviteSupporterList = {"Mc2", "Nobody", "Mc2", "Pro1", "Pro2", "Pro3", "Pro4"}});
+    EXPECT_THAT(cooking.GetInvitedSupporterList(), ::testing::UnorderedElementsAre(Mc2, Pro1, Pro2, Pro3));
+}
+
+TEST_F(StateTest, AFreeAndABoughtPartOfThePreviewAreWornFromThenOn) {
+    using enum AvatarPartsType;
+    Start({"currency,Gold,900000", "currency,WhitePearl,9000"});
+    const auto avatars = [] { return &Resolve<AvatarViewModel>(); };
+    const auto worn = [&](AvatarPartsType slot) { return avatars()->MyAvatar.PartsDict.at(slot).Index; };
+    const auto tryOn = [&](AvatarPartsType slot, bool isPaid) {
+        const auto part = Lists::Find(avatars()->GetAvatarByType(slot), [&](const AvatarPartsModelPtr& offered) {
+            return offered->IsPaid() == isPaid && offered->Index != worn(slot);
+        });
+        return avatars()->ChangePreviewPart(slot, part)->Index;
+    };
+    avatars()->SetPreviewPartsFromMyAvatarParts();
+    const std::pair chosen(tryOn(Hair, false), tryOn(Costume, true));
+
+    Succeed(avatars()->RequestBuyAvatar({chosen.second}));
+    Succeed(avatars()->RequestChangeAvatar(avatars()->GetChangedPartsInPreview()));
+    EXPECT_EQ(std::pair(worn(Hair), worn(Costume)), chosen);
+
+    const std::pair purse(Me().Gold().Value(), Me().Pearl().Value());
+    player.Restart();
+    EXPECT_EQ(std::pair(worn(Hair), worn(Costume)), chosen);
+    EXPECT_EQ(std::pair(Me().Gold().Value(), Me().Pearl().Value()), purse);
+}
+
+}  // namespace
+}  // namespace Testing

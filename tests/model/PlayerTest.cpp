@@ -1,0 +1,110 @@
+#include "model/BuffEffectionViewModel.h"
+#include "tests/model/StateTest.h"
+
+namespace Testing {
+namespace {
+
+TEST_F(StateTest, EnergyRechargesInStepWithTheServerWhilePlayingAndWhileAway) {
+    Start({"currency,Energy,10"});
+    const auto expectEnergy = [&](int amount) {
+        player.Wait(1.5f);
+        EXPECT_EQ(Me().Energy().Value(), amount);
+        EXPECT_EQ(Succeed(Packet::Send<Packet::GetEnergyPacket>()).remain_energy, amount);
+    };
+    const auto pass = [&](double minutes) { player.AdvanceClock(TimeSpan::FromMinutes(minutes)); };
+
+    pass(3);
+    expectEnergy(10);
+    pass(3);
+    expectEnergy(11);
+
+    player.Close();
+    pass(16);
+    player.Restart();
+    expectEnergy(14);
+    // The unit that was under way at the start is neither begun anew nor paid at once.
+    pass(1);
+    expectEnergy(14);
+    pass(2.5);
+    expectEnergy(15);
+
+    pass(180);
+    expectEnergy(40);
+    EXPECT_FALSE(Me().IsOnMakeCurrency(CurrencyType::Energy));
+}
+
+TEST_F(StateTest, TrainingOutlastsARestartAndRaisesTheStatAndTheSkillValue) {
+    Start({"stat_points,1"});
+    Status().SetMyUserStatus();
+    const float untrained = Status().UserStatusModel.SkillValue;
+    // Gear 86 x 235 x 130 x 0.000215; the host adds 1 dexterity and 0.015 against tension.
+    EXPECT_NEAR(untrained, 564.87 + (0.015 * 8 + 1 * 4 + 3 * 13) * 15, 0.01);
+    EXPECT_TRUE(Notices().TrainingNoticeModelTotalState());
+
+    Succeed(Status().RequestStartTraining(TrainingType::Strength, false));
+    EXPECT_FALSE(Notices().TrainingNoticeModelTotalState());
+    player.Restart();
+    EXPECT_EQ(Status().GetTrainingStatus(), std::pair(TrainingType::Strength, TrainingState::Training));
+
+    player.AdvanceClock(TimeSpan::FromMinutes(2));
+    player.WaitUntil([] { return Status().GetTrainingStatus().second == TrainingState::Complete; }, "its end");
+    EXPECT_TRUE(Notices().TrainingNoticeModelTotalState());
+    Succeed(Status().RequestCompleteTraining(false));
+    Status().SetMyUserStatus();
+    EXPECT_EQ(Status().Strength().Level, 2);
+    EXPECT_NEAR(Status().UserStatusModel.SkillValue, untrained + 13 * 15, 0.01);
+    EXPECT_FALSE(Notices().TrainingNoticeModelTotalState());
+}
+
+TEST_F(StateTest, LevelsCurrenciesAndTheSkillFormulaGiveTheHandWorkedValues) {
+    Start();
+    for (const auto& [total, level, exp, percent] :
+         {std::tuple(0, 1, 0, 0), {99, 1, 99, 99}, {100, 2, 0, 0}, {180, 2, 80, 50}, {260, 3, 0, 0}}) {
+        const LevelProgress progress = PlayerViewModel::SplitExp(total);
+        EXPECT_EQ(std::tuple(progress.Level, progress.Exp, progress.Percent), std::tuple(level, exp, percent)) << total;
+    }
+    EXPECT_FALSE(Me().IncreaseExp(99));
+    EXPECT_TRUE(Me().IncreaseExp(5000));
+    EXPECT_EQ(std::tuple(Me().Level().Value(), Me().Exp().Value(), Me().MaxExp().Value()), std::tuple(2, 0, 160));
+    EXPECT_EQ(Me().FullEnergyAmount(CurrencyType::Energy), 41);
+    EXPECT_EQ(PlayerViewModel::IsExeedCurrencyString(CurrencyType::Energy, 99'999).second, "99,999");
+    EXPECT_EQ(PlayerViewModel::IsExeedCurrencyString(CurrencyType::Energy, 100'000).second, "99,999+");
+
+    UserStatusModel model(2, 3, 4, 50, 50);
+    model.CalculateTotalStatus();
+    model.TotalGearStatus = {.AttackDamage = 100, .ReelSpeed = 200, .LineLength = 90, .StrikeDamageRate = 30};
+    model.DetailStatusAmount = {{OptionType::TensionUpValueDecrease, 0.5f},
+                                {OptionType::StrikeDamageUp, 3.0f},
+                                {OptionType::PullingDistanceUp, 0.2f}};
+    // 559 from the gear, and 4 + 20 + 1 + 91 weighted by its grade.
+    EXPECT_NEAR(StatusViewModel::CalculateSkillValue(model, 10500111), 559 + 116 * 15, 0.01);
+    EXPECT_NEAR(StatusViewModel::CalculateSkillValue(model, 10500112), 559 + 116 * 19.5, 0.01);
+}
+
+TEST_F(StateTest, ABuffStrengthensTheGearOverARestartUntilItExpires) {
+    constexpr int Cocoa = 10600101;
+    using enum BuffEffectionViewModel::BuffUseState;
+    Start({"buff_items,10600101,2"});
+    const auto buffs = [] { return &Resolve<BuffEffectionViewModel>(); };
+    const auto attack = [] { return Status().UserStatusModel.TotalGearStatus.AttackDamage; };
+
+    for (const auto expected : {New, Equal}) {
+        EXPECT_EQ(buffs()->CheckBuffState(Cocoa, BuffType::BurningLove), expected);
+        Succeed(buffs()->RequestUseBuff(Cocoa, Cocoa, BuffType::BurningLove));
+        EXPECT_EQ(attack(), 86 + 12);
+    }
+    EXPECT_EQ(buffs()->CheckBuffState(Cocoa, BuffType::BurningLove), NoneBuffItems);
+
+    player.AdvanceClock(TimeSpan::FromMinutes(25));
+    player.Restart();
+    EXPECT_THAT(buffs()->CheckEndBuffes(), ::testing::IsEmpty());
+    EXPECT_EQ(buffs()->BuffCount.Value(), 1);
+
+    player.AdvanceClock(TimeSpan::FromMinutes(40));
+    buffs()->CheckEndBuffes();
+    EXPECT_EQ(buffs()->BuffCount.Value(), 0);
+    EXPECT_EQ(attack(), 86);
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,86 @@
+#include "platform/LocalStore.h"
+#include "screens/mail/MailViewModel.h"
+#include "screens/shop/ShopViewModel.h"
+#include "tests/model/StateTest.h"
+
+namespace Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+NAMED_ENUM(Interruption, Never, AtTheSheet, BeforeTheReceiptIsSeen, BeforeDelivery, ByARefusal, BeforeTheAnswerIsSeen);
+
+class PurchaseTest : public StateTest, public ::testing::WithParamInterface<Interruption> {
+protected:
+    static constexpr int PearlPouch = 11100101;
+
+    /// In the purse and in the mailbox.
+    static int Pearls() {
+        int pearls = Me().Pearl().Value();
+        for (const MailModelPtr& mail : Resolve<MailViewModel>().GetMail(MailCategory::Currency)) {
+            pearls += mail->RewardItemCnt;
+        }
+        return pearls;
+    }
+
+    void PlayOnThroughTheAlerts() {
+        player.Restart(Page::Title);
+        player.Tap("playButton");
+        while (!player.Sees("home_page")) {
+            player.WaitUntil([&] { return player.Sees("home_page") || player.CanTap(Ok); }, "the home page");
+            if (player.CanTap(Ok)) player.Tap(Ok);
+        }
+    }
+
+    void BuyUntil(Interruption interruption) {
+        using enum Interruption;
+        if (interruption == BeforeTheReceiptIsSeen) {
+            const auto order = Succeed(Packet::Send<Packet::InAppPurchaseCheckPacket>({.shop_index = PearlPouch}));
+            Platform::LocalStore::Instance().Buy(
+                "lurewick.white_pearl_1", order.order_num, [](auto&) {}, [](auto) {});
+            player.Tap("sheetConfirmButton");
+            return player.Wait(0.5f);
+        }
+        const Task<> purchase = Resolve<ShopViewModel>().RequestInAppBuyItem(PearlPouch, {}, {});
+        player.WaitFor("sheetConfirmButton");
+        if (interruption == AtTheSheet) return;
+        player.Tap("sheetConfirmButton");
+        player.Wait(0.5f);
+        if (interruption == BeforeDelivery) return;
+        if (interruption == ByARefusal) {
+            server.RefuseNext(Packet::InAppPurchasePacket::Id, ToInt(SERVER_ERROR::INVALID_REQUEST));
+            player.WaitFor(Ok);
+            return;
+        }
+
+        // A device that stopped before it saw the answer holds the files that it had before the request.
+        const TemporaryFolder before;
+        fs::copy(player.DataFolder(), before.Path(), fs::copy_options::recursive);
+        Await(purchase);
+        if (interruption == Never) return;
+        player.Close();
+        fs::copy(before.Path(), player.DataFolder(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+
+private:
+    static constexpr const char* Ok = "alert_popup/okButton";
+};
+
+TEST_P(PurchaseTest, WhatWasPaidForIsDeliveredExactlyOnce) {
+    Start();
+    const int before = Pearls();
+
+    BuyUntil(GetParam());
+    PlayOnThroughTheAlerts();
+
+    EXPECT_EQ(Pearls() - before, GetParam() == Interruption::AtTheSheet ? 0 : 100);
+    EXPECT_THAT(Platform::LocalStore::Instance().Pending(), ::testing::IsEmpty());
+    EXPECT_FALSE(Resolve<ShopViewModel>().IsRestoreTransactions());
+}
+
+INSTANTIATE_TEST_SUITE_P(Interrupted, PurchaseTest, ::testing::ValuesIn(EnumValues<Interruption>()),
+                         [](const auto& test) { return EnumName(test.param); });
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,87 @@
+#include "engine/assets/Template.h"
+#include "engine/ui/Canvas.h"
+#include "screens/ads/AdvertisementsDetail.h"
+#include "screens/avatar/AvatarImageController.h"
+#include "screens/avatar/AvatarModel.h"
+#include "screens/avatar/AvatarThumbnailGenerator.h"
+#include "tests/model/StateTest.h"
+
+namespace Testing {
+namespace {
+
+/// Lays the widgets over the home page.
+GameObject* ShowOverHome(Driver& player, const std::string& xml) {
+    return Template::FromXml(xml)->Instantiate(player.WaitFor("home_page")->GetTransform());
+}
+
+TEST_F(StateTest, ABuffIsUsedFromItsPopupAndShownUntilItEnds) {
+    Start({"buff_items,10600101,2"});
+    ShowOverHome(
+        player,
+        R"(<box fill="panel"><buffState id="opener" isOpenPopup="true" pos="-200 0"/><buffState id="teller"/></box>)");
+
+    player.Tap("opener/buffStateButton");
+    player.Tap("buff_info_popup/buffButton[0]");
+    player.Tap("okButton");
+    player.WaitFor("buff_info_popup/remainTimeLabel");
+    EXPECT_EQ(player.Text("buffButton[0]/amountLabel"), "x1");
+    player.Screenshot("buff_info_popup");
+    player.Tap("buff_info_popup/closeButton");
+    EXPECT_EQ(player.Text("teller/amountLabel"), "1");
+
+    player.Tap("teller/buffStateButton");
+    EXPECT_THAT(player.Text("buffTooltip"), ::testing::HasSubstr("15%"));
+    player.Screenshot("buff_tooltip");
+
+    player.AdvanceClock(TimeSpan::FromMinutes(31));
+    player.WaitUntilGone("teller/amountLabel");
+}
+
+TEST_F(StateTest, AWatchedAdvertisementPaysOnceAndCoolsDown) {
+    Start({"event,ChristmasLimitAvatar2019,1"});
+    auto* detail = ShowOverHome(player, R"(<box fill="panel"><christmasPoints pos="0 150"/>
+        <adsButton id="offer" with="AdvertisementsDetail" adsButton="self"/></box>)")
+                       ->GetComponentInChildren<AdvertisementsDetail>();
+    int paid = 0;
+    detail->InitializeAdsDetail(
+        AdType::Training, [] {}, [&] { ++paid; });
+    EXPECT_FALSE(detail->HasAdsTimeCheckKey());
+
+    player.Tap("offer");
+    player.Tap("sheetConfirmButton");
+    player.Wait(2);
+    player.Screenshot("advertisement_cooling_down");
+    EXPECT_EQ(paid, 1);
+    EXPECT_FALSE(player.CanTap("offer"));
+
+    player.AdvanceClock(TimeSpan::FromMinutes(11));
+    player.WaitUntil([&] { return player.CanTap("offer"); }, "the next advertisement");
+}
+
+TEST_F(StateTest, EveryAvatarPartIsDrawnAndAThumbnailIsKept) {
+    constexpr int Figures = 8;
+    Start();
+    std::string xml = R"(<box fill="panel"><grid cell="240 320" columns="4" size="1000 680">)";
+    for (int figure = 0; figure < Figures; ++figure) xml += "<avatar/>";
+    const auto figures = ShowOverHome(player, xml + "</grid></box>")->GetComponentsInChildren<AvatarImageController>();
+
+    for (int figure = 0; figure < Figures; ++figure) {
+        AvatarModel avatar({}, {});
+        for (const AvatarPartsType slot : EnumValues<AvatarPartsType>()) {
+            const auto parts = Avatar::Manager.FindAll([&](const Avatar* row) { return row->AvatarPartsType == slot; });
+            const auto colors =
+                AvatarColorList::Manager.FindAll([&](const auto* row) { return row->AvatarPartsType == slot; });
+            if (parts.empty()) continue;
+            avatar.Update(
+                AvatarModel::PartsList{AvatarPartsModel(slot, parts[figure % parts.size()],
+                                                        colors.empty() ? nullptr : colors[figure % colors.size()])
+                                           .ToData()});
+        }
+        figures.at(figure)->Setup(avatar);
+    }
+    player.Screenshot("avatars");
+    EXPECT_TRUE(AvatarThumbnailGenerator::IsExistsThumbnail(Me().UserSerialNumber));
+}
+
+}  // namespace
+}  // namespace Testing
