@@ -36,8 +36,7 @@ protected:
         using enum Interruption;
         if (interruption == BeforeTheReceiptIsSeen) {
             const auto order = Succeed(Packet::Send<Packet::InAppPurchaseCheckPacket>({.shop_index = PearlPouch}));
-            Platform::LocalStore::Instance().Buy(
-                "lurewick.white_pearl_1", order.order_num, [](auto&) {}, [](auto) {});
+            Platform::LocalStore::Instance().Buy("lurewick.white_pearl_1", order.order_num, [](auto&) {}, [](auto) {});
             player.Tap("sheetConfirmButton");
             return player.Wait(0.5f);
         }

@@ -43,8 +43,7 @@ TEST_F(StateTest, AWatchedAdvertisementPaysOnceAndCoolsDown) {
         <adsButton id="offer" with="AdvertisementsDetail" adsButton="self"/></box>)")
                        ->GetComponentInChildren<AdvertisementsDetail>();
     int paid = 0;
-    detail->InitializeAdsDetail(
-        AdType::Training, [] {}, [&] { ++paid; });
+    detail->InitializeAdsDetail(AdType::Training, [] {}, [&] { ++paid; });
     EXPECT_FALSE(detail->HasAdsTimeCheckKey());
 
     player.Tap("offer");

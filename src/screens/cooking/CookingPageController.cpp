@@ -51,7 +51,9 @@ bool IsRowOf(SupporterType type, int supporterIndex) {
     return row && row->Type == type;
 }
 
-void ShowHeadline(const char* term) { Resolve<HeadlineController>().AddHeadline(LocalizeHelper::FromSystemMessage(term)); }
+void ShowHeadline(const char* term) {
+    Resolve<HeadlineController>().AddHeadline(LocalizeHelper::FromSystemMessage(term));
+}
 
 }  // namespace
 
@@ -279,7 +281,8 @@ void CookingPageController::PlayTableMusic(bool play) {
 }
 
 void CookingPageController::CheckAdvertisement() {
-    adsAvailableObj->SetActive(!TimeCheckHelper::HasTimeCheckEvent(AdvertisementsModel::TimeCheckKey(AdType::CookingFood)));
+    adsAvailableObj->SetActive(
+        !TimeCheckHelper::HasTimeCheckEvent(AdvertisementsModel::TimeCheckKey(AdType::CookingFood)));
 }
 
 void CookingPageController::CheckBreakTimeState() {
@@ -289,7 +292,9 @@ void CookingPageController::CheckBreakTimeState() {
     availableCookObj->SetActive(!_isBreakTime);
     if (!_isBreakTime) return _cookingVm->ClearSupporterList();
 
-    const auto show = [this](double seconds) { breakTimeLabel->SetText(TimeTool::ToHHmmss(TimeSpan::FromSeconds(seconds))); };
+    const auto show = [this](double seconds) {
+        breakTimeLabel->SetText(TimeTool::ToHHmmss(TimeSpan::FromSeconds(seconds)));
+    };
     show(_cookingVm->RemainSeconds);
     TimeCheckHelper::AddTimeCheckEvent(CookingViewModel::TimeCheckKey, this, show, [this] { CompleteTimeCheck(); });
 }
@@ -317,7 +322,8 @@ void CookingPageController::SetInviteGuest(bool isEnter) {
         _invitedSupporterModels.push_back({model->Index, type});
         ResourcesLoadHelper::InstantiateAsync(
             Format("{0}/{1}.prefab", ResourcesRole::SupporterAvatar, model->LevelData->AvatarName),
-            guestCells.at(seat)->guestPosition, seating, [=, this](GameObject* avatar) { SeatGuest(seat, avatar, isEnter); });
+            guestCells.at(seat)->guestPosition, seating,
+            [=, this](GameObject* avatar) { SeatGuest(seat, avatar, isEnter); });
     }
     CheckButtons();
 }
@@ -326,8 +332,9 @@ void CookingPageController::SeatGuest(std::size_t seat, GameObject* avatar, bool
     InvitedSupporterModel& guest = _invitedSupporterModels.at(seat);
     guest.AvatarObject = avatar;
     avatar->GetTransform()->SetLocalScale({guestCells[seat]->isFlipableObj ? -1 : 1, 1, 1});
-    const bool hasGift = Lists::Any(_cookingVm->FoodGiftDatas,
-                                    [&](const auto& gift) { return IsRowOf(guest.SupporterType, gift.supporter_index); });
+    const bool hasGift = Lists::Any(_cookingVm->FoodGiftDatas, [&](const auto& gift) {
+        return IsRowOf(guest.SupporterType, gift.supporter_index);
+    });
     const bool refuses = IsRowOf(guest.SupporterType, _cookingVm->RejectSupporterIndex);
     emptySeats.at(seat)->SetActive(false);
     using enum InvitedSupporterState;
@@ -417,7 +424,8 @@ void CookingPageController::PlayEatAnimation(const Packet::FoodEatPacket::Res& m
             continue;
         }
         const int favourite = Supporter::Manager.GetItemByIndex(guest.SupporterIndex)->FavorFoodGroupId;
-        const bool isFavor = Lists::Any(_cookingVm->CookedFoods, [&](const auto& food) { return food.Data->GroupId == favourite; });
+        const bool isFavor =
+            Lists::Any(_cookingVm->CookedFoods, [&](const auto& food) { return food.Data->GroupId == favourite; });
         const bool refusesNext = IsRowOf(guest.SupporterType, meal.reject_index);
         const auto marker = Lists::Any(meal.supporter_gift, isGuest) ? Gift : refusesNext ? Reject : Normal;
         guestCells[seat]->SetGuestEatingState(
@@ -432,7 +440,8 @@ void CookingPageController::ClickGift(std::size_t seat) {
         SetTalking(false);
         // The gift names the level at which it was given. It is gone if the break has ended meanwhile.
         const auto& gifts = _cookingVm->FoodGiftDatas;
-        const auto gift = std::ranges::find_if(gifts, [&](const auto& held) { return IsRowOf(type, held.supporter_index); });
+        const auto gift =
+            std::ranges::find_if(gifts, [&](const auto& held) { return IsRowOf(type, held.supporter_index); });
         if (gift != gifts.end()) ReceiveGift(gift->supporter_index);
     };
     guestCells[seat]->supporterGiftButton->SetActive(false);

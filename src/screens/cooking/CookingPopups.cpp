@@ -107,7 +107,8 @@ class CookingRecipeCellController : public ListCell {
     }
 
     void ResetCell() {
-        activeBackground->SetActive(_recipe->State == RecipeState::Opened && std::ranges::all_of(MaterialsOf(*_recipe), IsInStock));
+        activeBackground->SetActive(_recipe->State == RecipeState::Opened &&
+                                    std::ranges::all_of(MaterialsOf(*_recipe), IsInStock));
         foodNameLabel->SetText(FromName(_recipe->RecipeData->NameTerm));
         intimacyLabel->SetText(std::to_string(_recipe->RecipeElementData->IntimacyIncreaseAmounts));
         lockMarker->SetActive(_recipe->State == RecipeState::Lock);
@@ -123,12 +124,15 @@ class CookingRecipeCellController : public ListCell {
         if (_recipe->State == RecipeState::Opened) return Broker::Publish(SelectRecipeMsg{_recipe});
         if (_recipe->State == RecipeState::Lock) return _headline->AddHeadline(HowToGet(*_recipe->RecipeData));
         _headline->AddHeadline(Format(FromSystemMessage("SSC000068"), FromName(_recipe->RecipeElementData->NameTerm)));
-        Resolve<CookingViewModel>().RequestFoodRecipeUnlockPacket(_recipe->RecipeData->Index).OnSuccess(this, [this] { ResetCell(); });
+        Resolve<CookingViewModel>().RequestFoodRecipeUnlockPacket(_recipe->RecipeData->Index).OnSuccess(this, [this] {
+            ResetCell();
+        });
     }
 
     static std::string HowToGet(const FoodRecipe& recipe) {
         if (recipe.ReleaseCondition == ReleaseCondition::HomeAttendEvent) return FromSystemMessage("SSE000071");
-        const Supporter* holder = Supporter::Manager.Find([&](const Supporter* row) { return row->HoldingFoodGroupId == recipe.Index; });
+        const Supporter* holder =
+            Supporter::Manager.Find([&](const Supporter* row) { return row->HoldingFoodGroupId == recipe.Index; });
         return Format(FromSystemMessage("SSE000060"), holder ? FromName(holder->NameTerm) : "");
     }
 
@@ -193,7 +197,8 @@ void CookingRecipePopupController::OnPush(Parameters parameters) {
         return _cookingVm->GetRecipe(FoodRecipeElement::Manager.GetItemByIndex(level)->GroupId);
     });
     recipeList->Show(Lists::SortedBy(recipes, [](const RecipeModelPtr& recipe) { return -ToInt(recipe->State); }));
-    Broker::Receive<SelectRecipeMsg>().Subscribe(UntilPopped(), [this](const SelectRecipeMsg& message) { ChangeRecipeInfo(message.Recipe); });
+    Broker::Receive<SelectRecipeMsg>().Subscribe(
+        UntilPopped(), [this](const SelectRecipeMsg& message) { ChangeRecipeInfo(message.Recipe); });
 }
 
 void CookingRecipePopupController::OnShow() {
@@ -212,7 +217,9 @@ void CookingRecipePopupController::CheckBreakTimeState() {
     _isBreakTime = _cookingVm->IsBreakTime();
     breakObj->SetActive(_isBreakTime);
     if (!_isBreakTime) return;
-    const auto show = [this](double seconds) { breakTimeLabel->SetText(TimeTool::ToHHmmss(TimeSpan::FromSeconds(seconds))); };
+    const auto show = [this](double seconds) {
+        breakTimeLabel->SetText(TimeTool::ToHHmmss(TimeSpan::FromSeconds(seconds)));
+    };
     show(_cookingVm->RemainSeconds);
     TimeCheckHelper::AddTimeCheckEvent(CookingViewModel::TimeCheckKey, this, show, [this] {
         _isBreakTime = false;
@@ -252,8 +259,9 @@ void CookingRecipePopupController::RefreshLevelExp(const RecipeModel& recipe) {
 }
 
 void CookingRecipePopupController::RefreshIntimacyValue(const RecipeModel& recipe) {
-    const int base = FoodRecipeElement::Manager.First([&](const auto* row) { return row->GroupId == recipe.RecipeData->Index; })
-                         ->IntimacyIncreaseAmounts;
+    const int base =
+        FoodRecipeElement::Manager.First([&](const auto* row) { return row->GroupId == recipe.RecipeData->Index; })
+            ->IntimacyIncreaseAmounts;
     const int bonus = recipe.RecipeElementData->IntimacyIncreaseAmounts - base;
     intimacyLabel->SetText(Format(FromUI("SUI000623"), Format("{0:00}", base), Format("{0:00}", bonus)));
 }
@@ -265,8 +273,8 @@ void CookingRecipePopupController::RefreshMaterialAmount(const RecipeModel& reci
         if (i >= needs.size()) continue;
         const char* color = IsInStock(needs[i]) ? ColorHelper::EnoughCode : ColorHelper::NotEnoughCode;
         materialSlots[i]->Show(*FoodMaterial::Manager.GetItemByIndex(needs[i]->MaterialId),
-                               Format("<color={0}>{1}/{2}</color>", color, _cookingVm->MaterialAmount(needs[i]->MaterialId),
-                                      needs[i]->MaterialAmounts));
+                               Format("<color={0}>{1}/{2}</color>", color,
+                                      _cookingVm->MaterialAmount(needs[i]->MaterialId), needs[i]->MaterialAmounts));
     }
     _isCookable = std::ranges::all_of(needs, IsInStock);
     cookButton->SetInteractable(_isCookable && !_isBreakTime);
@@ -289,12 +297,12 @@ Task<> CookingRecipePopupController::ClickCookingButton() {
 Task<> CookingRecipePopupController::ClickRecipeUpgradeButton() {
     const RecipeModelPtr recipe = SelectedRecipe();
     const FoodRecipeElement* before = recipe->RecipeElementData;
-    const PopupEndCode answer = co_await Flow::WaitForHidePushPopup(
-        Popup::ConsumeCurrency, {{"title", FromUI("SUI000621")},
-                                 {"explain", FromSystemMessage("SSQ000036")},
-                                 {"button_label", FromUI("SUI000621")},
-                                 {"currency_type", before->UpgradeCostType},
-                                 {"price_amount", before->UpgradeCost}});
+    const PopupEndCode answer =
+        co_await Flow::WaitForHidePushPopup(Popup::ConsumeCurrency, {{"title", FromUI("SUI000621")},
+                                                                     {"explain", FromSystemMessage("SSQ000036")},
+                                                                     {"button_label", FromUI("SUI000621")},
+                                                                     {"currency_type", before->UpgradeCostType},
+                                                                     {"price_amount", before->UpgradeCost}});
     if (answer != PopupEndCode::Ok || !(co_await _cookingVm->RequestRecipeUpgrade(recipe)).IsSuccess()) co_return;
 
     ChangeRecipeInfo(recipe);
@@ -368,7 +376,8 @@ class CookingFridgeTabSheetController : public TabSheetController {
     void OnShow() override {
         TabSheetController::OnShow();
         const auto type = _index == 0 ? FoodMaterialType::Fish : FoodMaterialType::General;
-        const auto rows = FoodMaterial::Manager.FindAll([&](const FoodMaterial* row) { return row->FoodMaterialType == type; });
+        const auto rows =
+            FoodMaterial::Manager.FindAll([&](const FoodMaterial* row) { return row->FoodMaterialType == type; });
         materialList->Show(Lists::Map(rows, [](const FoodMaterial* row) {
             return HaveFoodMaterial{row, Resolve<CookingViewModel>().MaterialAmount(row->Index)};
         }));
@@ -414,8 +423,9 @@ class CookingInvitePopupController : public CookingPopupBase {
     }
 
     void SetScroll() {
-        supporterList->Show(typeToggle->IsOn() ? SupporterViewModel::GetSupporterInviteCellsByTypeSort(_supporterInviteCells)
-                                               : SupporterViewModel::GetSupporterInviteCellsByFriendlySort(_supporterInviteCells));
+        supporterList->Show(typeToggle->IsOn()
+                                ? SupporterViewModel::GetSupporterInviteCellsByTypeSort(_supporterInviteCells)
+                                : SupporterViewModel::GetSupporterInviteCellsByFriendlySort(_supporterInviteCells));
     }
 
     void SetInviteButton() {
@@ -479,7 +489,8 @@ class CookingAdsPopupController : public CookingPopupBase {
 
     void ApplyAdvertisement() {
         OfferAdvertisement(false);
-        const DateTime end = Resolve<AdvertisementsViewModel>().GetAdvertisementsModelByAdType(AdType::CookingFood)->ProcessDateTime;
+        const DateTime end =
+            Resolve<AdvertisementsViewModel>().GetAdvertisementsModelByAdType(AdType::CookingFood)->ProcessDateTime;
         _cookingVm->SetRemainTime(float((end - NetworkService::Now()).TotalSeconds()));
         SetCookingCoolTime(_cookingVm->RemainSeconds);
     }
@@ -495,13 +506,14 @@ class CookingAdsPopupController : public CookingPopupBase {
     }
 
     Task<> OnClickCompleteButton() {
-        if (!_playerVm->HasEnoughCurrency(Pearls, _completePrice)) co_return co_await Flow::WaitForHidePushLackCurrencyPopupAsync();
-        const PopupEndCode answer = co_await Flow::WaitForHidePushPopup(
-            Popup::ConsumeCurrency, {{"title", FromUI("SUI000134")},
-                                     {"explain", FromSystemMessage("SSQ000038")},
-                                     {"button_label", FromUI("SUI000172")},
-                                     {"currency_type", Pearls},
-                                     {"price_amount", _completePrice}});
+        if (!_playerVm->HasEnoughCurrency(Pearls, _completePrice))
+            co_return co_await Flow::WaitForHidePushLackCurrencyPopupAsync();
+        const PopupEndCode answer =
+            co_await Flow::WaitForHidePushPopup(Popup::ConsumeCurrency, {{"title", FromUI("SUI000134")},
+                                                                         {"explain", FromSystemMessage("SSQ000038")},
+                                                                         {"button_label", FromUI("SUI000172")},
+                                                                         {"currency_type", Pearls},
+                                                                         {"price_amount", _completePrice}});
         if (answer == PopupEndCode::Ok && _cookingVm->IsBreakTime()) _cookingVm->RequestFoodBreakTimeEnd();
     }
 

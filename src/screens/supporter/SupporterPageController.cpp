@@ -87,7 +87,9 @@ class SupporterPageController : public PageController {
     void RefreshCell();
     void OnClickSelectCancel();
 
-    void OpenDetailPopup(const SupporterModelPtr& model) { Flow::PushPopup(Popup::SupporterDetail, {{"model", model}}); }
+    void OpenDetailPopup(const SupporterModelPtr& model) {
+        Flow::PushPopup(Popup::SupporterDetail, {{"model", model}});
+    }
     void OpenCandidates(Slot slot);
     void ProEmptyObject_Click(Slot slot);
     Task<> ShowSupporterSlotExpandPopup();
@@ -195,12 +197,14 @@ void SupporterPageController::OnForeground(const std::string& viewName) {
 
 void SupporterPageController::SetEquippedSupporters() {
     mcUIComponents->Show(*_supporterVm->GetEquipMc());
-    for (std::size_t i = 0; i < ProSlots.size(); ++i) proUIComponents.at(i)->Show(*_supporterVm->GetEquipSlot(ProSlots[i]));
+    for (std::size_t i = 0; i < ProSlots.size(); ++i)
+        proUIComponents.at(i)->Show(*_supporterVm->GetEquipSlot(ProSlots[i]));
 }
 
 void SupporterPageController::SortList() {
-    supporterScroll->Show(typeToggle->IsOn() ? _supporterVm->GetSupportersByTypeSort(_supporterModels, _showRecommend)
-                                             : _supporterVm->GetSupportersByFriendlySort(_supporterModels, _showRecommend));
+    supporterScroll->Show(typeToggle->IsOn()
+                              ? _supporterVm->GetSupportersByTypeSort(_supporterModels, _showRecommend)
+                              : _supporterVm->GetSupportersByFriendlySort(_supporterModels, _showRecommend));
 }
 
 void SupporterPageController::RefreshCell() {
@@ -217,7 +221,8 @@ void SupporterPageController::OnClickSelectCancel() {
 
 void SupporterPageController::OpenCandidates(Slot slot) {
     const bool isMc = slot == Slot::MCSlot;
-    if ((isMc ? _supporterVm->GetMcSupporters(_showRecommend) : _supporterVm->GetProSupporters(_showRecommend)).empty()) {
+    if ((isMc ? _supporterVm->GetMcSupporters(_showRecommend) : _supporterVm->GetProSupporters(_showRecommend))
+            .empty()) {
         return Flow::PushPopup(Popup::Message, {{"explain", LocalizeHelper::FromUI("SUI000356")}, {"ok", true}});
     }
     _changeSlot = slot;
@@ -263,7 +268,8 @@ void SupporterPageController::Accompany(const SupporterModelPtr& model) {
         Resolve<HeadlineController>().AddHeadline(LocalizeHelper::FromUI("SUI000476"));
     } else if (slot == Slot::MAX) {
         _pageStatus = SupporterPageStatus::SelectByNormalStatusSupporter;
-        Flow::PushPopup(Popup::SupporterChange, {{"type", SupporterChangeTarget::EquippedPro}, {"recommend", _showRecommend}});
+        Flow::PushPopup(Popup::SupporterChange,
+                        {{"type", SupporterChangeTarget::EquippedPro}, {"recommend", _showRecommend}});
     } else {
         RequestEquipOrChangePacketAsync(slot);
     }
@@ -278,7 +284,8 @@ Task<bool> SupporterPageController::RequestEquipOrChangePacketAsync(Slot slot) {
         _supporterVm->UnEquipSlot(slot);
     }
     _supporterVm->SetEquipSlot(slot, model);
-    _missionVm->AddMissionProgress(MasterData::MissionType::SpecificSupporterAccompany, 1, float(ToInt(model->Type)), 0);
+    _missionVm->AddMissionProgress(MasterData::MissionType::SpecificSupporterAccompany, 1, float(ToInt(model->Type)),
+                                   0);
     _missionVm->RequestCompletedMission();
     SetEquippedSupporters();
     OnClickSelectCancel();

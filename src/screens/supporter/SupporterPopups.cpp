@@ -1,8 +1,8 @@
 #include "BaseFrame/UI/Images.h"
-#include "MasterData/FishTables.h"
 #include "MasterData/AccountTables.h"
-#include "MasterData/CookingTables.h"
 #include "MasterData/Constants.h"
+#include "MasterData/CookingTables.h"
+#include "MasterData/FishTables.h"
 #include "app/common/ColorHelper.h"
 #include "app/common/ViewKit.h"
 #include "engine/core/Text.h"
@@ -192,8 +192,8 @@ void SupporterDetailPopupController::SetButtons() {
 
     const CurrencyType costType = SupporterViewModel::GetUpgradeCostType(_model);
     reinforceButton->SetInteractable(_model->CanUpgrade());
-    reinforceCostText->SetText(
-        CurrencyTool::ToColorString(SupporterViewModel::GetUpgradeCost(_model), _playerVm->GetCurrencyAmount(costType)));
+    reinforceCostText->SetText(CurrencyTool::ToColorString(SupporterViewModel::GetUpgradeCost(_model),
+                                                           _playerVm->GetCurrencyAmount(costType)));
     ResourcesLoadHelper::LoadCurrencyIconAsync(CurrencyTool::GetIconName(costType), currencyImage);
 }
 
@@ -221,7 +221,8 @@ Task<> SupporterDetailPopupController::RequestReinforceSupporter() {
     if (!(co_await Resolve<SupporterViewModel>().RequestSupporterUpgrade(_model->Index)).IsSuccess()) co_return;
 
     ApplyUpgrade(costType, cost);
-    AudioHelper::PlayToStringName(SupporterSoundHelper::GetRelationshipUpgradeSoundResourceName(_model->Type, _model->Level));
+    AudioHelper::PlayToStringName(
+        SupporterSoundHelper::GetRelationshipUpgradeSoundResourceName(_model->Type, _model->Level));
     co_await Flow::WaitForHidePushPopup(Popup::SupporterUpgradeResult, {{"model", _model}});
     SetSupporterDetail();
     Broker::Publish(RefreshPageMessage{});
@@ -234,12 +235,14 @@ void SupporterDetailPopupController::ApplyUpgrade(CurrencyType costType, int cos
     if (_model->CanUpgrade()) _noticeVm->SetSupporterUpgradableState(_model->Index);
 
     const auto lesson = _missionVm->GetTutorialMissionModelByMissionType(MissionType::SupporterUpgrade);
-    if (lesson && lesson->IsProgress()) _missionVm->AddMissionProgress(MissionType::SupporterUpgrade, 1, 0, lesson->Row->Index);
+    if (lesson && lesson->IsProgress())
+        _missionVm->AddMissionProgress(MissionType::SupporterUpgrade, 1, 0, lesson->Row->Index);
     _missionVm->AddMissionProgressBySupporter(_model);
     _missionVm->RequestAllMissionUpdate();
 }
 
-/// The candidates for a slot, or the two equipped pros of whom one must make room. The supporter page acts on the choice.
+/// The candidates for a slot, or the two equipped pros of whom one must make room. The supporter page acts on the
+/// choice.
 class SupporterChangePopupController : public PopupController {
     COMPONENT(SupporterChangePopupController);
 

@@ -181,7 +181,8 @@ TEST_F(Journey, AttendancePaysOnceADay) {
 
 TEST_F(Journey, TheModeLocksFollowProgress) {
     player.StartAt(Page::Home);
-    for (const char* lock : {"matchLockImage", "cooperationLockImage", "lockTournamentObj"}) EXPECT_TRUE(player.Sees(lock));
+    for (const char* lock : {"matchLockImage", "cooperationLockImage", "lockTournamentObj"})
+        EXPECT_TRUE(player.Sees(lock));
     player.Tap("matchButton");
     player.WaitFor("'Clear every round'");
     player.Tap("okButton");
@@ -190,7 +191,8 @@ TEST_F(Journey, TheModeLocksFollowProgress) {
 
     server.Prepare({"clear_rounds,5"});
     player.Restart();
-    for (const char* lock : {"matchLockImage", "cooperationLockImage", "lockTournamentObj"}) EXPECT_FALSE(player.Sees(lock));
+    for (const char* lock : {"matchLockImage", "cooperationLockImage", "lockTournamentObj"})
+        EXPECT_FALSE(player.Sees(lock));
     player.Screenshot("home_page_unlocked");
 }
 

@@ -43,7 +43,8 @@ protected:
 };
 
 TEST_F(Supporters, ProsFillBoughtSlotsAndThenOneMustMakeRoom) {
-    player.StartAt(Page::Home, {"finish_tutorial_missions", "currency,WhitePearl,400", "supporter,Pro1,3", "supporter,Pro2,10", "supporter,Pro3,1"});
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "currency,WhitePearl,400", "supporter,Pro1,3",
+                                "supporter,Pro2,10", "supporter,Pro3,1"});
     Open("supporterButton", "supporter_page");
     BringAlong(SupporterType::Pro1);
     player.WaitFor("'Open a pro slot first.'");
@@ -140,7 +141,8 @@ protected:
 };
 
 TEST_F(Cooking, GuestsEatForExperienceAndTheTableSurvivesARestart) {
-    player.StartAt(Page::Home, {"finish_tutorial_missions", "stock_fridge,20", "supporter,Mc1,1", "supporter,Pro1,1", "supporter,Pro2,1", "supporter,Pro3,1"});
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "stock_fridge,20", "supporter,Mc1,1", "supporter,Pro1,1",
+                                "supporter,Pro2,1", "supporter,Pro3,1"});
     Open("cookingButton", "cooking_page");
     player.Tap("recipeButton");
     player.WaitFor("'Invite a guest first.'");
@@ -205,7 +207,8 @@ TEST_F(Cooking, AnAdvertisementShortensTheBreakAndPearlsEndIt) {
 }
 
 TEST_F(Cooking, AnImprovedRecipeShowsItsNewMaterials) {
-    player.StartAt(Page::Home, {"finish_tutorial_missions", "stock_fridge,1", "recipe,10800001,100000", "currency,Gold,50000"});
+    player.StartAt(Page::Home,
+                   {"finish_tutorial_missions", "stock_fridge,1", "recipe,10800001,100000", "currency,Gold,50000"});
     Open("cookingButton", "cooking_page");
     Invite(1);
     player.Tap("recipeButton");
@@ -213,7 +216,8 @@ TEST_F(Cooking, AnImprovedRecipeShowsItsNewMaterials) {
     player.Wait(0.5f);
     player.Screenshot("recipe_popup_chosen");
     const RecipeModelPtr recipe = Kitchen().GetRecipe(10800001);
-    for (const int group = recipe->RecipeElementData->MaterialGroupId; recipe->RecipeElementData->MaterialGroupId == group;) {
+    for (const int group = recipe->RecipeElementData->MaterialGroupId;
+         recipe->RecipeElementData->MaterialGroupId == group;) {
         player.WaitUntil([&] { return player.CanTap("cookButton"); }, "a dish that can be cooked");
         player.Tap("upgradeButton");
         player.Tap("consume_currency_popup/priceLabel");
