@@ -75,7 +75,7 @@ TEST_F(Cheats, EachSheetChangesTheAccount) {
     player.Tap("lvSlider");
     Apply();
 
-    Open("Collection");
+    Open("Fish book");
     Pick("arrow", 0);
     Apply();
 
