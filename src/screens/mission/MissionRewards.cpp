@@ -3,6 +3,7 @@
 #include "MasterData/ShopTables.h"
 #include "app/common/ViewKit.h"
 #include "model/ItemViewModel.h"
+#include "modes/broadcast/InventoryRoom.h"
 
 namespace Lurewick::MissionRewards {
 
@@ -16,11 +17,7 @@ bool CheckGearRoom(int packageIndex) {
     const auto& items = Resolve<ItemViewModel>();
     const bool holdsGear = std::ranges::count(ItemsOf(packageIndex), MasterData::RewardType::Gear, &Package::Type) > 0;
     if (!holdsGear || items.IsPossibleToAcquireEquip()) return true;
-    if (items.IsIncreaseEquipInvenSlot(0)) {
-        FlowNavigationHelper::PushPopup(Popup::EquipmentExpansion);
-    } else {
-        FlowNavigationHelper::WaitForEquipmentSlotPopupAsync(true);
-    }
+    OfferInventoryRoom();
     return false;
 }
 
