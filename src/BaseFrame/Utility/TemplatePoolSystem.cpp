@@ -4,7 +4,10 @@
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SpawnPool.h"
 #include "engine/async/Wait.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Format.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/render/Effects.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scenes.h"
@@ -33,13 +36,14 @@ void TemplatePoolSystem::Load(const std::vector<TemplatePoolData>& list) {
     for (const TemplatePoolData& entry : list) AddToPool(entry);
 }
 
-void TemplatePoolSystem::AddToPool(const TemplatePoolData& entry) {
+bool TemplatePoolSystem::AddToPool(const TemplatePoolData& entry) {
     SpawnPool* pool = GetAndCreateSpawnPool(entry.Category);
     const auto source = Template::Find(entry.Path + "/" + entry.TemplateName);
-    if (!source) return;
+    if (!source) return false;
     PoolLimits limits{.Preload = entry.PreloadAmount, .RecycleOldest = entry.LimitFIFO};
     if (entry.LimitInstances) limits.Limit = entry.LimitAmount;
     pool->Add(entry.TemplateName, source, limits);
+    return true;
 }
 
 SpawnPool* TemplatePoolSystem::GetAndCreateSpawnPool(const std::string& category) {
@@ -75,6 +79,24 @@ void TemplatePoolSystem::Despawn(Transform* instance, float seconds) {
 
 void TemplatePoolSystem::DespawnAll(const std::string& category) {
     if (SpawnPool* pool = SpawnPool::Find(category)) pool->DespawnAll();
+}
+
+DESCRIBE(TemplatePoolManager, TemplatePoolSystem) {}
+
+Task<> TemplatePoolManager::Initialize(std::shared_ptr<ILoadingStepper> stepper, float startBarValue, float endBarValue,
+                                       std::vector<TemplatePoolData> list) {
+    const std::string tag = "[TemplatePoolManager] ";
+    if (std::exchange(_isInitialized, true)) co_return Log::Warning(tag + "이미 프리팹들은 Pool에 로드 되어 있다.");
+    Log::Info(tag + "Building the pools");
+    const DateTime began = DateTime::UtcNow();
+    float done = 0;
+    for (const TemplatePoolData& entry : list) {
+        if (!AddToPool(entry)) Log::Error(tag + "프리팹이 존재하지 않는다. : " + entry.Path + "/" + entry.TemplateName);
+        ++done;
+        if (stepper) stepper->SetLoadingStep(Lerp(startBarValue, endBarValue, done / static_cast<float>(list.size())));
+        co_await NextFrame(this);
+    }
+    Log::Info(tag + Format("Pool 작업 시간 : {0}", (DateTime::UtcNow() - began).ToString()));
 }
 
 SimpleTemplatePool::SimpleTemplatePool(Transform* defaultParent, GameObject* source, int capacity)

@@ -59,8 +59,21 @@ public:
     void Despawn(Transform* instance, float seconds = 0);
     void DespawnAll(const std::string& category);
 
+protected:
+    /// False when there is no such template.
+    bool AddToPool(const TemplatePoolData& entry);
+};
+
+/// The same pools, built once and without a way to cancel. It logs its work, and each template that is missing.
+class TemplatePoolManager : public TemplatePoolSystem {
+    COMPONENT(TemplatePoolManager);
+
+public:
+    Task<> Initialize(std::shared_ptr<ILoadingStepper> stepper, float startBarValue, float endBarValue,
+                      std::vector<TemplatePoolData> list);
+
 private:
-    void AddToPool(const TemplatePoolData& entry);
+    bool _isInitialized = false;
 };
 
 /// Copies of one object, for use without a pool list. The original is deactivated.

@@ -18,12 +18,14 @@ std::string DeviceUniqueIdentifier::ToMd5(std::string_view s) { return Crypto::T
 
 std::string DetecteISOCode::GetLanguageCode() {
     const std::string language = Device::Language();
+    Log::Info("Android lang: " + language);
     return language;
 }
 
 std::string DetecteISOCode::GetCountryCode() {
     if (std::string sim = GetSimCountryCode(); !sim.empty()) return sim;
     const std::string country = Device::Country();
+    Log::Info("Android Country: " + country);
     return ToLower(country);
 }
 
