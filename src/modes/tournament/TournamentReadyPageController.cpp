@@ -11,14 +11,13 @@
 #include "model/StatusViewModel.h"
 #include "model/mission/MissionViewModel.h"
 #include "model/notice/NoticeViewModel.h"
+#include "modes/ContestDetails.h"
 #include "modes/ReadyFitnessDetail.h"
 #include "modes/broadcast/FishingReadyDetails.h"
 #include "modes/tournament/TournamentWidgets.h"
 #include "screens/avatar/AvatarImageController.h"
 #include "screens/avatar/AvatarViewModel.h"
 #include "screens/collection/FishUnitTool.h"
-#include "screens/gear/EquipmentDetail.h"
-#include "screens/gear/GearCells.h"
 
 namespace Lurewick {
 
@@ -104,39 +103,10 @@ private:
 };
 DESCRIBE(TournamentReadyInfoDetail, SubViewController) { BIND(goalGuideText, goalText, targetFishText, fitnessDetail); }
 
-/// The equipped gear as a cell, where the other ready pages have room for its model.
-class TournamentReadyEquipmentDetail : public EquipmentDetail {
+class TournamentReadyEquipmentDetail : public ContestEquipmentDetail {
     COMPONENT(TournamentReadyEquipmentDetail);
-
-public:
-    Task<> ShowEquipment(MasterData::WorldType worldType) {
-        SetFishType(worldType);
-        return ShowEquipment();
-    }
-
-    Task<> ShowEquipment() {
-        if (SetRecommendEquipment()) co_await ItemVm->EquipRecommendItem(TargetFishType);
-        UpdateEquipment(ItemVm->SelectedEquipment.Value());
-    }
-
-    void UpdateForeground() override {
-        EquipmentDetail::UpdateForeground();
-        ShowEquipment();
-    }
-
-    Task<> UpdateEquipment(ItemModelPtr item) override {
-        EquipmentDetail::UpdateEquipment(item);
-        equipmentCell->SetupCell(0, item);
-        gearNameLabel->SetText(FromName(item->Data->NameTerm));
-        gearTypeLabel->SetText(GameModeTool::ToFishTypeString(item->Data->Type));
-        return {};
-    }
-
-private:
-    Ref<EquipmentCellBaseController> equipmentCell;
-    Ref<Text> gearNameLabel, gearTypeLabel;
 };
-DESCRIBE(TournamentReadyEquipmentDetail, EquipmentDetail) { BIND(equipmentCell, gearNameLabel, gearTypeLabel); }
+DESCRIBE(TournamentReadyEquipmentDetail, ContestEquipmentDetail) {}
 
 /// The place of one rival, which may be empty.
 class TournamentRivalCell : public Component {

@@ -9,9 +9,9 @@
 #include "fighting/states/StateKit.h"
 #include "fighting/states/SuccessStateController.h"
 #include "model/mission/MissionViewModel.h"
+#include "modes/ContestDetails.h"
 #include "modes/result/ResultStateController.h"
 #include "modes/tournament/TournamentViewModel.h"
-#include "net/packet/NetworkService.h"
 
 namespace Lurewick::Fighting::FSM {
 namespace {
@@ -123,24 +123,13 @@ class TournamentResultStateController : public ResultStateController {
 };
 DESCRIBE(TournamentResultStateController, ResultStateController) { BIND(exitButton); }
 
-/// The clock of a tournament runs on while the application is paused.
-class TournamentBackGroundStateController : public SubViewController {
+class TournamentBackGroundStateController : public ContestClockGuard {
     COMPONENT(TournamentBackGroundStateController);
 
-    void OnApplicationPause(bool paused) override {
-        const std::optional<DateTime> since = std::exchange(_pauseTime, std::nullopt);
-        if (!Pushed || !_timerController->Activated) return;
-        if (paused) {
-            _pauseTime = NetworkService::Now();
-        } else if (since) {
-            const double left = _timerController->RemainTime - (NetworkService::Now() - *since).TotalSeconds();
-            _timerController->SetRemainTimeForTournament(static_cast<int>(std::max(left, 0.0)));
-        }
+    void CatchUp(double secondsLeft) override {
+        _timerController->SetRemainTimeForTournament(static_cast<int>(secondsLeft));
     }
-
-    Inject<FightingPlayTimerController> _timerController;
-    std::optional<DateTime> _pauseTime;
 };
-DESCRIBE(TournamentBackGroundStateController, SubViewController) {}
+DESCRIBE(TournamentBackGroundStateController, ContestClockGuard) {}
 
 }  // namespace Lurewick::Fighting::FSM

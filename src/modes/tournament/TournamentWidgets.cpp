@@ -3,7 +3,7 @@
 #include "BaseFrame/Utility/TextExtension.h"
 #include "app/common/ViewKit.h"
 #include "model/PlayerViewModel.h"
-#include "screens/friends/FriendViewModel.h"
+#include "modes/ContestDetails.h"
 
 namespace Lurewick {
 
@@ -89,11 +89,6 @@ void TournamentRankingCellController::SetMyState() {
     SetMyRank();
 }
 
-void TournamentRankingCellController::OnClickDetailButton() {
-    const std::int64_t sn = _tournamentRankUserModel->UserSn;
-    FriendModelPtr model = Resolve<FriendViewModel>().GetFriendModel(sn);
-    if (!model) model = std::make_shared<FriendModel>(FriendModel(), FriendListType::None);
-    FlowNavigationHelper::PushPage(Page::UserInformation, {{"rival", !IsMine()}, {"sn", sn}, {"model", model}});
-}
+void TournamentRankingCellController::OnClickDetailButton() { OpenRankedPlayer(_tournamentRankUserModel->UserSn); }
 
 }  // namespace Lurewick

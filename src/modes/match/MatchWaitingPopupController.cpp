@@ -1,0 +1,208 @@
+#include "MasterData/FishTables.h"
+#include "app/common/TimeTool.h"
+#include "app/common/ViewKit.h"
+#include "engine/core/Random.h"
+#include "fighting/simulation/FightingTypes.h"
+#include "model/PlayerViewModel.h"
+#include "model/mission/MissionViewModel.h"
+#include "modes/ModeGates.h"
+#include "modes/match/MatchViewModel.h"
+#include "net/match/RealtimeMatchController.h"
+#include "net/packet/NetworkService.h"
+#include "screens/collection/ShowFishDisplayController.h"
+
+namespace Lurewick {
+
+using namespace LocalizeHelper;
+using MasterData::CurrencyType;
+
+/// The stage's goal fish, to turn and to tap while the search runs.
+class MatchGoalFishDetail : public SubViewController {
+    COMPONENT(MatchGoalFishDetail);
+
+public:
+    Task<> ShowFish() {
+        const MatchViewModel& match = Resolve<MatchViewModel>();
+        const MasterData::Fish* fish = MasterData::Fish::Manager.GetItemByIndex(match.TargetFishIndex);
+        targetFishNameLabel->SetText(FromName(fish->NameTerm));
+        goalLabel->SetText(match.GetConditionString());
+        featureLabel->SetText(GameModeTool::ToFishTypeString(fish->Type));
+        return fishDisplay->DisplayFish(fish->ModelName, true, true);
+    }
+
+    void DeInitialize() { fishDisplay->DeInitialize(); }
+
+private:
+    Ref<Text> targetFishNameLabel, goalLabel, featureLabel;
+    Ref<ShowFishDisplayController> fishDisplay;
+};
+DESCRIBE(MatchGoalFishDetail, SubViewController) { BIND(targetFishNameLabel, goalLabel, featureLabel, fishDisplay); }
+
+/// The search for three opponents. It may be cancelled until the match is formed, which is when the ticket goes.
+class MatchWaitingPopupController : public PopupController {
+    COMPONENT(MatchWaitingPopupController);
+
+    static constexpr int RequireEnergyAmount = 1;
+    static constexpr float JoinSeconds = 10, LinkSeconds = 10, PauseHoldSeconds = 10;
+    static constexpr int LeastExpectedSeconds = 30, MostExpectedSeconds = 119;
+
+    static RealtimeMatchController& Session() { return RealtimeMatchController::Instance(); }
+
+    void OnPush(Parameters parameters) override;
+    void OnPop() override;
+    void OnClickClose() override;
+    void OnBackKey() override { OnClickClose(); }
+    void OnApplicationPause(bool paused) override;
+
+    void ListenToSession();
+    void SetWaitTimer();
+    void ShowSearching(bool isSearching);
+    void OnJoinCompleteHandlerComplete(bool isSuccess);
+    void OnMatchCompleteHandler();
+    void TakeTicket();
+    void OnP2PLinkCompleteHandler();
+    Task<> CloseAsync();
+    Task<> FailAsync(std::string explain);
+    Task<> FailAfterLongPauseAsync();
+
+    Ref<Text> waitTimeLabel, expectedTimeLabel;
+    Ref<GameObject> onMatchingObj, completeMatchingObj;
+    Ref<MatchGoalFishDetail> goalFishDetail;
+    Inject<MatchViewModel> _matchVm;
+
+    /// Owns the listeners and timers; it ends as soon as the popup is on its way out, whichever way that is.
+    CancellationSource _search{this};
+    Subscription _joinGuard, _waitForUserDataDisposable;
+    std::optional<DateTime> _pausedTime;
+    bool _isLeaving = false;
+};
+
+DESCRIBE(MatchWaitingPopupController, PopupController) {
+    BIND(waitTimeLabel, expectedTimeLabel, onMatchingObj, completeMatchingObj, goalFishDetail);
+}
+
+void MatchWaitingPopupController::OnPush(Parameters parameters) {
+    PopupController::OnPush(parameters);
+    _search.Renew(this);
+    _isLeaving = false;
+    ListenToSession();
+    ShowSearching(true);
+    SetWaitTimer();
+    goalFishDetail->ShowFish();
+    _joinGuard = Timer::After(JoinSeconds, _search.Token(), [this] { FailAsync(FromSystemMessage("SSE000056")); });
+    if (!Session().IsMatchingComplete()) _matchVm->RequestBattleServerCheck(false);
+}
+
+void MatchWaitingPopupController::OnPop() {
+    PopupController::OnPop();
+    _search.Cancel();
+    goalFishDetail->DeInitialize();
+    if (!_isLeaving) Session().Disconnect();
+}
+
+void MatchWaitingPopupController::ListenToSession() {
+    const CancellationToken search = _search.Token();
+    RealtimeMatchController& session = Session();
+    session.JoinCompleteHandler.Subscribe(search, [this](bool isSuccess) { OnJoinCompleteHandlerComplete(isSuccess); });
+    session.EnterMatchGroupHandler.Subscribe(search, [this](int result) {
+        if (result != 0) FailAsync(Format(FromUI("SUI000353"), result));
+    });
+    session.MatchCompleteHandler.Subscribe(search, [this] { OnMatchCompleteHandler(); });
+    session.DisconnectedUserHandler.Subscribe(search, [] { Session().UpdateP2PLinkComplete(); });
+    session.P2PLinkCompleteHandler.Subscribe(search, [this] { OnP2PLinkCompleteHandler(); });
+    session.ServerLostHandler.Subscribe(search, [this] { OnP2PLinkCompleteHandler(); });
+}
+
+void MatchWaitingPopupController::SetWaitTimer() {
+    waitTimeLabel->SetText(TimeTool::ToHHmmss(TimeSpan::Zero()));
+    Timer::Every(1, UntilPopped(), [this, seconds = 0]() mutable {
+        waitTimeLabel->SetText(TimeTool::ToHHmmss(TimeSpan::FromSeconds(++seconds)));
+    });
+    const int expected = Random::Range(LeastExpectedSeconds, MostExpectedSeconds + 1);
+    expectedTimeLabel->SetText(Format("{0} {1:D2}:{2:D2}", FromUI("SUI000241"), expected / 60, expected % 60));
+}
+
+void MatchWaitingPopupController::ShowSearching(bool isSearching) {
+    onMatchingObj->SetActive(isSearching);
+    completeMatchingObj->SetActive(!isSearching);
+    _closeButton->SetActive(isSearching);
+    SetActiveBackKey(isSearching);
+}
+
+void MatchWaitingPopupController::OnJoinCompleteHandlerComplete(bool isSuccess) {
+    _joinGuard.Dispose();
+    if (isSuccess) {
+        Session().RequestEnterMatch();
+    } else {
+        FailAsync(FromUI("SUI000352"));
+    }
+}
+
+void MatchWaitingPopupController::OnMatchCompleteHandler() {
+    TakeTicket();
+    MissionViewModel& missions = Resolve<MissionViewModel>();
+    missions.AddMissionProgress(MasterData::MissionType::BattlePlay, 1);
+    missions.RequestAllMissionUpdate();
+    ShowSearching(false);
+    _waitForUserDataDisposable.Dispose();
+    _waitForUserDataDisposable =
+        Timer::After(LinkSeconds, _search.Token(), [] { Session().ForceStartP2PLinkComplete(); });
+    Session().RequestMatchComplete();
+    Session().SendAddUserData();
+}
+
+/// The server has done the same.
+void MatchWaitingPopupController::TakeTicket() {
+    PlayerViewModel& player = Resolve<PlayerViewModel>();
+    if (_matchVm->IsPay) {
+        player.DecreaseCurrency(CurrencyType::BattleEnergy, RequireEnergyAmount);
+        player.CheckMakeEnergy(CurrencyType::BattleEnergy, false, NetworkService::Now());
+    } else {
+        player.DecreaseCurrency(CurrencyType::BattleEnergyFree, RequireEnergyAmount);
+        _matchVm->IncreaseFreePlayCount();
+    }
+}
+
+void MatchWaitingPopupController::OnP2PLinkCompleteHandler() {
+    _isLeaving = true;
+    _search.Cancel();
+    FlowNavigationHelper::PushPage(
+        Page::MatchLoading,
+        {{"mode", FightingMode::Match}, {"preload_key", FlowNavigationHelper::ToPageTemplateName(Page::FightingMatch)}},
+        true);
+}
+
+void MatchWaitingPopupController::OnClickClose() {
+    if (IsActiveBackKey() && !_isLeaving) CloseAsync();
+}
+
+Task<> MatchWaitingPopupController::CloseAsync() {
+    _isLeaving = true;
+    _search.Cancel();
+    AudioHelper::Play(Fx::fx_btn_cancel);
+    Session().Disconnect();
+    // A message may have come over this popup.
+    return FlowNavigationHelper::PopTo(Page::MatchReady);
+}
+
+Task<> MatchWaitingPopupController::FailAsync(std::string explain) {
+    co_await CloseAsync();
+    ModeGates::ProcessNoAdmittance(explain);
+}
+
+void MatchWaitingPopupController::OnApplicationPause(bool paused) {
+    const std::optional<DateTime> since = std::exchange(_pausedTime, std::nullopt);
+    if (!Pushed || _isLeaving) return;
+    if (paused) {
+        _pausedTime = NetworkService::Now();
+    } else if (since && (NetworkService::Now() - *since).TotalSeconds() > PauseHoldSeconds) {
+        FailAfterLongPauseAsync();
+    }
+}
+
+Task<> MatchWaitingPopupController::FailAfterLongPauseAsync() {
+    co_await CloseAsync();
+    FlowNavigationHelper::WaitForPopSystemPopupAsync("장시간 백그라운드상태에 있었기 때문에 매칭이 취소되었습니다.");
+}
+
+}  // namespace Lurewick
