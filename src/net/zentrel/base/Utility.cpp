@@ -8,6 +8,12 @@
 
 namespace Zentrel {
 
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view WhiteSpace = " \t\n\v\f\r";
+    text.remove_prefix(std::min(text.find_first_not_of(WhiteSpace), text.size()));
+    return text.substr(0, text.find_last_not_of(WhiteSpace) + 1);
+}
+
 std::string TypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                            std::free);
@@ -21,10 +27,7 @@ namespace {
 constexpr std::string_view InformationalVersion = ZENTREL_APPLICATION_VERSION;
 
 std::optional<int> ParseDigits(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || text[0] == '-') return std::nullopt;
-    return value;
+    return text.starts_with('-') ? std::nullopt : NumberHelpers::TryParse<int>(text);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <ranges>
@@ -10,6 +11,9 @@
 #include "net/zentrel/base/Values.h"
 
 namespace Zentrel {
+
+/// Without the white space at either end.
+std::string_view Trimmed(std::string_view text);
 
 /// The name as the source spells it, with its namespaces.
 std::string TypeName(const std::type_info& type);
@@ -140,6 +144,21 @@ namespace NumberHelpers {
 constexpr int WrapMod(int64_t x, int m) {
     const int remainder = static_cast<int>(x % m);
     return remainder < 0 ? remainder + m : remainder;
+}
+
+/// Cuts toward zero. What does not fit becomes the nearest that does, and what is not a number 0.
+constexpr int64_t Truncate(double value) {
+    constexpr double Limit = 0x1p63;
+    if (value > -Limit && value < Limit) return static_cast<int64_t>(value);
+    return value > 0 ? INT64_MAX : value < 0 ? INT64_MIN : 0;
+}
+
+/// The whole text as one number, whatever the locale.
+template <class Number>
+std::optional<Number> TryParse(std::string_view text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
 }  // namespace NumberHelpers

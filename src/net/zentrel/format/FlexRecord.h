@@ -66,7 +66,6 @@ struct FlexField : std::optional<typename FieldKind::Value> {
     using Kind = FieldKind;
     using Value = typename Kind::Value;
     using std::optional<Value>::optional;
-    using std::optional<Value>::operator=;
 
     static_assert(Id > 0 && Id < (1 << (32 - FlexFormat::TagTypeBits)));
     static constexpr uint32_t Tag = FlexFormat::MakeTag(Id, Kind::Wire);
