@@ -35,6 +35,14 @@ void EventViewModel::Initialize() {
     _responseEventInfos.clear();
 }
 
+std::vector<EventModelPtr> EventViewModel::GetEventsWithTab() const {
+    const auto hasTab = [](const EventModelPtr& event) {
+        return !event->EventListData->PrefabName.empty() && event->EventListData->PrefabName != "empty";
+    };
+    return Lists::SortedBy(Lists::Where(_homeEventModels.Values(), hasTab),
+                           [](const EventModelPtr& event) { return -event->EventListData->PlaceNumber; });
+}
+
 std::array<HomeEventType, 5> EventViewModel::GetAttendanceTypes() {
     return {HomeEventType::AttendTime, HomeEventType::SuppoterAttend, HomeEventType::FoodAttend,
             HomeEventType::CombackUserAttendTime, HomeEventType::NewUserAttendTime};

@@ -24,6 +24,8 @@ public:
     /// Every announced type; attendance events get their models only from RequestEventAttendanceInfo.
     std::vector<HomeEventType> EventTypes;
     const Engine::OrderedMap<HomeEventType, EventModelPtr>& HomeEventModels() const { return _homeEventModels; }
+    /// Those that the event popup shows, in the order of its tabs.
+    std::vector<EventModelPtr> GetEventsWithTab() const;
     static std::array<HomeEventType, 5> GetAttendanceTypes();
 
     // These throw when there is no such event.

@@ -137,7 +137,7 @@ void NpcNoticeSubController::Fill() {
     constexpr int EventHost = 10350002;
     constexpr std::size_t CellsInSight = 4;
     std::vector<NpcCellContent> cells;
-    if (!Resolve<EventViewModel>().HomeEventModels().empty()) {
+    if (!Resolve<EventViewModel>().GetEventsWithTab().empty()) {
         cells.push_back({EventHost, LocalizeHelper::FromUI("SUI000567"), NpcCellType::Event,
                          MasterData::SupporterCategory::Mc, Voice::voice_event_btn});
     }

@@ -33,7 +33,7 @@ Task<> AttendancePopupAsync() {
 }
 
 Task<> HomeEventPopupAsync() {
-    if (Resolve<EventViewModel>().HomeEventModels().empty()) co_return;
+    if (Resolve<EventViewModel>().GetEventsWithTab().empty()) co_return;
     if (std::exchange(Resolve<DontShowRepeatService>().IsFirstHomeEventPop, true)) co_return;
     if (co_await WaitForHidePushPopup(Popup::HomeEvent) == PopupEndCode::Other1) throw OperationCancelled{};
 }

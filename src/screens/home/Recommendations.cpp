@@ -50,4 +50,19 @@ Task<> OfferAtHome() {
     return CanBuy(*rows[position]) ? Show(OccurCondition::Home, {{"randomIndex", position}}) : Task<>();
 }
 
+Task<> OfferAny() {
+    std::vector<OccurCondition> candidates;
+    for (const RecommendPopup* row : RecommendPopup::Manager) {
+        const bool isChain = row->OccurCondition == OccurCondition::Broadcast;
+        if (IsDue(row->OccurCondition) &&
+            (isChain ? Resolve<ShopViewModel>().IsPossibleToBuyRecommend().first : CanBuy(*row))) {
+            candidates.push_back(row->OccurCondition);
+        }
+    }
+    if (candidates.empty()) return {};
+    const OccurCondition occasion = candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+    if (occasion == OccurCondition::Home) return OfferAtHome();
+    return occasion == OccurCondition::Broadcast ? OfferContinuousProduct() : Show(occasion);
+}
+
 }  // namespace Lurewick::Recommendations

@@ -15,5 +15,7 @@ Task<> Offer(MasterData::OccurCondition occasion);
 Task<> OfferContinuousProduct();
 /// One of the home page's products, drawn at random.
 Task<> OfferAtHome();
+/// Any one of those that are due and can be bought, after a treasure box.
+Task<> OfferAny();
 
 }  // namespace Lurewick::Recommendations

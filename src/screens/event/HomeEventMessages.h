@@ -1,0 +1,29 @@
+#pragma once
+
+#include "BaseFrame/Navigation/Parameters.h"
+#include "app/common/Screens.h"
+#include "engine/core/DateTime.h"
+
+// What the sheets of the event popup ask of it, and share.
+namespace Lurewick {
+
+struct HomeEventActiveBackKey {
+    bool isActive = true;
+};
+
+/// Closes the popup and opens the page.
+struct HomeEventShortcutActionMsg {
+    Lurewick::Page Page{};
+    BaseFrame::Parameters Param;
+};
+
+/// Shows a dish being cooked.
+struct HomeEventFoodAttendanceMsg {
+    std::string ImageName;
+    float DirectionSeconds = 0;
+};
+
+/// "Until 12/31".
+std::string FormatEventEnd(Engine::DateTime end);
+
+}  // namespace Lurewick

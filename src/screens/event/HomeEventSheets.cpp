@@ -1,0 +1,103 @@
+#include "MasterData/Constants.h"
+#include "app/AppHelper.h"
+#include "app/common/ViewKit.h"
+#include "app/web/QethWebPopupController.h"
+#include "engine/host/Window.h"
+#include "model/PlayerViewModel.h"
+#include "screens/event/EventViewModel.h"
+#include "screens/event/HomeEventMessages.h"
+
+namespace Lurewick {
+
+using LocalizeHelper::FromUI;
+using MasterData::HomeEventType;
+
+std::string FormatEventEnd(DateTime end) {
+    // Only the Korean text names the weekday.
+    constexpr std::array Weekdays{"일", "월", "화", "수", "목", "금", "토"};
+    return Format(FromUI("SUI000607"), end.Month(), end.Day(), Weekdays.at(static_cast<int>(end.DayOfWeek())));
+}
+
+/// A poster with a button that leads to where the event takes place.
+class HomeEventShortcutTabSheetController : public TabSheetController {
+    COMPONENT(HomeEventShortcutTabSheetController);
+
+protected:
+    virtual HomeEventShortcutActionMsg Shortcut() const { return {Page::Home}; }
+
+    void OnCreate() override {
+        TabSheetController::OnCreate();
+        OnClick(shortcutButton, this, Fx::fx_btn_common, [this] { Broker::Publish(Shortcut()); });
+    }
+
+    void OnChangedTab(TabId id) override {
+        const auto& events = Resolve<EventViewModel>();
+        const auto type = id.As<HomeEventType>();
+        periodOfTimeLabel->SetText(FormatEventEnd(events.GetHomeEventModel(type)->EndTime) + " " +
+                                   events.GetRemainTimeString(type));
+    }
+
+private:
+    Ref<Button> shortcutButton;
+    Ref<Text> periodOfTimeLabel;
+};
+
+DESCRIBE(HomeEventShortcutTabSheetController, TabSheetController) { BIND(shortcutButton, periodOfTimeLabel); }
+
+class HomeEventChristmasTabSheetController : public HomeEventShortcutTabSheetController {
+    COMPONENT(HomeEventChristmasTabSheetController);
+
+    HomeEventShortcutActionMsg Shortcut() const override {
+        return {Page::UserInformation, {{"sn", Resolve<PlayerViewModel>().UserSerialNumber}}};
+    }
+};
+
+DESCRIBE(HomeEventChristmasTabSheetController, HomeEventShortcutTabSheetController) {}
+
+class HomeEventCookingExpTabSheetController : public HomeEventShortcutTabSheetController {
+    COMPONENT(HomeEventCookingExpTabSheetController);
+
+    HomeEventShortcutActionMsg Shortcut() const override { return {Page::Cooking}; }
+};
+
+DESCRIBE(HomeEventCookingExpTabSheetController, HomeEventShortcutTabSheetController) {}
+
+class HomeEventEpisodeRewardTabSheetController : public HomeEventShortcutTabSheetController {
+    COMPONENT(HomeEventEpisodeRewardTabSheetController);
+
+    HomeEventShortcutActionMsg Shortcut() const override { return {Page::Broadcast}; }
+};
+
+DESCRIBE(HomeEventEpisodeRewardTabSheetController, HomeEventShortcutTabSheetController) {}
+
+/// The player's coupon, to copy and take to the partner's page.
+class HomeEventSlicedRawFishTabSheetController : public TabSheetController {
+    COMPONENT(HomeEventSlicedRawFishTabSheetController);
+
+    void OnCreate() override {
+        TabSheetController::OnCreate();
+        OnClick(copyBtn, this, Fx::fx_btn_common, [this] { Window::SetClipboard(couponInfoText->GetText()); });
+        OnClick(homepageLinkBtn, this, Fx::fx_btn_common, [] {
+            FlowNavigationHelper::PushPopup(Popup::QethWeb,
+                                            {{"qeth_web_type", QethWebType::OnlyUrl},
+                                             {"url", AppHelper::Link(MasterData::Constants::URL_RAW_FISH_EATING)}});
+        });
+    }
+
+    void OnChangedTab(TabId id) override {
+        const auto& model = dynamic_cast<EventSlicedRawFishModel&>(
+            *Resolve<EventViewModel>().GetHomeEventModel(id.As<HomeEventType>()));
+        couponInfoText->SetText(model.CouponNum.empty() ? FromUI("SUI000578") : model.CouponNum);
+        copyBtn->SetInteractable(!model.CouponNum.empty());
+        remainingCouponText->SetText(Format(FromUI("SUI000579"), model.RemainingCoupons));
+    }
+
+    Ref<Text> couponInfoText, remainingCouponText;
+    Ref<Button> copyBtn, homepageLinkBtn;
+};
+
+DESCRIBE(HomeEventSlicedRawFishTabSheetController, TabSheetController) {
+    BIND(couponInfoText, remainingCouponText, copyBtn, homepageLinkBtn);
+}
+
+}  // namespace Lurewick

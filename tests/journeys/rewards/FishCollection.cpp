@@ -1,0 +1,76 @@
+#include "net/packet/records/FishCollectionPackets.h"
+#include "tests/journeys/fight/FightJourney.h"
+
+namespace Testing {
+namespace {
+
+using namespace Lurewick;
+
+class Collection : public FightJourney {
+protected:
+    void Open() {
+        player.Tap("menuButton");
+        player.Tap("fishBookButton");
+        player.WaitForView("fish_collection_page");
+    }
+
+    std::size_t NamedFish() { return player.FindAll("fishNameTagObject").size(); }
+};
+
+TEST_F(Collection, ACatchLiftsItsSilhouette) {
+    player.StartAt(Page::Home);
+    Open();
+    EXPECT_EQ(player.FindAll("fishCollectionCells").size(), 7u) << "the cell without a fish is hidden";
+    EXPECT_EQ(NamedFish(), 0u);
+    player.Tap("homeButton");
+    player.WaitForView("home_page");
+
+    Engine::Random::Seed(1);
+    OpenRound();
+    angler.CatchFish();
+    player.WaitFor("fighting_broadcast_page/continueButton");
+    player.Restart();
+    Open();
+    EXPECT_EQ(NamedFish(), 1u);
+    EXPECT_EQ(player.Text("persentText"), "14%");
+}
+
+TEST_F(Collection, AFullPagePaysOnce) {
+    player.StartAt(Page::Home, {"fish_book,10900002"});
+    Open();
+    player.Tap("treasureBoxButton");
+    player.WaitFor("'For a full page'");
+    player.Tap("okButton");
+
+    player.Tap("episodeTab[1]");
+    EXPECT_EQ(NamedFish(), 7u);
+    EXPECT_TRUE(player.Sees("episodeTab[1]/newObj"));
+    player.Wait(0.5f);
+    player.Screenshot("fish_collection_page_full");
+    server.RefuseNext(Packet::FishBookRewardPacket::Id, Engine::ToInt(Packet::SERVER_ERROR::EXCESS_ITEM_MAXCOUNT));
+    player.Tap("treasureBoxButton");
+    player.Wait(1);
+    player.Tap("treasureBoxButton");
+    player.WaitForView("receive_reward_popup");
+    player.Tap("okButton");
+    player.WaitFor("openedBoxObject");
+    EXPECT_FALSE(player.Sees("episodeTab[1]/newObj"));
+
+    player.Restart();
+    Open();
+    player.Tap("episodeTab[1]");
+    EXPECT_TRUE(player.Sees("openedBoxObject"));
+    EXPECT_FALSE(player.CanTap("treasureBoxButton"));
+
+    player.Tap("changeOverseasModeButton");
+    player.Tap("episodeTab[1]");
+    EXPECT_EQ(player.Text("persentText"), "85%") << "the collections share six of seven species";
+    player.Screenshot("fish_collection_page_overseas");
+    player.Tap("changeBroadcastModeButton");
+    player.Tap("nextSeasonButton");
+    player.Tap("nextSeasonButton");
+    EXPECT_EQ(player.Text("episodeTab[0]"), "Ember Coast");
+}
+
+}  // namespace
+}  // namespace Testing

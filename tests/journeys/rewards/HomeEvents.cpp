@@ -1,0 +1,107 @@
+#include "tests/support/game/Journey.h"
+
+namespace Testing {
+namespace {
+
+using Engine::TimeSpan;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class HomeEvents : public Journey {
+protected:
+    /// Starts the game again and leaves alone what opens over the home page.
+    void ComeBack(int daysLater) {
+        player.Close();
+        player.AdvanceClock(TimeSpan::FromDays(daysLater));
+        player.Launch();
+        player.ReachPlayButton();
+        player.Tap("playButton");
+        player.WaitFor("home_page");
+    }
+
+    /// Closes popups as they come, up to the one given or until no more do.
+    std::vector<std::string> ClosePopups(const std::string& until = "home_page") {
+        std::vector<std::string> seen;
+        for (player.Wait(2); player.TopView() != until && seen.size() < 5; player.Wait(2)) {
+            seen.push_back(player.TopView());
+            player.Back();
+        }
+        return seen;
+    }
+
+    void OpenEvents(int daysLater) {
+        ComeBack(daysLater);
+        ClosePopups("home_event_popup");
+    }
+
+    void ClaimToday() {
+        player.Tap("attendanceBtn");
+        player.WaitUntilGone("attendanceBtn");
+    }
+};
+
+TEST_F(HomeEvents, TheFirstHomeOfADayShowsItsPopupsInOrderAndNotAgain) {
+    player.StartAt(Page::Home, {"event,AttendTime,1", "finish_tutorial_missions"});
+    ComeBack(1);
+    EXPECT_THAT(ClosePopups(), ElementsAre("attendance_popup", "home_event_popup", ::testing::_));
+    player.Tap("mailBoxButton");
+    player.WaitForView("mailbox_page");
+    player.Wait(0.6f);
+    player.Back();
+    EXPECT_THAT(ClosePopups(), IsEmpty());
+}
+
+TEST_F(HomeEvents, EventsWithoutATabOpenNoPopup) {
+    player.StartAt(Page::Home, {"event,GoldDoubleBonus,1"});
+    ComeBack(0);
+    EXPECT_THAT(ClosePopups(), ::testing::Not(::testing::Contains("home_event_popup")));
+}
+
+TEST_F(HomeEvents, EachDayPaysOnceAndTheLastOpensTheFinalReward) {
+    player.StartAt(Page::Home, {"event,SuppoterAttend,1", "event,FoodAttend,1"});
+    for (int day = 1; day <= 5; ++day) {
+        OpenEvents(1);
+        EXPECT_EQ(player.FindAll("attendanceReceiveObj").size(), day - 1u);
+        EXPECT_FALSE(player.CanTap("lastAttendanceBtn"));
+        ClaimToday();
+        player.Tap("tabContent/'Chowder Week'");
+        ClaimToday();
+    }
+    player.Tap("lastAttendanceBtn");
+    player.WaitFor("cookingDirectionObj");
+    player.Back();
+    player.Wait(2.6f);
+    player.Screenshot("home_event_cooking");
+    player.WaitFor("'learned to cook Cod Chowder'");
+    player.Wait(0.6f);
+    player.Back();
+    player.WaitFor("lastAttendanceReceiveObj");
+    player.Screenshot("home_event_food_done");
+
+    player.Tap("tabContent/'Meet Pia'");
+    player.Tap("lastAttendanceBtn");
+    player.WaitForView("supporter_unlock_direction_popup");
+}
+
+TEST_F(HomeEvents, EverySheetShowsAndAShortcutEndsTheChain) {
+    GamePlayer::Commands commands{"finish_tutorial_missions"};
+    for (const std::string type :
+         {"NewUserAttendTime", "CombackUserAttendTime", "AttendTime", "SuppoterAttend", "FoodAttend", "CookingExpBonus",
+          "EpisodeReward", "ChristmasLimitAvatar2019", "Coupon"})
+        commands.push_back("event," + type + ",1");
+    player.StartAt(Page::Home, commands);
+    OpenEvents(0);
+    for (const std::string event : {"newcomer", "comeback", "attendance", "supporter", "food", "cooking_exp", "winter",
+                                    "coupon", "episode_reward"}) {
+        player.Tap("home_event_" + event + "_tab");
+        player.WaitFor("home_event_" + event + "_sheet");
+        player.Screenshot("home_event_" + event);
+    }
+    player.Tap("home_event_popup/shortcutButton");
+    player.WaitForView("broadcast_page");
+    player.Wait(2);
+    EXPECT_EQ(player.TopView(), "broadcast_page");
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,120 @@
+#include "net/packet/records/MailPackets.h"
+#include "tests/support/game/Journey.h"
+
+namespace Testing {
+namespace {
+
+using namespace Lurewick;
+using Engine::TimeSpan;
+using ::testing::HasSubstr;
+
+class Mailbox : public Journey {
+protected:
+    static constexpr const char* Gold = "send_post,Currency,10100002,700";
+    static constexpr const char* Pearls = "send_post,Currency,10100003,9";
+    static constexpr const char* Energy = "send_post,Currency,10100005,5";
+
+    void Open() {
+        player.Tap("mailBoxButton");
+        player.WaitForView("mailbox_page");
+    }
+
+    void ReceiveItem(const std::string& item) {
+        server.Prepare({"send_post," + item});
+        Open();
+        player.Tap("tabToggles[1]");
+        player.Tap("receiveBtn[0]");
+    }
+
+    void ConfirmAndLeave() {
+        player.Tap("okButton");
+        player.WaitForView("mailbox_page");
+        player.Wait(0.6f);
+        player.Back();
+    }
+};
+
+TEST_F(Mailbox, SortsIntoTabsAndStaysSeenAfterARestart) {
+    player.StartAt(Page::Home, {Gold, Pearls, Energy, "send_post,Gear,10500411,1"});
+    Open();
+    player.Wait(1);
+    EXPECT_EQ(player.Text("tabToggles[0]"), "Currency (3)");
+    EXPECT_EQ(player.Text("tabToggles[1]"), "Items (1)");
+    EXPECT_EQ(player.FindAll("mailList/newIconObj").size(), 3u);
+
+    player.Restart();
+    Open();
+    EXPECT_FALSE(player.Sees("mailList/newIconObj"));
+    EXPECT_TRUE(player.Sees("tabToggles[1]/newIconObj"));
+    player.Tap("tabToggles[1]");
+    player.WaitFor("mailList/newIconObj");
+    EXPECT_FALSE(player.Sees("allReceiveBtn"));
+}
+
+TEST_F(Mailbox, ReceivingAllLeavesEnergyAndShowsOnlyWhatWasReceived) {
+    player.StartAt(Page::Home, {Pearls});
+    Open();
+    const int days = std::stoi(player.Text("remainExpireTimeText"));
+    player.Wait(0.6f);
+    player.Back();
+    player.AdvanceClock(TimeSpan::FromDays(days));
+    server.Prepare({"attended", Gold, Gold, Energy});
+    player.Restart();
+    Open();
+    EXPECT_EQ(player.Text("tabToggles[0]"), "Currency (4)");
+
+    // The pearls expire while the list is open.
+    server.AdvanceClock(TimeSpan::FromDays(1));
+    player.TapText("Receive all but energy");
+    player.WaitForView("receive_reward_popup");
+    EXPECT_EQ(player.Text("receive_reward_popup/loopScrollRect"), "1,400 Gold");
+    player.Tap("okButton");
+    player.WaitFor("'Currency (1)'");
+    player.Tap("allReceiveBtn");
+    player.Tap("okButton");
+    player.WaitFor("emptyNoticeObj");
+    EXPECT_FALSE(player.Sees("allReceiveBtn"));
+}
+
+TEST_F(Mailbox, ARefusedClaimShowsNoReward) {
+    player.StartAt(Page::Home, {Gold});
+    Open();
+    server.RefuseNext(Packet::PostRewardPacket::Id, Engine::ToInt(Packet::SERVER_ERROR::CAN_NOT_POST_REWARD));
+    player.Tap("receiveBtn");
+    player.Wait(1);
+    EXPECT_EQ(player.TopView(), "mailbox_page");
+    player.Tap("receiveBtn");
+    player.WaitForView("receive_reward_popup");
+}
+
+TEST_F(Mailbox, EachKindOfItemTakesItsOwnRoad) {
+    player.StartAt(Page::Home, {"supporter,Mc4,1"});
+
+    ReceiveItem("Consumable,10600203,1");
+    player.WaitFor("receive_reward_popup/equipmentIcon");
+    ConfirmAndLeave();
+
+    ReceiveItem("Consumable,10601004,1");
+    player.WaitFor("'as soon as you receive it'");
+    player.Tap("okButton");
+    player.WaitFor("'Friendship with Juno +'");
+    ConfirmAndLeave();
+
+    ReceiveItem("Consumable,10600101,99");
+    player.WaitForView("receive_reward_popup");
+    ConfirmAndLeave();
+    ReceiveItem("Consumable,10600101,1");
+    player.WaitFor("'carry any more'");
+    player.Tap("okButton");
+    EXPECT_THAT(player.Text("tabToggles[1]"), HasSubstr("(1)"));
+    player.WaitForView("mailbox_page");
+    player.Wait(0.6f);
+    player.Back();
+
+    ReceiveItem("Consumable,10601108,1");
+    player.Tap("okButton");
+    player.WaitFor("'joined you yet'");
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,99 @@
+#include "engine/inject/Inject.h"
+#include "model/PlayerViewModel.h"
+#include "net/packet/records/TreasureBoxPackets.h"
+#include "tests/support/game/Journey.h"
+
+namespace Testing {
+namespace {
+
+using namespace Lurewick;
+using Engine::TimeSpan;
+using ::testing::HasSubstr;
+
+class TreasureBoxes : public Journey {
+protected:
+    static constexpr const char* Driftwood = "treasure_box,11200001";
+    static constexpr const char* Golden = "treasure_box,11200003";
+
+    static std::string Slot(int index) { return "treasureBoxCellControllers[" + std::to_string(index) + "]"; }
+    static int Pearls() {
+        return Engine::Resolve<PlayerViewModel>().GetCurrencyAmount(MasterData::CurrencyType::WhitePearl);
+    }
+
+    void OpenSlot(int index) {
+        player.Tap(Slot(index));
+        player.WaitForView("treasure_box_detail_popup");
+    }
+};
+
+TEST_F(TreasureBoxes, ABoxUnlocksCountsDownRevealsAndPays) {
+    player.StartAt(Page::Home, {Driftwood, Golden});
+    EXPECT_EQ(player.Text(Slot(1) + "/leftTimeText"), "60:00");
+    OpenSlot(0);
+    player.Tap("treasure_box_detail_popup/actionButton");
+    player.WaitForView("home_page");
+    player.AdvanceClock(TimeSpan::FromSeconds(250));
+    player.Wait(2);
+    EXPECT_THAT(player.Text(Slot(0) + "/leftTimeText"), HasSubstr("05:4"));
+    EXPECT_EQ(player.Text(Slot(0) + "/nowOpenCostText"), "3");
+    player.Screenshot("home_page_boxes");
+
+    OpenSlot(1);
+    EXPECT_FALSE(player.Sees("treasure_box_detail_popup/actionButton")) << "one box unlocks at a time";
+    EXPECT_FALSE(player.Sees("adsButton"));
+    player.Wait(0.6f);
+    player.Back();
+
+    player.AdvanceClock(TimeSpan::FromMinutes(6));
+    player.WaitFor(Slot(0) + "/completeStatusText");
+    OpenSlot(0);
+    player.Tap("treasure_box_detail_popup/actionButton");
+    player.WaitFor("rewardItemObject");
+    player.Wait(0.6f);
+    player.Back();
+    player.Wait(0.7f);
+    player.Screenshot("treasure_box_reveal");
+    player.WaitForView("receive_reward_popup");
+    EXPECT_FALSE(player.FindAll("itemNameLabel").empty());
+    player.Tap("okButton");
+    player.SettleAtHome();
+    EXPECT_TRUE(player.Sees(Slot(0) + "/emptyObj"));
+
+    const auto gold = [] {
+        return Engine::Resolve<PlayerViewModel>().GetCurrencyAmount(MasterData::CurrencyType::Gold);
+    };
+    const std::pair shown(gold(), Pearls());
+    player.Restart();
+    EXPECT_EQ(std::pair(gold(), Pearls()), shown);
+    EXPECT_TRUE(player.Sees(Slot(0) + "/emptyObj"));
+}
+
+TEST_F(TreasureBoxes, AnAdShortensTheWaitAndPearlsEndIt) {
+    player.StartAt(Page::Home, {Golden, "currency,WhitePearl,30"});
+    OpenSlot(0);
+    player.Tap("adsButton/button");
+    player.Tap("sheetConfirmButton");
+    player.WaitFor(Slot(0) + "/nowOpenCostText");
+    EXPECT_LT(std::stoi(player.Text(Slot(0) + "/nowOpenCostText")), 30);
+
+    OpenSlot(0);
+    server.RefuseNext(Packet::BattleBoxOpenPacket::Id, 305);
+    player.Tap("currencyButton");
+    player.Tap("okButton");
+    player.WaitFor("'gear bag is full'");
+    player.Wait(0.6f);
+    player.Back();
+    player.WaitForView("treasure_box_detail_popup");
+    EXPECT_EQ(Pearls(), 30);
+
+    player.Tap("currencyButton");
+    player.Tap("okButton");
+    player.Tap("skipButton");
+    player.WaitForView("receive_reward_popup", 2);
+    player.Tap("okButton");
+    player.SettleAtHome();
+    EXPECT_TRUE(player.Sees(Slot(0) + "/emptyObj"));
+}
+
+}  // namespace
+}  // namespace Testing
