@@ -154,6 +154,7 @@ class CookingPageController : public PageController {
     void OnCreate() override;
     Task<> OnPrepareAsync(Parameters parameters) override;
     void OnPush(Parameters parameters) override;
+    Task<> OnTransitionCompleteAsync() override;
     void OnPop() override;
     void OnForeground(const std::string& viewName) override;
     void OnBackground(const std::string& viewName) override;
@@ -201,6 +202,7 @@ class CookingPageController : public PageController {
     CancellationSource _seating, _cookingEventRemain;
     CookingState _cookingState = CookingState::None;
     bool _isBreakTime = false;
+    bool _isIntroPlaying = false;
 };
 
 DESCRIBE(CookingPageController, PageController) {
@@ -224,6 +226,7 @@ void CookingPageController::OnCreate() {
 }
 
 Task<> CookingPageController::OnPrepareAsync(Parameters parameters) {
+    _isIntroPlaying = true;
     Flow::SetLockTouch(true);
     return hostAvatar->LoadSpritesAsync();
 }
@@ -248,7 +251,14 @@ void CookingPageController::OnPush(Parameters parameters) {
     });
 }
 
+/// The end of the transition has just lifted the lock.
+Task<> CookingPageController::OnTransitionCompleteAsync() {
+    if (_isIntroPlaying) Flow::SetLockTouch(true);
+    return PageController::OnTransitionCompleteAsync();
+}
+
 void CookingPageController::SetAnimationValue() {
+    _isIntroPlaying = false;
     Flow::SetLockTouch(false);
     SetActiveBackKey(true);
     SetCookedFood();
@@ -256,7 +266,7 @@ void CookingPageController::SetAnimationValue() {
 
 void CookingPageController::OnPop() {
     PageController::OnPop();
-    Flow::SetLockTouch(false);
+    if (std::exchange(_isIntroPlaying, false)) Flow::SetLockTouch(false);
     TimeCheckHelper::RemoveTimeCheckEvent(CookingViewModel::TimeCheckKey, this);
     Resolve<MissionViewModel>().RequestProgressMission();
     PlayTableMusic(false);

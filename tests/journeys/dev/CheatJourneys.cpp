@@ -1,9 +1,19 @@
+#include "MasterData/AccountTables.h"
+#include "MasterData/EventTables.h"
+#include "MasterData/GearTables.h"
 #include "MasterData/MissionTables.h"
+#include "MasterData/TsvTableData.h"
 #include "dev/ComboBox.h"
 #include "engine/assets/Localization.h"
+#include "engine/core/Format.h"
 #include "engine/core/Settings.h"
 #include "model/ItemViewModel.h"
 #include "model/PlayerViewModel.h"
+#include "model/StatusViewModel.h"
+#include "model/mission/MissionViewModel.h"
+#include "screens/collection/FishCollectionViewModel.h"
+#include "screens/mail/MailViewModel.h"
+#include "tests/server/WireClient.h"
 #include "tests/support/game/Journey.h"
 
 namespace Testing {
@@ -59,6 +69,7 @@ TEST_F(Cheats, EachSheetChangesTheAccount) {
     Apply();
     EXPECT_EQ(Resolve<ItemViewModel>().HaveItems().size(), gearBefore + 2);
 
+    const int mailsBefore = Resolve<MailViewModel>().TotalMailCount();
     Open("Mail");
     EXPECT_FALSE(player.CanTap("requestButton"));
     Pick("itemTypeDropDownList", 0);
@@ -70,10 +81,15 @@ TEST_F(Cheats, EachSheetChangesTheAccount) {
     player.Type("itemIndexInputField", std::to_string((*MasterData::StoryMission::Manager.begin())->Index));
     Apply();
 
+    EXPECT_TRUE(Resolve<MissionViewModel>().HasCompleteStoryMission());
+
     Open("Training");
     Pick("trainingTypeDropDownList", 1);
     player.Tap("lvSlider");
+    const int strength = std::stoi(player.Text("lvLabel"));
+    EXPECT_GT(strength, 1);
     Apply();
+    EXPECT_EQ(Resolve<StatusViewModel>().Strength().Level, strength);
 
     Open("Fish book");
     Pick("arrow", 0);
@@ -83,6 +99,29 @@ TEST_F(Cheats, EachSheetChangesTheAccount) {
     player.Restart();
     EXPECT_EQ(Resolve<PlayerViewModel>().Level().Value(), level);
     EXPECT_EQ(Resolve<ItemViewModel>().HaveItems().size(), gearBefore + 2);
+    EXPECT_EQ(Resolve<MailViewModel>().TotalMailCount(), mailsBefore + 1);
+    const auto season = Resolve<FishCollectionViewModel>().GetFishCollectionModelGroupByIndex(
+        (*MasterData::FishCollection::Manager.begin())->Index);
+    EXPECT_TRUE(season->ModelList.front()->IsRewardable());
+}
+
+TEST(CheatRequests, AreRefusedUnlessTheServerIsInDevelopment) {
+    using namespace MasterData;
+    TsvTableData::EnsureLoaded();
+    const std::string commands[]{"edit_exp,5000",
+                                 Format("add_item,{0},1", (*Gear::Manager.begin())->Index),
+                                 Format("send_post,1,{0},10", (*Currency::Manager.begin())->Index),
+                                 Format("mission_update,{0}", (*StoryMission::Manager.begin())->Index),
+                                 "edit_training,2,7",
+                                 Format("fish_book,{0}", (*FishCollection::Manager.begin())->Index)};
+    for (const bool development : {true, false}) {
+        const ServerProcess server({.development = development});
+        WireClient client(server.Url());
+        ASSERT_EQ(client.LogIn("device"), 0);
+        for (const std::string& command : commands) {
+            EXPECT_EQ(client.Send<Packet::CheatPacket>({.cheat_string = command}).IsSuccess(), development) << command;
+        }
+    }
 }
 
 TEST_F(Cheats, TheLanguageSwitchesWhileThePopupStaysOpen) {

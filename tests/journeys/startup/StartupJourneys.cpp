@@ -34,6 +34,8 @@ TEST_F(Journey, AReturningPlayerGoesFromTheLogoToTheHomePage) {
     player.Tap("downloadButton");
     player.Tap("guideButton");
     player.WaitForView("loading_guide_popup");
+    player.Wait(0.3f);
+    player.Screenshot("loading_guide_popup");
     player.WaitUntil([&] { return player.CanTap("playButton"); }, "the guide to close by itself");
     player.Screenshot("title_page");
     player.Tap("playButton");
@@ -68,6 +70,8 @@ TEST_F(Journey, MaintenanceShowsItsWindowOrNoDatesWhenThatIsMalformed) {
     player.WaitForView("maintenance_popup");
     EXPECT_THAT(player.Text("dayText"), HasSubstr("2027/03/01"));
     EXPECT_THAT(player.Text("timeText"), HasSubstr("04:00 ~ 06:30"));
+    player.Wait(1);
+    player.Screenshot("maintenance_popup");
 
     server.Set("server.maintenance_time", "soon");
     player.Close();
@@ -119,7 +123,9 @@ TEST_F(Journey, AEuropeanPlayerIsAskedOnceAndARefusalLeadsOnlyToQuitting) {
     player.Launch();
     player.Tap("privacyReadAndAgreeButton");
     player.ReachPlayButton();
-    player.Restart(Page::Title);
+    player.Close();
+    player.Launch();
+    player.WaitUntil([&] { return player.CanTap("playButton"); }, "the play button, with no question before it");
 }
 
 TEST_F(Journey, AKoreanPlayerConsentsReadsTheNoticesAndGetsReminders) {
@@ -146,6 +152,13 @@ TEST_F(Journey, AKoreanPlayerConsentsReadsTheNoticesAndGetsReminders) {
     EXPECT_GE(planned.size(), 13u);
     EXPECT_THAT(planned, Contains(testing::Field(&Platform::Notifications::Notification::title, "에너지 충전 완료")));
     Runtime::SetPaused(false);
+    EXPECT_THAT(Platform::Notifications::Scheduled(), IsEmpty());
+}
+
+TEST_F(Journey, AKoreanPlayerWhoDeclinesNotificationsGetsNoReminders) {
+    Engine::Settings::Set("device.locale", "ko_KR");
+    player.StartAt(Page::Home, {"currency,Energy,1"});
+    Runtime::SetPaused(true);
     EXPECT_THAT(Platform::Notifications::Scheduled(), IsEmpty());
 }
 

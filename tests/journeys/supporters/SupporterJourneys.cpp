@@ -1,9 +1,13 @@
+#include "MasterData/FishTables.h"
 #include "app/common/LocalizeHelper.h"
+#include "engine/core/Random.h"
+#include "fighting/simulation/FightingViewModel.h"
 #include "model/PlayerViewModel.h"
 #include "model/notice/NoticeViewModel.h"
 #include "net/packet/records/SupporterPackets.h"
 #include "screens/cooking/CookingViewModel.h"
 #include "screens/supporter/SupporterViewModel.h"
+#include "tests/support/game/Angler.h"
 #include "tests/support/game/Journey.h"
 
 namespace Testing {
@@ -33,6 +37,20 @@ protected:
     void BringAlong(SupporterType type) {
         player.Tap("supporterScroll/" + NameOf(type));
         player.Tap("accompanyButton");
+    }
+    void EnterRound() {
+        Random::Seed(1);
+        player.Tap("readyButton");
+        player.Tap("fishing_ready_page/startButton");
+        player.WaitUntil(
+            [&] { return player.Sees("episode_direction_page") || player.Sees("fighting_broadcast_page"); },
+            "the intro or the fight");
+        if (player.Sees("episode_direction_page")) player.Tap("episode_direction_page/skipButton");
+        player.WaitForView("fighting_broadcast_page");
+    }
+    void GoHome() {
+        player.Tap("homeButton");
+        player.SettleAtHome();
     }
     void BuySlot() {
         player.Tap("SlotExpandText");
@@ -74,6 +92,39 @@ TEST_F(Supporters, ProsFillBoughtSlotsAndThenOneMustMakeRoom) {
     player.Restart();
     EXPECT_EQ(Crew().GetEquipSlot(Slot::ProSlot01)->Type, SupporterType::Pro3);
     EXPECT_EQ(Crew().GetEquipSlot(Slot::ProSlot02)->Type, SupporterType::Pro2);
+}
+
+TEST_F(Supporters, ANewSupporterIsPresentedTakesABoughtSlotAndLendsASkill) {
+    constexpr SupporterType Newcomer = SupporterType::Pro4;
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "clear_rounds,5"});
+    player.Tap("campaignButton");
+    player.TapText("Gull Rock");
+    player.Tap("broadcastStarRewardCells[1]/rewardButton");
+    player.Tap("receive_reward_popup/okButton");
+    player.WaitFor("supporter_unlock_direction_popup/" + NameOf(Newcomer));
+    player.Tap("confirmButton");
+    GoHome();
+    EXPECT_TRUE(Resolve<NoticeViewModel>().SupporterNoticeModelTotalState());
+
+    Open("supporterButton", "supporter_page");
+    BuySlot();
+    BringAlong(Newcomer);
+    WaitForSeat(Slot::ProSlot01, Newcomer);
+    GoHome();
+
+    player.Tap("campaignButton");
+    EnterRound();
+    Angler angler(player);
+    angler.Cast();
+    angler.Hook();
+    player.WaitUntil([&] { return angler.IsFighting(); }, "the gauge");
+    // Spares the journey the catches that would earn the points.
+    FightingViewModel& fight = Resolve<FightingViewModel>();
+    fight.Skill.SetSkillGaugeValue(200);
+    angler.Reel([&] { return player.CanTap("skillSlot2/mainButton"); });
+    player.Tap("skillSlot2/mainButton");
+    const auto* skill = MasterData::Skill::Manager.GetItemByIndex(Crew().GetModelBySupporterType(Newcomer)->SkillIndex);
+    player.WaitUntil([&] { return fight.ActiveSkillData.FlagOf(skill->SkillType).Value(); }, "the newcomer's skill", 2);
 }
 
 TEST_F(Supporters, ARefusedChangeLeavesTheCandidatesInSight) {
@@ -183,6 +234,36 @@ TEST_F(Cooking, GuestsEatForExperienceAndTheTableSurvivesARestart) {
         player.Wait(0.5f);
     }
     player.WaitForView("receive_reward_popup");
+}
+
+TEST_F(Cooking, NothingCanBeTouchedDuringTheIntroOfAnyVisit) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    for (int visit = 0; visit < 2; ++visit) {
+        Open("cookingButton", "cooking_page");
+        player.Wait(0.5f);
+        EXPECT_FALSE(player.CanTap("homeButton"));
+        GoHome();
+    }
+}
+
+TEST_F(Cooking, AKeptCatchMakesADish) {
+    constexpr int Rockfish = 10700103;
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "goal_fish_only", "recipe,10800001,0",
+                                "material,10700002,1", "material,10700003,1"});
+    ASSERT_EQ(Kitchen().MaterialAmount(Rockfish), 0);
+    player.Tap("campaignButton");
+    EnterRound();
+    Angler(player).CatchFish();
+    player.Tap("saveMaterialButton", 40);
+    player.WaitFor("'in your fridge'");
+    EXPECT_EQ(Kitchen().MaterialAmount(Rockfish), 1);
+
+    player.Restart();
+    Open("cookingButton", "cooking_page");
+    Invite(1);
+    Cook();
+    EXPECT_EQ(player.Text("foodCountLabel"), "1/4");
+    EXPECT_EQ(Kitchen().MaterialAmount(Rockfish), 0);
 }
 
 TEST_F(Cooking, AnAdvertisementShortensTheBreakAndPearlsEndIt) {

@@ -75,7 +75,9 @@ void GamePlayer::PlayTo(Page page) {
 }
 
 void GamePlayer::ReachPlayButton() {
-    constexpr std::array Questions{"guestLoginButton", "downloadButton"};
+    constexpr std::string_view KoreanTerms = "privacyPoliceDetail/confirmToggle";
+    constexpr std::array Questions{KoreanTerms.data(), "privacyReadAndAgreeButton", "guestLoginButton",
+                                   "downloadButton"};
     const auto isAsked = [this](const char* button) { return CanTap(button); };
     while (true) {
         WaitUntil([&] { return CanTap("playButton") || std::ranges::any_of(Questions, isAsked); }, "the title",
@@ -83,6 +85,10 @@ void GamePlayer::ReachPlayButton() {
         const auto question = std::ranges::find_if(Questions, isAsked);
         if (question == Questions.end()) return;
         Tap(*question);
+        if (*question == KoreanTerms) {
+            Tap("termsServiceDetail/confirmToggle");
+            Tap("confirmButton");
+        }
         WaitUntilGone(*question);
     }
 }

@@ -1,0 +1,75 @@
+#include "model/PlayerViewModel.h"
+#include "screens/cooking/CookingViewModel.h"
+#include "screens/supporter/SupporterViewModel.h"
+#include "tests/support/game/Journey.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Lurewick;
+
+class TwoAccounts : public Journey {
+protected:
+    /// From the title's sign-in popup, into an account that is made with these commands.
+    void SignIn(const std::string& name, GamePlayer::Commands commands) {
+        commands.insert(commands.begin(),
+                        {"skip_tutorial", "finish_tutorial_missions", "attended", "no_events", "nickname," + name});
+        server.PrepareNewAccounts(commands);
+        player.Tap("googlePlayLoginButton");
+        player.Type("accountNameInput", name);
+        player.Tap("sheetConfirmButton");
+        player.WaitUntilGone("platform_login_popup");
+        player.ReachPlayButton();
+        player.Tap("playButton");
+        player.SettleAtHome();
+    }
+    void OpenFromMenu(const std::string& button) {
+        player.Tap("menuButton");
+        player.Tap(button);
+    }
+    static PlayerViewModel& Me() { return Resolve<PlayerViewModel>(); }
+};
+
+TEST_F(TwoAccounts, ALogoutAndAnotherLoginLeaveNothingOfTheFirst) {
+    player.Launch();
+    SignIn("Marlin", {"currency,Gold,77777", "currency,Energy,3", "clear_rounds,5", "supporter,Pro1,3"});
+    const auto firstSerial = Me().UserSerialNumber;
+    EXPECT_FALSE(player.Sees("matchLockImage"));
+    OpenFromMenu("cookingButton");
+    player.Tap("inviteButton");
+    player.Tap("supporterList/cellButton[0]");
+    player.Tap("invite_popup/inviteButton");
+    player.Tap("homeButton");
+    player.SettleAtHome();
+    ASSERT_EQ(Resolve<CookingViewModel>().GetInvitedSupporterList().size(), 1u);
+
+    OpenFromMenu("settingButton");
+    player.Tap("accountTab");
+    player.Tap("logoutButton");
+    player.WaitForView("platform_login_popup");
+    SignIn("Wrasse", {"currency,Gold,123", "currency,Energy,1"});
+    EXPECT_NE(Me().UserSerialNumber, firstSerial);
+    EXPECT_EQ(player.Text("idLabel"), "Wrasse");
+    EXPECT_TRUE(player.SeesText("123"));
+    EXPECT_FALSE(player.SeesText("77,777"));
+    EXPECT_TRUE(player.Sees("matchLockImage"));
+    EXPECT_EQ(Resolve<SupporterViewModel>().GetModelBySupporterType(MasterData::SupporterType::Pro1)->SlotState,
+              SupporterSlotState::Locked);
+
+    // A view that the first account has used shows the second's table.
+    OpenFromMenu("cookingButton");
+    player.Tap("recipeButton");
+    player.WaitFor("'Invite a guest first.'");
+
+    ASSERT_EQ(Me().Energy().Value(), 1);
+    player.AdvanceClock(TimeSpan::FromMinutes(30));
+    player.WaitUntil([] { return Me().Energy().Value() > 1; }, "the second account's energy to recharge", 600);
+
+    player.Restart();
+    EXPECT_EQ(player.Text("idLabel"), "Wrasse");
+    EXPECT_THAT(Resolve<CookingViewModel>().GetInvitedSupporterList(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Testing
