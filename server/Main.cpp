@@ -7,6 +7,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
+#include "server/battle/BattleServer.h"
 #include "server/frame/GameService.h"
 #include "server/frame/HttpFront.h"
 
@@ -20,6 +21,7 @@ struct Options {
     std::string config;
     std::string host = "127.0.0.1";
     int port = 17610;
+    int battlePort = 0;
     bool development = false;
     std::optional<uint64_t> seed;
     std::string clock;
@@ -44,7 +46,9 @@ void Serve(const Options& options) {
 
     const auto clock = options.clock.empty() ? std::nullopt : std::optional(Engine::DateTime::Parse(options.clock));
     Server::GameService service(options.data, options.development, clock);
-    Server::HttpFront front(service);
+    Server::BattleServer battles(service);
+    Engine::Settings::Set("server.battle_port", std::to_string(battles.Start(options.host, options.battlePort)));
+    Server::HttpFront front(service, battles);
     const int port = front.Start(options.host, options.port);
     fmt::print("listening on http://{}:{}\n", options.host, port);
     std::fflush(stdout);
@@ -65,6 +69,8 @@ int main(int argc, char** argv) try {
     app.add_option("--port", options.port, "Port; 0 picks a free one")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
+    app.add_option("--battle-port", options.battlePort, "Port for matches; by default a free one, which games are told")
+        ->check(CLI::Range(0, 65535));
     app.add_flag("--dev", options.development, "Answer cheats, and let tests move the clock and prepare accounts");
     app.add_option("--clock", options.clock, "Set the clock, as yyyy-MM-ddTHH:mm:ss in UTC+9")->needs("--dev");
     app.add_option("--seed", options.seed, "Make the random draws repeatable");

@@ -6,6 +6,7 @@
 
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
+#include "server/battle/BattleServer.h"
 #include "server/frame/GameService.h"
 #include "server/frame/Rules.h"
 
@@ -20,6 +21,8 @@ std::string DevControls::Run(const std::string& control, const std::string& body
 
     if (control == "advance_clock") {
         service.Transact([&](World& world) { world.Get<Arrangements>().clock_offset_seconds += ParseInt(body); });
+    } else if (control == "advance_battles") {
+        battles.AdvanceClock(std::chrono::milliseconds(ParseInt(body)));
     } else if (control == "now") {
         service.Transact([&](World& world) { answer = world.Now().ToIsoString(); });
     } else if (control == "prepare_new_accounts") {

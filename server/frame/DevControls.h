@@ -8,12 +8,13 @@
 
 namespace Lurewick::Server {
 
+class BattleServer;
 class GameService;
 
 /// What tests can do to a server in development mode. tests/support/ServerProcess.h is the other end.
 class DevControls {
 public:
-    explicit DevControls(GameService& service) : service(service) {}
+    DevControls(GameService& service, BattleServer& battles) : service(service), battles(battles) {}
 
     /// Runs one control, whose arguments are the lines of `body`, and gives its answer. Throws when it cannot.
     std::string Run(const std::string& control, const std::string& body);
@@ -32,6 +33,7 @@ private:
     void Prepare(int64_t serial, const std::vector<std::string>& commands);
 
     GameService& service;
+    BattleServer& battles;
     std::mutex mutex;
     std::map<int, Mishap> mishaps;
     std::vector<int> requests;

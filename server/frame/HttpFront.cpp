@@ -64,7 +64,7 @@ void ShowPage(const Request& request, Response& response) {
 }  // namespace
 
 struct HttpFront::State {
-    explicit State(GameService& service) : service(service), controls(service) {}
+    State(GameService& service, BattleServer& battles) : service(service), controls(service, battles) {}
 
     void Play(const Request& request, Response& response) {
         const auto packet = envelope.Decode(request.is_multipart_form_data() ? request.get_file_value("payload").content
@@ -96,7 +96,7 @@ struct HttpFront::State {
     std::thread listener;
 };
 
-HttpFront::HttpFront(GameService& service) : state(std::make_unique<State>(service)) {
+HttpFront::HttpFront(GameService& service, BattleServer& battles) : state(std::make_unique<State>(service, battles)) {
     httplib::Server& http = state->http;
     http.new_task_queue = [] { return new httplib::ThreadPool(Threads); };
     http.set_payload_max_length(MaxRequestBytes);

@@ -5,12 +5,13 @@
 
 namespace Lurewick::Server {
 
+class BattleServer;
 class GameService;
 
 /// The HTTP side of the server: game requests, the management pages and, in development mode, the controls for tests.
 class HttpFront {
 public:
-    explicit HttpFront(GameService& service);
+    HttpFront(GameService& service, BattleServer& battles);
     ~HttpFront();
 
     /// Starts to answer, on threads of its own, and gives the port; 0 asks for a free one.

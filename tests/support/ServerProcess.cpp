@@ -128,6 +128,8 @@ void ServerProcess::AdvanceClock(Engine::TimeSpan span) {
     Control("advance_clock", {std::to_string(span.Ticks() / Engine::TimeSpan::TicksPerSecond)});
 }
 
+void ServerProcess::AdvanceBattles(int milliseconds) { Control("advance_battles", {std::to_string(milliseconds)}); }
+
 Engine::DateTime ServerProcess::Now() { return Engine::DateTime::Parse(Control("now")); }
 
 void ServerProcess::Set(const std::string& setting, const std::string& value) { Control("set", {setting, value}); }

@@ -52,10 +52,12 @@ public:
 
     /// In whole seconds. The game's clock is the test's to move.
     void AdvanceClock(Engine::TimeSpan span);
+    /// Moves the clock of queue and matches, in steps of 50 ms. From the first call on nothing else moves it.
+    void AdvanceBattles(int milliseconds);
     /// In UTC+9.
     Engine::DateTime Now();
 
-    /// Sets "server.maintenance", "server.maintenance_time" or "server.required_version", until a restart.
+    /// Sets "server.maintenance", ".maintenance_time", ".required_version" or ".match_seconds", until a restart.
     void Set(const std::string& setting, const std::string& value);
     /// The next request with that id is answered with the error code, and not applied. Several calls queue up.
     void RefuseNext(int packetId, int errorCode);

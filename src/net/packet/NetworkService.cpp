@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
+#include "net/match/RealtimeMatchController.h"
 #include "net/packet/GameServer.h"
 #include "platform/Device.h"
 
@@ -81,6 +82,7 @@ Task<> NetworkService::RequestServerUrlAsync() {
     _serverList = *list;
     SetBaseUrl(list->game_server);
     MaintenanceUrl = list->manager_server;
+    RealtimeMatchController::Instance().SetServerInfo(list->battle_server, list->battle_port_2, list->battle_port_4);
 }
 
 Task<bool> NetworkService::IsMaintenanceAsync() {

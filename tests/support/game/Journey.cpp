@@ -1,5 +1,7 @@
 #include "tests/support/game/Journey.h"
 
+#include <thread>
+
 #include "BaseFrame/Utility/FileHelper.h"
 #include "MasterData/Enums.h"
 #include "app/Application.h"
@@ -7,6 +9,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
+#include "net/match/RealtimeMatchController.h"
+#include "net/zentrel/runtime/Clocks.h"
 
 namespace Testing {
 namespace {
@@ -15,6 +19,11 @@ using namespace Engine;
 
 constexpr float StartUpSeconds = 60;
 constexpr float QuietSeconds = 1.5f;
+constexpr int BattleStepMilliseconds = 100;
+constexpr int FramesInBattleStep = 6;
+
+/// The realtime client's clock, which moves with the frames.
+std::atomic<int64_t> frameTicks = Zentrel::DateTime::UnixEpochTicks;
 
 }  // namespace
 
@@ -24,12 +33,30 @@ GamePlayer::GamePlayer(ServerProcess& server) : _server(server) {
     Settings::Set("management.probe_url", server.Url() + "/Service/Check");
     Settings::Set("device.locale", "en_US");
     Random::Seed(1);
+    Zentrel::SystemClock::SetSource([] { return frameTicks.load(); });
 }
 
 GamePlayer::~GamePlayer() {
     Close();
     Settings::Reset();
     WallClock::Reset();
+    Zentrel::SystemClock::SetSource(nullptr);
+}
+
+void GamePlayer::BeforeStep() {
+    using Session = Lurewick::RealtimeMatchController;
+    Driver::BeforeStep();
+    frameTicks += Zentrel::SystemClock::FromSeconds(Runtime::FrameSeconds);
+    const auto state = _runtime && Session::HasInstance() ? Session::Instance().GetState() : Session::State::None;
+    if (state == Session::State::None || state == Session::State::Failed) return;
+    // A handshake takes real time, which the frames must not outrun.
+    if (state < Session::State::MatchingWait) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (Time::FrameCount() % FramesInBattleStep != 0) return;
+    try {
+        _server.AdvanceBattles(BattleStepMilliseconds);
+    } catch (const std::runtime_error&) {
+        // The test has stopped the server, as the game is about to find out.
+    }
 }
 
 void GamePlayer::Launch(const std::string& scene) {

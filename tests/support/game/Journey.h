@@ -42,6 +42,10 @@ public:
     /// Set before StartAt to meet the first-visit guides.
     bool SeesGuides = false;
 
+protected:
+    /// Also keeps a realtime match in step with the frames.
+    void BeforeStep() override;
+
 private:
     void PlayTo(Page page);
     void MarkGuidesAsSeen();

@@ -1,0 +1,206 @@
+#include "server/battle/BattleServer.h"
+
+#include <fmt/format.h>
+
+#include <condition_variable>
+#include <list>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "server/battle/Match.h"
+#include "server/frame/GameService.h"
+#include "server/rules/Profiles.h"
+
+namespace Lurewick::Server {
+namespace {
+
+using namespace std::chrono_literals;
+using Context = const Zentrel::Realtime::RtRpcContext&;
+
+constexpr Milliseconds Tick = 50ms;
+/// How long the first in the queue waits for other games before the cast takes the free seats.
+constexpr Milliseconds WaitForPlayers = 4s;
+
+}  // namespace
+
+/// The queue and the running matches. All of it is guarded by the link server's lock.
+class BattleServer::Hall {
+public:
+    explicit Hall(GameService& service);
+    ~Hall();
+
+    int Start(const std::string& host, int port);
+    void AdvanceClock(Milliseconds span);
+
+private:
+    struct Waiting : Match::Entrant {
+        Milliseconds since;
+    };
+
+    /// Passes a call on to its sender's match, whichever group or serial the call itself names.
+    template <class Named, class... Arguments>
+    auto ToMatch(void (Match::*member)(LinkID, Arguments...)) {
+        return [=, this](LinkID link, Context, Named, Arguments... arguments) {
+            if (Match* match = MatchOf(link)) (match->*member)(link, arguments...);
+        };
+    }
+
+    Match* MatchOf(LinkID link);
+    void Enter(LinkID link, int64_t serial, const std::string& nickname);
+    void Refuse(LinkID link, SERVER_ERROR code);
+    void Leave(LinkID link);
+    void FormMatch();
+    void Step();
+    void KeepTime();
+
+    GameService& service;
+    const std::shared_ptr<LinkServer> links = std::make_shared<LinkServer>();
+    Quillon::ProxyS2C tell;
+    Quillon::StubC2S requests;
+    Quillon::StubC2C overheard;
+    std::vector<Waiting> queue;
+    std::list<Match> matches;
+
+    Milliseconds now{};
+    bool isClockManual = false;
+    bool isStopping = false;
+    std::condition_variable stopping;
+    std::thread clock;
+};
+
+BattleServer::Hall::Hall(GameService& service) : service(service) {
+    const auto ignore = [](auto&&...) {};
+    requests.EnterFightingRequest = [this](LinkID link, Context, int64_t serial, const std::string& nickname,
+                                           auto&&...) { Enter(link, serial, nickname); };
+    requests.MatchingCompleteRequest = ignore;
+    requests.ReadyCompleteRequest = ToMatch<int>(&Match::OnReady);
+    requests.FishSpwanRequest = ToMatch<int>(&Match::OnCast);
+    requests.FishCatchResultRequest = ToMatch<int>(&Match::OnCatchResult);
+
+    overheard.AddUserData = [this](LinkID link, Context, const std::string& json) {
+        if (Match* match = MatchOf(link)) match->OnProfile(link, json);
+    };
+    overheard.SetLoaded = ToMatch<int64_t>(&Match::OnLoaded);
+    overheard.SetUseSkill = [this](LinkID link, auto&&...) {
+        if (Match* match = MatchOf(link)) match->OnSkill(link);
+    };
+    overheard.SetFightingState = ignore;
+    overheard.SetSkillPoint = ignore;
+    overheard.SetGoalFish = ignore;
+    overheard.SetSuccessFishData = ignore;
+
+    links->OnLeft = [this](LinkID link) { Leave(link); };
+    links->BindProxy(tell);
+    links->BindStub(requests);
+    links->BindStub(overheard);
+}
+
+BattleServer::Hall::~Hall() {
+    {
+        const std::scoped_lock guard(links->Lock);
+        links->Stop();
+        isStopping = true;
+    }
+    stopping.notify_all();
+    if (clock.joinable()) clock.join();
+}
+
+int BattleServer::Hall::Start(const std::string& host, int port) try {
+    const int listening = links->Start(host, port);
+    clock = std::thread([this] { KeepTime(); });
+    return listening;
+} catch (const Zentrel::Exception& error) {
+    throw std::runtime_error(fmt::format("Cannot listen for matches on {}:{}. {}", host, port, error.what()));
+}
+
+Match* BattleServer::Hall::MatchOf(LinkID link) {
+    const auto found =
+        std::ranges::find_if(matches, [&](const Match& match) { return !match.IsOver() && match.Seats(link); });
+    return found == matches.end() ? nullptr : &*found;
+}
+
+/// The request carries no secret. What vouches for it is the start request that the same account has just made with
+/// its login.
+void BattleServer::Hall::Enter(LinkID link, int64_t serial, const std::string& nickname) try {
+    Require(!MatchOf(link) && !FindBy(queue, &Waiting::link, link) && !FindBy(queue, &Waiting::serial, serial),
+            SERVER_ERROR::INVALID_REQUEST);
+    service.Transact([&](World& world) {
+        Require(world.HasPlayer(serial) && Profiles::Of({world, serial}).nickname == nickname);
+        Require(Matches::IsAdmitted({world, serial}), SERVER_ERROR::NOT_ENOUHG_COLA);
+    });
+    queue.push_back({{link, serial}, now});
+    tell.EnterFightingResponse(link, static_cast<int>(link), 0, "");
+} catch (const Refusal& refusal) {
+    Refuse(link, refusal.code);
+}
+
+void BattleServer::Hall::Refuse(LinkID link, SERVER_ERROR code) {
+    tell.EnterFightingResponse(link, static_cast<int>(link), Engine::ToInt(code), Engine::EnumName(code));
+}
+
+void BattleServer::Hall::Leave(LinkID link) {
+    std::erase_if(queue, [&](const Waiting& waiting) { return waiting.link == link; });
+    if (Match* match = MatchOf(link)) match->OnLeft(link);
+}
+
+void BattleServer::Hall::FormMatch() {
+    // A ticket may have gone during the wait. Each is tried first, so that its owner alone is refused.
+    struct Undo {};
+    std::vector<Match::Entrant> entrants;
+    for (; !queue.empty() && entrants.size() < Match::SeatCount; queue.erase(queue.begin())) {
+        try {
+            service.Transact([&](World& world) {
+                Matches::TakeTicket({world, queue.front().serial});
+                throw Undo{};
+            });
+        } catch (const Undo&) {
+            entrants.push_back(queue.front());
+        } catch (const Refusal& refusal) {
+            Refuse(queue.front().link, refusal.code);
+        }
+    }
+    if (entrants.empty()) return;
+
+    std::list<Match> formed;
+    try {
+        service.Transact(
+            [&](World& world) { formed.emplace_back(Match::Venue{service, *links, tell, now}, world, entrants); });
+    } catch (const std::exception&) {
+        for (const Match::Entrant& entrant : entrants) Refuse(entrant.link, SERVER_ERROR::INVALID_REQUEST);
+        throw;
+    }
+    formed.front().Announce();
+    matches.splice(matches.end(), formed);
+}
+
+void BattleServer::Hall::Step() try {
+    now += Tick;
+    if (queue.size() >= Match::SeatCount || (!queue.empty() && now - queue.front().since >= WaitForPlayers))
+        FormMatch();
+    for (Match& match : matches) match.Update();
+    matches.remove_if([](const Match& match) { return match.IsOver(); });
+} catch (const std::exception& error) {
+    Engine::Log::Error(std::string("A match has run into trouble: ") + error.what());
+}
+
+void BattleServer::Hall::KeepTime() {
+    std::unique_lock guard(links->Lock);
+    for (auto next = std::chrono::steady_clock::now() + Tick;
+         !stopping.wait_until(guard, next, [this] { return isStopping; }); next += Tick) {
+        links->DropDeadLinks();
+        if (!isClockManual) Step();
+    }
+}
+
+void BattleServer::Hall::AdvanceClock(Milliseconds span) {
+    const std::scoped_lock guard(links->Lock);
+    isClockManual = true;
+    for (; span >= Tick; span -= Tick) Step();
+}
+
+BattleServer::BattleServer(GameService& service) : hall(std::make_unique<Hall>(service)) {}
+BattleServer::~BattleServer() = default;
+int BattleServer::Start(const std::string& host, int port) { return hall->Start(host, port); }
+void BattleServer::AdvanceClock(std::chrono::milliseconds span) { hall->AdvanceClock(span); }
+
+}  // namespace Lurewick::Server

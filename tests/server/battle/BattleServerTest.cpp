@@ -1,0 +1,189 @@
+#include "engine/core/Text.h"
+#include "tests/server/battle/Contestant.h"
+
+namespace Testing {
+namespace {
+
+using namespace Lurewick;
+using namespace Lurewick::Packet;
+using namespace ::testing;
+
+constexpr int QueueWait = 4100;
+constexpr int WholeFight = 190'000;
+
+class Battles : public Test {
+protected:
+    /// Ann and Bob, and two of the cast.
+    void FormMatch() {
+        for (Contestant* player : {&ann, &bob}) {
+            player->AskToStart();
+            ASSERT_EQ(player->Enter(), 0);
+        }
+        Pass(QueueWait);
+    }
+
+    void Pass(int milliseconds) {
+        for (const bool hasPassed : {false, true}) {
+            if (hasPassed) server.AdvanceBattles(milliseconds);
+            for (Contestant* player : {&ann, &bob}) {
+                if (player->Client->IsConnected()) player->Settle();
+            }
+        }
+    }
+
+    static std::vector<Quillon::FinghtingResultData> Ranking(const Contestant& player) {
+        return Engine::FromJson<RankInfo>(player.Result).rank;
+    }
+
+    ServerProcess server{{.clock = Engine::DateTime(2031, 3, 3, 12)}};
+    Contestant ann{Opened(server), "Ann"};
+    Contestant bob{server, "Bob"};
+
+private:
+    static ServerProcess& Opened(ServerProcess& server) {
+        server.PrepareNewAccounts({"skip_tutorial"});
+        server.AdvanceBattles(0);
+        return server;
+    }
+};
+
+TEST_F(Battles, TwoPlayersAndTwoOfTheCastFinishWithOneRankingThatIsStoredAndPaid) {
+    const int tickets = ann.Stage().remain_cola;
+    FormMatch();
+    EXPECT_EQ(ann.MembersAtForming, 4u);
+    ASSERT_EQ(ann.Players.size(), 4u);
+    EXPECT_EQ(ann.Stage().remain_cola, tickets - 1);
+
+    for (Contestant* player : {&ann, &bob}) {
+        player->Introduce();
+        player->ToPeers.SetLoaded(player->GroupLink, player->Serial());
+    }
+    Pass(2000);
+    ASSERT_EQ(ann.Profiles.size(), 3u);
+    EXPECT_EQ(ann.Loaded.size(), 3u);
+    const MatchUserData& opponent = ann.Profiles.begin()->second;
+    EXPECT_THAT(opponent.avatarPartsList, Not(IsEmpty()));
+    EXPECT_NEAR(opponent.skillValue, 2000, 301);
+    EXPECT_EQ(Engine::ToJson(opponent), Engine::ToJson(bob.Profiles.at(opponent.userSn)));
+
+    ann.Ready();
+    Pass(1000);
+    EXPECT_FALSE(ann.PlaySeconds) << "Bob is not ready";
+    bob.Ready();
+    Pass(100);
+    EXPECT_EQ(ann.PlaySeconds, 180);
+    ann.Fish(true);
+    ann.ToServer.FishCatchResultRequest(LinkID::Server, ann.Group(), true);  // The same fish again.
+    bob.Fish(false);
+    Pass(WholeFight);
+
+    EXPECT_EQ(ann.Result, bob.Result);
+    EXPECT_TRUE(std::ranges::is_sorted(ann.RemainingSeconds, std::greater()));
+    EXPECT_EQ(std::set(ann.RemainingSeconds.begin(), ann.RemainingSeconds.end()).size(), 181u);
+    EXPECT_THAT(ann.States[opponent.userSn], IsSupersetOf({2, 3, 4, 5, 6, 7}));
+    EXPECT_THAT(ann.SkillUsers, Contains(opponent.userSn));
+    const auto ranking = Ranking(ann);
+    for (int place = 0; const auto& row : ranking) {
+        EXPECT_EQ(row.rank, ++place);
+        EXPECT_EQ(row.catch_count, bob.Landed[row.user_sn]) << row.user_nickname;
+        if (row.user_sn != ann.Serial()) continue;
+        EXPECT_EQ(ann.Account.Send<BattleMyRankDataPacket>().rp, (std::array{5, 3, 1, 0}.at(place - 1)));
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(ranking, std::greater(), &Quillon::FinghtingResultData::fish_length));
+    EXPECT_EQ(Engine::ToJson(RankInfo{bob.Account.Send<BattleLastResultPacket>().rank}), bob.Result);
+    EXPECT_EQ(server.Stop(), 0);
+}
+
+TEST_F(Battles, EntryNeedsAStartRequestTheRightNameAndOneSeatAndCostsNothingUntilTheMatchForms) {
+    EXPECT_NE(ann.Enter(), 0);
+    ann.Leave(5000);
+    ann.AskToStart();
+    const int tickets = ann.Stage().remain_cola;
+    bob.Account.serial = ann.Serial();
+    EXPECT_NE(bob.Enter(), 0) << "under his own name";
+    bob.Leave(5000);
+    EXPECT_EQ(ann.Enter(), 0);
+    bob.Profile.nickName = "Ann";
+    EXPECT_NE(bob.Enter(), 0) << "she is queueing already";
+
+    ann.Leave(5000);
+    Pass(QueueWait);
+    EXPECT_EQ(ann.Stage().remain_cola, tickets);
+}
+
+TEST_F(Battles, ASilentPlayerDelaysTheFightOnlyBrieflyAndMayJoinLate) {
+    FormMatch();
+    ann.Ready();
+    Pass(14'000);
+    EXPECT_FALSE(ann.PlaySeconds);
+    Pass(25'000);
+    EXPECT_EQ(ann.PlaySeconds, 180);
+    bob.Ready();
+    EXPECT_EQ(bob.PlaySeconds, 160);
+}
+
+TEST_F(Battles, APlayerWhoIsNamedAsUnloadedIsNotWaitedFor) {
+    FormMatch();
+    ann.Ready("7," + std::to_string(bob.Serial()));
+    Pass(100);
+    EXPECT_EQ(ann.PlaySeconds, 180);
+}
+
+TEST_F(Battles, WhoeverLeavesIsAnnouncedAndRanksLastAndAnEmptyMatchIsSettledAtOnce) {
+    FormMatch();
+    ann.Ready();
+    bob.Ready();
+    Pass(100);
+    bob.Fish(true);
+    bob.Leave(0);
+    ann.Await([&] { return !ann.Left.empty(); });
+    EXPECT_THAT(ann.Left, ElementsAre(LinkID{bob.Profile.hostMemberId}));
+    Pass(WholeFight);
+    EXPECT_EQ(Ranking(ann).back().user_sn, bob.Serial());
+
+    bob.AskToStart();
+    ASSERT_EQ(bob.Enter(), 0);
+    Pass(QueueWait);
+    bob.Leave(5000);
+    const auto last = bob.Account.Send<BattleLastResultPacket>().rank;
+    EXPECT_EQ(last.back().user_sn, bob.Serial());
+    EXPECT_EQ(last.back().catch_count, 0);
+}
+
+TEST_F(Battles, FourPlayersNeedNoWaitAndNothingIsRelayedOutOfAGroup) {
+    Contestant cat(server, "Cat"), dan(server, "Dan"), eve(server, "Eve");
+    for (Contestant* player : {&ann, &bob, &cat, &dan, &eve}) {
+        player->AskToStart();
+        ASSERT_EQ(player->Enter(), 0);
+    }
+    Pass(100);
+    EXPECT_THAT(ann.Players, Each(Field(&UserNickname::nick_name, AnyOf("Ann", "Bob", "Cat", "Dan"))));
+    EXPECT_EQ(ann.Players.size(), 4u);
+    eve.ToPeers.SetLoaded(LinkID{ann.Profile.hostMemberId}, eve.Serial());
+    eve.Settle();
+    ann.Settle();
+    EXPECT_THAT(ann.Loaded, IsEmpty());
+    EXPECT_THAT(eve.Players, IsEmpty());
+}
+
+TEST_F(Battles, NonsenseEndsOnlyItsSendersLinkAndAnotherProtocolIsRejected) {
+    using namespace Zentrel::Realtime;
+    FormMatch();
+    const Zentrel::Bytes relayToTooMany{30, 0xFE, 0xFF, 0xFF, 0x7F};
+    bob.Client->SendByRpcProxy(RtSendOnlySegments(Zentrel::ByteSpan(relayToTooMany)), {}, {});
+    bob.Await([&] { return bob.Client->IsNotConnected(); });
+    ann.Settle();
+    EXPECT_EQ(ann.Left.size(), 1u);
+
+    const auto frames = std::make_shared<Client::FrameRunner>();
+    const auto newer = Client::RtClient::Create(frames, {{.ProtocolVersion = {2, 0, 0}}});
+    int code = 0;
+    newer->ClientEventCallbacks.ConnectedToServer = [&](const RtStatus& status, auto&) { code = status.StatusCode; };
+    newer->Connect("127.0.0.1", ann.Account.Send<BattleServerCheckPacket>().battle_port);
+    ann.EachWait = [&] { frames->Update(0, 0); };
+    ann.Await([&] { return code != 0 && newer->IsNotConnected(); });
+    EXPECT_EQ(code, RtStatusCodes::ProtocolVersionMismatched);
+}
+
+}  // namespace
+}  // namespace Testing
