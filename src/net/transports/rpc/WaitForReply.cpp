@@ -1,0 +1,70 @@
+#include "net/transports/rpc/WaitForReply.h"
+
+#include "net/zentrel/base/Status.h"
+
+namespace Zentrel::Client {
+
+void WaitForReplyBase::Error(std::exception_ptr exception) {
+    PreValidations::CheckNotNull(exception, "exception");
+    Complete([&] {
+        Record(exception);
+        OnError();
+    });
+}
+
+void WaitForReplyBase::Complete(const Callback& recordAndDispatch) {
+    std::unique_lock guard(lock);
+    PreValidations::CheckState(!std::exchange(hasOutcome, true), "The call already has its outcome.");
+    guard.unlock();
+
+    std::exception_ptr callbackError;
+    try {
+        recordAndDispatch();
+        for (const auto& callback : finallyCallbacks) callback();
+    } catch (...) {
+        callbackError = std::current_exception();
+    }
+
+    guard.lock();
+    isComplete = true;
+    const auto waiting = std::move(awaiters);
+    guard.unlock();
+    // An awaiter may destroy this object.
+    for (const auto awaiter : waiting) awaiter.resume();
+    if (callbackError) std::rethrow_exception(callbackError);
+}
+
+bool WaitForReplyBase::TryAddAwaiter(std::coroutine_handle<> awaiter) {
+    const std::scoped_lock guard(lock);
+    if (!isComplete) awaiters.push_back(awaiter);
+    return !isComplete;
+}
+
+void WaitForReplyBase::Record(const std::exception_ptr& exception) {
+    LastException = exception;
+    StatusCode = StatusCodes::Internal;
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& error) {
+        ErrorMessage = error.what();
+        if (const auto* coded = dynamic_cast<const ZentrelException*>(&error)) StatusCode = coded->StatusCode();
+        if (const auto* remote = dynamic_cast<const Rpc::RpcException*>(&error))
+            ServerCallstack = remote->ServerCallstack;
+    }
+}
+
+void WaitForReplyBase::OnError() {
+    bool matched = false;
+    for (const auto& [statusCode, callback] : errorWithStatusCodeCallbacks) {
+        if (statusCode != StatusCode) continue;
+        matched = true;
+        callback(*this);
+    }
+    if (!matched) {
+        for (const auto& callback : errorCallbacks) callback(*this);
+        if (errorCallbacks.empty() && client.DefaultErrorHandler) client.DefaultErrorHandler(client, *this);
+    }
+    if (client.LoggingAllApiExceptions && client.DefaultLogErrorHandler) client.DefaultLogErrorHandler(client, *this);
+}
+
+}  // namespace Zentrel::Client

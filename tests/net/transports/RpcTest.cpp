@@ -1,0 +1,191 @@
+#include "net/transports/channel/MemoryBufferChannel.h"
+#include "net/transports/rpc/WaitForReply.h"
+#include "net/zentrel/base/Status.h"
+#include "tests/net/zentrel/Checks.h"
+#include "tests/net/zentrel/SampleRecords.h"
+
+namespace {
+
+using namespace Zentrel;
+using namespace Zentrel::Client;
+using namespace Zentrel::Rpc;
+using namespace Testing;
+using Channel::MemoryBufferChannel;
+
+const RpcMethod<RpcEmptyRequest, Greeting> Greet(RpcMethodType::Unary, "Chat", "Greet", RpcID{5});
+const RpcMethod<RpcEmptyRequest, RpcEmptyResponse> Wave(RpcMethodType::Oneway, "Chat", "Wave", RpcID{5});
+constexpr uint32_t Xid = 7;
+
+/// Its replies are laid ready, and its requests can be looked at.
+class ChatClient : public BaseClient {
+public:
+    ChatClient() : BaseClient(std::make_shared<MemoryBufferChannel>(), std::make_shared<MemoryBufferChannel>()) {}
+
+    void WillReceiveBytes(const Bytes& frame) {
+        auto& input = static_cast<MemoryBufferChannel&>(*InputChannel());
+        input.SetLength(0);
+        input.Write(frame);
+        input.SetPosition(0);
+    }
+
+    void WillReceive(RpcMessageType type, Bytes body, uint32_t xid = Xid) {
+        MessageOut frame;
+        frame.MakeHole(4);
+        RpcMessage{.Type = type, .XID = xid, .RawBody = body}.Write(frame, false);
+        frame.PokeFixed32(0, frame.Length() - 4);
+        WillReceiveBytes(frame.ToArray());
+    }
+
+    CallContextPtr Call(const IRpcMethod& method, CallOptions options = {}) {
+        const auto readGreeting = [](CallContext& context) {
+            if (context.RawResponse.empty()) return;
+            context.Response =
+                std::make_shared<Greeting>(ZentrelSerializer::Deserialize<Greeting>(context.RawResponse));
+        };
+        return ClientFilteredInvoker::InvokeAsync(
+                   std::make_shared<CallContext>(method, *this, Xid, method.RequestCreator(), readGreeting, options))
+            .Get();
+    }
+
+    Bytes Sent() { return static_cast<MemoryBufferChannel&>(*OutputChannel()).GetBuffer(); }
+};
+
+/// Notes its passage, appends its letter to the request, and expects it at the end of the reply.
+struct Stamp : IClientFilter {
+    Stamp(char letter, std::string& log) : letter(letter), log(log) {}
+
+    Task<CallContextPtr> InvokeAsync(CallContextPtr context, ClientFilteredInvoker::Next next) override {
+        context->SetRawRequestTransform([this](Bytes data) { return data.push_back(letter), data; });
+        context->SetRawResponseTransform([this](Bytes data) {
+            EXPECT_EQ(data.back(), letter);
+            return data.pop_back(), data;
+        });
+        log += letter;
+        const auto result = co_await next(context);
+        log += letter;
+        co_return result;
+    }
+
+    char letter;
+    std::string& log;
+};
+
+TEST(RpcClient, AOnewayCallIsOneFrameAndReadsNothing) {
+    ChatClient client;
+    client.Call(Wave);
+    EXPECT_EQ(client.Sent(), Hex("0D000000  02 00 05000000 07000000 00 02 00"));
+}
+
+TEST(RpcClient, ACallPassesItsFiltersAndTransformsInOrder) {
+    const std::string letters = "abcdefghijk";
+    ChatClient client;
+    std::string log;
+    Bytes reply = ZentrelSerializer::Serialize(SampleGreeting());
+    for (const char letter : letters) {
+        client.Options.Filters.push_back(std::make_shared<Stamp>(letter, log));
+        reply.push_back(letter);
+    }
+    client.Options.SendRpcNames = true;
+    ClientEnvironment::GlobalMetadata().Add("who", "global");
+    client.Options.PerClientDefaultMetadata.Add("key", "client");
+    client.Options.PerClientDefaultMetadata.Add("who", "client");
+    Metadata extra;
+    extra.Add("key", Bytes{1, 2, 3});
+    client.WillReceive(RpcMessageType::Reply, reply);
+
+    EXPECT_EQ(client.Call(Greet, CallOptions().WithMetadata(extra))->Response->ToString(), SampleGreeting().ToString());
+    ClientEnvironment::GlobalMetadata().Clear();
+    EXPECT_EQ(log, letters + "kjihgfedcba");
+    MessageIn frame(client.Sent());
+    frame.Skip(4);
+    RpcMessage request;
+    request.Read(frame);
+    EXPECT_EQ(request.Name, "Greet");
+    EXPECT_EQ(DecodeUtf8(request.RawBody), '\0' + letters);
+    EXPECT_EQ(request.Metadata->ToString(),
+              R"({{"key":"who","valueBytes":"client"},{"key":"key","valueBytes":"AQID"}})");
+}
+
+TEST(RpcClient, EveryBadReplyReachesTheCaller) {
+    ChatClient client;
+    const auto thrown = RpcException::InternalServerError(Exception("snagged"));
+    client.WillReceive(RpcMessageType::Exception, ZentrelSerializer::Serialize(thrown));
+    EXPECT_THAT([&] { client.Call(Greet); },
+                testing::Throws<RpcException>(testing::Truly([&](const RpcException& error) {
+                    return error.Equals(thrown) && error.what() == std::string(R"(Zentrel::Exception("snagged"))");
+                })));
+    client.WillReceive(RpcMessageType::Reply, {}, Xid + 1);
+    EXPECT_FAILS(client.Call(Greet), "Bad sequence-id has been detected while processing message `Greet(5)`");
+    client.WillReceive(RpcMessageType::Reply, {});
+    EXPECT_FAILS(client.Call(Greet), "Missing result while processing message `<unspecified>(None)`");
+    client.WillReceive(RpcMessageType::Oneway, {});
+    EXPECT_FAILS(client.Call(Greet), "Message type Oneway is an invalid message type.");
+
+    const std::pair<const char*, const char*> frames[] = {
+        {"FFFFFFFF", "negative size"},
+        {"01001000", "too large"},
+        {"05000000 01", "Remote side has closed"},
+        {"0F000000 01 00 05000000 07000000 FEFFFFFF0F", "malformed varint"}};
+    for (const auto& [hex, message] : frames) {
+        client.WillReceiveBytes(Hex(hex));
+        EXPECT_FAILS(client.Call(Greet), message);
+    }
+}
+
+TEST(RpcException, TravelsWithoutItsDefaults) {
+    EXPECT_EQ(ZentrelSerializer::Serialize(RpcException()), Hex("00"));
+    const auto read = ZentrelSerializer::Deserialize<RpcException>(Hex("0A 09 08 16 02 61"));
+    EXPECT_EQ(read.ToString(), R"({"$type":"RpcException","exceptionType":"ProtocolError","errorMessage":"a"})");
+    EXPECT_FALSE(read.Equals(ZentrelSerializer::Deserialize<RpcException>(Hex("0A 09 08 16 02 62"))));
+}
+
+TEST(Metadata, AFrozenListRefusesChangesButItsCloneDoesNot) {
+    Metadata frozen;
+    frozen.Add("a", Bytes());
+    EXPECT_FAILS(frozen.Freeze().Clear(), "Object is read only.");
+    EXPECT_FAILS(frozen[0]->Value(), "Cannot access string value");
+    Metadata copy = frozen.Clone();
+    EXPECT_FALSE(copy.Remove(std::make_shared<Metadata::Entry>("a", Bytes())));
+    EXPECT_TRUE(copy.Remove(frozen[0]));
+}
+
+Task<std::pair<int, int>> ResultAndStatus(WaitForReply<int>& reply) {
+    const int result = co_await reply;
+    co_return std::pair(result, reply.StatusCode);
+}
+
+TEST(WaitForReply, AwaitersSeeTheOutcomeWheneverTheyCome) {
+    ChatClient client;
+    WaitForReply<int> failing(client, Greet), early(client, Greet);
+    auto waiting = ResultAndStatus(failing).Start();
+    failing.Error(RpcException::ProtocolError());
+    EXPECT_EQ(waiting.get(), std::pair(0, StatusCodes::Unknown));
+    EXPECT_EQ(failing.ErrorMessage, "Protocol error.");
+    early.Success(42);
+    EXPECT_EQ(ResultAndStatus(early).Get(), std::pair(42, StatusCodes::OK));
+    EXPECT_THROW(early.Success(1), InvalidOperationException);
+}
+
+TEST(WaitForReply, TheMostSpecificErrorCallbackRuns) {
+    ChatClient client;
+    std::string log;
+    const auto note = [&](char letter) { return [&log, letter](auto&&...) { log += letter; }; };
+    client.DefaultErrorHandler = note('d');
+    client.DefaultLogErrorHandler = note('l');
+    WaitForReply<>(client, Wave).Then(note('s')).Finally(note('.')).Success();
+    WaitForReply<>(client, Wave)
+        .Catch(note('g'))
+        .Catch(StatusCodes::Internal, note('i'))
+        .Finally(note('.'))
+        .Error(Exception());
+    client.LoggingAllApiExceptions = true;
+    WaitForReply<>(client, Wave)
+        .Catch(note('g'))
+        .Catch(StatusCodes::Internal, note('i'))
+        .Finally(note('.'))
+        .Error(ZentrelException());
+    WaitForReply<>(client, Wave).Then(note('s')).Error(Exception());
+    EXPECT_EQ(log, "s.i.gl.dl");
+}
+
+}  // namespace
