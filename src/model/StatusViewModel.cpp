@@ -158,6 +158,7 @@ WaitForResponse<TrainingResetPacket::Res> StatusViewModel::RequestResetTraining(
     return Send<TrainingResetPacket>().OnSuccess(this, [this](const auto& response) {
         _playerVm->UpdateCurrency(CurrencyType::WhitePearl, response.remain_pearl);
         for (PlayerStatusModel& model : _statusModels) model.Level = 1;
+        _playerVm->SetMaxEnergy();
         _remainStatusPoint.Set(response.remain_stat_point);
     });
 }

@@ -23,7 +23,7 @@ struct HomeEventFoodAttendanceMsg {
     float DirectionSeconds = 0;
 };
 
-/// "Until 12/31".
+/// "Until Thu 12/31".
 std::string FormatEventEnd(Engine::DateTime end);
 
 }  // namespace Lurewick

@@ -2,6 +2,7 @@
 #include "app/AppHelper.h"
 #include "app/common/ViewKit.h"
 #include "app/web/QethWebPopupController.h"
+#include "engine/core/Text.h"
 #include "engine/host/Window.h"
 #include "model/PlayerViewModel.h"
 #include "screens/event/EventViewModel.h"
@@ -13,9 +14,9 @@ using LocalizeHelper::FromUI;
 using MasterData::HomeEventType;
 
 std::string FormatEventEnd(DateTime end) {
-    // Only the Korean text names the weekday.
-    constexpr std::array Weekdays{"일", "월", "화", "수", "목", "금", "토"};
-    return Format(FromUI("SUI000607"), end.Month(), end.Day(), Weekdays.at(static_cast<int>(end.DayOfWeek())));
+    const std::string names = FromUI("EVENT_WEEKDAYS");
+    const auto weekdays = Split(names, ',');
+    return Format(FromUI("SUI000607"), end.Month(), end.Day(), weekdays.at(static_cast<int>(end.DayOfWeek())));
 }
 
 /// A poster with a button that leads to where the event takes place.
@@ -33,7 +34,7 @@ protected:
     void OnChangedTab(TabId id) override {
         const auto& events = Resolve<EventViewModel>();
         const auto type = id.As<HomeEventType>();
-        periodOfTimeLabel->SetText(FormatEventEnd(events.GetHomeEventModel(type)->EndTime) + " " +
+        periodOfTimeLabel->SetText(FormatEventEnd(events.GetHomeEventModel(type)->EndTime) + "  ·  " +
                                    events.GetRemainTimeString(type));
     }
 

@@ -1,5 +1,4 @@
 #include "BaseFrame/UI/Images.h"
-#include "BaseFrame/UI/TextAnimations.h"
 #include "BaseFrame/Utility/TextExtension.h"
 #include "MasterData/AccountTables.h"
 #include "MasterData/MissionTables.h"
@@ -201,7 +200,7 @@ class TrainingOnTrainingDetail : public SubViewController {
     }
 
     void ShowComplete(const std::string& name, int level) {
-        if (auto* dots = statusLabel->GetComponent<TextDotAnimation>()) dots->PlayNumberAnimation(statusLabel, 0, 1);
+        PlayDotAnimation(statusLabel, 0, 1);  // no more dots
         statusLabel->SetText(name + " " + FromUI("SUI000174"));
         remainLabel->SetText(FromUI("SUI000160"));
         alertObj->SetActive(true);

@@ -57,7 +57,7 @@ private:
         ResourcesLoadHelper::LoadShopIconAsync(box->IconName, boxImage);
         statusText->SetActive(status != EndTime);
         completeStatusText->SetActive(status == EndTime);
-        statusImage->SetEnabled(status != EndTime);
+        leftTimeText->GetTransform()->Parent()->SetActive(status != EndTime);
         nowOpenCostText->GetTransform()->Parent()->SetActive(status == Unlocked);
         boxDetailText->GetTransform()->Parent()->SetActive(status != Unlocked);
         proceedingMaskObject->SetActive(status == Unlocked);
@@ -80,10 +80,7 @@ private:
         _timeDisposable = Timer::Every(1, this, [this] { ShowCountdown(); });
     }
 
-    void ShowReady() {
-        leftTimeText->SetText("");
-        boxDetailText->SetText(FromUI("SUI000006"));
-    }
+    void ShowReady() { boxDetailText->SetText(FromUI("SUI000006")); }
 
     void ShowStatus(const char* term, Color color, const char* icon) {
         statusText->SetText(FromUI(term));

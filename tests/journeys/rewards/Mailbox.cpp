@@ -38,6 +38,7 @@ TEST_F(Mailbox, SortsIntoTabsAndStaysSeenAfterARestart) {
     player.StartAt(Page::Home, {Gold, Pearls, Energy, "send_post,Gear,10500411,1"});
     Open();
     player.Wait(1);
+    player.Screenshot("mailbox_page_full");
     EXPECT_EQ(player.Text("tabToggles[0]"), "Currency (3)");
     EXPECT_EQ(player.Text("tabToggles[1]"), "Items (1)");
     EXPECT_EQ(player.FindAll("mailList/newIconObj").size(), 3u);

@@ -1,4 +1,5 @@
 #include "engine/inject/Inject.h"
+#include "engine/render/Effects.h"
 #include "model/PlayerViewModel.h"
 #include "net/packet/records/TreasureBoxPackets.h"
 #include "tests/support/game/Journey.h"
@@ -37,6 +38,9 @@ TEST_F(TreasureBoxes, ABoxUnlocksCountsDownRevealsAndPays) {
     EXPECT_THAT(player.Text(Slot(0) + "/leftTimeText"), HasSubstr("05:4"));
     EXPECT_EQ(player.Text(Slot(0) + "/nowOpenCostText"), "3");
     player.Screenshot("home_page_boxes");
+    const auto* trail = player.WaitFor(Slot(0) + "/effectMover")->GetComponentInChildren<Engine::TrailRenderer>();
+    for (const bool emitting : {true, false, true})
+        player.WaitUntil([&] { return trail->Emitting == emitting; }, "the light to go round, rest and start over");
 
     OpenSlot(1);
     EXPECT_FALSE(player.Sees("treasure_box_detail_popup/actionButton")) << "one box unlocks at a time";
@@ -46,6 +50,7 @@ TEST_F(TreasureBoxes, ABoxUnlocksCountsDownRevealsAndPays) {
 
     player.AdvanceClock(TimeSpan::FromMinutes(6));
     player.WaitFor(Slot(0) + "/completeStatusText");
+    player.Screenshot("home_page_box_ready");
     OpenSlot(0);
     player.Tap("treasure_box_detail_popup/actionButton");
     player.WaitFor("rewardItemObject");
