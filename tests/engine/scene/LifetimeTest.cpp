@@ -68,6 +68,7 @@ private:
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
     void OnApplicationPause(bool) override { Note("pause"); }
+    void OnApplicationFocus(bool) override { Note("focus"); }
 };
 
 DESCRIBE(Probe, Component) { BIND(number, partner); }
@@ -92,6 +93,9 @@ TEST_F(EngineCore, HooksRunInOrderAndDestructionWaitsForTheEndOfTheFrame) {
     parent->SetActive(true);
     EXPECT_THAT(TakeTrace(), ElementsAre("b create", "a create", "b enable", "a enable"));
 
+    Runtime::SetFocused(false);
+    EXPECT_THAT(TakeTrace(), ElementsAre("b focus", "a focus"));
+
     Runtime::SetPaused(true);
     Destroy(parent->GetGameObject());
     EXPECT_TRUE(child);
@@ -101,6 +105,18 @@ TEST_F(EngineCore, HooksRunInOrderAndDestructionWaitsForTheEndOfTheFrame) {
     EXPECT_FALSE(child);
     EXPECT_THROW(child->SetActive(true), DeadReference);
     EXPECT_EQ(Scenes::ObjectCount(), 0);
+}
+
+TEST_F(EngineCore, AFrameRunsItsPhasesInOrderAndFixedStepsKeepTheirOwnPace) {
+    using enum FramePhase;
+    std::vector<FramePhase> seen;
+    for (const FramePhase phase : {EndOfFrame, AfterLate, Late, Update, Fixed, Input}) {
+        Timer::EachFrame({}, [&seen, phase] { seen.push_back(phase); }, phase);
+    }
+    Runtime::Step(2.5f * Time::FixedDelta);
+    EXPECT_THAT(std::exchange(seen, {}), ElementsAre(Input, Fixed, Fixed, Update, Late, AfterLate, EndOfFrame));
+    Runtime::Step(0.6f * Time::FixedDelta);
+    EXPECT_EQ(std::ranges::count(seen, Fixed), 1) << "the remainder is carried over";
 }
 
 TEST_F(EngineCore, ACoroutineOutlivesItsDestroyedOwner) {
@@ -197,6 +213,23 @@ TEST_F(EngineCore, PropertiesReplayAndSkipEqualValues) {
     EXPECT_THAT(gains, ElementsAre(1, 2, 1, 0));
     EXPECT_THAT(settled, ElementsAre(9));
     EXPECT_THAT(late, ElementsAre(0));
+}
+
+TEST_F(EngineCore, WatchesAndDelayedItemsEndWithTheirStopSignal) {
+    struct Stop {};
+    int depth = 1;
+    std::vector<int> watched, delayed;
+    const auto depths = Watch([&] { return depth; });
+    depths.TakeUntil(Broker::Receive<Stop>()).Subscribe({}, [&](int value) { watched.push_back(value); });
+    depths.Delay(0.5f).TakeUntil(Broker::Receive<Stop>()).Subscribe({}, [&](int value) { delayed.push_back(value); });
+    Runtime::StepFor(0.3f);
+    depth = 2;
+    Runtime::StepFor(0.3f);
+    Broker::Publish(Stop{});
+    depth = 3;
+    Runtime::StepFor(1);
+    EXPECT_THAT(watched, ElementsAre(1, 2));
+    EXPECT_THAT(delayed, ElementsAre(1));
 }
 
 TEST_F(EngineCore, TimersWaitForTheNextFrameAndOnlyUnscaledOnesRunInAPause) {

@@ -40,7 +40,10 @@ TEST_F(Journey, AReturningPlayerGoesFromTheLogoToTheHomePage) {
     player.Screenshot("title_page");
     player.Tap("playButton");
     player.SettleAtHome();
-    player.Wait(6);
+    player.WaitUntil(
+        [&] { return player.Sees("viewport/contentText") && !player.Text("viewport/contentText").empty(); },
+        "a notice in the ticker");
+    player.Wait(5);
     player.Screenshot("home_page");
 
     EXPECT_EQ(player.Text("idLabel"), "Angler");

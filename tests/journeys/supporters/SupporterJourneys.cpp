@@ -219,6 +219,7 @@ TEST_F(Cooking, GuestsEatForExperienceAndTheTableSurvivesARestart) {
     player.WaitFor("breakGroup");
     player.Wait(0.7f);
     player.Screenshot("cooking_page_meal");
+    EXPECT_EQ(player.FindAll("foodObj").size(), 4u);
     const int exp = Crew().GetEquipMc()->NowExp;
     EXPECT_GT(exp, expBefore);
 
