@@ -149,20 +149,21 @@ TEST(Metadata, AFrozenListRefusesChangesButItsCloneDoesNot) {
     EXPECT_TRUE(copy.Remove(frozen[0]));
 }
 
-Task<std::pair<int, int>> ResultAndStatus(WaitForReply<int>& reply) {
-    const int result = co_await reply;
-    co_return std::pair(result, reply.StatusCode);
+// Takes a pointer: the reply outlives the task, and a coroutine holds no references.
+Task<std::pair<int, int>> ResultAndStatus(WaitForReply<int>* reply) {
+    const int result = co_await *reply;
+    co_return std::pair(result, reply->StatusCode);
 }
 
 TEST(WaitForReply, AwaitersSeeTheOutcomeWheneverTheyCome) {
     ChatClient client;
     WaitForReply<int> failing(client, Greet), early(client, Greet);
-    auto waiting = ResultAndStatus(failing).Start();
+    auto waiting = ResultAndStatus(&failing).Start();
     failing.Error(RpcException::ProtocolError());
     EXPECT_EQ(waiting.get(), std::pair(0, StatusCodes::Unknown));
     EXPECT_EQ(failing.ErrorMessage, "Protocol error.");
     early.Success(42);
-    EXPECT_EQ(ResultAndStatus(early).Get(), std::pair(42, StatusCodes::OK));
+    EXPECT_EQ(ResultAndStatus(&early).Get(), std::pair(42, StatusCodes::OK));
     EXPECT_THROW(early.Success(1), InvalidOperationException);
 }
 
