@@ -109,7 +109,11 @@ void FishingReadyPageController::OnShowed() {
     PageController::OnShowed();
     UpdateStatus();
     ConvertBottomSideDetail();
-    if (std::exchange(_episodeVm->IsShopRecommendPop, false)) Recommendations::OfferContinuousProduct();
+    // The flag goes first; the offer then keeps to what the player has already been shown.
+    if (std::exchange(_episodeVm->IsShopRecommendPop, false) &&
+        Recommendations::IsDue(MasterData::OccurCondition::Broadcast)) {
+        Recommendations::OfferContinuousProduct();
+    }
 }
 
 void FishingReadyPageController::OnForeground(const std::string& viewName) {
