@@ -139,9 +139,6 @@ void ActiveSkillSystem::StartEffect(const Skill& row, bool isUltimate) {
             _vm.Strike.ResetStrikeScore();
             RestartShake(_shakeTimer, IsTensionShake);
             break;
-        case SkillType::Vortex:
-            RestartRepeating(_vortexTimer, VortexTickSeconds, [this, value] { SetSkillVortexDamage(value); });
-            break;
         case SkillType::ReleasingAttack: value = value / 100; break;
         case SkillType::TripleHit: value = value / 100 / 3; break;
         default: break;
@@ -152,6 +149,10 @@ void ActiveSkillSystem::StartEffect(const Skill& row, bool isUltimate) {
         case SkillType::PowerTime: PowerTimeReserved = true; break;
         case SkillType::IronwallDefense: SkillIronwallDefenseIsUltimate.Set(isUltimate); break;
         case SkillType::PowerOn: _vm.Strike.ForceActiveStrike(); break;
+        // Its first blow may exhaust the fish, which stops the skill.
+        case SkillType::Vortex:
+            RestartRepeating(_vortexTimer, VortexTickSeconds, [this, value] { SetSkillVortexDamage(value); });
+            break;
         default: break;
     }
 }

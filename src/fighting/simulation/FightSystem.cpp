@@ -6,7 +6,9 @@ namespace Lurewick::Fighting {
 
 void FightSystem::RestartRepeating(Subscription& timer, float seconds, std::function<void()> tick) {
     timer.Dispose();
-    timer = Timer::Every(0, seconds, this, std::move(tick));
+    timer = Timer::Every(seconds, seconds, this, tick);
+    // The first tick may end the timer again.
+    tick();
 }
 
 void FightSystem::RestartOnce(Subscription& timer, float seconds, std::function<void()> action) {

@@ -16,7 +16,7 @@ public:
     explicit FightSystem(FightingViewModel& vm) : _vm(vm) {}
 
 protected:
-    /// Replaces the timer by one that ticks in the next frame and then at that interval.
+    /// Replaces the timer by one that ticks at once and then at that interval.
     void RestartRepeating(Subscription& timer, float seconds, std::function<void()> tick);
     void RestartOnce(Subscription& timer, float seconds, std::function<void()> action);
     /// Flips the flag ten times a second.

@@ -163,7 +163,11 @@ void FishSystem::DealDamage(int damage, DamageType type) {
 void FishSystem::DealOptionDamage(OptionType option) {
     const float share = _vm.Option(option);
     if (share <= 0) return;
-    const float multiplier = _vm.ConsumableAttackUp() + _vm.Option(OptionType::AttackUp) + BaseAttackMultiplier;
+    const float attackUp = _vm.Option(OptionType::AttackUp);
+    // The reel's blow and the pro skill's add the same three terms in different orders, which floats tell apart.
+    const float multiplier = option == OptionType::AdditionalAttackByProSkillUse
+                                 ? attackUp + BaseAttackMultiplier + _vm.ConsumableAttackUp()
+                                 : _vm.ConsumableAttackUp() + attackUp + BaseAttackMultiplier;
     DealDamage(TruncateToInt(multiplier * _vm.RodValueAttack * share), DamageType::Option);
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "MasterData/FishTables.h"
+#include "MasterData/RivalTables.h"
 #include "MasterData/TsvTableData.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Lists.h"
@@ -115,6 +116,18 @@ TEST_F(Anglers, CompanionsSkipEmptySeatsAndEmptyCatches) {
         system.SetNextFishingForCooperation(companion);
         EXPECT_TRUE(companion.IsGoalFish);
         EXPECT_FLOAT_EQ(companion.PlayTime, seconds);
+    }
+}
+
+// A rival draws each time from [min, max); one that casts in no time never shows its cast.
+TEST_F(Anglers, EveryRivalsTimesAreWholeSecondsThatItCanDraw) {
+    for (const AiStatus* status : AiStatus::Manager) {
+        EXPECT_GE(status->CastingMin, 1) << status->Index;
+        for (const auto [least, bound] : {std::pair(status->ReadyMin, status->ReadyMax),
+                                          {status->CastingMin, status->CastingMax},
+                                          {status->FightingMin, status->FightingMax}}) {
+            EXPECT_TRUE(least >= 0 && least <= bound) << status->Index;
+        }
     }
 }
 

@@ -182,6 +182,9 @@ TEST_F(Simulation, AnExhaustedFishOnlyShakesTheLineAndScoresNothing) {
     vm.Fish.SetFishDamage(99999);
     vm.Tension.SetExhaustedEvent();
     vm.Fish.SetStatus(FishStatus::Angry);
+    // What the timers and the Vortex gave at once, before the fish was spent.
+    vm.Skill.InitSkillValue();
+    hits.clear();
 
     EXPECT_EQ(vm.Fish.Status.Value(), FishStatus::Tired);
     EXPECT_FALSE(vm.Strike.Active.Value() || vm.ActiveSkillData.SkillVorTex.Value());
@@ -302,6 +305,29 @@ TEST_F(Simulation, TheReelAttacksAtItsIntervalWithAnOptionsBlowAtEveryFifth) {
     EXPECT_FLOAT_EQ(reel.AttackInterval(), 0.25f);
 }
 
+// 0.01 + 0.06 + 1.3 is 1.37 in floats, but 0.06 + 1.3 + 0.01 falls just short of it.
+TEST_F(Simulation, TheTwoOptionBlowsAddTheirTermsInTheirOwnOrder) {
+    BuffEffectionViewModel& buffs = Resolve<BuffEffectionViewModel>();
+    buffs.Initialize();
+    MasterData::Option consumable;
+    consumable.Type = OptionType::AttackUp;
+    consumable.Value = 0.01f;
+    const BuffModelPtr buff = buffs.GetAllBuffList().at(0);
+    buff->Option = &consumable;
+    buff->IsActivated = true;
+    Option(OptionType::AttackUp) = 0.06f;
+    Option(OptionType::AdditionalAttackChanceByAttackTimes) = 1;
+    Option(OptionType::AdditionalAttackByProSkillUse) = 1;
+
+    vm.Fish.DealOptionDamage(OptionType::AdditionalAttackChanceByAttackTimes);
+    vm.Fish.DealOptionDamage(OptionType::AdditionalAttackByProSkillUse);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].Value, 137) << "the reel's";
+    EXPECT_EQ(hits[1].Value, 136) << "the pro skill's";
+    EXPECT_EQ(vm.Fish.Hp.Value(), 10000 - 137 - 136);
+    buff->IsActivated = false;
+}
+
 TEST_F(Simulation, AReleasingAttackHurtsAtOnceAndSendsASecondBlow) {
     std::vector<int> blows;
     reel.ReleasingAttackLaunched.Subscribe(&vm, [&](int damage) { blows.push_back(damage); });
@@ -314,6 +340,13 @@ TEST_F(Simulation, AReleasingAttackHurtsAtOnceAndSendsASecondBlow) {
 }
 
 TEST_F(Simulation, TimeAndDamageFillTheStrikeScore) {
+    rod.MaxStrikeGauge = 1;
+    vm.Strike.Reinit();
+    vm.StartTimeEvent();
+    EXPECT_TRUE(vm.Strike.Active.Value()) << "the timed scores tick at once";
+    EXPECT_NEAR(Gauge(), 2, 0.001f);
+
+    rod.MaxStrikeGauge = 30;
     Option(OptionType::MaxStirkeGaugeDecrease) = 5;
     vm.Strike.Reinit();
     vm.Strike.StartStrikeScoreFromTime();
@@ -399,6 +432,7 @@ TEST_F(Simulation, TheSkillGaugeChargesByTimeAndAttacks) {
 TEST_F(Simulation, ASkillRunsForItsDurationAndGivesWayToItsGroup) {
     ActiveSkillSystem& skills = vm.ActiveSkillData;
     Use(SkillType::Vortex, 15, 1);
+    EXPECT_EQ(vm.Fish.Hp.Value(), 10000 - 15) << "the first blow comes at once";
     Runtime::StepFor(0.5f);
     Use(SkillType::Vortex, 15, 1);
     Runtime::StepFor(0.8f);
