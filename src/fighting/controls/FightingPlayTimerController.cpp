@@ -79,7 +79,8 @@ void FightingPlayTimerController::StartTimer() {
     digitalNumObj->SetActive(true);
     Resume();
     if (_timerDisposable.IsActive()) return;
-    _timerDisposable = Timer::Every(0, 1, UntilPopped(), [this, secondsRun = 0]() mutable { Tick(secondsRun++); });
+    _timerDisposable = Timer::Every(1, 1, UntilPopped(), [this, secondsRun = 1]() mutable { Tick(secondsRun++); });
+    Tick(0);
 }
 
 void FightingPlayTimerController::Tick(int secondsRun) {

@@ -151,7 +151,9 @@ void FightingRodDragController::CheckRodDirectDamage(bool isReelPress) {
         _fightingVm->fishIndicatorController) {
         _fightingVm->fishIndicatorController->SetActiveRodDragDamageComment();
     }
-    _rodDirectDamageDisposable = Timer::Every(0, DamageSeconds, UntilPopped(), [this] { SetRodDirectDamage(); });
+    _rodDirectDamageDisposable =
+        Timer::Every(DamageSeconds, DamageSeconds, UntilPopped(), [this] { SetRodDirectDamage(); });
+    SetRodDirectDamage();
 }
 
 void FightingRodDragController::SetRodDirectDamage() {

@@ -183,10 +183,12 @@ void PlayStateController::ActiveStrike(bool strikeDamage) {
     _cameraFovShakeDisposable.Dispose();
     if (!strikeDamage) return;
 
-    _cameraFovShakeDisposable = Timer::Every(0, ShakeSeconds, Token(), [this] {
+    const auto shake = [this] {
         isShakeFightingFovCamera = !isShakeFightingFovCamera;
         _environment->CameraRig->AddFightingFovCameraFov(isShakeFightingFovCamera ? -1 : 1);
-    });
+    };
+    _cameraFovShakeDisposable = Timer::Every(ShakeSeconds, ShakeSeconds, Token(), shake);
+    shake();
     ViewModel->ActiveSkillData.StopActiveMcSkillFromStrikeDamage();
 }
 

@@ -97,6 +97,7 @@ TEST_F(FightControls, TheReelRaisesOneEventAFrameForTouchesThatBeganOnIt) {
 
 TEST_F(FightControls, ATournamentHasNeitherPauseNorInjuryTime) {
     const auto clock = StartClock(FightingMode::Tournament, FightingState::Play);
+    EXPECT_EQ(clock->RemainTime, 4) << "the first second is counted at once";
     clock->Pause();
     player.Wait(3.9f);
     EXPECT_EQ(player.Text("remainLastInfo"), "1 s left");
