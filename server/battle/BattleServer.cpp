@@ -18,8 +18,9 @@ using namespace std::chrono_literals;
 using Context = const Zentrel::Realtime::RtRpcContext&;
 
 constexpr Milliseconds Tick = 50ms;
-/// How long the first in the queue waits for other games before the cast takes the free seats.
-constexpr Milliseconds WaitForPlayers = 4s;
+/// How long the first in the queue waits for other games before the cast takes the free seats: long enough for two
+/// people at one machine to start a match each.
+constexpr Milliseconds WaitForPlayers = 10s;
 
 }  // namespace
 

@@ -31,6 +31,14 @@ int PlaySeconds() {
     return Engine::Settings::Has(Setting) ? Engine::Settings::GetInt(Setting) : Constants::ROUND_PLAY_TIME;
 }
 
+/// So many casts from now on, of any match, are answered without fish, as if the fight had not begun.
+bool TakeFishlessBite() {
+    constexpr const char* Setting = "server.match_fishless_bites";
+    const int left = Engine::Settings::Has(Setting) ? Engine::Settings::GetInt(Setting) : 0;
+    if (left > 0) Engine::Settings::Set(Setting, std::to_string(left - 1));
+    return left > 0;
+}
+
 std::vector<Player> CandidatesFor(Player player) {
     std::vector<Player> members = Cast::Members(player.GetWorld());
     const int level = Levels::Row(player)->Level;
@@ -117,7 +125,8 @@ Bite Match::Cast(const Seat& seat, float castingValue) {
 
 void Match::OnCast(LinkID link, int castingPoint) {
     Seat& seat = SeatOf(link);
-    seat.onTheLine = _phase == Phase::Loading ? Bite{} : Cast(seat, EntryOrLast(CastingValues, castingPoint));
+    const bool isFishless = _phase == Phase::Loading || TakeFishlessBite();
+    seat.onTheLine = isFishless ? Bite{} : Cast(seat, EntryOrLast(CastingValues, castingPoint));
     _venue.tell.FishSpwanResponse(link, Engine::ToJson(SpwanFishInfo{seat.onTheLine}));
 }
 

@@ -83,6 +83,10 @@ std::string ServerProcess::Url() const { return fmt::format("http://127.0.0.1:{}
 
 void ServerProcess::Start() {
     if (process != 0) return;
+    if (options.attachTo) {
+        port = *options.attachTo;
+        return;
+    }
     const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lurewick-server";
     std::vector<std::string> arguments{program, "--data", folder, "--port", std::to_string(port)};
     arguments.insert(arguments.end(), {"--seed", std::to_string(options.seed++)});
@@ -128,7 +132,10 @@ void ServerProcess::AdvanceClock(Engine::TimeSpan span) {
     Control("advance_clock", {std::to_string(span.Ticks() / Engine::TimeSpan::TicksPerSecond)});
 }
 
-void ServerProcess::AdvanceBattles(int milliseconds) { Control("advance_battles", {std::to_string(milliseconds)}); }
+void ServerProcess::AdvanceBattles(int milliseconds) {
+    if (options.attachTo) return;
+    Control("advance_battles", {std::to_string(milliseconds)});
+}
 
 Engine::DateTime ServerProcess::Now() { return Engine::DateTime::Parse(Control("now")); }
 

@@ -25,6 +25,8 @@ public:
         /// The time, in UTC+9, at which a new world's clock starts; by default the real one. Keeps a test away from
         /// the turn of the day.
         std::optional<Engine::DateTime> clock;
+        /// The port of a server that another process runs: this one starts, stops and moves the battles of none.
+        std::optional<int> attachTo;
     };
 
     ServerProcess() : ServerProcess(Options{}) {}
@@ -57,7 +59,8 @@ public:
     /// In UTC+9.
     Engine::DateTime Now();
 
-    /// Sets "server.maintenance", ".maintenance_time", ".required_version" or ".match_seconds", until a restart.
+    /// Sets "server.maintenance", ".maintenance_time", ".required_version", ".match_seconds" or
+    /// ".match_fishless_bites" (casts answered without fish), until a restart.
     void Set(const std::string& setting, const std::string& value);
     /// The next request with that id is answered with the error code, and not applied. Several calls queue up.
     void RefuseNext(int packetId, int errorCode);

@@ -122,14 +122,23 @@ DESCRIBE(MatchReadyStateController, ReadyStateController) { BIND(_battleSummaryN
 class MatchHookingStateController : public HookingStateController {
     COMPONENT(MatchHookingStateController);
 
+    /// An answer without fish, or none in time, is asked for again, so many times at most. After that the state
+    /// waits for the end of the match, which the server decides.
+    static constexpr int MostSpawnRequests = 5;
+    static constexpr double SpawnAnswerSeconds = 5;
+
     Task<FishSizes> MakeFish(CastingDecisionResult) override {
-        _spawnFishInfo.reset();
-        Subscription listener =
+        const Subscription listener =
             Session().BiteFishHandler.Subscribe(Token(), [this](const SpwanFishInfo& info) { _spawnFishInfo = info; });
-        Session().RequestFishSpawn();
-        co_await WaitUntil([this] { return _spawnFishInfo.has_value(); }, Token());
-        listener.Dispose();
-        co_return _spawnFishInfo->fish_datas;
+        for (int requests = 0; requests < MostSpawnRequests; ++requests) {
+            _spawnFishInfo.reset();
+            Session().RequestFishSpawn();
+            const double deadline = Time::Elapsed() + SpawnAnswerSeconds;
+            co_await WaitUntil([&] { return _spawnFishInfo.has_value() || Time::Elapsed() > deadline; }, Token());
+            if (_spawnFishInfo && !_spawnFishInfo->fish_datas.empty()) co_return _spawnFishInfo->fish_datas;
+        }
+        co_await WaitUntil([] { return false; }, Token());
+        co_return FishSizes();
     }
 
     Task<> SetupFish(FishSizes fishSizes) override {

@@ -262,9 +262,12 @@ void RealtimeMatchController::Link::ResponseFightingStart(LinkID, Context, int p
     _session.FightingStartHandler.Emit(playSeconds);
 }
 
+/// An answer that cannot be fished is passed on without fish, and so asked for again.
 void RealtimeMatchController::Link::ResponseFishSpawn(LinkID, Context, const std::string& spawnFish) {
+    const auto info = TryFromJson<SpwanFishInfo>(spawnFish);
+    if (!info || !IsBelievable(*info)) return _session.BiteFishHandler.Emit({});
     SpawnFish = spawnFish;
-    _session.BiteFishHandler.Emit(FromJson<SpwanFishInfo>(spawnFish));
+    _session.BiteFishHandler.Emit(*info);
 }
 
 void RealtimeMatchController::Link::ResponseFightingResult(LinkID, Context, const std::string& result) {

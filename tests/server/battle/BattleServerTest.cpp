@@ -8,7 +8,7 @@ using namespace Lurewick;
 using namespace Lurewick::Packet;
 using namespace ::testing;
 
-constexpr int QueueWait = 4100;
+constexpr int QueueWait = 10'100;
 constexpr int WholeFight = 190'000;
 
 class Battles : public Test {

@@ -1,0 +1,125 @@
+#include "tests/journeys/match/MatchJourney.h"
+
+namespace Testing {
+namespace {
+
+TEST_F(MatchJourney, TheGateOpensWithTheFirstEpisodeOntoTheLobbyAndItsRankings) {
+    player.StartAt(Page::Home, {"clear_rounds,4", "finish_tutorial_missions"});
+    player.Tap("matchButton");
+    EXPECT_THAT(Acknowledge(), HasSubstr("Clear every round of"));
+    EXPECT_FALSE(player.Sees("match_ready_page"));
+
+    server.Prepare({"clear_rounds,5", "rank_points,20"});
+    player.Restart();
+    EnterReady();
+    player.Wait(1);
+    player.Screenshot("match_ready_page");
+
+    Open("matchRankDetail/rankButton", "match_ranking_page");
+    player.Wait(1);
+    player.Screenshot("match_ranking_page");
+    player.Tap("tabToggles[1]");
+    player.WaitFor("rankTopmostUserInfo/userNameLabel");
+    player.Wait(1);
+    player.Screenshot("match_ranking_page_overall");
+    EXPECT_FALSE(player.Sees("alertRookieObj"));
+    player.Tap("tabToggles[0]");
+    Open("rewardInfoButton", "match_reward_info_popup");
+    for (const int sheet : {0, 1, 2}) {
+        player.Tap("match_reward_info_popup/tabToggles[" + std::to_string(sheet) + "]");
+        player.Wait(1);
+        player.Screenshot("match_reward_info_popup_" + std::to_string(sheet));
+    }
+    Dismiss();
+    Dismiss();
+    player.WaitForView("match_ready_page");
+}
+
+TEST_F(MatchJourney, AMatchTakesOneTicketMovesPointsByPlaceAndFillsABoxSlot) {
+    Start({"rank_points,20"});
+    EnterReady();
+    EXPECT_EQ(player.Text("matchRankDetail/rankPointLabel"), "20");
+    const int tickets = Tickets(), slots = FilledSlots();
+    PlayMatch();
+    EXPECT_EQ(Tickets(), tickets - 1);
+    // The game asks again until a fish comes.
+    server.Set("server.match_fishless_bites", "2");
+    angler.CatchFish();
+    player.Tap("continueButton", 30);
+    player.WaitFor("battleSummaryTween/fishRecordText");
+    player.Wait(0.6f);
+    player.Screenshot("fighting_match_toast");
+    FinishMatch();
+    player.Screenshot("fighting_match_podium");
+
+    const int place = MyPlace();
+    ASSERT_GE(place, 1);
+    const int points = std::max(0, 20 + MatchViewModel::RankPointResult.at(place - 1));
+    EXPECT_THAT(player.Text("matchRewardDetail/rankPointLabel"), HasSubstr(std::to_string(points) + " "));
+    player.Screenshot("match_reward_detail");
+    player.Tap("matchRewardDetail/confirmButton");
+    player.WaitFor("'The chest is waiting in a slot at home.'");
+    EXPECT_EQ(FilledSlots(), slots + 1);
+
+    Open("exitButton", "match_ready_page");
+    player.WaitUntil([&] { return player.Text("matchRankDetail/rankPointLabel") == std::to_string(points); },
+                     "the new points");
+    EXPECT_EQ(Tickets(), tickets - 1);
+}
+
+TEST_F(MatchJourney, WithTheMatchServerDownAMessageShowsAndNoTicketGoes) {
+    Start();
+    EnterReady();
+    const int tickets = Tickets();
+    // A stage that has just changed is no news to the player.
+    server.RefuseNext(Packet::BattleStartPacket::Id, ToInt(Packet::SERVER_ERROR::CHANGED_BATTLE_STAGE_INDEX));
+    player.Tap("match_ready_page/startButton");
+    player.Wait(2);
+    EXPECT_EQ(player.TopView(), "match_ready_page");
+
+    server.Set("server.battle_port", "1");
+    player.Tap("match_ready_page/startButton");
+    player.WaitForView("match_waiting_popup");
+    player.Screenshot("match_waiting_popup");
+    const std::string said = Acknowledge();
+    EXPECT_THAT(said, AnyOf(HasSubstr("could not be reached"), HasSubstr("does not answer")));
+    player.WaitForView("match_ready_page");
+    EXPECT_FALSE(player.Sees("match_waiting_popup"));
+    EXPECT_EQ(Tickets(), tickets);
+    player.Restart();
+    EXPECT_EQ(Tickets(), tickets) << "the server kept its ticket too";
+}
+
+TEST_F(MatchJourney, AServerThatDropsMidFightEndsOnTheWayOut) {
+    Start();
+    EnterReady();
+    PlayMatch();
+    angler.Cast();
+    server.Kill();
+    player.WaitForView("alert_popup", 30);
+    player.Screenshot("fighting_match_lost");
+    server.Start();
+    player.Tap("alert_popup/okButton");
+    FinishMatch();
+    EXPECT_TRUE(player.SeesText("The link to the match was lost, and its result is not known."));
+    player.Screenshot("fighting_match_lost_result");
+    LeaveMatch();
+}
+
+TEST_F(MatchJourney, AGameMinimisedUntilTheEndComesBackToItsResult) {
+    Start();
+    EnterReady();
+    PlayMatch();
+    angler.Cast();
+    Runtime::SetPaused(true);
+    server.AdvanceBattles((PlaySeconds + 10) * 1000);
+    player.AdvanceClock(TimeSpan::FromSeconds(PlaySeconds + 10));
+    Runtime::SetPaused(false);
+    FinishMatch();
+    player.Screenshot("fighting_match_after_pause");
+    EXPECT_GE(MyPlace(), 1);
+    LeaveMatch();
+}
+
+}  // namespace
+}  // namespace Testing
