@@ -122,23 +122,17 @@ DESCRIBE(MatchReadyStateController, ReadyStateController) { BIND(_battleSummaryN
 class MatchHookingStateController : public HookingStateController {
     COMPONENT(MatchHookingStateController);
 
-    /// An answer without fish, or none in time, is asked for again, so many times at most. After that the state
-    /// waits for the end of the match, which the server decides.
-    static constexpr int MostSpawnRequests = 5;
+    /// An answer that has not come by then counts as one without fish, which the cast asks for again.
     static constexpr double SpawnAnswerSeconds = 5;
 
     Task<FishSizes> MakeFish(CastingDecisionResult) override {
+        _spawnFishInfo.reset();
         const Subscription listener =
             Session().BiteFishHandler.Subscribe(Token(), [this](const SpwanFishInfo& info) { _spawnFishInfo = info; });
-        for (int requests = 0; requests < MostSpawnRequests; ++requests) {
-            _spawnFishInfo.reset();
-            Session().RequestFishSpawn();
-            const double deadline = Time::Elapsed() + SpawnAnswerSeconds;
-            co_await WaitUntil([&] { return _spawnFishInfo.has_value() || Time::Elapsed() > deadline; }, Token());
-            if (_spawnFishInfo && !_spawnFishInfo->fish_datas.empty()) co_return _spawnFishInfo->fish_datas;
-        }
-        co_await WaitUntil([] { return false; }, Token());
-        co_return FishSizes();
+        Session().RequestFishSpawn();
+        const double deadline = Time::Elapsed() + SpawnAnswerSeconds;
+        co_await WaitUntil([&] { return _spawnFishInfo.has_value() || Time::Elapsed() > deadline; }, Token());
+        co_return _spawnFishInfo ? _spawnFishInfo->fish_datas : FishSizes();
     }
 
     Task<> SetupFish(FishSizes fishSizes) override {

@@ -126,6 +126,7 @@ private:
     void ResponseFightingResult(LinkID, Context, const std::string& result);
     void ReceiveAddUserData(LinkID sender, Context, const std::string& data);
     void ReceiveSuccessFish(int64_t userSn, MatchUserData* record, const std::string& spawnFish);
+    void KeepForPanel(int64_t userSn, const SpwanFishInfo& info);
 
     RealtimeMatchController& _session;
     Inject<MatchViewModel> _matchVm;
@@ -319,7 +320,18 @@ void RealtimeMatchController::Link::ReceiveSuccessFish(int64_t userSn, MatchUser
         record->totalFishWeight += fish.fish_weight;
         record->totalFishLength += fish.fish_length;
     }
+    if (!_session.FishSuccessHandler.HasSubscribers()) KeepForPanel(userSn, *info);
     _session.FishSuccessHandler.Emit({userSn, *info});
+}
+
+/// While nobody shows the catches, as while this game still loads, a peer's goal fish wait in the history for the
+/// angler panel, all of them as one catch.
+void RealtimeMatchController::Link::KeepForPanel(int64_t userSn, const SpwanFishInfo& info) {
+    if (info.fish_datas.front().fish_index != _matchVm->TargetFishIndex) return;
+    std::string& kept = _session.BiteFishListHistory[userSn];
+    SpwanFishInfo all = kept.empty() ? SpwanFishInfo{} : FromJson<SpwanFishInfo>(kept);
+    all.fish_datas.insert(all.fish_datas.end(), info.fish_datas.begin(), info.fish_datas.end());
+    kept = ToJson(all);
 }
 
 void RealtimeMatchController::Link::P2PMemberLeaveHandler(LinkID memberHostId, LinkID groupHostId, int memberCount) {

@@ -73,7 +73,8 @@ public:
     /// for the others or for the start goes on towards the result.
     Signal ServerLostHandler;
 
-    /// Serial to fish JSON, which the angler panel replays as catches. Emptied by each connect.
+    /// Serial to fish JSON: the goal fish that peers landed while no angler panel listened, which the panel replays
+    /// and empties. Emptied by each connect.
     std::map<int64_t, std::string> BiteFishListHistory;
     /// The player's own profile, as the peers get it.
     MatchUserData myData;

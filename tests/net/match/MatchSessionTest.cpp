@@ -27,7 +27,8 @@ protected:
             if (success) Session().RequestEnterMatch();
         });
         Session().DisconnectedUserHandler.Subscribe(run, [this](int64_t userSn) { leavers.push_back(userSn); });
-        Session().FishSuccessHandler.Subscribe(run, [this](const PeerCatch& fish) { ++catches[fish.userSn]; });
+        countCatches =
+            Session().FishSuccessHandler.Subscribe(run, [this](const PeerCatch& fish) { ++catches[fish.userSn]; });
         Session().TimeSyncHandler.Subscribe(run, [this](int seconds) { remaining = seconds; });
         Session().ServerLostHandler.Subscribe(run, [this] { ++losses; });
     }
@@ -86,6 +87,7 @@ protected:
     std::optional<Contestant> bob;
     std::vector<bool> joins;
     std::vector<int64_t> leavers;
+    Subscription countCatches;
     std::map<int64_t, int> catches;
     int remaining = -1;
     int losses = 0;
@@ -166,6 +168,23 @@ TEST_F(MatchSession, NothingThatAPeerSaysEndsTheMatchOrAddsAPlayer) {
     EXPECT_EQ(Match().OtherUserCompetitionModelList.size(), 2u);
     EXPECT_THAT(catches, IsEmpty());
     EXPECT_EQ(Record(other).skillPoint, 0);
+}
+
+TEST_F(MatchSession, CatchesThatNobodyShowsYetWaitAsOneForThePanel) {
+    FormMatchWithBob();
+    bob->Introduce();
+    HearBob();
+    BeginFight();
+    server.Prepare({"goal_fish_only"}, bob->Serial());
+    countCatches.Dispose();
+    bob->Fish(true);
+    bob->Fish(true);
+    HearBob();
+    const auto kept = Engine::FromJson<SpwanFishInfo>(Session().BiteFishListHistory.at(bob->Serial()));
+    EXPECT_EQ(std::ssize(kept.fish_datas), bob->Landed[bob->Serial()]);
+    EXPECT_GE(kept.fish_datas.size(), 2u);
+    EXPECT_EQ(kept.fish_datas.front().fish_index, Match().TargetFishIndex);
+    Finish();
 }
 
 TEST_F(MatchSession, APeerWhoLeavesBeforeItsProfileGetsOnePlaceholder) {
