@@ -109,6 +109,19 @@ TEST_F(MatchJourney, AServerThatDropsMidFightEndsOnTheWayOut) {
 TEST_F(MatchJourney, AGameMinimisedUntilTheEndComesBackToItsResult) {
     Start();
     EnterReady();
+    const int tickets = Tickets();
+    // Away from a search for longer than it is held.
+    player.Tap("match_ready_page/startButton");
+    player.WaitForView("match_waiting_popup");
+    Runtime::SetPaused(true);
+    player.AdvanceClock(TimeSpan::FromSeconds(11));
+    Runtime::SetPaused(false);
+    player.WaitForView("alert_popup");
+    EXPECT_TRUE(player.SeesText("장시간 백그라운드상태에 있었기 때문에 매칭이 취소되었습니다."));
+    player.Tap("alert_popup/okButton");
+    player.WaitForView("match_ready_page");
+    EXPECT_EQ(Tickets(), tickets);
+
     PlayMatch();
     angler.Cast();
     Runtime::SetPaused(true);
