@@ -1,3 +1,5 @@
+#include "engine/inject/Inject.h"
+#include "model/PlayerViewModel.h"
 #include "net/packet/records/MailPackets.h"
 #include "tests/support/game/Journey.h"
 
@@ -115,6 +117,23 @@ TEST_F(Mailbox, EachKindOfItemTakesItsOwnRoad) {
     ReceiveItem("Consumable,10601108,1");
     player.Tap("okButton");
     player.WaitFor("'joined you yet'");
+}
+
+TEST_F(Mailbox, AFriendshipThatCannotGrowIsRefundedInPearls) {
+    player.StartAt(Page::Home, {"supporter,Mc4,1", "supporter_exp,Mc4,100000000"});
+    const auto pearls = [] {
+        return Engine::Resolve<PlayerViewModel>().GetCurrencyAmount(MasterData::CurrencyType::WhitePearl);
+    };
+    const int before = pearls();
+    ReceiveItem("Consumable,10601004,1");
+    player.WaitFor("'as soon as you receive it'");
+    player.Tap("okButton");
+    player.WaitFor("'grow any further'");
+    player.Tap("okButton");
+    player.WaitForView("receive_reward_popup");
+    EXPECT_EQ(player.Text("receive_reward_popup/titleLabel"), "Notice");
+    EXPECT_THAT(player.Text("receive_reward_popup/loopScrollRect"), HasSubstr("White Pearl"));
+    EXPECT_EQ(pearls(), before + 30);
 }
 
 }  // namespace

@@ -47,11 +47,16 @@ TEST_F(TreasureBoxes, ABoxUnlocksCountsDownRevealsAndPays) {
     EXPECT_FALSE(player.Sees("adsButton"));
     player.Wait(0.6f);
     player.Back();
+    player.WaitForView("home_page");
 
     player.AdvanceClock(TimeSpan::FromMinutes(6));
     player.WaitFor(Slot(0) + "/completeStatusText");
+    player.Wait(0.6f);
     player.Screenshot("home_page_box_ready");
     OpenSlot(0);
+    EXPECT_FALSE(player.Sees("currencyButton")) << "a ready box opens for nothing";
+    player.Wait(0.6f);
+    player.Screenshot("treasure_box_detail_popup_ready");
     player.Tap("treasure_box_detail_popup/actionButton");
     player.WaitFor("rewardItemObject");
     player.Wait(0.6f);
@@ -98,6 +103,13 @@ TEST_F(TreasureBoxes, AnAdShortensTheWaitAndPearlsEndIt) {
     player.Tap("okButton");
     player.SettleAtHome();
     EXPECT_TRUE(player.Sees(Slot(0) + "/emptyObj"));
+}
+
+TEST_F(TreasureBoxes, AFullGearBagAsksForRoomBeforeABoxOpens) {
+    player.StartAt(Page::Home, {Driftwood, "fill_inventory"});
+    player.Tap(Slot(0));
+    player.WaitForView("equipment_expansion_popup");
+    EXPECT_FALSE(player.Sees("treasure_box_detail_popup"));
 }
 
 }  // namespace
