@@ -76,8 +76,10 @@ void TournamentRankingPopupTabSheetController::ShowHeadings(bool isCurrent) {
     tournamentTitleLabel->SetText(Format(FromUI("SUI000646"), _seasonIndex) + " " +
                                   Format(FromUI("SUI000662"), AddTag(round, "color", "#8EC841")));
     myRankAreaObj->SetActive(isCurrent);
+    // An earlier season's standing is that of its final.
     tournamentMyRoundRankLabel->SetText(
-        Format(FromUI("SUI000663"), TournamentViewModel::GetRoundString(_tournamentVm->UserTournamentState)));
+        Format(FromUI("SUI000663"), isCurrent ? TournamentViewModel::GetRoundString(_tournamentVm->UserTournamentState)
+                                              : TournamentViewModel::GetRoundString(TournamentState::Final)));
     myRankCell->SetUser(_tournamentVm->MyTournamentPlayUserModel);
     myRankCell->SetMyRank();
 }

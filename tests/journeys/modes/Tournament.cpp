@@ -190,6 +190,13 @@ TEST_F(TournamentJourney, TheLastMinutesTakeNoEntriesAndTheEndLeadsHome) {
     player.WaitForView("message_popup", 220);
     EXPECT_THAT(Acknowledge(), HasSubstr("has ended"));
     player.SettleAtHome();
+    // The page that locked its buttons at the end is used again.
+    Resolve<ShortcutService>().PushShortcut(MasterData::Shortcut::Tournament);
+    player.WaitForView("tournament_page");
+    player.Wait(1);
+    player.Screenshot("tournament_page_again");
+    EXPECT_TRUE(player.CanTap("tournament_page/rankingButton"));
+    EXPECT_TRUE(player.CanTap("tournament_page/rewardButton"));
 
     ComeBackAfter(1);
     Open("tournamentButton", "tournament_summary_popup");
