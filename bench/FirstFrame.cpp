@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "BaseFrame/Navigation/TreeNavigation.h"
 #include "app/Application.h"
 #include "app/common/FlowNavigationHelper.h"
 #include "engine/async/Time.h"
@@ -22,13 +23,18 @@ namespace {
 constexpr std::string_view ChildOption = "--draw-until";
 constexpr std::string_view EmptyWindow = "empty-window", FirstFrame = "first-frame", Logo = "logo";
 
+bool ShowsTheLogo() {
+    // Asking before the navigation has been loaded would make a bare one in its place.
+    return BaseFrame::TreeNavigation::HasInstance() && FlowNavigationHelper::IsTopMostView(Page::Logo);
+}
+
 /// Starts as the game's own program does. A frame in which the quit is asked for is still drawn.
 int DrawUntil(std::string_view goal, const char* dataFolder) {
     Files::SetDataFolder(dataFolder);
     return Host::Run({.Title = "Lurewick"}, [goal] {
         if (goal != EmptyWindow) Application::Start("Logo");
         Timer::Every(0, 0.001f, {}, [goal] {
-            if (goal != Logo || FlowNavigationHelper::IsTopMostView(Page::Logo)) Runtime::Quit();
+            if (goal != Logo || ShowsTheLogo()) Runtime::Quit();
         });
     });
 }
