@@ -188,7 +188,7 @@ Routine AnglerAiController::CoFighting() {
     co_await Delay(WarmUpSeconds);
 
     Speak(lines.Middle);
-    const float magnifierTime = Random::Range(0.3f, 0.5f) * Model->PlayTime;
+    const float magnifierTime = Random::Range(0.3f * Model->PlayTime, 0.5f * Model->PlayTime);
     co_await CoFight(RivalChargeInterval, _skillCharge, [this, magnifierTime](float elapsed) {
         if (Model->IsGoalFish && elapsed >= magnifierTime) CellController->ShowMagnifyingGlassObj(true);
     });
@@ -403,9 +403,11 @@ void AnglerTournamentAiController::Fighting_Subscribe() {
 }
 
 void AnglerTournamentAiController::Comment(std::string_view topic) {
-    if (Random::Range(0, 10000) >= commentRandValue) return;
     const int number = Random::Range(1, CommentsPerTopic + 1);
-    CellController->PrintComment(LocalizeHelper::FromDescription(Format("SDE_T_{0}_{1}", topic, number)));
+    const std::string line = LocalizeHelper::FromDescription(Format("SDE_T_{0}_{1}", topic, number));
+    // A topic without that line is no occasion.
+    if (line.empty() || Random::Range(0, 10000) >= commentRandValue) return;
+    CellController->PrintComment(line);
 }
 
 }  // namespace Lurewick::Fighting

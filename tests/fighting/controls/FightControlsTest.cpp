@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "fighting/controls/CastingBarController.h"
 #include "fighting/controls/Countdowns.h"
 #include "fighting/controls/Damage.h"
@@ -268,6 +269,21 @@ TEST_F(FightControls, TheOtherModesPanelsAreWhole) {
     for (const char* panel : {"<cooperationChallenge/>", "<tournamentChallenge/>", "<matchChallenge/>"}) {
         EXPECT_NO_THROW(Template::FromXml(panel)->Instantiate(canvas->GetTransform())) << panel;
     }
+}
+
+TEST_F(FightControls, ALongFishNameShrinksClearOfTheOpeningPanelsRoundedEdge) {
+    Template::FromXml("<challengePanel/>")->Instantiate(canvas->GetTransform());
+    player.Step();
+    auto* label = player.Find("fishNameLabel")->GetComponent<Text>();
+    label->SetText("Blue-barred Parrotfish");
+    player.Step();
+
+    const Rect board = RectTransform::Of(canvas->GetTransform()->FindDescendant("board"))->ScreenRect();
+    const Rect box = RectTransform::Of(label)->ScreenRect();
+    const auto& line = label->Layout().Lines().at(0);
+    const float corner = 24;
+    EXPECT_LT(label->Layout().Size(), label->FontSize());
+    EXPECT_GE(box.Min().x + line.Left - board.Min().x, corner);
 }
 
 TEST_F(FightControls, OnlyATeamsHighestGoalIsMarkedBesideItsBestAngler) {
