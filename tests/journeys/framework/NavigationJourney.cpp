@@ -1,0 +1,131 @@
+#include "BaseFrame/Utility/Util.h"
+#include "app/bundle/GameConfig.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Files.h"
+#include "engine/ui/Text.h"
+#include "net/packet/records/MailPackets.h"
+#include "tests/support/game/Journey.h"
+
+namespace Testing {
+namespace {
+
+using namespace Lurewick;
+
+constexpr int HarmlessError = Engine::ToInt(Packet::SERVER_ERROR::NOT_ENOUHG_ENERGY_COUNT);
+
+void OpenTraining(Driver& player) {
+    player.Tap("menuButton");
+    player.Tap("trainingButton");
+    player.WaitForView("training_page");
+}
+
+TEST_F(Journey, APageAndTwoPopupsUnwindOneAtATimeAndAShortPriceLeadsToTheShop) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "stat_points,1", "edit_training,Strength,5",
+                                "currency,WhitePearl,150"});
+    player.Tap("menuButton");
+    player.Tap("trainingButton");
+    // The page is still coming in: its buttons are in sight, but neither they nor the back key take anything.
+    player.WaitFor("resetButton");
+    EXPECT_FALSE(player.CanTap("resetButton"));
+    player.Back();
+    player.WaitForView("training_page");
+    player.Wait(1);
+    EXPECT_EQ(player.TopView(), "training_page");
+
+    player.Tap("resetButton");
+    player.WaitForView("consume_currency_popup");
+    EXPECT_EQ(player.Text("priceLabel"), "200");
+    EXPECT_THAT(player.WaitFor("priceLabel")->GetComponent<Engine::Text>()->GetText(),
+                testing::HasSubstr("<color=#ff5842>"));
+    player.Tap("actionButton");
+    player.WaitForView("message_popup");
+    EXPECT_FALSE(player.CanTap("actionButton")) << "only the newest popup is above the blur";
+    EXPECT_FALSE(player.CanTap("resetButton"));
+
+    // The menu that led to the page is still open on the home page.
+    const std::pair<const char*, const char*> unwinding[] = {{"consume_currency_popup", "actionButton"},
+                                                             {"training_page", "resetButton"},
+                                                             {"menu_popup", "trainingButton"},
+                                                             {"home_page", "menuButton"}};
+    for (const auto& [view, button] : unwinding) {
+        player.Wait(0.5f);  // the newest view's entry is over
+        player.Back();
+        player.WaitUntil([&] { return player.TopView() == view && player.CanTap(button); }, view);
+    }
+
+    OpenTraining(player);
+    player.Tap("resetButton");
+    player.Tap("actionButton");
+    player.Tap("message_popup/okButton");
+    // Until the shop has a screen of its own, the navigation says so in place of showing it.
+    player.WaitUntil([&] { return player.Sees("shop_page") || player.SeesText("This screen is not available yet."); },
+                     "the shop");
+    player.WaitUntilGone("consume_currency_popup");
+}
+
+TEST_F(Journey, ARefusedPageRequestLeavesTheGameUsableAndPopupsAnswerWithTimePaused) {
+    player.StartAt(Page::Home);
+    // The mailbox's list is refused on the way in: the page still opens, and the way back works.
+    server.RefuseNext(Packet::PostDataPacket::Id, HarmlessError);
+    player.Tap("mailBoxButton");
+    player.WaitForView("mailbox_page");
+    player.Wait(0.5f);
+    player.Back();
+    player.WaitUntil([&] { return player.TopView() == "home_page"; }, "home to come back");
+    player.Tap("mailBoxButton");
+    player.WaitForView("mailbox_page");
+    player.Tap("backButton");
+    player.WaitUntil([&] { return player.TopView() == "home_page"; }, "home again");
+
+    player.Tap("menuButton");
+    player.Tap("settingButton");
+    player.WaitForView("setting_popup");
+    BaseFrame::Util::PauseTime();
+    player.Tap("accountTab");
+    player.Tap("languageBtn");
+    player.WaitForView("change_language_popup");
+    player.Wait(0.5f);
+    player.Back();
+    player.WaitUntil([&] { return player.TopView() == "setting_popup"; }, "the settings under the languages");
+    player.Tap("setting_popup/closeButton");
+    player.WaitUntil([&] { return player.TopView() == "home_page" && player.CanTap("menuButton"); },
+                     "home after the settings");
+    BaseFrame::Util::ResumeTime();
+}
+
+TEST_F(Journey, TheEnergyBoxCountsDownLive) {
+    player.StartAt(Page::Home, {"currency,Energy,3"});
+    player.Tap("energyElement/plusButton");
+    const std::string first = player.Text("nowAmountText");
+    EXPECT_THAT(first, testing::MatchesRegex(R"(Owned : 3 \([0-9]{2}:[0-9]{2}\))"));
+    player.Wait(2.2f);
+    EXPECT_LT(player.Text("nowAmountText"), first);
+    player.Screenshot("status_box_journey");
+}
+
+TEST_F(Journey, VolumesSurviveARestartAndACorruptSettingsFileGivesDefaults) {
+    const auto openSettings = [&] {
+        player.Tap("menuButton");
+        player.Tap("settingButton");
+        player.WaitForView("setting_popup");
+    };
+    player.StartAt(Page::Home);
+    openSettings();
+    player.Tap("bgSoundSlider");
+    EXPECT_NEAR(Engine::Audio::BusVolume("bgm"), 0.5f, 0.01f);
+    player.Tap("setting_popup/closeButton");
+    player.Wait(1);
+
+    player.Restart();
+    EXPECT_NEAR(Engine::Audio::BusVolume("bgm"), 0.5f, 0.01f);
+
+    player.Close();
+    Engine::Files::WriteAtomic(player.DataFolder() / GameConfig::FileName, "{\"BgmVolume\": 0.");
+    player.Restart();
+    EXPECT_EQ(Engine::Audio::BusVolume("bgm"), 1);
+    openSettings();
+    player.Screenshot("setting_popup_defaults");
+}
+
+}  // namespace
+}  // namespace Testing
