@@ -124,6 +124,7 @@ TEST_F(Journey, VolumesSurviveARestartAndACorruptSettingsFileGivesDefaults) {
     player.Restart();
     EXPECT_EQ(Engine::Audio::BusVolume("bgm"), 1);
     openSettings();
+    player.Wait(1);
     player.Screenshot("setting_popup_defaults");
 }
 
