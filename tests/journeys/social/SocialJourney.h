@@ -22,8 +22,10 @@ protected:
     void OpenFromMenu(const std::string& button, const std::string& view) {
         player.Tap("menuButton");
         player.Tap(button);
-        player.WaitForView(view);
-        player.Wait(0.5f);
+        player.WaitFor(view);
+        // A page that this account has never seen is explained first.
+        player.Wait(1);
+        BackTo(view);
     }
     void OpenOwnProfile() { OpenFromMenu("userInfoButton", "user_information_page"); }
     void OpenFriends() { OpenFromMenu("socialButton", "friend_page"); }
