@@ -314,9 +314,7 @@ class UserInformationPageController : public PageController {
 
     void SetRivalUserDetailInformationDesc(UserDetailInformationDesc& user, const Parameters& parameters) const {
         if (!_isRival) return;
-        auto model = parameters.GetValueOrDefault<FriendModelPtr>("model");
-        // A friend reached from elsewhere has the friend list's intimacy.
-        if (!model || model->FriendListType != FriendListType::Friends) model = _friendVm->GetFriendModel(_userSn);
+        const auto model = parameters.GetValueOrDefault<FriendModelPtr>("model");
         if (model && model->FriendListType == FriendListType::Friends) {
             user.intimacyLevel = model->IntimacyLevel;
             user.intimacyExp = model->TargetIntimacyExp > 0
@@ -357,7 +355,7 @@ class UserInformationPageController : public PageController {
     void OnPop() override {
         PageController::OnPop();
         Resolve<StatusBarController>().SetVisible(_isVisibleStatusBarOnPush);
-        Resolve<NavigationController>().SetVisible(true);
+        Resolve<NavigationController>().SetVisible(_isVisibleStatusBarOnPush);
         Resolve<MissionViewModel>().RequestProgressMission();
     }
 

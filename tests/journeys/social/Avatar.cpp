@@ -1,6 +1,7 @@
 #include "app/common/LocalizeHelper.h"
 #include "engine/core/Files.h"
 #include "model/PlayerViewModel.h"
+#include "net/packet/records/AvatarPackets.h"
 #include "screens/avatar/AvatarThumbnailGenerator.h"
 #include "screens/avatar/AvatarViewModel.h"
 #include "tests/journeys/social/SocialJourney.h"
@@ -12,6 +13,7 @@ using namespace Lurewick;
 using MasterData::AvatarPartsType;
 
 constexpr int CaptainsCoat = 20001003;
+constexpr int FestivalJumper = 20001004;
 constexpr int SpikyHair = 20000202;
 
 class Avatar : public SocialJourney {
@@ -85,6 +87,40 @@ TEST_F(Avatar, WithoutEnoughPearlsNothingIsBoughtAndAResetWearsTheOldLook) {
     player.Tap("previewResetBtn");
     player.WaitUntilGone("costumeSheet/selectBtn[2]/selectObj");
     EXPECT_TRUE(player.Sees("costumeSheet/selectBtn[0]/selectObj"));
+}
+
+TEST_F(Avatar, ARefusedSaveOrPurchaseTakesNothingAndSaysNothing) {
+    using Packet::SERVER_ERROR;
+    StartAtHome({"event,ChristmasLimitAvatar2019,1", "currency,ChristmasPoint,150"});
+    const auto points = [] {
+        return Resolve<PlayerViewModel>().GetCurrencyAmount(MasterData::CurrencyType::ChristmasPoint);
+    };
+    OpenAvatarSheet();
+    player.Tap("faceSheet/slotToggles[1]");
+    player.Tap("faceSheet/selectBtn[1]");
+    server.RefuseNext(Packet::AvatarPartsChangePacket::Id, ToInt(SERVER_ERROR::NOT_PURCHASE_CHECK));
+    player.Tap("previewSaveBtn");
+    player.Wait(1.5f);
+    EXPECT_FALSE(player.SeesText("Your look is saved."));
+    EXPECT_NE(Worn().PartsDict.at(AvatarPartsType::Hair).Index, SpikyHair);
+
+    // Winter clothes cost points, which go only when the server has sold them.
+    player.Tap("avatarTabView/tabToggles[2]");
+    player.Tap("costumeSheet/selectBtn[3]");
+    server.RefuseNext(Packet::AvatarBuyPacket::Id, ToInt(SERVER_ERROR::EVENT_EXPIRED));
+    player.Tap("previewSaveBtn");
+    player.Tap("consume_currency_popup/priceLabel");
+    player.WaitUntilGone("consume_currency_popup");
+    player.Wait(1.5f);
+    EXPECT_EQ(points(), 150);
+    EXPECT_FALSE(player.SeesText("Your look is saved."));
+
+    player.Tap("previewSaveBtn");
+    player.Tap("consume_currency_popup/priceLabel");
+    player.WaitFor("'Your look is saved.'");
+    EXPECT_EQ(points(), 50);
+    EXPECT_EQ(Worn().PartsDict.at(AvatarPartsType::Costume).Index, FestivalJumper);
+    EXPECT_EQ(Worn().PartsDict.at(AvatarPartsType::Hair).Index, SpikyHair);
 }
 
 TEST_F(Avatar, AChosenSpeechLineIsSavedWhenTheSheetCloses) {

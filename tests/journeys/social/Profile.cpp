@@ -2,6 +2,7 @@
 
 #include "model/PlayerViewModel.h"
 #include "net/packet/records/AccountPackets.h"
+#include "net/packet/records/GuestBookPackets.h"
 #include "screens/guestbook/GuestBookViewModel.h"
 #include "tests/journeys/social/SocialJourney.h"
 
@@ -129,6 +130,14 @@ TEST_F(Profile, AnotherAnglersBookTakesAnEntryButNoForbiddenWordAndNoLongOne) {
     player.Tap("ownerProfileButton");
     player.WaitForView("user_information_page");
     EXPECT_EQ(player.Text("nameLabel"), owner);
+
+    // A book that cannot be fetched shows nothing of the one before.
+    BackTo("home_page");
+    OpenOwnProfile();
+    server.RefuseNext(Packet::GuestBookDataPacket::Id, ToInt(Packet::SERVER_ERROR::NOT_FIND_SYSTEMDATA_ITEM));
+    OpenGuestBook();
+    EXPECT_TRUE(player.Sees("emptyObj"));
+    EXPECT_EQ(Book().TotalGuestBookCount, 0);
 }
 
 TEST_F(Profile, TheFirstRenameIsFreeAndTheSecondCostsFiveHundredPearls) {
