@@ -382,7 +382,7 @@ class FriendPageController : public PageController {
         const FriendMissionModel& mission = *_friendMissionModel;
         MissionHelper::SetTermParams(mission.Row);
         friendMissionText->SetText(LocalizeHelper::FromDescription(mission.DescriptionTerm));
-        nowFriendMissionProgressText->SetText(Format("{0}/{1}", mission.ProgressValue, mission.TargetValue));
+        nowFriendMissionProgressText->SetText(std::to_string(mission.ProgressValue));
         for (int i = 0; i < std::ssize(ProgressImages); ++i) {
             if (i < std::ssize(progressSlots)) progressSlots[i]->SetActive(i < mission.TargetValue);
             ProgressImages[i]->SetEnabled(i < mission.ProgressValue);
