@@ -37,7 +37,6 @@ Task<bool> Confirm(FriendModelPtr model, std::string title, std::string explain)
 
 }  // namespace
 
-/// "3 days ago", "1 hours 30 minutes ago", "5 minutes ago"; under a minute counts as one.
 std::string GetLastAccessTimeString(double seconds) {
     constexpr double Day = 86400, Hour = 3600, Minute = 60;
     const std::string ago = FromUI("SUI000418");

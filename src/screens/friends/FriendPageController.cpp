@@ -41,14 +41,13 @@ void SetButton(Button* button, bool interactable, Color on) {
     button->TargetGraphic()->SetColor(interactable ? on : ColorHelper::DisabledColor);
 }
 
-/// "1 hours 1 minutes", or "59 minutes" below an hour.
-std::string LeftTimeText(int seconds) {
+}  // namespace
+
+std::string GetFriendMissionLeftTimeString(int seconds) {
     if (seconds >= 3600)
         return Format("{0}{1} {2}{3}", seconds / 3600, FromUI("SUI000012"), seconds % 3600 / 60, FromUI("SUI000024"));
     return Format("{0}{1}", seconds / 60, FromUI("SUI000024"));
 }
-
-}  // namespace
 
 /// What the four sheets share: the sort toggles and a list of friend cells.
 class FriendSheetController : public TabSheetController {
@@ -401,7 +400,8 @@ class FriendPageController : public PageController {
         FriendMissionModel& mission = *_friendMissionModel;
         const double left = (mission.ExpireDateTime - NetworkService::Now()).TotalSeconds();
         const Owner display = _display.Renew(UntilPopped());
-        mission.RemainTimeRP.Subscribe(display, [this](int seconds) { leftTimeText->SetText(LeftTimeText(seconds)); });
+        mission.RemainTimeRP.Subscribe(
+            display, [this](int seconds) { leftTimeText->SetText(GetFriendMissionLeftTimeString(seconds)); });
         if (left <= 0) {
             _countdown.Cancel();
             mission.RemainTimeRP.Set(0);
