@@ -116,5 +116,17 @@ TEST_F(Friends, TwoAnglersBefriendEachOtherGiveAGiftAndPartWithinTheDaysDeletion
     EXPECT_FALSE(player.Sees("friendListSheet/'Marlin'"));
 }
 
+TEST_F(Friends, AMissionThatHasRunOutOnlyOnTheDeviceIsAskedForOnce) {
+    StartAtHome();
+    // The device's clock runs a week and more ahead of the server's, which still gives the same expiry.
+    WallClock::Advance(TimeSpan::FromDays(8));
+    server.TakeRequests();
+    OpenFriends();
+    player.Wait(3);
+    const auto requests = server.TakeRequests();
+    EXPECT_EQ(std::ranges::count(requests, Packet::FriendDataPacket::Id), 2) << "the page's own, and one refresh";
+    EXPECT_EQ(player.Text("leftTimeText"), "0min");
+}
+
 }  // namespace
 }  // namespace Testing
