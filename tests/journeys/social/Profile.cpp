@@ -155,6 +155,7 @@ TEST_F(Profile, TheFirstRenameIsFreeAndTheSecondCostsFiveHundredPearls) {
     player.Tap("changeNickNameButton");
     player.WaitForView("change_nickname_popup");
     EXPECT_FALSE(player.Sees("firstChangeButton"));
+    player.Wait(0.6f);
     player.Screenshot("change_nickname_paid");
     player.Type("inputField", "Swordfish");
     player.Tap("currencyButton");
@@ -190,6 +191,16 @@ TEST_F(Profile, AStrangersProfileHasTwoTabsAndARefusedOneDoesNotOpen) {
     player.Tap("detailTab");
     player.Wait(0.6f);
     player.Screenshot("user_information_stranger_detail");
+
+    // The photo view leaves the figure alone, and brings all back.
+    player.Tap("photoViewActiveButton");
+    player.WaitFor("photoViewInactiveButton");
+    EXPECT_FALSE(player.CanTap("summaryTab"));
+    EXPECT_FALSE(player.CanTap("guestBookBtn"));
+    player.Screenshot("user_information_photo");
+    player.Tap("photoViewInactiveButton");
+    player.WaitUntil([&] { return player.CanTap("summaryTab"); }, "the tabs to come back");
+    EXPECT_TRUE(player.CanTap("requestFriendBtn"));
 
     player.Tap("requestFriendBtn");
     Confirm("friend_request_popup");
