@@ -1,4 +1,5 @@
 #include "BaseFrame/UI/Images.h"
+#include "BaseFrame/Utility/TextExtension.h"
 #include "MasterData/Constants.h"
 #include "app/common/ViewKit.h"
 #include "app/common/hud/HeadlineController.h"
@@ -152,7 +153,7 @@ class FriendCellController : public ListCell {
             co_return Headline(FromSystemMessage("SSC000040"));
         if (!co_await Confirm(model, "SUI000419", "SSQ000017")) co_return;
         if ((co_await _friendVm->RequestFriendDelete(model)).error_code != 0) co_return;
-        Headline(Format(FromSystemMessage("SSC000039"), model->UserName));
+        Headline(Format(FromSystemMessage("SSC000039"), KeepTagsAsText(model->UserName)));
         Broker::Publish(FriendListTabSortMessage{});
     }
 
@@ -168,7 +169,7 @@ class FriendCellController : public ListCell {
         const FriendModelPtr model = _friendModel;
         if (!co_await Confirm(model, "SUI000428", "SSQ000023")) co_return;
         if ((co_await _friendVm->RequestFriendResponse(model, false)).error_code != 0) co_return;
-        Headline(Format(FromSystemMessage("SSC000048"), model->UserName));
+        Headline(Format(FromSystemMessage("SSC000048"), KeepTagsAsText(model->UserName)));
         Broker::Publish(ResponseFriendTabSortMessage{});
     }
 
@@ -183,7 +184,7 @@ class FriendCellController : public ListCell {
         }
         const int code = (co_await _friendVm->RequestFriendResponse(model, true)).error_code;
         if (code == 0) {
-            Headline(Format(FromSystemMessage("SSC000047"), model->UserName));
+            Headline(Format(FromSystemMessage("SSC000047"), KeepTagsAsText(model->UserName)));
             Broker::Publish(ResponseFriendTabSortMessage{});
             Broker::Publish(FriendListTabSortMessage{});
         } else if (IsTargetFull(code)) {
@@ -207,7 +208,7 @@ class FriendCellController : public ListCell {
         if (!co_await Confirm(model, "SUI000423", "SSQ000020")) co_return button->SetInteractable(true);
         const int code = (co_await _friendVm->RequestFriendRequest(model)).error_code;
         if (code == 0) {
-            Headline(Format(FromSystemMessage("SSC000042"), model->UserName));
+            Headline(Format(FromSystemMessage("SSC000042"), KeepTagsAsText(model->UserName)));
             co_return Broker::Publish(AddFriendTabSortMessage{});
         }
         if (button) button->SetInteractable(true);
@@ -225,13 +226,14 @@ class FriendCellController : public ListCell {
         button->SetInteractable(false);
         const PopupEndCode answer = co_await Flow::WaitForHidePushPopup(
             Popup::FriendGiftBox,
-            {{"title", FromUI("SUI000420")}, {"explain", Format(FromSystemMessage("SSQ000018"), model->UserName)}});
+            {{"title", FromUI("SUI000420")},
+             {"explain", Format(FromSystemMessage("SSQ000018"), KeepTagsAsText(model->UserName))}});
         if (answer != PopupEndCode::Ok) co_return button->SetInteractable(true);
         if ((co_await _friendVm->RequestFriendGiftSend(model->FriendSn)).error_code != 0) {
             if (button) button->SetInteractable(true);
             co_return;
         }
-        Headline(Format(FromSystemMessage("SSC000041"), model->UserName));
+        Headline(Format(FromSystemMessage("SSC000041"), KeepTagsAsText(model->UserName)));
         Broker::Publish(CellRefreshMessage{});
         _missionVm->AddMissionProgress(MasterData::MissionType::FriendSendGift, 1, 0, 0);
         _missionVm->RequestCompletedMission();

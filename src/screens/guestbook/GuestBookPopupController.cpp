@@ -1,3 +1,4 @@
+#include "BaseFrame/Utility/TextExtension.h"
 #include "app/common/ColorHelper.h"
 #include "app/common/ViewKit.h"
 #include "app/common/hud/HeadlineController.h"
@@ -143,7 +144,7 @@ class GuestBookPopupController : public PopupController {
         const int64_t mine = _playerVm->UserSerialNumber;
         placeHolderText->SetText(_guestBookVm->MaximumWriteCnt == 0 ? FromUI("SUI000471")
                                  : _userSn == mine                  ? FromUI("SUI000459")
-                                                                    : Format(FromUI("SUI000460"), _userName));
+                                                   : Format(FromUI("SUI000460"), BaseFrame::KeepTagsAsText(_userName)));
         avatarImageController->Setup(_avatarModel);
         ownerNameText->SetText(_userName);
         RefreshGuestBookPage();

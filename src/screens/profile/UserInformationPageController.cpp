@@ -388,7 +388,7 @@ class UserInformationPageController : public PageController {
         if (answer != PopupEndCode::Ok) co_return button->SetInteractable(true);
         const std::string name = _userName;
         co_await _friendVm->RequestFriendRequest(model).OnSuccess(
-            [name] { Headline(Format(FromSystemMessage("SSC000042"), name)); });
+            [name] { Headline(Format(FromSystemMessage("SSC000042"), KeepTagsAsText(name))); });
     }
 
     Task<> RequestFriendGiftAsync() {
@@ -397,14 +397,14 @@ class UserInformationPageController : public PageController {
         const std::string name = _userName;
         button->SetInteractable(false);
         const PopupEndCode answer = co_await Flow::WaitForHidePushPopup(
-            Popup::FriendGiftBox,
-            {{"title", FromUI("SUI000420")}, {"explain", Format(FromSystemMessage("SSQ000018"), name)}});
+            Popup::FriendGiftBox, {{"title", FromUI("SUI000420")},
+                                   {"explain", Format(FromSystemMessage("SSQ000018"), KeepTagsAsText(name))}});
         if (answer != PopupEndCode::Ok) co_return button->SetInteractable(true);
         if ((co_await _friendVm->RequestFriendGiftSend(userSn)).error_code != 0) {
             if (button) button->SetInteractable(true);
             co_return;
         }
-        Headline(Format(FromSystemMessage("SSC000041"), name));
+        Headline(Format(FromSystemMessage("SSC000041"), KeepTagsAsText(name)));
         auto& missions = Resolve<MissionViewModel>();
         missions.AddMissionProgress(MasterData::MissionType::FriendSendGift, 1, 0, 0);
         missions.RequestCompletedMission();

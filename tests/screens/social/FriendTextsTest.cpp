@@ -1,3 +1,5 @@
+#include "BaseFrame/Utility/TextExtension.h"
+#include "engine/ui/Text.h"
 #include "screens/friends/FriendScreens.h"
 #include "tests/support/ScreenTest.h"
 
@@ -24,6 +26,16 @@ TEST_F(FriendTexts, TheMissionsTimeLeftShowsHoursOnlyFromAnHourOn) {
                                                  {3660, "1h 1min"},
                                                  {7 * 86400, "168h 0min"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(GetFriendMissionLeftTimeString(seconds), text) << seconds;
+}
+
+TEST_F(FriendTexts, APlayersNameInsideAGameTextOpensNoTag) {
+    auto* line = Show("<text text=\"\" fontSize=\"22\"/>")->GetComponent<Engine::Text>();
+    const std::string name = "<color=red><b>Bob</b>";
+    line->SetText("<b>Sent to</b> " + BaseFrame::KeepTagsAsText(name) + ".");
+    std::string shown = line->PlainText();
+    const std::string invisible = "\u200B";
+    for (std::size_t at; (at = shown.find(invisible)) != std::string::npos;) shown.erase(at, invisible.size());
+    EXPECT_EQ(shown, "Sent to " + name + ".");
 }
 
 }  // namespace
