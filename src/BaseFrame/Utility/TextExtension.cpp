@@ -28,6 +28,16 @@ std::string AddTag(std::string_view target, std::string_view tagName, std::strin
     return Format("<{0}={1}>{2}</{0}>", tagName, value, target);
 }
 
+std::string KeepTagsAsText(std::string_view playerText) {
+    constexpr std::string_view ZeroWidthSpace = "\u200B";
+    std::string kept;
+    for (const char c : playerText) {
+        kept += c;
+        if (c == '<') kept += ZeroWidthSpace;
+    }
+    return kept;
+}
+
 std::string CamelToSnakeCase(std::string_view input) {
     std::string result;
     for (const char c : input) {

@@ -17,6 +17,9 @@ std::string ToRGBHex(Color color);
 Color HexadecimalToColor(std::string_view code);
 /// AddTag("9", "color", "#ff0000") is "<color=#ff0000>9</color>".
 std::string AddTag(std::string_view target, std::string_view tagName, std::string_view value);
+/// What a player wrote, to be put into a rich text: each "<" is followed by an invisible space, so that it opens
+/// no tag.
+std::string KeepTagsAsText(std::string_view playerText);
 
 /// "FishCollection" gives "fish_collection".
 std::string CamelToSnakeCase(std::string_view input);

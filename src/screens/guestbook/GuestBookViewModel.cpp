@@ -16,7 +16,14 @@ void Refresh() { Broker::Publish(GuestBookRefreshMsg{}); }
 
 }  // namespace
 
-void GuestBookViewModel::Initialize() { _pages.clear(); }
+void GuestBookViewModel::Initialize() { Open(0); }
+
+void GuestBookViewModel::Open(int64_t ownerSn) {
+    _pages.clear();
+    TotalGuestBookCount = WriteCnt = MaximumWriteCnt = 0;
+    CurrentPage = 1;
+    OwnerSn = ownerSn;
+}
 
 std::vector<GuestBookModel> GuestBookViewModel::GetGuestBookList() const {
     return _pages.contains(CurrentPage) ? _pages.at(CurrentPage) : std::vector<GuestBookModel>();

@@ -31,6 +31,8 @@ public:
     static constexpr int PageSize = 8;
 
     void Initialize() override;
+    /// Forgets the book shown before, so that a refused first request shows nothing of it.
+    void Open(int64_t ownerSn);
 
     int TotalGuestBookCount = 0;
     int CurrentPage = 0;  ///< From 1.

@@ -1,3 +1,4 @@
+#include "BaseFrame/Utility/TextExtension.h"
 #include "BaseFrame/Utility/Util.h"
 #include "MasterData/AccountTables.h"
 #include "MasterData/Constants.h"
@@ -77,7 +78,7 @@ class ChangeNickNamePopupController : public PopupController {
             FlowNavigationHelper::WaitForHidePushAskAgainAsync(
                 LocalizeHelper::FromUI("SUI000326"),
                 Format(LocalizeHelper::FromSystemMessage("SSQ000029"), LocalizeHelper::FromName(pearl->NameTerm),
-                       CHANGE_NICKNAME_COST, nickname),
+                       CHANGE_NICKNAME_COST, BaseFrame::KeepTagsAsText(nickname)),
                 [self = Ref(this), nickname] { self->ProcessChangeNickName(nickname); });
         }
     }

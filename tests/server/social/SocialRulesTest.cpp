@@ -136,5 +136,14 @@ TEST_F(ServerSocial, AvatarSavesMergeAndRefuseWhatIsNotBought) {
     EXPECT_EQ(seen.avatar_datas.at(2 * (Engine::ToInt(paid->AvatarPartsType) - 1)), paid->AvatarPartsIndex);
 }
 
+TEST_F(ServerSocial, AvatarPartsArePricedInWhitePearlsOrChristmasPointsOnly) {
+    for (const Avatar* row : Avatar::Manager) {
+        EXPECT_TRUE(row->CurrencyType == CurrencyType::None || row->CurrencyType == CurrencyType::WhitePearl ||
+                    row->CurrencyType == CurrencyType::ChristmasPoint)
+            << row->Index;
+        EXPECT_EQ(row->CurrencyType == CurrencyType::None, row->Cost == 0) << row->Index;
+    }
+}
+
 }  // namespace
 }  // namespace Lurewick::ServerTesting

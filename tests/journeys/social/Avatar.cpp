@@ -1,0 +1,149 @@
+#include "app/common/LocalizeHelper.h"
+#include "engine/core/Files.h"
+#include "model/PlayerViewModel.h"
+#include "net/packet/records/AvatarPackets.h"
+#include "screens/avatar/AvatarThumbnailGenerator.h"
+#include "screens/avatar/AvatarViewModel.h"
+#include "tests/journeys/social/SocialJourney.h"
+
+namespace Testing {
+namespace {
+
+using namespace Lurewick;
+using MasterData::AvatarPartsType;
+
+constexpr int CaptainsCoat = 20001003;
+constexpr int FestivalJumper = 20001004;
+constexpr int SpikyHair = 20000202;
+
+class Avatar : public SocialJourney {
+protected:
+    static AvatarModel& Worn() { return Resolve<AvatarViewModel>().MyAvatar; }
+    static int Pearls() { return Resolve<PlayerViewModel>().Pearl().Value(); }
+    static std::string Thumbnail() {
+        return Engine::Files::Read(
+            AvatarThumbnailGenerator::GetThumbnailPath(Resolve<PlayerViewModel>().UserSerialNumber));
+    }
+    void OpenAvatarSheet() {
+        OpenOwnProfile();
+        player.Tap("avatarTab");
+        player.WaitFor("faceSheet/selectBtn");
+        player.Wait(0.5f);
+    }
+};
+
+TEST_F(Avatar, ADressedAndBoughtLookIsWornInTheTopBarAndAfterARestart) {
+    StartAtHome({"currency,WhitePearl,500"});
+    const std::string before = Thumbnail();
+    OpenAvatarSheet();
+
+    // A new hairdo keeps the hair's colour, and a swatch then dyes it.
+    player.Tap("faceSheet/slotToggles[1]");
+    player.Tap("faceSheet/selectBtn[1]");
+    player.Tap("faceSheet/colorUnits[4]");
+    player.Screenshot("avatar_sheet_hair");
+
+    // The captain's coat costs pearls; the consent shows the price, and only then is it bought.
+    player.Tap("avatarTabView/tabToggles[2]");
+    player.Tap("costumeSheet/selectBtn[2]");
+    EXPECT_TRUE(player.Sees("costumeSheet/selectBtn[2]/priceObj"));
+    player.Tap("previewSaveBtn");
+    player.WaitForView("consume_currency_popup");
+    player.Screenshot("avatar_buy_popup");
+    player.Tap("consume_currency_popup/priceLabel");
+    player.WaitFor("'Your look is saved.'");
+    EXPECT_EQ(Pearls(), 300);
+    EXPECT_FALSE(player.Sees("costumeSheet/selectBtn[2]/priceObj"));
+    EXPECT_EQ(Worn().PartsDict.at(AvatarPartsType::Costume).Index, CaptainsCoat);
+    EXPECT_EQ(Worn().PartsDict.at(AvatarPartsType::Hair).Index, SpikyHair);
+    EXPECT_NE(Thumbnail(), before) << "the top bar's picture is drawn anew";
+
+    player.Restart();
+    SettleLate();
+    EXPECT_EQ(Worn().PartsDict.at(AvatarPartsType::Costume).Index, CaptainsCoat);
+    const auto* hairColour = Worn().PartsDict.at(AvatarPartsType::Hair).ColorData;
+    ASSERT_NE(hairColour, nullptr);
+    EXPECT_EQ(hairColour->AvatarPartsIndex, 5);
+    OpenAvatarSheet();
+    player.Tap("avatarTabView/tabToggles[2]");
+    player.WaitFor("costumeSheet/selectBtn[2]/selectObj");
+    EXPECT_FALSE(player.Sees("costumeSheet/selectBtn[2]/priceObj")) << "a bought part stays bought";
+}
+
+TEST_F(Avatar, WithoutEnoughPearlsNothingIsBoughtAndAResetWearsTheOldLook) {
+    StartAtHome({"currency,WhitePearl,20"});
+    OpenAvatarSheet();
+    player.Tap("avatarTabView/tabToggles[2]");
+    player.Tap("costumeSheet/selectBtn[2]");
+    player.Tap("previewSaveBtn");
+    player.WaitForView("consume_currency_popup");
+    player.Tap("consume_currency_popup/priceLabel");
+    // The shortage is told, and leads to the shop only on request.
+    player.WaitForView("message_popup");
+    BackTo("user_information_page");
+    EXPECT_EQ(Pearls(), 20);
+    EXPECT_NE(Worn().PartsDict.at(AvatarPartsType::Costume).Index, CaptainsCoat);
+
+    player.Tap("previewResetBtn");
+    player.WaitUntilGone("costumeSheet/selectBtn[2]/selectObj");
+    EXPECT_TRUE(player.Sees("costumeSheet/selectBtn[0]/selectObj"));
+}
+
+TEST_F(Avatar, ARefusedSaveOrPurchaseTakesNothingAndSaysNothing) {
+    using Packet::SERVER_ERROR;
+    StartAtHome({"event,ChristmasLimitAvatar2019,1", "currency,ChristmasPoint,150"});
+    const auto points = [] {
+        return Resolve<PlayerViewModel>().GetCurrencyAmount(MasterData::CurrencyType::ChristmasPoint);
+    };
+    OpenAvatarSheet();
+    player.Tap("faceSheet/slotToggles[1]");
+    player.Tap("faceSheet/selectBtn[1]");
+    server.RefuseNext(Packet::AvatarPartsChangePacket::Id, ToInt(SERVER_ERROR::NOT_PURCHASE_CHECK));
+    player.Tap("previewSaveBtn");
+    player.Wait(1.5f);
+    EXPECT_FALSE(player.SeesText("Your look is saved."));
+    EXPECT_NE(Worn().PartsDict.at(AvatarPartsType::Hair).Index, SpikyHair);
+
+    // Winter clothes cost points, which go only when the server has sold them.
+    player.Tap("avatarTabView/tabToggles[2]");
+    player.Tap("costumeSheet/selectBtn[3]");
+    server.RefuseNext(Packet::AvatarBuyPacket::Id, ToInt(SERVER_ERROR::EVENT_EXPIRED));
+    player.Tap("previewSaveBtn");
+    player.Tap("consume_currency_popup/priceLabel");
+    player.WaitUntilGone("consume_currency_popup");
+    player.Wait(1.5f);
+    EXPECT_EQ(points(), 150);
+    EXPECT_FALSE(player.SeesText("Your look is saved."));
+
+    player.Tap("previewSaveBtn");
+    player.Tap("consume_currency_popup/priceLabel");
+    player.WaitFor("'Your look is saved.'");
+    EXPECT_EQ(points(), 50);
+    EXPECT_EQ(Worn().PartsDict.at(AvatarPartsType::Costume).Index, FestivalJumper);
+    EXPECT_EQ(Worn().PartsDict.at(AvatarPartsType::Hair).Index, SpikyHair);
+}
+
+TEST_F(Avatar, AChosenSpeechLineIsSavedWhenTheSheetCloses) {
+    StartAtHome();
+    OpenOwnProfile();
+    player.Tap("scriptTab");
+    const std::string first = player.Text("scripts[0]/MentText");
+    player.Tap("scripts[0]/RightBtn");
+    player.WaitFor("scriptBubble");
+    player.Wait(0.6f);
+    const std::string chosen = player.Text("scripts[0]/MentText");
+    EXPECT_NE(chosen, first);
+    EXPECT_EQ(player.Text("scriptText"), chosen);
+    player.Screenshot("speech_sheet_chosen");
+    BackTo("home_page");
+
+    player.Restart();
+    SettleLate();
+    EXPECT_EQ(Worn().GetScript(MasterData::ScriptCategory::Greetings), chosen);
+    OpenOwnProfile();
+    player.Tap("scriptTab");
+    EXPECT_EQ(player.Text("scripts[0]/MentText"), chosen);
+}
+
+}  // namespace
+}  // namespace Testing

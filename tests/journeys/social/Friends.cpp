@@ -1,0 +1,132 @@
+#include "model/PlayerViewModel.h"
+#include "net/packet/records/AccountPackets.h"
+#include "net/packet/records/FriendPackets.h"
+#include "screens/friends/FriendViewModel.h"
+#include "tests/journeys/social/SocialJourney.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Lurewick;
+
+class Friends : public SocialJourney {
+protected:
+    /// From the title's sign-in popup into a platform account; one that is new is made with the commands.
+    void SignIn(const std::string& name, GamePlayer::Commands commands = {}) {
+        commands.insert(commands.begin(),
+                        {"skip_tutorial", "finish_tutorial_missions", "attended", "no_events", "nickname," + name});
+        server.PrepareNewAccounts(commands);
+        player.Tap("googlePlayLoginButton");
+        player.Type("accountNameInput", name);
+        player.Tap("sheetConfirmButton");
+        player.WaitUntilGone("platform_login_popup");
+        player.ReachPlayButton();
+        player.Tap("playButton");
+        player.SettleAtHome();
+        SettleLate();
+    }
+    void LogOut() {
+        player.Tap("menuButton");
+        player.Tap("settingButton");
+        player.Tap("accountTab");
+        player.Tap("logoutButton");
+        player.WaitForView("platform_login_popup");
+    }
+    void OpenTab(const std::string& tab) {
+        player.Tap(tab);
+        player.Wait(0.6f);
+    }
+    static FriendViewModel& Circle() { return Resolve<FriendViewModel>(); }
+    static int64_t Me() { return Resolve<PlayerViewModel>().UserSerialNumber; }
+};
+
+TEST_F(Friends, TwoAnglersBefriendEachOtherGiveAGiftAndPartWithinTheDaysDeletions) {
+    player.Launch();
+    SignIn("Marlin");
+    const int64_t marlin = Me();
+    LogOut();
+    SignIn("Wrasse");
+
+    // Wrasse finds Marlin by name and asks.
+    OpenFriends();
+    OpenTab("friendAddTab");
+    player.Type("nickNameInputField", "marlin");
+    player.Tap("searchButton");
+    player.WaitFor("friendAddSheet/'Marlin'");
+    EXPECT_TRUE(player.Sees("searchCloseButton"));
+    player.Screenshot("friend_page_search");
+    player.Tap("friendAddSheet/actionButton");
+    player.WaitForView("friend_request_popup");
+    player.Screenshot("friend_request_popup");
+    Confirm("friend_request_popup");
+    player.WaitFor("'Request sent to Marlin.'");
+    EXPECT_FALSE(player.CanTap("friendAddSheet/actionButton")) << "nobody is asked twice";
+    OpenTab("friendRequestTab");
+    player.WaitFor("friendRequestSheet/'Marlin'");
+    BackTo("home_page");
+    LogOut();
+
+    // Marlin answers, and sends the new friend a gift box.
+    SignIn("Marlin");
+    ASSERT_EQ(Me(), marlin) << "the same platform account";
+    server.Prepare({"currency,FriendshipGiftBox,1", "friends,5,0"});
+    OpenFriends();
+    EXPECT_TRUE(player.Sees("responseNoticeObj"));
+    OpenTab("friendResponseTab");
+    player.WaitFor("friendResponseSheet/'Wrasse'");
+    player.Tap("friendResponseSheet/actionButton");
+    Confirm("friend_request_popup");
+    player.WaitFor("'Wrasse is now your friend!'");
+    OpenTab("friendListTab");
+    EXPECT_EQ(player.Text("friendRatioText"), "6/30");
+    const auto friends = Circle().GetFriendList(FriendSortType::Level);
+    const auto wrasseAt = std::ranges::find(friends, std::string("Wrasse"), &FriendModel::UserName) - friends.begin();
+    ASSERT_LT(wrasseAt, std::ssize(friends));
+    const std::string wrasseCell = "friendListSheet/friendScroll/cell[" + std::to_string(wrasseAt) + "]";
+    player.Tap(wrasseCell + "/actionButton");
+    player.WaitForView("friend_gift_box_popup");
+    player.Screenshot("friend_gift_box_popup");
+    Confirm("friend_gift_box_popup");
+    player.WaitFor("'You sent Wrasse a gift box.'");
+    EXPECT_FALSE(player.CanTap(wrasseCell + "/actionButton")) << "no gift box is left, and Wrasse has one for today";
+
+    // Wrasse goes first, then four more; the sixth stays without a question.
+    player.Tap(wrasseCell + "/deleteButton");
+    for (int deleted = 0; deleted < FriendViewModel::MaxDeletionsPerDay; ++deleted) {
+        if (deleted > 0) player.Tap("friendListSheet/deleteButton[0]");
+        Confirm("friend_request_popup");
+        player.WaitFor("'is no longer your friend.'");
+        player.WaitUntil([&] { return std::ssize(Circle().GetFriendList(FriendSortType::Level)) == 5 - deleted; },
+                         "the friend to leave the list");
+        player.Wait(2.5f);
+    }
+    EXPECT_EQ(player.Text("friendRatioText"), "1/30");
+    player.Tap("friendListSheet/deleteButton[0]");
+    player.WaitFor("'You cannot remove any more friends today.'");
+    EXPECT_EQ(player.TopView(), "friend_page");
+    EXPECT_EQ(player.Text("friendRatioText"), "1/30");
+    BackTo("home_page");
+    LogOut();
+
+    // For Wrasse, Marlin is gone too.
+    SignIn("Wrasse");
+    OpenFriends();
+    EXPECT_FALSE(Circle().IsFriend(marlin));
+    EXPECT_FALSE(player.Sees("friendListSheet/'Marlin'"));
+}
+
+TEST_F(Friends, AMissionThatHasRunOutOnlyOnTheDeviceIsAskedForOnce) {
+    StartAtHome();
+    // The device's clock runs a week and more ahead of the server's, which still gives the same expiry.
+    WallClock::Advance(TimeSpan::FromDays(8));
+    server.TakeRequests();
+    OpenFriends();
+    player.Wait(3);
+    const auto requests = server.TakeRequests();
+    EXPECT_EQ(std::ranges::count(requests, Packet::FriendDataPacket::Id), 2) << "the page's own, and one refresh";
+    EXPECT_EQ(player.Text("leftTimeText"), "0min");
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,212 @@
+#include <set>
+
+#include "model/PlayerViewModel.h"
+#include "net/packet/records/AccountPackets.h"
+#include "net/packet/records/GuestBookPackets.h"
+#include "screens/guestbook/GuestBookViewModel.h"
+#include "tests/journeys/social/SocialJourney.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using namespace Lurewick;
+
+class Profile : public SocialJourney {
+protected:
+    static GuestBookViewModel& Book() { return Resolve<GuestBookViewModel>(); }
+    static PlayerViewModel& Me() { return Resolve<PlayerViewModel>(); }
+
+    void OpenGuestBook() {
+        player.Tap("guestBookBtn");
+        player.WaitForView("guest_book_popup");
+        player.Wait(0.6f);
+    }
+    void Page(const std::string& button, int expected) {
+        player.Tap(button);
+        player.WaitUntil([&] { return player.Text("pageCntText") == std::to_string(expected); },
+                         "page " + std::to_string(expected));
+        player.Wait(0.3f);
+    }
+    /// The serial numbers of the entries on the page shown.
+    static std::vector<int64_t> Shown() {
+        std::vector<int64_t> serials;
+        for (const GuestBookModel& entry : Book().GetGuestBookList()) serials.push_back(entry.GuestbookSn);
+        return serials;
+    }
+    void OpenAFriendsProfile() {
+        OpenFriends();
+        player.Tap("friendListSheet/userDetailButton[0]");
+        player.WaitForView("user_information_page");
+        player.Wait(0.6f);
+    }
+};
+
+TEST_F(Profile, AFortyEntryGuestBookPagesBothWays) {
+    StartAtHome();
+    OpenOwnProfile();
+    OpenGuestBook();
+    const int present = Book().TotalGuestBookCount;
+    ASSERT_LE(present, 40);
+    BackTo("user_information_page");
+    server.Prepare({"guest_book_entries," + std::to_string(40 - present)});
+    OpenGuestBook();
+    player.Screenshot("guest_book_own_page1");
+    EXPECT_EQ(player.Text("pageCntText"), "1");
+    EXPECT_FALSE(player.CanTap("prevPageBtn"));
+    EXPECT_FALSE(player.CanTap("firstPageBtn"));
+    EXPECT_EQ(player.FindAll("verticalScrollRect/removeBtnObj").size(),
+              player.FindAll("verticalScrollRect/contentsText").size())
+        << "the owner may delete every entry";
+
+    std::set<int64_t> seen;
+    std::vector<std::vector<int64_t>> pages{Shown()};
+    for (int page = 2; page <= 5; ++page) {
+        Page("nextPageBtn", page);
+        pages.push_back(Shown());
+    }
+    EXPECT_FALSE(player.CanTap("nextPageBtn"));
+    EXPECT_FALSE(player.CanTap("lastPageBtn"));
+    for (const auto& page : pages) {
+        EXPECT_EQ(page.size(), 8u);
+        seen.insert(page.begin(), page.end());
+    }
+    EXPECT_EQ(seen.size(), 40u) << "five pages of different entries";
+
+    Page("prevPageBtn", 4);
+    EXPECT_EQ(Shown(), pages[3]);
+    Page("prevPageBtn", 3);
+    Page("prevPageBtn", 2);
+    EXPECT_EQ(Shown(), pages[1]);
+    Page("firstPageBtn", 1);
+    EXPECT_EQ(Shown(), pages[0]);
+    Page("lastPageBtn", 5);
+    EXPECT_EQ(Shown(), pages[4]);
+
+    // A writer's row shows the writer on the page below, which closes the book.
+    player.Tap("verticalScrollRect/infoDetailBtn[0]");
+    player.WaitForView("user_information_page");
+    EXPECT_EQ(player.Text("nameLabel"), Book().GetGuestBookList().at(0).UserName);
+    EXPECT_FALSE(player.Sees("avatarTab"));
+}
+
+TEST_F(Profile, AnotherAnglersBookTakesAnEntryButNoForbiddenWordAndNoLongOne) {
+    StartAtHome();
+    OpenAFriendsProfile();
+    const std::string owner = player.Text("nameLabel");
+    OpenGuestBook();
+    player.Screenshot("guest_book_popup");
+    const int total = Book().TotalGuestBookCount;
+    const std::string left = player.Text("writableCntText");
+
+    player.Type("inputField", "Want free pearls? Ask me");
+    player.Tap("contentsWriteBtn");
+    player.WaitFor("'can't be used'");
+    EXPECT_EQ(Book().TotalGuestBookCount, total);
+
+    player.Type("inputField", std::string(61, 'a'));
+    player.Tap("contentsWriteBtn");
+    player.WaitForView("message_popup");
+    EXPECT_TRUE(player.SeesText("at most 60 characters"));
+    player.Tap("okButton");
+    player.WaitForView("guest_book_popup");
+
+    player.Type("inputField", "<b>Tight lines!</b>");
+    player.Tap("contentsWriteBtn");
+    player.WaitUntil([&] { return Book().TotalGuestBookCount == total + 1; }, "the entry to be written");
+    player.WaitFor("verticalScrollRect/'<b>Tight lines!</b>'");
+    EXPECT_EQ(player.Text("inputField"), "");
+    EXPECT_NE(player.Text("writableCntText"), left);
+    EXPECT_EQ(player.FindAll("verticalScrollRect/removeBtnObj").size(), 1u) << "only the own entry may go";
+
+    player.Tap("verticalScrollRect/removeBtnObj");
+    player.WaitForView("message_popup");
+    player.Tap("okButton");
+    player.WaitFor("'The note was deleted.'");
+    EXPECT_FALSE(player.Sees("verticalScrollRect/'Tight lines!'"));
+    EXPECT_EQ(Book().TotalGuestBookCount, total + 1) << "the count stays until the next page arrives";
+
+    // The owner's button leaves the book for the owner's profile.
+    player.Tap("ownerProfileButton");
+    player.WaitForView("user_information_page");
+    EXPECT_EQ(player.Text("nameLabel"), owner);
+
+    // A book that cannot be fetched shows nothing of the one before.
+    BackTo("home_page");
+    OpenOwnProfile();
+    server.RefuseNext(Packet::GuestBookDataPacket::Id, ToInt(Packet::SERVER_ERROR::NOT_FIND_SYSTEMDATA_ITEM));
+    OpenGuestBook();
+    EXPECT_TRUE(player.Sees("emptyObj"));
+    EXPECT_EQ(Book().TotalGuestBookCount, 0);
+}
+
+TEST_F(Profile, TheFirstRenameIsFreeAndTheSecondCostsFiveHundredPearls) {
+    StartAtHome({"currency,WhitePearl,600"});
+    OpenOwnProfile();
+    player.Tap("changeNickNameButton");
+    player.WaitForView("change_nickname_popup");
+    EXPECT_FALSE(player.Sees("currencyButton"));
+    player.Type("inputField", "Sailfish");
+    player.Tap("firstChangeButton");
+    player.WaitForView("user_information_page");
+    player.WaitFor("nameLabel/'Sailfish'");
+    EXPECT_EQ(Me().Pearl().Value(), 600);
+
+    player.Tap("changeNickNameButton");
+    player.WaitForView("change_nickname_popup");
+    EXPECT_FALSE(player.Sees("firstChangeButton"));
+    player.Wait(0.6f);
+    player.Screenshot("change_nickname_paid");
+    player.Type("inputField", "Swordfish");
+    player.Tap("currencyButton");
+    player.WaitForView("message_popup");
+    player.Tap("okButton");
+    player.WaitFor("nameLabel/'Swordfish'");
+    EXPECT_EQ(Me().Pearl().Value(), 100);
+    BackTo("home_page");
+    EXPECT_EQ(player.Text("idLabel"), "Swordfish");
+}
+
+TEST_F(Profile, AStrangersProfileHasTwoTabsAndARefusedOneDoesNotOpen) {
+    StartAtHome();
+    OpenFriends();
+    player.Tap("friendAddTab");
+    player.Wait(0.6f);
+    server.RefuseNext(Packet::GetUserInfoPacket::Id, ToInt(Packet::SERVER_ERROR::NOT_FIND_SYSTEMDATA_ITEM));
+    player.Tap("friendAddSheet/userDetailButton[0]");
+    player.Wait(1.5f);
+    EXPECT_EQ(player.TopView(), "friend_page");
+
+    const std::string stranger = player.Text("friendAddSheet/nameText[0]");
+    player.Tap("friendAddSheet/userDetailButton[0]");
+    player.WaitForView("user_information_page");
+    player.Wait(0.6f);
+    player.Screenshot("user_information_stranger");
+    EXPECT_EQ(player.Text("nameLabel"), stranger);
+    EXPECT_TRUE(player.Sees("summaryTab"));
+    EXPECT_TRUE(player.Sees("detailTab"));
+    EXPECT_FALSE(player.Sees("avatarTab"));
+    EXPECT_FALSE(player.Sees("scriptTab"));
+    EXPECT_FALSE(player.Sees("friendGiftBtn"));
+    player.Tap("detailTab");
+    player.Wait(0.6f);
+    player.Screenshot("user_information_stranger_detail");
+
+    // The photo view leaves the figure alone, and brings all back.
+    player.Tap("photoViewActiveButton");
+    player.WaitFor("photoViewInactiveButton");
+    EXPECT_FALSE(player.CanTap("summaryTab"));
+    EXPECT_FALSE(player.CanTap("guestBookBtn"));
+    player.Screenshot("user_information_photo");
+    player.Tap("photoViewInactiveButton");
+    player.WaitUntil([&] { return player.CanTap("summaryTab"); }, "the tabs to come back");
+    EXPECT_TRUE(player.CanTap("requestFriendBtn"));
+
+    player.Tap("requestFriendBtn");
+    Confirm("friend_request_popup");
+    player.WaitFor("'Request sent to " + stranger + ".'");
+    EXPECT_FALSE(player.CanTap("requestFriendBtn"));
+}
+
+}  // namespace
+}  // namespace Testing
