@@ -148,11 +148,14 @@ struct DecimalComma : std::numpunct<char> {
 };
 
 TEST_F(Tables, TheShippedTablesLoadSilentlyUnderADecimalComma) {
+    // The C library's own reading follows the system locale, which scripts/packages.txt installs.
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
-    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");  // Takes effect only where that locale is installed.
     EXPECT_NO_THROW(TsvTableData::Load(TsvTableData::DefaultFolder().string(), Engine::Files::TryRead));
     const float quarter = Read<float>("0.25");
     std::locale::global(previous);
+    std::setlocale(LC_NUMERIC, "C");
 
     EXPECT_EQ(quarter, 0.25f);
     EXPECT_THAT(logged, IsEmpty());

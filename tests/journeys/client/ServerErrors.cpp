@@ -11,6 +11,7 @@ TEST_F(Journey, AnEndedSessionAtLoginReturnsToAUsableTitleAndASecondDeviceQuits)
     server.RefuseNext(LoginPacket::Id, 100);
     player.Tap("playButton");
     player.WaitFor("'Your session has expired'");
+    player.Wait(1);
     player.Screenshot("session_expired_alert");
     player.Tap("alert_popup/okButton");
 
