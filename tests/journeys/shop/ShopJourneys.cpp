@@ -1,0 +1,191 @@
+#include "model/ItemViewModel.h"
+#include "model/PlayerViewModel.h"
+#include "screens/mail/MailViewModel.h"
+#include "screens/shop/ShopViewModel.h"
+#include "tests/support/game/Journey.h"
+
+namespace Testing {
+namespace {
+
+using namespace Lurewick;
+using Engine::Resolve;
+using Engine::TimeSpan;
+
+constexpr int ChilliCocoa = 11100501, ProTackleBox = 11100402, PearlPouch = 11100101;
+constexpr int VoyageI = 11100314, VoyageII = 11100315, VoyageIII = 11100316;
+enum Tab { Featured, Currency, Specials, Gear, Boosts, Kitchen };
+
+class Shop : public Journey {
+protected:
+    void Open() {
+        player.Tap("shopShortCutButton");
+        player.WaitForView("shop_page");
+    }
+    void OpenTab(Tab tab) {
+        Open();
+        player.Tap("tabs[" + std::to_string(tab) + "]");
+        player.Wait(0.5f);
+    }
+    /// The cell of a product in the tab on show.
+    static std::string Cell(int shopIndex) { return "product" + std::to_string(shopIndex); }
+    static ShopModelPtr Product(ShopTabCategory tab, int shopIndex) {
+        for (const auto& product : Resolve<ShopViewModel>().GetShopList(tab))
+            if (product->ShopIndex == shopIndex) return product;
+        return nullptr;
+    }
+    static int Pearls() { return Resolve<PlayerViewModel>().Pearl().Value(); }
+    static int Gold() { return Resolve<PlayerViewModel>().Gold().Value(); }
+
+    /// Links the guest account through the question that a store product asks first; the game starts again.
+    void LinkAccount() {
+        OpenTab(Currency);
+        player.Tap(Cell(PearlPouch) + "/purchaseBtn");
+        player.Tap("message_popup/okButton");
+        player.Type("accountNameInput", "Marlin");
+        player.Tap("sheetConfirmButton");
+        PassTheTitle();
+    }
+    void PassTheTitle() {
+        player.WaitForView("title_page");
+        player.ReachPlayButton();
+        player.Tap("playButton");
+        player.SettleAtHome();
+    }
+    /// Up to the store's own sheet, whose purchase the test then confirms.
+    void ReachTheStore(int shopIndex, Tab tab) {
+        OpenTab(tab);
+        player.ScrollTo("scroller", Cell(shopIndex));
+        player.Tap(Cell(shopIndex) + "/purchaseBtn");
+        player.Tap("shop_information_popup/PucharseBtn");
+        player.WaitFor("sheetConfirmButton");
+    }
+    /// Starts again after the game was stopped with a purchase undelivered, and lets the start-up restore it.
+    void RestartAndRestore() {
+        player.Close();
+        player.Launch();
+        player.ReachPlayButton();
+        player.Tap("playButton");
+        player.Tap("alert_popup/okButton");
+        player.WaitFor("'Your purchase has been restored.'", 30);
+        player.Tap("alert_popup/okButton");
+        player.SettleAtHome();
+    }
+};
+
+TEST_F(Shop, EveryTabListsItsProducts) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    Open();
+    const std::array tabs{"featured", "currency", "specials", "gear", "boosts", "kitchen"};
+    for (int tab = 0; tab < std::ssize(tabs); ++tab) {
+        player.Tap("tabs[" + std::to_string(tab) + "]");
+        player.Wait(0.6f);
+        player.Screenshot(std::string("shop_page_") + tabs[tab]);
+        EXPECT_GE(player.FindAll("scroller/purchaseBtn").size(), 3u) << tabs[tab];
+    }
+}
+
+TEST_F(Shop, AGoldPurchaseMovesBalanceAndLimitAndOutlastsARestart) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "currency,Gold,5000"});
+    OpenTab(Boosts);
+    player.Tap(Cell(ChilliCocoa) + "/purchaseBtn");
+    player.WaitForView("shop_information_popup");
+    player.Tap("PucharseBtn");
+    player.WaitUntil([] { return Gold() == 4000; }, "the price to be paid");
+    EXPECT_EQ(Product(ShopTabCategory::Consumable, ChilliCocoa)->PurchaseLimitCnt, 9);
+
+    player.Restart();
+    EXPECT_EQ(Gold(), 4000);
+    Open();
+    EXPECT_EQ(Product(ShopTabCategory::Consumable, ChilliCocoa)->PurchaseLimitCnt, 9);
+}
+
+TEST_F(Shop, TooLittleGoldLeadsToTheCurrencyTab) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "currency,Gold,500"});
+    OpenTab(Boosts);
+    player.Tap(Cell(ChilliCocoa) + "/purchaseBtn");
+    player.Tap("shop_information_popup/PucharseBtn");
+    player.Tap("message_popup/okButton");
+    player.WaitForView("shop_page");
+    player.WaitFor(Cell(PearlPouch));
+    EXPECT_EQ(Gold(), 500);
+}
+
+TEST_F(Shop, TheFreeBoxRevealsGearAndThenCountsDown) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    const int gear = static_cast<int>(Resolve<ItemViewModel>().HaveItems().size());
+    OpenTab(Gear);
+    player.Tap(Cell(ProTackleBox) + "/purchaseBtn");
+    player.Tap("shop_information_popup/FreeBtn");
+    player.WaitForView("equipment_gacha_popup");
+    player.Tap("equipment_gacha_popup/closeButton");
+    player.WaitForView("shop_page");
+    EXPECT_GT(static_cast<int>(Resolve<ItemViewModel>().HaveItems().size()), gear);
+
+    const std::string wait = Cell(ProTackleBox) + "/freeTimeLabel";
+    player.WaitFor(wait);
+    const std::string before = player.Text(wait);
+    EXPECT_THAT(before, ::testing::StartsWith("23:59"));
+    player.AdvanceClock(TimeSpan::FromMinutes(2));
+    player.Wait(1.5f);
+    EXPECT_THAT(player.Text(wait), ::testing::StartsWith("23:57"));
+    player.Screenshot("shop_page_free_box_waits");
+}
+
+TEST_F(Shop, ACashPurchaseWithTheServerDownArrivesOnceAtTheNextStart) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    LinkAccount();
+    const int pearls = Pearls();
+    ReachTheStore(PearlPouch, Currency);
+    server.Kill();
+    player.Tap("sheetConfirmButton");
+    player.WaitForView("alert_popup", 30);
+    server.Start();
+    RestartAndRestore();
+    EXPECT_EQ(Pearls(), pearls + 100);
+
+    player.Restart();
+    EXPECT_EQ(Pearls(), pearls + 100);
+}
+
+TEST_F(Shop, ACashPurchaseWhoseGameWasStoppedAfterTheChargeArrivesOnce) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    LinkAccount();
+    const int pearls = Pearls();
+    ReachTheStore(PearlPouch, Currency);
+    player.Tap("sheetConfirmButton");
+    player.Wait(0.5f);
+    RestartAndRestore();
+    EXPECT_EQ(Pearls(), pearls + 100);
+    player.Restart();
+    EXPECT_EQ(Pearls(), pearls + 100);
+}
+
+TEST_F(Shop, TheVoyageChainRunsToSoldOut) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    LinkAccount();
+    for (const int step : {VoyageI, VoyageII, VoyageIII}) {
+        ReachTheStore(step, Featured);
+        player.Tap("sheetConfirmButton");
+        player.WaitUntil(
+            [&] {
+                const auto shown = Product(ShopTabCategory::Recommend, step);
+                return !shown || shown->IsSoldOut;
+            },
+            "the next step");
+        player.WaitForView("shop_page");
+        player.Back();
+        player.SettleAtHome();
+    }
+    OpenTab(Featured);
+    const auto last = Product(ShopTabCategory::Recommend, VoyageIII);
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->IsSoldOut);
+    EXPECT_FALSE(Resolve<ShopViewModel>().IsPossibleToBuyRecommend().first);
+    player.ScrollTo("scroller", Cell(VoyageIII));
+    player.WaitFor(Cell(VoyageIII) + "/soldOutOjb");
+    player.Wait(1);
+    player.Screenshot("shop_page_chain_sold_out");
+}
+
+}  // namespace
+}  // namespace Testing
