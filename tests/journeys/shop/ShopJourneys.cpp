@@ -1,6 +1,7 @@
 #include "model/ItemViewModel.h"
 #include "model/PlayerViewModel.h"
 #include "screens/mail/MailViewModel.h"
+#include "screens/seasonpass/SeasonPassViewModel.h"
 #include "screens/shop/ShopViewModel.h"
 #include "tests/support/game/Journey.h"
 
@@ -185,6 +186,59 @@ TEST_F(Shop, TheVoyageChainRunsToSoldOut) {
     player.WaitFor(Cell(VoyageIII) + "/soldOutOjb");
     player.Wait(1);
     player.Screenshot("shop_page_chain_sold_out");
+}
+
+TEST_F(Shop, PassStepsAreClaimedInOrderAcrossAnEmptySlotAndSilverOpensThePaidTrack) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "pass_points,120"});
+    SeasonPassDataSet& pass = *Resolve<SeasonPassViewModel>().data;
+    const auto openPass = [&] {
+        player.Tap("seasonPassBtn");
+        player.WaitForView("season_pass_popup");
+        player.Wait(0.5f);
+    };
+    openPass();
+    // The first free step is an empty slot: the first claim is the second step.
+    EXPECT_EQ(player.FindAll("rewardList/freeRewardBtn").size(), 1u);
+    EXPECT_FALSE(player.Sees("rewardList/payedRewardBtn"));
+    const int mails = Resolve<MailViewModel>().TotalMailCount();
+    player.Tap("rewardList/freeRewardBtn");
+    player.WaitUntil([&] { return pass.freeRewardStep == 2; }, "the second step");
+    player.Tap("rewardList/freeRewardBtn");
+    player.WaitUntil([&] { return pass.freeRewardStep == 3; }, "the third step");
+    player.Wait(0.5f);
+    EXPECT_FALSE(player.Sees("rewardList/freeRewardBtn"));
+    EXPECT_EQ(Resolve<MailViewModel>().TotalMailCount(), mails + 2);
+    player.Screenshot("season_pass_popup_claimed");
+
+    player.Tap("rewardList/payedItemCell[0]/itemBtn");
+    player.WaitForView("season_pass_buy_popup");
+    player.Tap("silverBuyBtn");
+    // A guest is told to link an account first, and nothing is sold.
+    player.Tap("message_popup/okButton");
+    player.WaitForView("season_pass_buy_popup");
+    EXPECT_FALSE(pass.isBuySilver);
+    player.Back();
+    player.Back();
+    player.SettleAtHome();
+    LinkAccount();
+
+    openPass();
+    player.Tap("seasonPassBuyBtn");
+    player.WaitForView("season_pass_buy_popup");
+    player.Tap("silverBuyBtn");
+    player.Tap("sheetConfirmButton");
+    player.WaitForView("season_pass_popup");
+    EXPECT_TRUE(Resolve<SeasonPassViewModel>().data->isBuySilver);
+    player.Wait(0.5f);
+    EXPECT_EQ(player.FindAll("rewardList/payedRewardBtn").size(), 1u);
+    player.Tap("rewardList/payedRewardBtn");
+    player.WaitUntil([&] { return Resolve<SeasonPassViewModel>().data->payRewardStep == 1; }, "the first paid step");
+    player.Screenshot("season_pass_popup_silver");
+
+    player.Restart();
+    EXPECT_TRUE(Resolve<SeasonPassViewModel>().data->isBuySilver);
+    EXPECT_EQ(Resolve<SeasonPassViewModel>().data->freeRewardStep, 3);
+    EXPECT_EQ(Resolve<SeasonPassViewModel>().data->payRewardStep, 1);
 }
 
 }  // namespace
