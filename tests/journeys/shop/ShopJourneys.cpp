@@ -1,3 +1,5 @@
+#include "app/common/FlowNavigationHelper.h"
+#include "app/common/LocalizeHelper.h"
 #include "model/ItemViewModel.h"
 #include "model/PlayerViewModel.h"
 #include "screens/mail/MailViewModel.h"
@@ -239,6 +241,52 @@ TEST_F(Shop, PassStepsAreClaimedInOrderAcrossAnEmptySlotAndSilverOpensThePaidTra
     EXPECT_TRUE(Resolve<SeasonPassViewModel>().data->isBuySilver);
     EXPECT_EQ(Resolve<SeasonPassViewModel>().data->freeRewardStep, 3);
     EXPECT_EQ(Resolve<SeasonPassViewModel>().data->payRewardStep, 1);
+}
+
+TEST_F(Shop, TheHomeRecommendationLeadsToTheTabOfItsProduct) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "attended", "no_events"});
+    player.Close();
+    player.Launch();
+    player.ReachPlayButton();
+    player.Tap("playButton");
+    player.WaitFor("home_page", 60);
+    player.WaitUntil(
+        [&] {
+            if (player.TopView() != "inapp_recommend_popup" && player.TopView() != "home_page") player.Back();
+            return player.TopView() == "inapp_recommend_popup";
+        },
+        "the recommendation");
+    player.Wait(0.5f);
+    player.Screenshot("inapp_recommend_popup_home");
+    // Shown once for each start of the game, so it offers no "not today".
+    EXPECT_FALSE(player.Sees("neverSeeAgainForDayBtn"));
+    player.Tap("directShopBtn");
+    player.WaitForView("shop_page");
+    EXPECT_TRUE(player.Sees("product11100301"));
+}
+
+TEST_F(Shop, TheEventPackagesListEachCategoryAndSellAtTheStore) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    LinkAccount();
+    FlowNavigationHelper::PushPopup(Popup::RecommendEvent, {{"tab_index", 1}, {"request", true}});
+    player.WaitForView("recommend_event_popup");
+    player.WaitFor("product11100602");
+    player.Wait(0.6f);
+    player.Screenshot("recommend_event_popup_collector");
+    player.Tap("loopScrollRect/button[0]");
+    player.WaitFor("product11100601");
+    const int mails = Resolve<MailViewModel>().TotalMailCount();
+    player.Tap("product11100601/purchaseButton");
+    player.Tap("shop_information_popup/PucharseBtn");
+    player.Tap("sheetConfirmButton");
+    player.WaitUntil(
+        [&] {
+            return Resolve<MailViewModel>().TotalMailCount() > mails ||
+                   Product(ShopTabCategory::EventPackage, 11100601)->IsLimit;
+        },
+        "the package");
+    player.WaitForView("recommend_event_popup");
+    EXPECT_TRUE(player.Sees("product11100601"));
 }
 
 }  // namespace
