@@ -495,6 +495,7 @@ class ShopCookItemCellController : public PurchaseBase {
         CookShopModel = std::dynamic_pointer_cast<Lurewick::CookShopModel>(std::any_cast<ShopModelPtr>(content));
         if (!CookShopModel) throw std::logic_error("a cook cell shows cooking materials only");
         const FoodShop* row = CookShopModel->CookData;
+        GetGameObject()->SetName("product" + std::to_string(row->Index));
         ResourcesLoadHelper::LoadFoodMaterialIconAsync(row->ResourceName, itemImage.Get());
         const bool isPay = row->BuyType == CurrencyType::Pay;
         purchaseNoneCashImage->SetActive(!isPay);
@@ -523,8 +524,8 @@ class ShopCookItemCellController : public PurchaseBase {
     void ReturnCell() override { ResourcesLoadHelper::ReleaseSprite(itemImage.Get()); }
 
     Task<> PayBuyInGameCurrency(std::shared_ptr<Lurewick::CookShopModel> model) {
-        const auto answer =
-            co_await FlowNavigationHelper::WaitForHidePushPopup(Popup::ShopCookInformation, {{"cookShopModel", model}});
+        const auto answer = co_await FlowNavigationHelper::WaitForHidePushPopup(
+            Popup::ShopCookInformation, {{"cookShopModel", ShopModelPtr(model)}});
         if (answer != PopupEndCode::Ok) co_return;
         const auto request = _cookVm->RequestCookShopBuyItem(model->ShopIndex, model->CookData->BuyType);
         co_await request;

@@ -1,3 +1,4 @@
+#include "MasterData/CookingTables.h"
 #include "app/common/FlowNavigationHelper.h"
 #include "app/common/LocalizeHelper.h"
 #include "model/ItemViewModel.h"
@@ -102,6 +103,17 @@ TEST_F(Shop, AGoldPurchaseMovesBalanceAndLimitAndOutlastsARestart) {
     EXPECT_EQ(Product(ShopTabCategory::Consumable, ChilliCocoa)->PurchaseLimitCnt, 9);
 }
 
+TEST_F(Shop, KitchenMaterialsAreBoughtWithGold) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "currency,Gold,5000"});
+    const MasterData::FoodShop* rice = *MasterData::FoodShop::Manager.begin();
+    OpenTab(Kitchen);
+    player.Tap(Cell(rice->Index) + "/purchaseBtn");
+    player.WaitForView("shop_cook_information_popup");
+    player.Tap("PucharseBtn");
+    player.WaitUntil([&] { return Gold() == 5000 - rice->BuyPrice; }, "the price to be paid");
+    player.WaitForView("shop_page");
+}
+
 TEST_F(Shop, TooLittleGoldLeadsToTheCurrencyTab) {
     player.StartAt(Page::Home, {"finish_tutorial_missions", "currency,Gold,500"});
     OpenTab(Boosts);
@@ -132,6 +144,18 @@ TEST_F(Shop, TheFreeBoxRevealsGearAndThenCountsDown) {
     player.Wait(1.5f);
     EXPECT_THAT(player.Text(wait), ::testing::StartsWith("23:57"));
     player.Screenshot("shop_page_free_box_waits");
+
+    // An advertisement shortens the wait, and then cools down itself.
+    const auto waitEnd = [] { return Product(ShopTabCategory::Gear, ProTackleBox)->PurchaseLimitDate; };
+    const Engine::DateTime waitBefore = waitEnd();
+    player.Tap(Cell(ProTackleBox) + "/purchaseBtn");
+    player.WaitForView("shop_information_popup");
+    player.Tap("adsButton/button");
+    player.Tap("sheetConfirmButton", 60);
+    player.WaitUntil([&] { return waitEnd() < waitBefore; }, "a shorter wait");
+    EXPECT_EQ((waitBefore - waitEnd()).TotalMinutes(), 240);
+    player.WaitFor("'You can watch another soon.'");
+    EXPECT_FALSE(player.CanTap("adsButton/button"));
 }
 
 TEST_F(Shop, ACashPurchaseWithTheServerDownArrivesOnceAtTheNextStart) {
