@@ -187,6 +187,25 @@ TEST_F(Shop, ACashPurchaseWhoseGameWasStoppedAfterTheChargeArrivesOnce) {
     EXPECT_EQ(Pearls(), pearls + 100);
 }
 
+TEST_F(Shop, ABoughtPeriodPackageShowsItsDaysAtHome) {
+    constexpr int PearlTide = 11100304;
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    LinkAccount();
+    EXPECT_FALSE(player.Sees("periodObj"));
+    const int mails = Resolve<MailViewModel>().TotalMailCount();
+    ReachTheStore(PearlTide, Featured);
+    player.Tap("sheetConfirmButton");
+    player.WaitUntil([] { return Product(ShopTabCategory::Recommend, PearlTide)->IsSoldOut; }, "the package");
+    EXPECT_GT(Resolve<MailViewModel>().TotalMailCount(), mails);
+    player.WaitForView("shop_page");
+    player.Back();
+    player.SettleAtHome();
+    player.WaitFor("periodObj/remainingText");
+    const TimeSpan left = Product(ShopTabCategory::Recommend, PearlTide)->PurchaseLimitDate - server.Now();
+    EXPECT_EQ(player.Text("periodObj/remainingText"), std::to_string(left.Days() + 1));
+    player.Screenshot("home_page_period_package");
+}
+
 TEST_F(Shop, TheVoyageChainRunsToSoldOut) {
     player.StartAt(Page::Home, {"finish_tutorial_missions"});
     LinkAccount();
