@@ -229,6 +229,7 @@ TEST_F(Shop, TheVoyageChainRunsToSoldOut) {
     EXPECT_FALSE(Resolve<ShopViewModel>().IsPossibleToBuyRecommend().first);
     player.ScrollTo("scroller", Cell(VoyageIII));
     player.WaitFor(Cell(VoyageIII) + "/soldOutOjb");
+    player.Drag("scroller", {-800, 0});
     player.Wait(1);
     player.Screenshot("shop_page_chain_sold_out");
 }
