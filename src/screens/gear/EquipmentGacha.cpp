@@ -206,9 +206,11 @@ void EquipmentGachaPopupController::Reveal(std::vector<RewardModel> rewards) {
     _itemVm->GachaEquipmentCount = static_cast<int>(_gachaList.size());
     currencyText->SetText(CurrencyTool::ToString(_shopModel->Data->BuyPrice));
     ResourcesLoadHelper::LoadCurrencyIconAsync(CurrencyTool::GetIconName(_shopModel->Data->BuyType), currencyImage);
-    for (const Button* button : {OpenAtOnceButton, DrawAgainButton, _closeButton}) SetActiveSafe(button, false);
-
     const bool single = _gachaList.size() == 1;
+    for (const Button* button : {OpenAtOnceButton, DrawAgainButton}) SetActiveSafe(button, false);
+    // A single gear may be left at once; several wait until every card is open.
+    SetActiveSafe(_closeButton, single);
+
     Animator* purchase = single ? purchaseOneAni : purchaseTenAni;
     AudioHelper::Play(single ? Bgm::bgm_openitem_one : Bgm::bgm_openitem_ten);
     purchase->SetActive(true);

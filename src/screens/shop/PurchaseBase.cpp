@@ -1,0 +1,154 @@
+#include "screens/shop/PurchaseBase.h"
+
+#include "BaseFrame/services/PlatformService.h"
+#include "app/AppHelper.h"
+#include "app/common/ViewKit.h"
+#include "app/common/hud/HeadlineController.h"
+#include "app/services/AttributionHelper.h"
+#include "engine/core/Lists.h"
+#include "model/ItemViewModel.h"
+#include "model/PlayerViewModel.h"
+#include "model/mission/MissionViewModel.h"
+#include "model/notice/NoticeViewModel.h"
+#include "net/packet/NetworkService.h"
+#include "net/packet/Packet.h"
+#include "screens/mail/MailViewModel.h"
+#include "screens/shop/ShopViewModel.h"
+
+namespace Lurewick {
+
+using namespace MasterData;
+
+namespace {
+
+constexpr std::array BoxLike{RewardType::Package, RewardType::PackageAndBox, RewardType::Box, RewardType::Gacha};
+
+void Headline(const char* key) { Resolve<HeadlineController>().AddHeadline(LocalizeHelper::FromSystemMessage(key)); }
+
+IGameService& GamesService() { return PlatformService::Instance().Game(); }
+
+bool IsPackageRow(const Shop* row) {
+    return row->Category >= ShopCategory::Package1 && row->Category <= ShopCategory::Package5;
+}
+
+void PublishRefresh(const ShopModelPtr& model) {
+    if (!IsPackageRow(model->Data)) return Broker::Publish(SheetRefreshMessage{model->ShopTabCategory});
+    Broker::Publish(RefreshPackageScrollTabMsg{});
+    if (model->Data->Category == ShopCategory::Package4) Broker::Publish(PurchasePeriodPackage{});
+}
+
+}  // namespace
+
+DESCRIBE(PurchaseBase, ListCell) {}
+
+bool PurchaseBase::IsPackageCategory(const ShopModelPtr& model) { return IsPackageRow(model->Data); }
+
+bool PurchaseBase::IsGuest() { return GamesService().IsGuestUser(); }
+
+void PurchaseBase::SendSystemMessage(const char* key) { Headline(key); }
+
+void PurchaseBase::SendSmartMessage(const ShopModelPtr& model) { PublishRefresh(model); }
+
+Task<bool> PurchaseBase::PopupShopInformationAsync(ShopModelPtr model) {
+    co_return co_await FlowNavigationHelper::WaitForHidePushPopup(Popup::ShopInformation, {{"shopModel", model}}) ==
+        PopupEndCode::Ok;
+}
+
+Task<> PurchaseBase::PayBuyInGameCurrency(ShopModelPtr model) {
+    if (!co_await PopupShopInformationAsync(model)) co_return;
+    const Shop* row = model->Data;
+    const auto request = ShopVm->RequestShopBuyItem(model->ShopIndex, row->BuyType, false);
+    const auto response = co_await request;
+    if (request.IsError()) co_return;
+    MissionVm->RequestCompletedMission();
+    if (model->ShopTabCategory == ShopTabCategory::Gear) NoticeVm->SetTabCategoryNotice(ShopTabCategory::Gear);
+    if (row->Category == ShopCategory::Currency || row->Category == ShopCategory::Consumable) {
+        SendSystemMessage(row->Category == ShopCategory::Consumable ? "SSC000064" : "SSC000032");
+        co_return AttributionHelper::SendInGameCurrencyBuyTrackingEvent(model->ShopIndex);
+    }
+    const auto catalogue = ShopVm->RequestShopList();
+    co_await catalogue;
+    if (catalogue.IsError()) co_return;
+    if (!Lists::Contains(BoxLike, row->ProductType)) {
+        SendSystemMessage("SSC000032");
+    } else {
+        if (!response.buy_gear.empty()) {
+            AudioHelper::Play(Fx::fx_btn_receive);
+            co_await FlowNavigationHelper::WaitForHidePushPopup(
+                Popup::EquipmentGacha,
+                {{"reward_list", ItemViewModel::GetEquipClassificationToRandomGearBox(response.buy_gear)},
+                 {"shopModel", model}});
+        }
+        if (row->Category == ShopCategory::Gear) co_return;
+        SendSystemMessage("SSC000064");
+    }
+    SendSmartMessage(model);
+    AttributionHelper::SendInGameCurrencyBuyTrackingEvent(model->ShopIndex);
+}
+
+Task<> PurchaseBase::PayByCashAsync() {
+    const ShopModelPtr model = ShopModel;
+    if (IsGuest()) co_return co_await TryLoginAsync();
+    if (!co_await PopupShopInformationAsync(model)) co_return;
+    co_await ShopVm->RequestInAppBuyItem(
+        model->ShopIndex,
+        [model](const Packet::InAppPurchasePacket::Res& response) { ApplyInAppGoods(response, model); },
+        &PurchaseBase::PurchaseInAppFailPopup);
+}
+
+namespace {
+
+Task<> ApplyInAppGoodsAsync(Packet::InAppPurchasePacket::Res response, ShopModelPtr model) {
+    const Shop* row = model->Data;
+    Resolve<PlayerViewModel>().IncreaseCurrencies(response.buy_currency);
+    Resolve<ItemViewModel>().ObtainGears(response.buy_gear);
+    Resolve<MailViewModel>().AddMails(response.buy_post);
+    Resolve<MissionViewModel>().RequestCompletedMission();
+    Resolve<ShopViewModel>().RevealSupporters(response.buy_supporter);
+    Resolve<ShopViewModel>().RefreshShopLimitModel(response.shop_limit_data);
+    if (row->Category != ShopCategory::Currency && row->Category != ShopCategory::Consumable) {
+        co_await Resolve<ShopViewModel>().RequestShopList();
+        PublishRefresh(model);
+    }
+    if (row->Category != ShopCategory::Gear) Headline(response.buy_post.empty() ? "SSC000032" : "SSC000064");
+}
+
+}  // namespace
+
+void ApplyInAppGoods(const Packet::InAppPurchasePacket::Res& response, const ShopModelPtr& model) {
+    ApplyInAppGoodsAsync(response, model);
+}
+
+Task<> PurchaseBase::TryLoginAsync() {
+    const PopupEndCode answer = co_await FlowNavigationHelper::WaitForHidePushPopup(
+        Popup::Message, {{"title", LocalizeHelper::FromUI("SUI000594")},
+                         {"explain", LocalizeHelper::FromSystemMessage("SSE000049")},
+                         {"cancel", true}});
+    if (answer != PopupEndCode::Ok) co_return;
+    AudioHelper::StopSelectedMcBgm();
+    FlowNavigationHelper::BeginNetworkProgress();
+    const CompletionSource<bool> login(&Resolve<ShopViewModel>());
+    GamesService().Login([login](bool success) { login.Complete(success); });
+    if (!co_await login.GetTask()) {
+        FlowNavigationHelper::EndNetworkProgress();
+        // Whoever declines the sign-in goes on shopping to the same music.
+        co_return AudioHelper::PlaySelectedMcBgm();
+    }
+    const auto market = static_cast<std::uint8_t>(NetworkService::GetMarketType());
+    co_await Packet::Send<Packet::UserLinkPacket>({.market_uid = GamesService().PlayerId(), .market_type = market},
+                                                  true);
+    FlowNavigationHelper::EndNetworkProgress();
+    FlowNavigationHelper::ChangeScene(Scene::Title, {}, TransitionType::Fade);
+}
+
+void PurchaseBase::PurchaseInAppFailPopup(bool isVerifyFailure) {
+    [](bool charged) -> Task<> {
+        if (!charged)
+            co_return co_await FlowNavigationHelper::WaitForPopSystemPopupAsync(
+                LocalizeHelper::FromSystemMessage("SSE000052"));
+        co_await FlowNavigationHelper::WaitForPopSystemPopupAsync(LocalizeHelper::FromEmbedded("SEM000030"));
+        AppHelper::Quit();
+    }(isVerifyFailure);
+}
+
+}  // namespace Lurewick

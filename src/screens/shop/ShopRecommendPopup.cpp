@@ -1,0 +1,177 @@
+#include "MasterData/HomeTables.h"
+#include "MasterData/SupporterTables.h"
+#include "app/bundle/DontShowRepeatService.h"
+#include "app/common/ColorHelper.h"
+#include "app/common/ViewKit.h"
+#include "app/common/hud/HeadlineController.h"
+#include "engine/core/Lists.h"
+#include "engine/core/Random.h"
+#include "model/ItemViewModel.h"
+#include "model/PlayerViewModel.h"
+#include "model/mission/MissionViewModel.h"
+#include "net/packet/NetworkService.h"
+#include "screens/mail/MailViewModel.h"
+#include "screens/shop/PurchaseBase.h"
+#include "screens/shop/ShopViewModel.h"
+
+namespace Lurewick {
+
+using namespace MasterData;
+using LocalizeHelper::FromUI;
+
+namespace {
+
+constexpr int DefaultContinuousProduct = 11100314;
+constexpr int FirstMcSlot = ToInt(SupporterType::Mc2);
+
+const RecommendPopup* SingleRow(OccurCondition occasion) {
+    return RecommendPopup::Manager.Single([&](const RecommendPopup* row) { return row->OccurCondition == occasion; });
+}
+
+}  // namespace
+
+/// A product recommended at a moment of the game: bought at once, or looked up in the shop.
+/// Parameters: "occurCondition", "randomIndex" (Home), "continuousProductIdx" (Broadcast).
+class ShopRecommendPopupController : public PopupController {
+    COMPONENT(ShopRecommendPopupController);
+
+    void OnCreate() override {
+        PopupController::OnCreate();
+        OnClick(neverSeeAgainForDayBtn, this, Fx::fx_btn_check, [this] {
+            Resolve<DontShowRepeatService>().SetShopRecommendListPopup(_recommendListIdx, NetworkService::Now());
+            PopupController::OnClickClose();
+        });
+    }
+
+    Task<> OnPrepareAsync(Parameters parameters) override {
+        co_await PopupController::OnPrepareAsync(parameters);
+        occurType = parameters.GetValue<OccurCondition>("occurCondition");
+        std::string banner;
+        if (occurType == OccurCondition::Home) {
+            const auto rows = RecommendPopup::Manager.FindAll(
+                [](const RecommendPopup* row) { return row->OccurCondition == OccurCondition::Home; });
+            // The caller may have chosen the row, the first included, by checking that it can be bought.
+            const int index = parameters.ContainsKey("randomIndex") ? parameters.GetValue<int>("randomIndex")
+                                                                    : Random::Range(0, static_cast<int>(rows.size()));
+            _recommendRecord = rows.at(index);
+            banner = _recommendRecord->ResourceName;
+        } else if (occurType == OccurCondition::Broadcast) {
+            _recommendRecord = SingleRow(occurType);
+            _continuousProductInx = parameters.GetValueOrDefault("continuousProductIdx", DefaultContinuousProduct);
+            const auto chain = Shop::Manager.FindAll([](const Shop* row) {
+                return row->PurchaseLimitConditionType == PurchaseLimitConditionType::ContinuousProduct;
+            });
+            const auto found = std::ranges::find(chain, _continuousProductInx, &Shop::Index);
+            const int position = found == chain.end() ? -1 : static_cast<int>(found - chain.begin());
+            banner = Format("Shop_Recommend_Banner_0{0}_{1}", ToInt(occurType), position + 1);
+        } else {
+            _recommendRecord = SingleRow(occurType);
+            banner = Format("Shop_Recommend_Banner_0{0}", ToInt(occurType));
+        }
+        _bannerKey = ResourcesLoadHelper::GetImageAssetPath(ResourcesRole::Banner,
+                                                            banner + "_" + LocalizeHelper::GetLanguageCode());
+    }
+
+    void OnPush(Parameters parameters) override {
+        PopupController::OnPush(parameters);
+        for (GameObject* portrait : mcImgObj) portrait->SetActive(false);
+        oneDayCloseObj->SetActive(_recommendRecord->DisplayCondition != DisplayCondition::TurnOnGame);
+        _recommendListIdx = ToInt(occurType) - 1;
+        ResourcesLoadHelper::LoadSpriteAsync(_bannerKey, bannerImg.Get());
+        directShopText->SetText(FromUI(_recommendRecord->ButtonTextTerm));
+        if (_recommendRecord->ButtonType == ButtonType::Buy) {
+            OnClick(directShopBtn, this, Fx::fx_btn_common, &Self::DirectShopPurchaseItem_OnClickBtn);
+            directShopBtn->TargetGraphic()->SetColor(ColorHelper::RewardColor);
+            ShopModel = Product();
+            directShopText->SetText(ShopModel ? Format("₩ {0:N0}", ShopModel->Data->BuyPrice) : "₩ ");
+        } else {
+            OnClick(directShopBtn, this, Fx::fx_btn_sub, &Self::DirectShopPageOpen_OnClickBtn);
+            directShopBtn->TargetGraphic()->SetColor(ColorHelper::ShortcutColor);
+        }
+        const int slot = ToInt(_recommendRecord->EmphasisSupporter) - FirstMcSlot;
+        if (slot >= 0 && slot < std::ssize(mcImgObj)) {
+            mcCommentText.at(slot)->SetText(FromUI(_recommendRecord->EmphasisTextTerm));
+            mcImgObj.at(slot)->SetActive(true);
+        }
+    }
+
+    void OnPop() override {
+        PopupController::OnPop();
+        ResourcesLoadHelper::ReleaseSprite(bannerImg.Get());
+    }
+
+    void OnClickClose() override {
+        AudioHelper::Play(Fx::fx_btn_cancel);
+        PopupController::OnClickClose();
+    }
+
+    int ProductIndex() const {
+        return occurType == OccurCondition::Broadcast ? _continuousProductInx : _recommendRecord->ShortcutValue;
+    }
+
+    ShopModelPtr Product() const {
+        return Lists::Find(Resolve<ShopViewModel>().GetShopList(ShopTabCategory::Recommend),
+                           [this](const ShopModelPtr& product) { return product->ShopIndex == ProductIndex(); });
+    }
+
+    Task<> DirectShopPurchaseItem_OnClickBtn() {
+        if (PurchaseBase::IsGuest()) {
+            co_await FlowNavigationHelper::WaitForHidePushPopup(
+                Popup::Message, {{"title", FromUI("SUI000594")},
+                                 {"explain", LocalizeHelper::FromSystemMessage("SSE000049")},
+                                 {"cancel", true}});
+            co_return;
+        }
+        ShopModel = Product();
+        if (!ShopModel) co_return;
+        co_await Resolve<ShopViewModel>().RequestInAppBuyItem(
+            ShopModel->ShopIndex,
+            [model = ShopModel](const Packet::InAppPurchasePacket::Res& response) { Apply(response, model); },
+            &PurchaseBase::PurchaseInAppFailPopup);
+    }
+
+    static Task<> Apply(Packet::InAppPurchasePacket::Res response, ShopModelPtr model) {
+        Resolve<PlayerViewModel>().IncreaseCurrencies(response.buy_currency);
+        Resolve<ItemViewModel>().ObtainGears(response.buy_gear);
+        Resolve<MailViewModel>().AddMails(response.buy_post);
+        Resolve<MissionViewModel>().RequestCompletedMission();
+        Resolve<ShopViewModel>().RefreshShopLimitModel(response.shop_limit_data);
+        const ShopCategory category = model->Data->Category;
+        if (category != ShopCategory::Currency && category != ShopCategory::Consumable) {
+            const auto catalogue = Resolve<ShopViewModel>().RequestShopList();
+            co_await catalogue;
+            if (catalogue.IsSuccess() && category == ShopCategory::Package2) Broker::Publish(PurchasePeriodPackage{});
+        }
+        Resolve<HeadlineController>().AddHeadline(
+            LocalizeHelper::FromSystemMessage(response.buy_post.empty() ? "SSC000032" : "SSC000064"));
+        co_await FlowNavigationHelper::Pop();
+        co_await Resolve<ShopViewModel>().RevealSupporters(response.buy_supporter);
+    }
+
+    void DirectShopPageOpen_OnClickBtn() {
+        PopupController::OnClickClose();
+        const Shop* row = Shop::Manager.GetItemByIndex(_recommendRecord->ShortcutValue);
+        FlowNavigationHelper::PushPage(Page::Shop, {{"tab_index", ShopViewModel::ToShopTabCategory(row->Category)}});
+    }
+
+    Ref<Image> bannerImg;
+    std::vector<Ref<GameObject>> mcImgObj;
+    std::vector<Ref<Text>> mcCommentText;
+    Ref<Button> directShopBtn;
+    Ref<Text> directShopText;
+    Ref<Button> neverSeeAgainForDayBtn;
+    Ref<GameObject> oneDayCloseObj;
+
+    OccurCondition occurType{};
+    int _continuousProductInx = DefaultContinuousProduct;
+    int _recommendListIdx = 0;
+    std::string _bannerKey;
+    const RecommendPopup* _recommendRecord = nullptr;
+    ShopModelPtr ShopModel;
+};
+
+DESCRIBE(ShopRecommendPopupController, PopupController) {
+    BIND(bannerImg, mcImgObj, mcCommentText, directShopBtn, directShopText, neverSeeAgainForDayBtn, oneDayCloseObj);
+}
+
+}  // namespace Lurewick

@@ -1,0 +1,337 @@
+#include "MasterData/CookingTables.h"
+#include "app/common/FlowNavigationHelper.h"
+#include "app/common/LocalizeHelper.h"
+#include "model/ItemViewModel.h"
+#include "model/PlayerViewModel.h"
+#include "screens/mail/MailViewModel.h"
+#include "screens/seasonpass/SeasonPassViewModel.h"
+#include "screens/shop/ShopViewModel.h"
+#include "tests/support/game/Journey.h"
+
+namespace Testing {
+namespace {
+
+using namespace Lurewick;
+using Engine::Resolve;
+using Engine::TimeSpan;
+
+constexpr int ChilliCocoa = 11100501, ProTackleBox = 11100402, PearlPouch = 11100101;
+constexpr int VoyageI = 11100314, VoyageII = 11100315, VoyageIII = 11100316;
+enum Tab { Featured, Currency, Specials, Gear, Boosts, Kitchen };
+
+class Shop : public Journey {
+protected:
+    void Open() {
+        player.Tap("shopShortCutButton");
+        player.WaitForView("shop_page");
+    }
+    void OpenTab(Tab tab) {
+        Open();
+        player.Tap("tabs[" + std::to_string(tab) + "]");
+        player.Wait(0.5f);
+    }
+    /// The cell of a product in the tab on show.
+    static std::string Cell(int shopIndex) { return "product" + std::to_string(shopIndex); }
+    static ShopModelPtr Product(ShopTabCategory tab, int shopIndex) {
+        for (const auto& product : Resolve<ShopViewModel>().GetShopList(tab))
+            if (product->ShopIndex == shopIndex) return product;
+        return nullptr;
+    }
+    static int Pearls() { return Resolve<PlayerViewModel>().Pearl().Value(); }
+    static int Gold() { return Resolve<PlayerViewModel>().Gold().Value(); }
+
+    /// Links the guest account through the question that a store product asks first; the game starts again.
+    void LinkAccount() {
+        OpenTab(Currency);
+        player.Tap(Cell(PearlPouch) + "/purchaseBtn");
+        player.Tap("message_popup/okButton");
+        player.Type("accountNameInput", "Marlin");
+        player.Tap("sheetConfirmButton");
+        PassTheTitle();
+    }
+    void PassTheTitle() {
+        player.WaitForView("title_page");
+        player.ReachPlayButton();
+        player.Tap("playButton");
+        player.SettleAtHome();
+    }
+    /// Up to the store's own sheet, whose purchase the test then confirms.
+    void ReachTheStore(int shopIndex, Tab tab) {
+        OpenTab(tab);
+        player.ScrollTo("scroller", Cell(shopIndex));
+        player.Tap(Cell(shopIndex) + "/purchaseBtn");
+        player.Tap("shop_information_popup/PucharseBtn");
+        player.WaitFor("sheetConfirmButton");
+    }
+    /// Starts again after the game was stopped with a purchase undelivered, and lets the start-up restore it.
+    void RestartAndRestore() {
+        player.Close();
+        player.Launch();
+        player.ReachPlayButton();
+        player.Tap("playButton");
+        player.Tap("alert_popup/okButton");
+        player.WaitFor("'Your purchase has been restored.'", 30);
+        player.Tap("alert_popup/okButton");
+        player.SettleAtHome();
+    }
+};
+
+TEST_F(Shop, EveryTabListsItsProducts) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    Open();
+    const std::array tabs{"featured", "currency", "specials", "gear", "boosts", "kitchen"};
+    for (int tab = 0; tab < std::ssize(tabs); ++tab) {
+        player.Tap("tabs[" + std::to_string(tab) + "]");
+        player.Wait(0.6f);
+        player.Screenshot(std::string("shop_page_") + tabs[tab]);
+        EXPECT_GE(player.FindAll("scroller/purchaseBtn").size(), 3u) << tabs[tab];
+    }
+}
+
+TEST_F(Shop, AGoldPurchaseMovesBalanceAndLimitAndOutlastsARestart) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "currency,Gold,5000"});
+    OpenTab(Boosts);
+    player.Tap(Cell(ChilliCocoa) + "/purchaseBtn");
+    player.WaitForView("shop_information_popup");
+    player.Tap("PucharseBtn");
+    player.WaitUntil([] { return Gold() == 4000; }, "the price to be paid");
+    EXPECT_EQ(Product(ShopTabCategory::Consumable, ChilliCocoa)->PurchaseLimitCnt, 9);
+
+    player.Restart();
+    EXPECT_EQ(Gold(), 4000);
+    Open();
+    EXPECT_EQ(Product(ShopTabCategory::Consumable, ChilliCocoa)->PurchaseLimitCnt, 9);
+}
+
+TEST_F(Shop, KitchenMaterialsAreBoughtWithGold) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "currency,Gold,5000"});
+    const MasterData::FoodShop* rice = *MasterData::FoodShop::Manager.begin();
+    OpenTab(Kitchen);
+    player.Tap(Cell(rice->Index) + "/purchaseBtn");
+    player.WaitForView("shop_cook_information_popup");
+    player.Tap("PucharseBtn");
+    player.WaitUntil([&] { return Gold() == 5000 - rice->BuyPrice; }, "the price to be paid");
+    player.WaitForView("shop_page");
+}
+
+TEST_F(Shop, TooLittleGoldLeadsToTheCurrencyTab) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "currency,Gold,500"});
+    OpenTab(Boosts);
+    player.Tap(Cell(ChilliCocoa) + "/purchaseBtn");
+    player.Tap("shop_information_popup/PucharseBtn");
+    player.Tap("message_popup/okButton");
+    player.WaitForView("shop_page");
+    player.WaitFor(Cell(PearlPouch));
+    EXPECT_EQ(Gold(), 500);
+}
+
+TEST_F(Shop, TheFreeBoxRevealsGearAndThenCountsDown) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    const int gear = static_cast<int>(Resolve<ItemViewModel>().HaveItems().size());
+    OpenTab(Gear);
+    player.Tap(Cell(ProTackleBox) + "/purchaseBtn");
+    player.Tap("shop_information_popup/FreeBtn");
+    player.WaitForView("equipment_gacha_popup");
+    player.Tap("equipment_gacha_popup/closeButton");
+    player.WaitForView("shop_page");
+    EXPECT_GT(static_cast<int>(Resolve<ItemViewModel>().HaveItems().size()), gear);
+
+    const std::string wait = Cell(ProTackleBox) + "/freeTimeLabel";
+    player.WaitFor(wait);
+    const std::string before = player.Text(wait);
+    EXPECT_THAT(before, ::testing::StartsWith("23:59"));
+    player.AdvanceClock(TimeSpan::FromMinutes(2));
+    player.Wait(1.5f);
+    EXPECT_THAT(player.Text(wait), ::testing::StartsWith("23:57"));
+    player.Screenshot("shop_page_free_box_waits");
+
+    // An advertisement shortens the wait, and then cools down itself.
+    const auto waitEnd = [] { return Product(ShopTabCategory::Gear, ProTackleBox)->PurchaseLimitDate; };
+    const Engine::DateTime waitBefore = waitEnd();
+    player.Tap(Cell(ProTackleBox) + "/purchaseBtn");
+    player.WaitForView("shop_information_popup");
+    player.Tap("adsButton/button");
+    player.Tap("sheetConfirmButton", 60);
+    player.WaitUntil([&] { return waitEnd() < waitBefore; }, "a shorter wait");
+    EXPECT_EQ((waitBefore - waitEnd()).TotalMinutes(), 240);
+    player.WaitFor("'You can watch another soon.'");
+    EXPECT_FALSE(player.CanTap("adsButton/button"));
+}
+
+TEST_F(Shop, ACashPurchaseWithTheServerDownArrivesOnceAtTheNextStart) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    LinkAccount();
+    const int pearls = Pearls();
+    ReachTheStore(PearlPouch, Currency);
+    server.Kill();
+    player.Tap("sheetConfirmButton");
+    player.WaitForView("alert_popup", 30);
+    server.Start();
+    RestartAndRestore();
+    EXPECT_EQ(Pearls(), pearls + 100);
+
+    player.Restart();
+    EXPECT_EQ(Pearls(), pearls + 100);
+}
+
+TEST_F(Shop, ACashPurchaseWhoseGameWasStoppedAfterTheChargeArrivesOnce) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    LinkAccount();
+    const int pearls = Pearls();
+    ReachTheStore(PearlPouch, Currency);
+    player.Tap("sheetConfirmButton");
+    player.Wait(0.5f);
+    RestartAndRestore();
+    EXPECT_EQ(Pearls(), pearls + 100);
+    player.Restart();
+    EXPECT_EQ(Pearls(), pearls + 100);
+}
+
+TEST_F(Shop, ABoughtPeriodPackageShowsItsDaysAtHome) {
+    constexpr int PearlTide = 11100304;
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    LinkAccount();
+    EXPECT_FALSE(player.Sees("periodObj"));
+    const int mails = Resolve<MailViewModel>().TotalMailCount();
+    ReachTheStore(PearlTide, Featured);
+    player.Tap("sheetConfirmButton");
+    player.WaitUntil([] { return Product(ShopTabCategory::Recommend, PearlTide)->IsSoldOut; }, "the package");
+    EXPECT_GT(Resolve<MailViewModel>().TotalMailCount(), mails);
+    player.WaitForView("shop_page");
+    player.Back();
+    player.SettleAtHome();
+    player.WaitFor("periodObj/remainingText");
+    const TimeSpan left = Product(ShopTabCategory::Recommend, PearlTide)->PurchaseLimitDate - server.Now();
+    EXPECT_EQ(player.Text("periodObj/remainingText"), std::to_string(left.Days() + 1));
+    player.Screenshot("home_page_period_package");
+}
+
+TEST_F(Shop, TheVoyageChainRunsToSoldOut) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    LinkAccount();
+    for (const int step : {VoyageI, VoyageII, VoyageIII}) {
+        ReachTheStore(step, Featured);
+        player.Tap("sheetConfirmButton");
+        player.WaitUntil(
+            [&] {
+                const auto shown = Product(ShopTabCategory::Recommend, step);
+                return !shown || shown->IsSoldOut;
+            },
+            "the next step");
+        player.WaitForView("shop_page");
+        player.Back();
+        player.SettleAtHome();
+    }
+    OpenTab(Featured);
+    const auto last = Product(ShopTabCategory::Recommend, VoyageIII);
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->IsSoldOut);
+    EXPECT_FALSE(Resolve<ShopViewModel>().IsPossibleToBuyRecommend().first);
+    player.ScrollTo("scroller", Cell(VoyageIII));
+    player.WaitFor(Cell(VoyageIII) + "/soldOutOjb");
+    player.Drag("scroller", {-800, 0});
+    player.Wait(1);
+    player.Screenshot("shop_page_chain_sold_out");
+}
+
+TEST_F(Shop, PassStepsAreClaimedInOrderAcrossAnEmptySlotAndSilverOpensThePaidTrack) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "pass_points,120"});
+    SeasonPassDataSet& pass = *Resolve<SeasonPassViewModel>().data;
+    const auto openPass = [&] {
+        player.Tap("seasonPassBtn");
+        player.WaitForView("season_pass_popup");
+        player.Wait(0.5f);
+    };
+    openPass();
+    // The first free step is an empty slot: the first claim is the second step.
+    EXPECT_EQ(player.FindAll("rewardList/freeRewardBtn").size(), 1u);
+    EXPECT_FALSE(player.Sees("rewardList/payedRewardBtn"));
+    const int mails = Resolve<MailViewModel>().TotalMailCount();
+    player.Tap("rewardList/freeRewardBtn");
+    player.WaitUntil([&] { return pass.freeRewardStep == 2; }, "the second step");
+    player.Tap("rewardList/freeRewardBtn");
+    player.WaitUntil([&] { return pass.freeRewardStep == 3; }, "the third step");
+    player.Wait(0.5f);
+    EXPECT_FALSE(player.Sees("rewardList/freeRewardBtn"));
+    EXPECT_EQ(Resolve<MailViewModel>().TotalMailCount(), mails + 2);
+    player.Screenshot("season_pass_popup_claimed");
+
+    player.Tap("rewardList/payedItemCell[0]/itemBtn");
+    player.WaitForView("season_pass_buy_popup");
+    player.Tap("silverBuyBtn");
+    // A guest is told to link an account first, and nothing is sold.
+    player.Tap("message_popup/okButton");
+    player.WaitForView("season_pass_buy_popup");
+    EXPECT_FALSE(pass.isBuySilver);
+    player.Back();
+    player.Back();
+    player.SettleAtHome();
+    LinkAccount();
+
+    openPass();
+    player.Tap("seasonPassBuyBtn");
+    player.WaitForView("season_pass_buy_popup");
+    player.Tap("silverBuyBtn");
+    player.Tap("sheetConfirmButton");
+    player.WaitForView("season_pass_popup");
+    EXPECT_TRUE(Resolve<SeasonPassViewModel>().data->isBuySilver);
+    player.Wait(0.5f);
+    EXPECT_EQ(player.FindAll("rewardList/payedRewardBtn").size(), 1u);
+    player.Tap("rewardList/payedRewardBtn");
+    player.WaitUntil([&] { return Resolve<SeasonPassViewModel>().data->payRewardStep == 1; }, "the first paid step");
+    player.Screenshot("season_pass_popup_silver");
+
+    player.Restart();
+    EXPECT_TRUE(Resolve<SeasonPassViewModel>().data->isBuySilver);
+    EXPECT_EQ(Resolve<SeasonPassViewModel>().data->freeRewardStep, 3);
+    EXPECT_EQ(Resolve<SeasonPassViewModel>().data->payRewardStep, 1);
+}
+
+TEST_F(Shop, TheHomeRecommendationLeadsToTheTabOfItsProduct) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "attended", "no_events"});
+    player.Close();
+    player.Launch();
+    player.ReachPlayButton();
+    player.Tap("playButton");
+    player.WaitFor("home_page", 60);
+    player.WaitUntil(
+        [&] {
+            if (player.TopView() != "inapp_recommend_popup" && player.TopView() != "home_page") player.Back();
+            return player.TopView() == "inapp_recommend_popup";
+        },
+        "the recommendation");
+    player.Wait(0.5f);
+    player.Screenshot("inapp_recommend_popup_home");
+    // Shown once for each start of the game, so it offers no "not today".
+    EXPECT_FALSE(player.Sees("neverSeeAgainForDayBtn"));
+    player.Tap("directShopBtn");
+    player.WaitForView("shop_page");
+    EXPECT_TRUE(player.Sees("product11100301"));
+}
+
+TEST_F(Shop, TheEventPackagesListEachCategoryAndSellAtTheStore) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    LinkAccount();
+    FlowNavigationHelper::PushPopup(Popup::RecommendEvent, {{"tab_index", 1}, {"request", true}});
+    player.WaitForView("recommend_event_popup");
+    player.WaitFor("product11100602");
+    player.Wait(0.6f);
+    player.Screenshot("recommend_event_popup_collector");
+    player.Tap("loopScrollRect/button[0]");
+    player.WaitFor("product11100601");
+    const int mails = Resolve<MailViewModel>().TotalMailCount();
+    player.Tap("product11100601/purchaseButton");
+    player.Tap("shop_information_popup/PucharseBtn");
+    player.Tap("sheetConfirmButton");
+    player.WaitUntil(
+        [&] {
+            return Resolve<MailViewModel>().TotalMailCount() > mails ||
+                   Product(ShopTabCategory::EventPackage, 11100601)->IsLimit;
+        },
+        "the package");
+    player.WaitForView("recommend_event_popup");
+    EXPECT_TRUE(player.Sees("product11100601"));
+}
+
+}  // namespace
+}  // namespace Testing
