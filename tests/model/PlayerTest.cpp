@@ -1,4 +1,6 @@
+#include "engine/core/Lists.h"
 #include "model/BuffEffectionViewModel.h"
+#include "model/mission/MissionViewModel.h"
 #include "tests/model/StateTest.h"
 
 namespace Testing {
@@ -31,6 +33,34 @@ TEST_F(StateTest, EnergyRechargesInStepWithTheServerWhilePlayingAndWhileAway) {
     pass(180);
     expectEnergy(40);
     EXPECT_FALSE(Me().IsOnMakeCurrency(CurrencyType::Energy));
+}
+
+TEST_F(StateTest, AReturnToTheTitleStartsEveryViewModelAfresh) {
+    Start({"currency,Energy,10", "stat_points,1", "add_item,10500221,1", "gear_level,10500221,10"});
+    Await(Items().RequestGearData());
+    const auto storyMissions = [] {
+        return Lists::Map(Resolve<MissionViewModel>().GetStoryMissionModelGroups(),
+                          [](const auto& group) { return group->Models.size(); });
+    };
+    const auto stories = storyMissions();
+    Succeed(Status().RequestStartTraining(TrainingType::Strength, false));
+
+    server.RefuseNext(Packet::GetEnergyPacket::Id, 100);
+    Packet::Send<Packet::GetEnergyPacket>();
+    player.Tap("alert_popup/okButton");
+    player.ReachPlayButton();
+    player.Tap("playButton");
+    player.SettleAtHome();
+    Await(Items().RequestGearData());
+
+    EXPECT_EQ(storyMissions(), stories);
+    EXPECT_EQ(Notices().EquipmentNoticeModel().UpgradableGears.at(1), 1);
+    EXPECT_FALSE(Notices().TrainingNoticeModelTotalState());
+    EXPECT_EQ(Me().Energy().Value(), 10);
+    player.AdvanceClock(TimeSpan::FromMinutes(6));
+    player.WaitUntil([] { return Me().Energy().Value() == 11; }, "the recharge to go on");
+    player.Wait(1.5f);
+    EXPECT_EQ(Me().Energy().Value(), 11);
 }
 
 TEST_F(StateTest, TrainingOutlastsARestartAndRaisesTheStatAndTheSkillValue) {
