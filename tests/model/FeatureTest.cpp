@@ -1,5 +1,7 @@
 #include "engine/core/Lists.h"
+#include "modes/cooperation/CooperationViewModel.h"
 #include "modes/tournament/TournamentViewModel.h"
+#include "platform/Analytics.h"
 #include "screens/avatar/AvatarViewModel.h"
 #include "screens/cooking/CookingViewModel.h"
 #include "screens/friends/FriendViewModel.h"
@@ -20,6 +22,8 @@ TEST_F(StateTest, ATreasureBoxUnlocksWhileTheGameIsClosedAndThenOpens) {
     const auto box = [&] { return boxes()->GetBoxModel(Slot); };
     Await(boxes()->UnlockBox(Slot, box()->SlotNumber, false));
     EXPECT_EQ(box()->TreasureStatus.Value(), TreasureStatus::Unlocked);
+    // Only an unlock that an advertisement paid for counts as a watched advertisement.
+    EXPECT_THAT(Platform::Analytics::Recorded(), ::testing::Not(::testing::Contains(::testing::HasSubstr("_ad_"))));
     EXPECT_FALSE(Notices().MatchNoticeModel().CanGetBoxReward);
 
     player.AdvanceClock(TimeSpan::FromMinutes(11));
@@ -135,6 +139,27 @@ TEST_F(StateTest, APaidTournamentStartFromFullTicketsBeginsTheRecharge) {
 
     player.AdvanceClock(TimeSpan::FromMinutes(61));
     player.WaitUntil([&] { return Me().TournamentEnergy().Value() == full; }, "the ticket to come back");
+}
+
+TEST_F(StateTest, TheStrongestCompanionsTakeTheSeatsAndAllOfThemStayMarked) {
+    Start({"clear_rounds,5", "friends,6,0"});
+    CooperationViewModel& cooperation = Resolve<CooperationViewModel>();
+    Succeed(cooperation.RequestCooperationData(true));
+    auto strongest = Lists::SortedBy(cooperation.CooperateAllFriendDatas,
+                                     [](const auto& user) { return -user->StatusModel.SkillValue; });
+    ASSERT_GE(strongest.size(), 4u);
+    strongest.resize(3);
+
+    // Seated the other way round, and a weaker friend between them.
+    cooperation.ChangeOtherUser(CooperationUserSlot::Other1, strongest[2]);
+    cooperation.ChangeOtherUser(CooperationUserSlot::Other2, cooperation.CooperateAllFriendDatas.back());
+    cooperation.ChangeOtherUser(CooperationUserSlot::Other3, strongest[0]);
+    cooperation.SetTopMostUserData();
+
+    EXPECT_EQ(cooperation.OtherUserCooperationModelList, strongest);
+    for (const auto& user : cooperation.CooperateAllFriendDatas) {
+        EXPECT_EQ(user->IsEquipped, Lists::Contains(strongest, user)) << user->UserSn;
+    }
 }
 
 TEST_F(StateTest, GuestsFromASaveFileAreKnownDistinctAndAtMostFour) {

@@ -1,5 +1,6 @@
 #include "engine/assets/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "screens/ads/AdvertisementsDetail.h"
 #include "screens/avatar/AvatarImageController.h"
 #include "screens/avatar/AvatarModel.h"
@@ -55,6 +56,37 @@ TEST_F(StateTest, AWatchedAdvertisementPaysOnceAndCoolsDown) {
 
     player.AdvanceClock(TimeSpan::FromMinutes(11));
     player.WaitUntil([&] { return player.CanTap("offer"); }, "the next advertisement");
+}
+
+TEST_F(StateTest, AReusedAvatarImageShowsOnlyWhatTheNextPlayerWears) {
+    using enum AvatarPartsType;
+    Start();
+    auto* figure = ShowOverHome(player, R"(<box fill="panel"><avatar id="figure"/></box>)")
+                       ->GetComponentInChildren<AvatarImageController>();
+    const auto alpha = [&](const std::string& layer) {
+        return player.Find("figure/" + layer)->GetComponent<Image>()->GetColor().a;
+    };
+    const auto wearing = [](std::vector<std::pair<AvatarPartsType, UsePosition>> worn) {
+        AvatarModel avatar;
+        for (const auto& [slot, position] : worn) {
+            const Avatar* row = Avatar::Manager.Find(
+                [&](const Avatar* part) { return part->AvatarPartsType == slot && part->UsePosition == position; });
+            avatar.Update(AvatarModel::PartsList{AvatarPartsModel(slot, row).ToData()});
+        }
+        return avatar;
+    };
+
+    // Each as (effect layer, front hair, back hair).
+    const std::pair<AvatarModel, std::tuple<float, float, float>> players[] = {
+        {wearing({{Hair, UsePosition::Front}}), {0, 1, 0}},
+        {wearing({{Hair, UsePosition::Both}, {Effect, UsePosition::Front}}), {1, 1, 1}},
+        {wearing({}), {0, 0, 0}},
+        {wearing({{Hair, UsePosition::Front}}), {0, 1, 0}},
+    };
+    for (int shown = 0; const auto& [avatar, layers] : players) {
+        figure->Setup(avatar);
+        EXPECT_EQ(std::tuple(alpha("effectLayer"), alpha("hairLayer"), alpha("avatarBackHair")), layers) << shown++;
+    }
 }
 
 TEST_F(StateTest, EveryAvatarPartIsDrawnAndAThumbnailIsKept) {
