@@ -1,8 +1,10 @@
 #include "engine/core/Lists.h"
 #include "modes/cooperation/CooperationViewModel.h"
+#include "modes/match/MatchViewModel.h"
 #include "modes/tournament/TournamentViewModel.h"
 #include "platform/Analytics.h"
 #include "screens/avatar/AvatarViewModel.h"
+#include "screens/collection/FishCollectionViewModel.h"
 #include "screens/cooking/CookingViewModel.h"
 #include "screens/friends/FriendViewModel.h"
 #include "screens/guestbook/GuestBookViewModel.h"
@@ -73,12 +75,18 @@ TEST_F(StateTest, TheGuestBookShowsEachEntryOnceAndStaysPutWhenAPageIsRefused) {
         return Lists::Map(book.GetGuestBookList(), &GuestBookModel::GuestbookSn);
     };
 
+    // A page that is not at hand has no entry to page on from, so the first page comes.
+    book.CurrentPage = 2;
+    book.NextPageButtonProcess(false, Me().UserSerialNumber);
+    player.WaitUntil([&] { return !book.GetGuestBookList().empty(); }, "the first page");
+    const auto fromNowhere = Lists::Map(book.GetGuestBookList(), &GuestBookModel::GuestbookSn);
     const std::array pages{turn(&GuestBookViewModel::FirstPageButtonProcess),
                            turn(&GuestBookViewModel::NextPageButtonProcess),
                            turn(&GuestBookViewModel::NextPageButtonProcess)};
     std::set<int64_t> entries;
     for (const auto& page : pages) entries.insert(page.begin(), page.end());
     EXPECT_EQ(std::ssize(entries), book.TotalGuestBookCount);
+    EXPECT_EQ(fromNowhere, pages[0]);
     EXPECT_FALSE(book.IsNextPageCheck());
     EXPECT_EQ(turn(&GuestBookViewModel::PrevPageButtonProcess), pages[1]);
     EXPECT_EQ(turn(&GuestBookViewModel::LastPageButtonProcess), pages[2]);
@@ -160,6 +168,28 @@ TEST_F(StateTest, TheStrongestCompanionsTakeTheSeatsAndAllOfThemStayMarked) {
     for (const auto& user : cooperation.CooperateAllFriendDatas) {
         EXPECT_EQ(user->IsEquipped, Lists::Contains(strongest, user)) << user->UserSn;
     }
+}
+
+TEST_F(StateTest, UnusualAnswersAreTakenInStride) {
+    Start();
+    // Mail of a kind that no tab holds is counted, but marks no tab.
+    MailViewModel& mail = Resolve<MailViewModel>();
+    const int mails = mail.TotalMailCount();
+    const auto tabs = Notices().MailBoxNoticeModel().ReadMails;
+    mail.AddMails({{.post_sn = 99, .post_type = PostType::SystemReward, .item_index = 1, .item_count = 1}});
+    EXPECT_EQ(mail.TotalMailCount(), mails + 1);
+    EXPECT_EQ(Notices().MailBoxNoticeModel().ReadMails, tabs);
+
+    // A fish's records asked for again replace those kept.
+    FishCollectionViewModel& collection = Resolve<FishCollectionViewModel>();
+    const int fish = Fish::Manager.Values().at(0)->Index;
+    Succeed(collection.RequestFishRecordData(fish));
+    const auto kept = collection.GetFishCollectionRecordGroup(fish);
+    Succeed(collection.RequestFishRecordData(fish));
+    EXPECT_NE(collection.GetFishCollectionRecordGroup(fish), kept);
+
+    // Only the four places of a match move the rank points.
+    for (const int place : {0, 5, -1}) EXPECT_EQ(MatchViewModel::GetRankPointChange(place), 0) << place;
 }
 
 TEST_F(StateTest, GuestsFromASaveFileAreKnownDistinctAndAtMostFour) {
