@@ -322,6 +322,22 @@ COMMAND(offer_mission) {
     AddOffer(player, Found(AccidentalMission::Manager.TryGet(args.Int(0))));
 }
 
+/// What a server with newer tables than the game's sends: missions that the game does not know of, no daily
+/// missions today, and five offers: unknown, the first one named, two unknown, the second one named.
+COMMAND(unknown_missions) {
+    constexpr int Unknown = 99'999'999;
+    MissionLog& log = LogOf(player);
+    log.daily.clear();
+    log.story = MissionData{.mission_index = Unknown};
+    log.achievements[Unknown] = {.mission_index = Unknown};
+    log.tutorial[Unknown] = {.mission_index = Unknown};
+    const DateTime later = player.Now().AddMinutes(60);
+    const auto known = [&](int arg) { return Found(AccidentalMission::Manager.TryGet(args.Int(arg)))->Index; };
+    log.accidental.clear();
+    for (const int index : {Unknown, known(0), Unknown - 1, Unknown - 2, known(1)})
+        log.accidental.push_back({index, 0, false, later});
+}
+
 COMMAND(finish_tutorial_missions) {
     for (const TutorialMission* row : TutorialMission::Manager)
         LogOf(player).tutorial[row->GroupId] = {row->Index, row->ConditionValue1, true};

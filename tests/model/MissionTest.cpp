@@ -1,3 +1,4 @@
+#include "engine/core/Lists.h"
 #include "model/mission/MissionViewModel.h"
 #include "tests/model/StateTest.h"
 
@@ -64,6 +65,16 @@ TEST_F(StateTest, AnOffersCountIsNotLostBehindThatOfAnAbandonedOne) {
 
     player.Restart();
     EXPECT_EQ(Progress().at(second), std::pair(2, MissionStatus::Progress));
+}
+
+TEST_F(StateTest, MissionsOfNewerTablesAreLeftOutAndOffersFillOnlyTheSlots) {
+    constexpr int Second = 40400001, Fifth = 40400002;
+    Start({"finish_tutorial_missions", "unknown_missions,40400001,40400002"});
+    const auto offers = Missions().GetCurrentAccidentalMissionModels();
+    const auto shown = [](const AccidentalMissionModelPtr& offer) { return offer->Row ? offer->Row->Index : 0; };
+    EXPECT_THAT(Lists::Map(offers, shown), ElementsAre(0, Second, 0, 0));
+    EXPECT_FALSE(Progress().contains(Fifth));
+    EXPECT_FALSE(Missions().GetDailyMissionModels().empty());
 }
 
 }  // namespace
