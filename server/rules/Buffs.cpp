@@ -76,4 +76,11 @@ RULE(BuffUsePacket) {
 
 COMMAND(buff_items) { Buffs::AddItems(player, args.Int(0), args.Int(1)); }
 
+/// What a server with newer tables than the game's sends: an item and a running buff that the game does not know of.
+COMMAND(unknown_buffs) {
+    constexpr int Unknown = 99'999'999;
+    player.Get<BuffShelf>().items[Unknown] = 3;
+    player.Get<BuffShelf>().running[BuffType::None] = {Unknown, player.Now().AddMinutes(60)};
+}
+
 }  // namespace Lurewick::Server

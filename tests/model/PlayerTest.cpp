@@ -136,5 +136,12 @@ TEST_F(StateTest, ABuffStrengthensTheGearOverARestartUntilItExpires) {
     EXPECT_EQ(attack(), 86);
 }
 
+TEST_F(StateTest, BuffsOfNewerTablesAreLeftOut) {
+    Start({"buff_items,10600101,2", "unknown_buffs"});
+    const BuffEffectionViewModel& buffs = Resolve<BuffEffectionViewModel>();
+    EXPECT_EQ(buffs.BuffCount.Value(), 0);
+    EXPECT_EQ(buffs.GetBuffModel(10600101)->BuffItemCount, 2);
+}
+
 }  // namespace
 }  // namespace Testing
