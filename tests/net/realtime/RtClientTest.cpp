@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include <asio/ip/tcp.hpp>
+#include <asio/read.hpp>
+#include <asio/write.hpp>
+#include <thread>
+
+#include "net/zentrel/realtime/RtCoreMessages.h"
+#include "net/zentrel/realtime/client/RtClient.h"
+
+namespace Zentrel::Realtime::Client {
+namespace {
+
+using asio::ip::tcp;
+using namespace std::chrono_literals;
+using ::testing::ElementsAreArray;
+
+/// The other end of the link, as bare bytes: it reads what the client says and answers whatever the test gives it.
+class BareServer {
+public:
+    BareServer() : _acceptor(_context, {asio::ip::make_address("127.0.0.1"), 0}) {}
+
+    int Port() const { return _acceptor.local_endpoint().port(); }
+
+    /// Waits for the client's next link.
+    void Accept() { _acceptor.accept(_link = tcp::socket(_context)); }
+
+    Bytes Read(size_t count) {
+        Bytes bytes(count);
+        asio::read(_link, asio::buffer(bytes));
+        return bytes;
+    }
+
+    void Write(const Bytes& bytes) { asio::write(_link, asio::buffer(bytes)); }
+
+    /// True once the client has closed its end.
+    bool ReadsToTheEnd() {
+        std::error_code error;
+        for (std::array<uint8_t, 64> chunk{}; !error;) _link.read_some(asio::buffer(chunk), error);
+        return error == asio::error::eof || error == asio::error::connection_reset;
+    }
+
+private:
+    asio::io_context _context;
+    tcp::acceptor _acceptor;
+    tcp::socket _link{_context};
+};
+
+/// A client driven by its own frame loop, noting every outcome of a connect.
+struct Player {
+    Player() {
+        client->ClientEventCallbacks.ConnectedToServer = [this](const RtStatus& status, const Bytes&) {
+            outcomes.push_back(status.StatusCode);
+        };
+    }
+
+    void Await(const std::function<bool()>& condition) {
+        for (const auto end = std::chrono::steady_clock::now() + 10s; !condition(); std::this_thread::sleep_for(1ms)) {
+            if (std::chrono::steady_clock::now() > end) throw std::runtime_error("waited in vain");
+            frames->Update(0.02f, 0.02f);
+        }
+    }
+
+    std::shared_ptr<FrameRunner> frames = std::make_shared<FrameRunner>();
+    std::shared_ptr<RtClient> client = RtClient::Create(frames);
+    std::vector<int> outcomes;
+};
+
+Bytes Framed(const MessageOut& message) {
+    MessageOut header;
+    RtSendOnlySegments frame;
+    RtMessageStreamHelpers::AddStreamHeader(header, RtSendOnlySegments(message), frame);
+    Bytes bytes;
+    for (const ByteSpan segment : frame.Segments()) bytes.insert(bytes.end(), segment.begin(), segment.end());
+    return bytes;
+}
+
+const Bytes ClientHello{0x0D, 0xF0, 0x3A, 0x05, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                        0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x00, 0x00};
+
+/// Each bad frame ends the link with one failure of its own code, and the same client connects again afterwards.
+TEST(RealtimeClient, ABadFrameFailsOnceAndALaterConnectSaysHelloAgain) {
+    struct Case {
+        const char* what;
+        Bytes reply;
+        int code;
+    };
+    const Case cases[] = {
+        {"a wrong marker", {0x0E, 0xF0, 0x01, 0x06}, RtStatusCodes::MalformedMessageFormat},
+        {"a negative length", {0x0D, 0xF0, 0x01}, RtStatusCodes::MalformedMessageFormat},
+        {"a length above a mebibyte", {0x0D, 0xF0, 0x82, 0x80, 0x80, 0x01}, RtStatusCodes::TooLargeMessageDetected},
+        {"an empty message", {0x0D, 0xF0, 0x00}, RtStatusCodes::MalformedMessageFormat},
+        {"a handshake before the hello", {0x0D, 0xF0, 0x02, 0x08}, RtStatusCodes::WrongHandshakeSequence},
+    };
+    BareServer server;
+    Player player;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        player.outcomes.clear();
+        std::thread serving([&] {
+            server.Accept();
+            EXPECT_THAT(server.Read(ClientHello.size()), ElementsAreArray(ClientHello));
+            server.Write(each.reply);
+            EXPECT_TRUE(server.ReadsToTheEnd());
+        });
+        ASSERT_TRUE(player.client->Connect("127.0.0.1", server.Port()));
+        player.Await([&] { return !player.outcomes.empty() && player.client->IsNotConnected(); });
+        serving.join();
+        player.Await([] { return true; });
+        EXPECT_THAT(player.outcomes, ElementsAreArray({each.code}));
+    }
+}
+
+/// The handshake's own bytes, and frames that arrive split or joined are each read once.
+TEST(RealtimeClient, TheHandshakeGoesByTheBytesWhetherFramesComeSplitOrJoined) {
+    BareServer server;
+    Player player;
+    std::thread serving([&] {
+        server.Accept();
+        EXPECT_THAT(server.Read(ClientHello.size()), ElementsAreArray(ClientHello));
+        // The hello, byte by byte.
+        for (const uint8_t byte : Framed(RtLite::Compose(RtCoreMessageType::ServerHello, RtRemoteConnectionConfig{}))) {
+            server.Write({byte});
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_THAT(server.Read(4), ElementsAreArray({0x0D, 0xF0, 0x02, 0x07}));
+        // The handshake and the success in one write: link 7, no reply, seen from 10.0.0.9 port 1.
+        Bytes joined = Framed(RtLite::Compose(RtCoreMessageType::ServerHandshake));
+        const Bytes success = Framed(RtLite::Compose(RtCoreMessageType::ConnectToServerSuccess, LinkID{7}, Guid(),
+                                                     Bytes{}, IPEndPoint(IPAddress::Parse("10.0.0.9"), 1)));
+        joined.insert(joined.end(), success.begin(), success.end());
+        server.Write(joined);
+        const Bytes request = server.Read(12);
+        EXPECT_THAT(Bytes(request.begin(), request.begin() + 6),
+                    ElementsAreArray({0x0D, 0xF0, 0x12, 0x09, 0x00, 0x08}));
+        EXPECT_THAT(Bytes(request.begin() + 6, request.begin() + 10), ElementsAreArray({127, 0, 0, 1}));
+        EXPECT_TRUE(server.ReadsToTheEnd());
+    });
+    ASSERT_TRUE(player.client->Connect("127.0.0.1", server.Port()));
+    player.Await([&] { return player.client->IsConnected() && !player.outcomes.empty(); });
+    EXPECT_THAT(player.outcomes, ElementsAreArray({RtStatusCodes::OK}));
+    EXPECT_EQ(player.client->LocalLinkID(), LinkID{7});
+    EXPECT_FALSE(player.client->IsPingingEnabled());
+    player.client->Disconnect(RtDisconnectOptions().SetGracefulDisconnectTimeout(0));
+    player.Await([&] { return player.client->IsNotConnected(); });
+    serving.join();
+}
+
+}  // namespace
+}  // namespace Zentrel::Realtime::Client
