@@ -1,7 +1,10 @@
 #pragma once
 
+#include <condition_variable>
 #include <coroutine>
 #include <future>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <stop_token>
 #include <utility>
@@ -74,7 +77,11 @@ public:
         return future;
     }
     /// Blocks the calling thread, which should not be an I/O thread.
-    T Get() && { return std::move(*this).Start().get(); }
+    T Get() && {
+        const auto handover = std::make_shared<Handover>();
+        RunDetached(std::move(*this), handover);
+        return static_cast<T>(handover->Take());
+    }
 
     bool await_ready() const { return !coroutine; }
     std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiter) {
@@ -97,23 +104,62 @@ private:
         };
     };
 
+    /// The outcome for Get. The caller takes it whole, its error included, so that the last of it is released on the
+    /// caller's thread and not on the thread that ran the task, while the caller may still be looking at the error.
+    struct Handover {
+        void set_value(Value result = {}) {
+            Finish([&] { value = std::move(result); });
+        }
+        void set_exception(std::exception_ptr failure) {
+            Finish([&] { error = std::move(failure); });
+        }
+
+        Value Take() {
+            std::unique_lock guard(lock);
+            finished.wait(guard, [this] { return value || error; });
+            if (std::exception_ptr failure = std::exchange(error, nullptr)) {
+                guard.unlock();
+                std::rethrow_exception(std::move(failure));
+            }
+            return std::move(*value);
+        }
+
+    private:
+        void Finish(const auto& store) {
+            {
+                const std::scoped_lock guard(lock);
+                store();
+            }
+            finished.notify_all();
+        }
+
+        std::mutex lock;
+        std::condition_variable finished;
+        std::optional<Value> value;
+        std::exception_ptr error;
+    };
+
     explicit Task(std::coroutine_handle<promise_type> coroutine) : coroutine(coroutine) {}
 
-    static Detached RunDetached(Task task, std::promise<T> outcome) {
+    static std::promise<T>& Of(std::promise<T>& outcome) { return outcome; }
+    static Handover& Of(const std::shared_ptr<Handover>& outcome) { return *outcome; }
+
+    template <class Outcome>
+    static Detached RunDetached(Task task, Outcome outcome) {
         std::exception_ptr error;
         try {
             // The task is moved out so that all it holds is released before the outcome is known.
             if constexpr (std::is_void_v<T>) {
                 co_await Task(std::move(task));
-                outcome.set_value();
+                Of(outcome).set_value();
             } else {
                 T result = co_await Task(std::move(task));
-                outcome.set_value(std::move(result));
+                Of(outcome).set_value(std::move(result));
             }
         } catch (...) {
             error = std::current_exception();
         }
-        if (error) outcome.set_exception(std::move(error));
+        if (error) Of(outcome).set_exception(std::move(error));
     }
 
     std::coroutine_handle<promise_type> coroutine;
