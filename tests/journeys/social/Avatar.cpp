@@ -49,6 +49,7 @@ TEST_F(Avatar, ADressedAndBoughtLookIsWornInTheTopBarAndAfterARestart) {
     EXPECT_TRUE(player.Sees("costumeSheet/selectBtn[2]/priceObj"));
     player.Tap("previewSaveBtn");
     player.WaitForView("consume_currency_popup");
+    player.Wait(0.6f);
     player.Screenshot("avatar_buy_popup");
     player.Tap("consume_currency_popup/priceLabel");
     player.WaitFor("'Your look is saved.'");

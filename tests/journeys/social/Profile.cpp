@@ -95,7 +95,7 @@ TEST_F(Profile, AnotherAnglersBookTakesAnEntryButNoForbiddenWordAndNoLongOne) {
     OpenAFriendsProfile();
     const std::string owner = player.Text("nameLabel");
     OpenGuestBook();
-    player.Screenshot("guest_book_popup");
+    player.Screenshot("guest_book_another");
     const int total = Book().TotalGuestBookCount;
     const std::string left = player.Text("writableCntText");
 
