@@ -12,6 +12,7 @@
 #include "engine/assets/Template.h"
 #include "engine/input/Input.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/RectTransform.h"
@@ -53,6 +54,9 @@ std::pair<double, double> Frame(const RenderTexture& into, const std::function<v
 }
 
 void Frames(benchmark::State& state, const RenderTexture& into, const std::function<void()>& step = StepOnce) {
+    // The first frames fill the atlas and upload the scene.
+    constexpr int WarmUp = 60;
+    for (int frame = 0; frame < WarmUp; ++frame) Frame(into, step);
     double logic = 0;
     for ([[maybe_unused]] const auto iteration : state) logic += Frame(into, step).first;
     state.counters["logic ms"] = logic / static_cast<double>(state.iterations());
@@ -66,19 +70,33 @@ struct Game {
     }
 
     /// The longest frame from the touch on, the frames of the touch included.
-    double LongestFrameAfterTapping(const std::string& selector) {
+    struct Longest {
+        double frame = 0, logic = 0;
+    };
+    Longest LongestFrameAfterTapping(const std::string& selector) {
         const Vector2 point = RectTransform::Of(player.WaitFor(selector))->ScreenRect().Center();
-        player.Wait(1);
-        double longest = 0;
+        // Drawn, as every frame on a device is: the first frame drawn after undrawn ones catches up on their work.
+        for (int frames = 0; frames < FramesAfterATap; ++frames) Frame(frame);
+        Longest longest;
         const auto measure = [&] {
             const auto [logic, drawing] = Frame(frame);
-            longest = std::max(longest, logic + drawing);
+            if (logic + drawing > longest.frame) longest = {logic + drawing, logic};
         };
         Input::PressTouch(0, point);
         measure();
         Input::ReleaseTouch(0, point);
         for (int frames = 0; frames < FramesAfterATap; ++frames) measure();
         return longest;
+    }
+
+    /// By the bar's home button, past whatever a page puts up on its first visit.
+    void GoHome() {
+        constexpr int MostSteps = 12;
+        for (int step = 0; step < MostSteps && player.TopView() != "home_page"; ++step) {
+            player.CanTap("homeButton") ? player.Tap("homeButton") : player.Back();
+            player.Wait(0.5f);
+        }
+        player.SettleAtHome();
     }
 
     void EnterRound() {
@@ -95,14 +113,20 @@ struct Game {
 
     /// One fish, and then the clock runs out; up to the result's buttons.
     void FinishRound() {
-        angler.CatchFish();
+        try {
+            angler.CatchFish();
+        } catch (const DriverFailure&) {
+            // Lost: the round ends all the same.
+        }
         const std::vector<std::string> buttons{"fighting_broadcast_page/continueButton",
                                                "rouletteController/startButton",
                                                "receive_reward_popup/okButton",
                                                "confirmRewardButton",
                                                "level_up_popup/closeButton",
                                                "rate_popup/closeButton",
-                                               "mission_notification_popup/confirmButton"};
+                                               "mission_notification_popup/confirmButton",
+                                               "fishing_failure_popup/retryButton",
+                                               "broadcast_round_failure_popup/closeButton"};
         bool isTimeOver = false;
         player.WaitUntil(
             [&] {
@@ -141,10 +165,13 @@ void BaselineThreeLayers(benchmark::State& state) {
     Frames(state, frame);
 }
 
-void Home(benchmark::State& state) {
+/// With the 3D scene's edges smoothed, and without, as a machine that cannot keep up draws it.
+void Home(benchmark::State& state, bool smoothEdges) {
     Game& game = TheGame();
+    RenderSettings::Current().SmoothEdges = smoothEdges;
     game.player.Wait(1);
     Frames(state, game.frame);
+    RenderSettings::Current().SmoothEdges = true;
 }
 
 void PagesOpening(benchmark::State& state) {
@@ -163,11 +190,11 @@ void PagesOpening(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
         for (const auto& [page, taps] : pages) {
             for (size_t tap = 0; tap + 1 < taps.size(); ++tap) game.player.Tap(taps[tap]);
-            const double frame = game.LongestFrameAfterTapping(taps.back());
-            state.counters[page + " ms"] = frame;
-            longest = std::max(longest, frame);
-            game.player.Tap("homeButton");
-            game.player.SettleAtHome();
+            const auto frame = game.LongestFrameAfterTapping(taps.back());
+            state.counters[page + " ms"] = frame.frame;
+            state.counters[page + " logic ms"] = frame.logic;
+            longest = std::max(longest, frame.frame);
+            game.GoHome();
         }
     }
     state.counters["longest ms"] = longest;
@@ -184,8 +211,11 @@ void FightPage(benchmark::State& state) {
         size_t frames = 0;
         while (frames < FightFrames) {
             game.Hook();
-            while (game.angler.IsFighting()) {
-                const auto [reeling, drawing] = Frame(game.frame, [&] { game.angler.ReelOneFrame(); });
+            // The angler's reading of the gauge is no part of the frame.
+            for (bool held = true; game.angler.IsFighting();) {
+                held = game.angler.Tension() < (held ? 0.85f : 0.55f);
+                game.angler.SetReelHeld(held);
+                const auto [reeling, drawing] = Frame(game.frame);
                 logic += reeling;
                 total += reeling + drawing;
                 ++frames;
@@ -203,7 +233,7 @@ void FightPage(benchmark::State& state) {
     }
     game.FinishRound();
     player.Tap("broadcast_round_result_popup/homeButton");
-    player.SettleAtHome();
+    game.GoHome();
 }
 
 void MemoryOverRounds(benchmark::State& state) {
@@ -227,7 +257,8 @@ void MemoryOverRounds(benchmark::State& state) {
 }
 
 BENCHMARK(BaselineThreeLayers)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Home)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Home, SmoothEdges, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Home, PlainEdges, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FightPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(PagesOpening)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(MemoryOverRounds)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
