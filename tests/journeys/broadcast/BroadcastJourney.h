@@ -16,6 +16,15 @@ namespace Testing {
 
 using namespace Lurewick;
 
+/// From the fishing-ready page into the fight, past the round's intro if it has one.
+inline void StartRound(Driver& player) {
+    player.Tap("startButton");
+    player.WaitUntil([&] { return player.Sees("episode_direction_page") || player.Sees("fighting_broadcast_page"); },
+                     "the intro or the fight");
+    if (player.Sees("episode_direction_page")) player.Tap("episode_direction_page/skipButton");
+    player.WaitForView("fighting_broadcast_page");
+}
+
 /// A journey that begins on the broadcast page.
 class BroadcastJourney : public ::testing::Test {
 protected:

@@ -16,12 +16,7 @@ protected:
 
     void EnterRound() {
         GetReady();
-        player.Tap("startButton");
-        player.WaitUntil(
-            [&] { return player.Sees("episode_direction_page") || player.Sees("fighting_broadcast_page"); },
-            "the intro or the fight");
-        if (player.Sees("episode_direction_page")) player.Tap("episode_direction_page/skipButton");
-        player.WaitForView("fighting_broadcast_page");
+        StartRound(player);
     }
     /// Up to the overlay's buttons.
     void LandFish() {

@@ -27,14 +27,14 @@ void Angler::CatchFish() {
         throw DriverFailure("Lost the fish: " + _player.Text("contentText"));
 }
 
+bool Angler::CanCast() const {
+    const GameObject* reel = _player.Find("reelCenterAnimation");
+    const GameObject* top = reel ? Ui::TopAt(MiddleOf(reel)) : nullptr;
+    return top && top->Name() == "reelEventTrigger";
+}
+
 void Angler::WaitForReel() {
-    _player.WaitUntil(
-        [this] {
-            const GameObject* reel = _player.Find("reelCenterAnimation");
-            const GameObject* top = reel ? Ui::TopAt(MiddleOf(reel)) : nullptr;
-            return top && top->Name() == "reelEventTrigger";
-        },
-        "the reel button");
+    _player.WaitUntil([this] { return CanCast(); }, "the reel button");
 }
 
 void Angler::Cast() {

@@ -32,6 +32,8 @@ public:
     /// With a finger of its own, so that the player's taps and drags may go on beside it.
     void SetReelHeld(bool held);
     bool IsFighting() const { return _player.Sees("pinImage"); }
+    /// Whether the reel button is there to cast with.
+    bool CanCast() const;
     /// From 0 to 1, as the gauge shows it.
     float Tension() const;
 

@@ -1,0 +1,267 @@
+// The whole game against the real server, drawn at 1280x720: a frame of the home page and of a fight beside three
+// blended layers over the whole screen, the longest frame while each page opens, and the resident memory over fifty
+// rounds. The budgets: 2.5 and 3 times the baseline, game logic under 1 ms a frame, no frame over 50 ms, and 350 MB
+// that stay flat.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "engine/assets/Template.h"
+#include "engine/input/Input.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/RectTransform.h"
+#include "fighting/controls/FightingPlayTimerController.h"
+#include "tests/journeys/broadcast/BroadcastJourney.h"
+#include "tests/support/game/Angler.h"
+#include "tests/support/game/Journey.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using Clock = std::chrono::steady_clock;
+
+constexpr int Rounds = 50;
+constexpr int FramesAfterATap = 120;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void StepOnce() { Runtime::Step(); }
+
+/// Game logic, then drawing and waiting for it; in milliseconds.
+std::pair<double, double> Frame(const RenderTexture& into, const std::function<void()>& step = StepOnce) {
+    const auto start = Clock::now();
+    step();
+    const double logic = MillisecondsSince(start);
+    Renderer::DrawFrame(into.Target());
+    glFinish();
+    return {logic, MillisecondsSince(start) - logic};
+}
+
+void Frames(benchmark::State& state, const RenderTexture& into, const std::function<void()>& step = StepOnce) {
+    // The first frames fill the atlas and upload the scene.
+    constexpr int WarmUp = 60;
+    for (int frame = 0; frame < WarmUp; ++frame) Frame(into, step);
+    double logic = 0;
+    for ([[maybe_unused]] const auto iteration : state) logic += Frame(into, step).first;
+    state.counters["logic ms"] = logic / static_cast<double>(state.iterations());
+}
+
+/// One game for all but the baseline, since starting it is what takes time.
+struct Game {
+    Game() {
+        player.PhotographsViews = false;
+        player.StartAt(Lurewick::Page::Home, {"currency,Energy,999", "goal_fish_only"});
+    }
+
+    /// The longest frame from the touch on, the frames of the touch included.
+    struct Longest {
+        double frame = 0, logic = 0;
+    };
+    Longest LongestFrameAfterTapping(const std::string& selector) {
+        const Vector2 point = RectTransform::Of(player.WaitFor(selector))->ScreenRect().Center();
+        // Drawn, as every frame on a device is: the first frame drawn after undrawn ones catches up on their work.
+        for (int frames = 0; frames < FramesAfterATap; ++frames) Frame(frame);
+        Longest longest;
+        const auto measure = [&] {
+            const auto [logic, drawing] = Frame(frame);
+            if (logic + drawing > longest.frame) longest = {logic + drawing, logic};
+        };
+        Input::PressTouch(0, point);
+        measure();
+        Input::ReleaseTouch(0, point);
+        for (int frames = 0; frames < FramesAfterATap; ++frames) measure();
+        return longest;
+    }
+
+    /// By the bar's home button, past whatever a page puts up on its first visit.
+    void GoHome() {
+        constexpr int MostSteps = 12;
+        for (int step = 0; step < MostSteps && player.TopView() != "home_page"; ++step) {
+            player.CanTap("homeButton") ? player.Tap("homeButton") : player.Back();
+            player.Wait(0.5f);
+        }
+        player.SettleAtHome();
+    }
+
+    void EnterRound() {
+        player.Tap("campaignButton");
+        player.Tap("readyButton");
+        StartRound(player);
+    }
+
+    void Hook() {
+        angler.Cast();
+        angler.Hook();
+        player.WaitFor("pinImage");
+    }
+
+    /// One fish, and then the clock runs out; up to the result's buttons.
+    void FinishRound() {
+        try {
+            angler.CatchFish();
+        } catch (const DriverFailure&) {
+            // Lost: the round ends all the same.
+        }
+        const std::vector<std::string> buttons{"fighting_broadcast_page/continueButton",
+                                               "rouletteController/startButton",
+                                               "receive_reward_popup/okButton",
+                                               "confirmRewardButton",
+                                               "level_up_popup/closeButton",
+                                               "rate_popup/closeButton",
+                                               "mission_notification_popup/confirmButton",
+                                               "fishing_failure_popup/retryButton",
+                                               "broadcast_round_failure_popup/closeButton"};
+        bool isTimeOver = false;
+        player.WaitUntil(
+            [&] {
+                if (player.TopView() == "broadcast_round_result_popup" && player.CanTap("retryButton")) return true;
+                if (!isTimeOver && player.CanTap("pauseButton")) {
+                    Resolve<Lurewick::Fighting::FightingPlayTimerController>().SetCheatTimeOver();
+                    isTimeOver = true;
+                }
+                for (const std::string& button : buttons) {
+                    if (player.CanTap(button)) {
+                        player.Tap(button);
+                        break;
+                    }
+                }
+                return false;
+            },
+            "the round's result", 120);
+    }
+
+    ServerProcess server;
+    GamePlayer player{server};
+    Angler angler{player};
+    RenderTexture frame{1280, 720};
+};
+
+Game& TheGame() {
+    static Game game;
+    return game;
+}
+
+void BaselineThreeLayers(benchmark::State& state) {
+    const Runtime runtime;
+    Template::FromXml(R"(<canvas><box fill="ink 0.5"/><box fill="aqua 0.5"/><box fill="gold 0.5"/></canvas>)")
+        ->Instantiate(nullptr);
+    const RenderTexture frame(1280, 720);
+    Frames(state, frame);
+}
+
+/// With the 3D scene's edges smoothed, and without, as a machine that cannot keep up draws it.
+void Home(benchmark::State& state, bool smoothEdges) {
+    Game& game = TheGame();
+    RenderSettings::Current().SmoothEdges = smoothEdges;
+    game.player.Wait(1);
+    Frames(state, game.frame);
+    RenderSettings::Current().SmoothEdges = true;
+}
+
+void PagesOpening(benchmark::State& state) {
+    Game& game = TheGame();
+    const std::vector<std::pair<std::string, std::vector<std::string>>> pages{
+        {"broadcast", {"campaignButton"}},
+        {"mailbox", {"mailBoxButton"}},
+        {"missions", {"missionButton"}},
+        {"gear", {"menuButton", "inventoryButton"}},
+        {"training", {"menuButton", "trainingButton"}},
+        {"supporters", {"menuButton", "supporterButton"}},
+        {"collection", {"menuButton", "fishBookButton"}},
+        {"cooking", {"menuButton", "cookingButton"}},
+        {"shop", {"menuButton", "shopButton"}}};
+    double longest = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        for (const auto& [page, taps] : pages) {
+            for (size_t tap = 0; tap + 1 < taps.size(); ++tap) game.player.Tap(taps[tap]);
+            const auto frame = game.LongestFrameAfterTapping(taps.back());
+            state.counters[page + " ms"] = frame.frame;
+            state.counters[page + " logic ms"] = frame.logic;
+            longest = std::max(longest, frame.frame);
+            game.GoHome();
+        }
+    }
+    state.counters["longest ms"] = longest;
+}
+
+/// Frames of whole fights, one fish after another; the time is that of the average frame.
+void FightPage(benchmark::State& state) {
+    constexpr size_t FightFrames = 1200;
+    Game& game = TheGame();
+    GamePlayer& player = game.player;
+    game.EnterRound();
+    for ([[maybe_unused]] const auto iteration : state) {
+        double logic = 0, total = 0;
+        size_t frames = 0;
+        while (frames < FightFrames) {
+            game.Hook();
+            // The angler's reading of the gauge is no part of the frame.
+            for (bool held = true; game.angler.IsFighting();) {
+                held = game.angler.Tension() < (held ? 0.85f : 0.55f);
+                game.angler.SetReelHeld(held);
+                const auto [reeling, drawing] = Frame(game.frame);
+                logic += reeling;
+                total += reeling + drawing;
+                ++frames;
+            }
+            game.angler.SetReelHeld(false);
+            // Landed, or lost.
+            const std::string landed = "fighting_broadcast_page/continueButton",
+                              lost = "fishing_failure_popup/retryButton";
+            player.WaitUntil([&] { return player.CanTap(landed) || player.CanTap(lost); }, "the catch");
+            player.Tap(player.CanTap(landed) ? landed : lost);
+        }
+        state.SetIterationTime(total / static_cast<double>(frames) / 1000);
+        state.counters["logic ms"] = logic / static_cast<double>(frames);
+        state.counters["frames"] = static_cast<double>(frames);
+    }
+    game.FinishRound();
+    player.Tap("broadcast_round_result_popup/homeButton");
+    game.GoHome();
+}
+
+void MemoryOverRounds(benchmark::State& state) {
+    Game& game = TheGame();
+    for ([[maybe_unused]] const auto iteration : state) {
+        game.EnterRound();
+        std::vector<double> resident;
+        for (int round = 1; round <= Rounds; ++round) {
+            game.FinishRound();
+            resident.push_back(ResidentMegabytes());
+            if (round < Rounds) {
+                game.player.Tap("retryButton");
+                game.player.WaitForView("fighting_broadcast_page");
+            }
+        }
+        state.counters["MB after 1"] = resident.front();
+        state.counters["MB after 10"] = resident[9];
+        state.counters["MB after 50"] = resident.back();
+        state.counters["MB most"] = *std::ranges::max_element(resident);
+    }
+}
+
+BENCHMARK(BaselineThreeLayers)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Home, SmoothEdges, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Home, PlainEdges, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FightPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(PagesOpening)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(MemoryOverRounds)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+}  // namespace Testing
