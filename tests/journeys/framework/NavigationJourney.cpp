@@ -59,9 +59,7 @@ TEST_F(Journey, APageAndTwoPopupsUnwindOneAtATimeAndAShortPriceLeadsToTheShop) {
     player.Tap("resetButton");
     player.Tap("actionButton");
     player.Tap("message_popup/okButton");
-    // Until the shop has a screen of its own, the navigation says so in place of showing it.
-    player.WaitUntil([&] { return player.Sees("shop_page") || player.SeesText("This screen is not available yet."); },
-                     "the shop");
+    player.WaitForView("shop_page");
     player.WaitUntilGone("consume_currency_popup");
 }
 
