@@ -168,7 +168,8 @@ void TreeNavigation::BeginLazyNetworkProgress() {
     constexpr float SpinnerDelay = 1;
     if (_isHardWorkingNetworkProgress) return;
     ShowNetworkProgress(true, false);
-    _lazySpinner = Timer::After(SpinnerDelay, this, [this] { SetNetworkProgressImage(true); });
+    // Unscaled: a request sent from a pause popup still shows that it waits.
+    _lazySpinner = Timer::After(SpinnerDelay, this, [this] { SetNetworkProgressImage(true); }, TimeMode::Unscaled);
 }
 
 void TreeNavigation::EndLazyNetworkProgress() {

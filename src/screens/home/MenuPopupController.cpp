@@ -159,8 +159,9 @@ void MenuPopupController::SlideEntriesIn() {
         KillTweens(entry);
         rect->SetAnchoredPosition({position++ < EntriesFromTheLeft ? -MoveAnimationAmount : MoveAnimationAmount, 0});
         entry->SetAlpha(0);
-        TweenAnchoredPosition(rect, Vector2(0), AnimationDuration).SetDelay(delay);
-        TweenFade(entry, 1, AnimationDuration).SetDelay(delay);
+        // Unscaled: the menu also opens over a paused game.
+        TweenAnchoredPosition(rect, Vector2(0), AnimationDuration).SetDelay(delay).SetUnscaled();
+        TweenFade(entry, 1, AnimationDuration).SetDelay(delay).SetUnscaled();
     }
 }
 

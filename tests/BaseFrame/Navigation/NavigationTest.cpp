@@ -313,6 +313,7 @@ TEST_F(NavigationTest, ASceneChangeDropsViewsLocksAndWhateverWasOpening) {
 }
 
 TEST_F(NavigationTest, TheLazySpinnerWaitsASecondAndTheHardOneOverrulesIt) {
+    Util::PauseTime();  // as a pause popup leaves it: the wait is real time
     Navigation().BeginLazyNetworkProgress();
     player.Wait(0.9f);
     EXPECT_FALSE(player.CanTap("go") || player.Sees("networkProgressImageObject"));

@@ -2,6 +2,8 @@
 #include "app/bundle/GameConfig.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "net/packet/records/MailPackets.h"
 #include "tests/support/game/Journey.h"
@@ -57,9 +59,7 @@ TEST_F(Journey, APageAndTwoPopupsUnwindOneAtATimeAndAShortPriceLeadsToTheShop) {
     player.Tap("resetButton");
     player.Tap("actionButton");
     player.Tap("message_popup/okButton");
-    // Until the shop has a screen of its own, the navigation says so in place of showing it.
-    player.WaitUntil([&] { return player.Sees("shop_page") || player.SeesText("This screen is not available yet."); },
-                     "the shop");
+    player.WaitForView("shop_page");
     player.WaitUntilGone("consume_currency_popup");
 }
 
@@ -77,10 +77,19 @@ TEST_F(Journey, ARefusedPageRequestLeavesTheGameUsableAndPopupsAnswerWithTimePau
     player.Tap("backButton");
     player.WaitUntil([&] { return player.TopView() == "home_page"; }, "home again");
 
+    // Paused as a pause popup pauses it: the menu's entries still come in, and the popups still answer.
+    BaseFrame::Util::PauseTime();
     player.Tap("menuButton");
+    player.WaitForView("menu_popup");
+    player.Wait(1);
+    for (const char* entry : {"settingButton", "trainingButton", "shopButton"}) {
+        const auto* group = player.WaitFor(entry)->GetComponent<Engine::CanvasGroup>();
+        EXPECT_EQ(group->Alpha(), 1) << entry;
+        EXPECT_EQ(Engine::RectTransform::Of(group->GetGameObject())->AnchoredPosition(), Engine::Vector2(0)) << entry;
+    }
+    player.Screenshot("menu_popup_paused");
     player.Tap("settingButton");
     player.WaitForView("setting_popup");
-    BaseFrame::Util::PauseTime();
     player.Tap("accountTab");
     player.Tap("languageBtn");
     player.WaitForView("change_language_popup");
