@@ -19,7 +19,7 @@
 #include "screens/ads/AdvertisementsDetail.h"
 #include "screens/ads/AdvertisementsViewModel.h"
 #include "screens/cooking/CookingViewModel.h"
-#include "screens/gear/GearCells.h"
+#include "screens/gear/ShowEquipmentDisplayController.h"
 #include "screens/shop/ShopViewModel.h"
 #include "screens/supporter/SupporterViewModel.h"
 
@@ -89,8 +89,10 @@ class ShopPurchaseInfoPopup : public PopupController {
         PopupController::OnCreate();
         OnClick(PucharseBtn, this, Fx::fx_btn_sub, &Self::OnPurchaseButton_Click);
         OnClick(FreeBtn, this, Fx::fx_btn_sub, &Self::OnPurchaseButton_Click);
-        OnClick(showEquipmentButton, this, Fx::fx_btn_sub,
-                [this] { FlowNavigationHelper::PushPopup(Popup::EquipmentInfo, {{"equip_model", _shopItemModel}}); });
+        showEquipmentDisplay->onClick.Subscribe(this, [this] {
+            AudioHelper::Play(Fx::fx_btn_sub);
+            FlowNavigationHelper::PushPopup(Popup::EquipmentInfo, {{"equip_model", _shopItemModel}});
+        });
         OnClick(adsButton->button, this, Fx::fx_btn_common, &Self::AdsView_Click);
         OnClick(percentageGuideObj, this, Fx::fx_btn_common, OpenBoxRates);
     }
@@ -100,6 +102,19 @@ class ShopPurchaseInfoPopup : public PopupController {
         PopupController::OnClickClose();
     }
 
+    /// A gear product turns in 3D before the popup shows.
+    Task<> OnPrepareAsync(Parameters parameters) override {
+        co_await PopupController::OnPrepareAsync(parameters);
+        _shopModel = parameters.GetValue<ShopModelPtr>("shopModel");
+        if (Row()->ProductType != RewardType::Gear) co_return;
+        const Gear* gear = Gear::Manager.GetItemByIndex(Special() ? Special()->RewardItemIdx : Row()->ProductIndex);
+        _shopItemModel = std::make_shared<ItemModel>(0, gear->Index, gear->Lv, 0, false, false, false);
+        // A hidden preview draws nothing, and the popup is reused after products without one.
+        showEquipmentDisplay->SetActive(true);
+        co_await showEquipmentDisplay->DisplayEquipment(ShowEquipmentDisplayController::CallPageType::ShopInformation,
+                                                        gear);
+    }
+
     void OnPush(Parameters parameters) override {
         PopupController::OnPush(parameters);
         _shopModel = parameters.GetValue<ShopModelPtr>("shopModel");
@@ -107,6 +122,7 @@ class ShopPurchaseInfoPopup : public PopupController {
     }
 
     void OnPop() override {
+        showEquipmentDisplay->DeInitialize();
         adsButton->InitializeDirection();
         PopupController::OnPop();
         TimeCheckHelper::RemoveTimeCheckEvent(AdKey(), this);
@@ -122,12 +138,10 @@ class ShopPurchaseInfoPopup : public PopupController {
         const Shop* row = Row();
         tagText->SetText(FromUI(row->TagTerm));
         const bool isGear = row->ProductType == RewardType::Gear;
-        showEquipmentButton->SetActive(isGear);
+        showEquipmentDisplay->SetActive(isGear);
         singleImage->SetActive(!isGear);
         if (isGear) {
-            const Gear* gear = Gear::Manager.GetItemByIndex(Special() ? Special()->RewardItemIdx : row->ProductIndex);
-            _shopItemModel = std::make_shared<ItemModel>(0, gear->Index, gear->Lv, 0, false, false, false);
-            showEquipmentDisplay->SetCell(gear);
+            // The preview was readied before the push.
         } else if (Special()) {
             ResourcesLoadHelper::LoadShopIconAsync(
                 Consumable::Manager.GetItemByIndex(Special()->RewardItemIdx)->IconName, singleImage.Get());
@@ -298,8 +312,7 @@ class ShopPurchaseInfoPopup : public PopupController {
         co_await FlowNavigationHelper::Pop();
     }
 
-    Ref<EquipmentCellBaseController> showEquipmentDisplay;
-    Ref<Button> showEquipmentButton;
+    Ref<ShowEquipmentDisplayController> showEquipmentDisplay;
     Ref<Image> singleImage;
     Ref<Text> tagText;
     Ref<GameObject> DescObj;
@@ -322,9 +335,9 @@ class ShopPurchaseInfoPopup : public PopupController {
 };
 
 DESCRIBE(ShopPurchaseInfoPopup, PopupController) {
-    BIND(showEquipmentDisplay, showEquipmentButton, singleImage, tagText, DescObj, Name, ProductIntroductionText,
-         percentageGuideObj, PucharseBtn, FreeBtn, costText, payUnitText, nonePayImage, AccountAndGlobalLimitObj,
-         AccountAndGlobalLimitText, adsButton);
+    BIND(showEquipmentDisplay, singleImage, tagText, DescObj, Name, ProductIntroductionText, percentageGuideObj,
+         PucharseBtn, FreeBtn, costText, payUnitText, nonePayImage, AccountAndGlobalLimitObj, AccountAndGlobalLimitText,
+         adsButton);
 }
 
 /// Shows a cooking material before it is bought. Parameter: "cookShopModel".

@@ -3,6 +3,7 @@
 #include "app/common/LocalizeHelper.h"
 #include "model/ItemViewModel.h"
 #include "model/PlayerViewModel.h"
+#include "screens/home/Recommendations.h"
 #include "screens/mail/MailViewModel.h"
 #include "screens/seasonpass/SeasonPassViewModel.h"
 #include "screens/shop/ShopViewModel.h"
@@ -15,7 +16,8 @@ using namespace Lurewick;
 using Engine::Resolve;
 using Engine::TimeSpan;
 
-constexpr int ChilliCocoa = 11100501, ProTackleBox = 11100402, PearlPouch = 11100101;
+constexpr int ChilliCocoa = 11100501, ProTackleBox = 11100402, PearlPouch = 11100101, TackleBox = 11100401;
+constexpr int RodOfTheDay = 11100201, McInvitation = 11100203;
 constexpr int VoyageI = 11100314, VoyageII = 11100315, VoyageIII = 11100316;
 enum Tab { Featured, Currency, Specials, Gear, Boosts, Kitchen };
 
@@ -331,6 +333,134 @@ TEST_F(Shop, TheEventPackagesListEachCategoryAndSellAtTheStore) {
         "the package");
     player.WaitForView("recommend_event_popup");
     EXPECT_TRUE(player.Sees("product11100601"));
+}
+
+TEST_F(Shop, ABoxDrawnAgainFromTheRevealIsPaidAndDeliveredEachTime) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "currency,Gold,7000"});
+    const auto owned = [] { return static_cast<int>(Resolve<ItemViewModel>().HaveItems().size()); };
+    const int gear = owned(), mails = Resolve<MailViewModel>().TotalMailCount();
+    OpenTab(Gear);
+    player.Tap(Cell(TackleBox) + "/purchaseBtn");
+    player.Tap("shop_information_popup/PucharseBtn");
+    player.WaitForView("equipment_gacha_popup");
+    player.Tap("DrawAgainButton", 30);
+    player.Tap("message_popup/okButton");
+    player.WaitUntil([] { return Gold() == 1000; }, "the second price");
+    player.WaitFor("DrawAgainButton", 30);
+    EXPECT_EQ(owned(), gear + 2);
+    EXPECT_EQ(Resolve<MailViewModel>().TotalMailCount(), mails);
+    // Too little gold is told, and nothing is drawn.
+    player.Tap("DrawAgainButton");
+    player.WaitFor("message_popup");
+    player.Tap("message_popup/okButton");
+    EXPECT_EQ(owned(), gear + 2);
+    player.Tap("equipment_gacha_popup/closeButton");
+    player.WaitForView("shop_page");
+}
+
+TEST_F(Shop, ASpecialRodTurnsBeforeItIsBoughtAndThenSellsOut) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "currency,Gold,20000"});
+    const int gear = static_cast<int>(Resolve<ItemViewModel>().HaveItems().size());
+    OpenTab(Specials);
+    // The popup is reused: after a product shown by its icon, the rod still turns.
+    player.Tap(Cell(McInvitation) + "/purchaseBtn");
+    player.WaitForView("shop_information_popup");
+    EXPECT_FALSE(player.Sees("showEquipmentDisplay"));
+    player.Tap("shop_information_popup/closeButton");
+    player.WaitForView("shop_page");
+    player.ScrollTo("scroller", Cell(RodOfTheDay));
+    player.Tap(Cell(RodOfTheDay) + "/purchaseBtn");
+    player.WaitForView("shop_information_popup");
+    EXPECT_TRUE(player.Sees("showEquipmentDisplay/targetImage"));
+    EXPECT_FALSE(player.Sees("singleImage"));
+    player.Wait(1.5f);
+    player.Screenshot("shop_information_popup_special_rod");
+    player.Tap("PucharseBtn");
+    player.WaitForView("receive_reward_popup");
+    EXPECT_EQ(Gold(), 8000);
+    EXPECT_EQ(static_cast<int>(Resolve<ItemViewModel>().HaveItems().size()), gear + 1);
+    player.Tap("receive_reward_popup/okButton");
+    player.WaitForView("shop_page");
+    player.WaitFor(Cell(RodOfTheDay) + "/soldOutOjb");
+    EXPECT_FALSE(player.CanTap(Cell(RodOfTheDay) + "/purchaseBtn"));
+}
+
+TEST_F(Shop, TheBroadcastRecommendationBuysTheNextVoyageAtOnce) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    const auto offer = [] { Recommendations::OfferContinuousProduct(); };
+    // A guest is told to link an account, and nothing is sold.
+    offer();
+    player.WaitForView("inapp_recommend_popup");
+    EXPECT_THAT(player.Text("directShopText"), ::testing::StartsWith("₩ "));
+    player.Tap("directShopBtn");
+    player.Tap("message_popup/okButton");
+    player.WaitForView("inapp_recommend_popup");
+    EXPECT_EQ(Resolve<ShopViewModel>().IsPossibleToBuyRecommend(), std::pair(true, VoyageI));
+    player.Back();
+    player.SettleAtHome();
+
+    LinkAccount();
+    const int mails = Resolve<MailViewModel>().TotalMailCount();
+    offer();
+    player.WaitForView("inapp_recommend_popup");
+    player.Wait(0.5f);
+    player.Screenshot("inapp_recommend_popup_broadcast");
+    player.Tap("directShopBtn");
+    player.Tap("sheetConfirmButton");
+    player.WaitUntil([&] { return player.TopView() != "inapp_recommend_popup"; }, "the popup to close");
+    EXPECT_GE(Resolve<MailViewModel>().TotalMailCount(), mails);
+    // The next offer is the chain's next step.
+    EXPECT_EQ(Resolve<ShopViewModel>().IsPossibleToBuyRecommend(), std::pair(true, VoyageII));
+}
+
+class PassPurchase : public Shop {
+protected:
+    void SetUp() override {
+        Shop::SetUp();
+        player.StartAt(Page::Home, {"finish_tutorial_missions", "pass_points,120"});
+        LinkAccount();
+        player.Tap("seasonPassBtn");
+        player.WaitForView("season_pass_popup");
+    }
+    static SeasonPassDataSet& Pass() { return *Resolve<SeasonPassViewModel>().data; }
+    void Buy(const char* button) {
+        player.Tap("seasonPassBuyBtn");
+        player.WaitForView("season_pass_buy_popup");
+        player.Tap(button);
+        player.Tap("sheetConfirmButton");
+        player.WaitForView("season_pass_popup");
+        player.Wait(0.5f);
+    }
+};
+
+TEST_F(PassPurchase, GoldBoughtOutrightOpensThePaidTrack) {
+    Buy("goldBuyBtn");
+    EXPECT_TRUE(Pass().isBuyGold);
+    EXPECT_FALSE(Pass().isBuySilver);
+    player.Tap("rewardList/payedRewardBtn");
+    player.WaitUntil([] { return Pass().payRewardStep == 1; }, "the first paid step");
+    player.Restart();
+    EXPECT_TRUE(Pass().isBuyGold);
+    EXPECT_EQ(Pass().payRewardStep, 1);
+}
+
+TEST_F(PassPurchase, SilverIsUpgradedToGoldAndNeitherIsSoldTwice) {
+    Buy("silverBuyBtn");
+    ASSERT_TRUE(Pass().isBuySilver);
+    EXPECT_FALSE(Pass().isBuyGold);
+    player.Tap("seasonPassBuyBtn");
+    player.WaitForView("season_pass_buy_popup");
+    EXPECT_FALSE(player.CanTap("silverBuyBtn"));
+    player.Wait(3);  // past the headline of the purchase
+    player.Screenshot("season_pass_buy_popup_upgrade");
+    player.Back();
+    Buy("goldBuyBtn");
+    EXPECT_TRUE(Pass().isBuyGold);
+    // Gold holds everything: the pass offers nothing more to buy.
+    EXPECT_FALSE(player.CanTap("seasonPassBuyBtn"));
+    player.Restart();
+    EXPECT_TRUE(Pass().isBuySilver);
+    EXPECT_TRUE(Pass().isBuyGold);
 }
 
 }  // namespace
