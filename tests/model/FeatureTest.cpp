@@ -192,6 +192,30 @@ TEST_F(StateTest, UnusualAnswersAreTakenInStride) {
     for (const int place : {0, 5, -1}) EXPECT_EQ(MatchViewModel::GetRankPointChange(place), 0) << place;
 }
 
+TEST_F(StateTest, AHomeEventDotThePlayerUsedReturnsOnlyWithTheNextGameDay) {
+    Start();
+    const auto shown = [] {
+        const NoticeViewModel& notices = Notices();
+        EXPECT_EQ(notices.NavigationNoticeCount.Value(), std::ssize(notices.AlarmTypes));
+        return Lists::Contains(notices.AlarmTypes, AlarmType::CookingExpBonus);
+    };
+    Notices().ActiveCookingExpEventNotice();
+    EXPECT_TRUE(shown());
+    Notices().SetCookingExpEventNotice(false);  // a meal at noon
+    EXPECT_FALSE(shown());
+
+    // The dismissal is kept, and the game day only turns at four in the morning.
+    player.Restart();
+    Notices().SetCookingExpEventNotice(true);
+    EXPECT_FALSE(shown());
+    player.AdvanceClock(TimeSpan::FromHours(15) + TimeSpan::FromMinutes(59));
+    Notices().SetCookingExpEventNotice(true);
+    EXPECT_FALSE(shown());
+    player.AdvanceClock(TimeSpan::FromMinutes(2));
+    Notices().SetCookingExpEventNotice(true);
+    EXPECT_TRUE(shown());
+}
+
 TEST_F(StateTest, GuestsFromASaveFileAreKnownDistinctAndAtMostFour) {
     using enum SupporterType;
     Start();

@@ -77,5 +77,50 @@ TEST_F(StateTest, MissionsOfNewerTablesAreLeftOutAndOffersFillOnlyTheSlots) {
     EXPECT_FALSE(Missions().GetDailyMissionModels().empty());
 }
 
+TEST_F(StateTest, AnOfferTakesAFreeOrLapsedSlotAndIsDroppedWhenNoneIsLeft) {
+    constexpr int First = 40400001, Accepted = 40400002, Third = 40400003, Fourth = 40400004, Late = 40400005;
+    Start({"finish_tutorial_missions"});
+    const auto shown = [](const AccidentalMissionModelPtr& slot) { return slot->Row ? slot->Row->Index : 0; };
+    ASSERT_THAT(Lists::Map(Missions().GetCurrentAccidentalMissionModels(), shown), ElementsAre(0, 0, 0, 0));
+    const auto offer = [](int index, TimeSpan lasts) {
+        return Missions().AddAccidentalMission({.mission_index = index, .expire_date = NetworkService::Now() + lasts});
+    };
+    const auto newOffer = [] { return Notices().MissionNoticeModel().NewAccidentalMission; };
+
+    EXPECT_EQ(offer(99999999, TimeSpan::FromHours(1)), nullptr);
+    EXPECT_FALSE(newOffer());
+    ASSERT_NE(offer(First, TimeSpan::FromMinutes(1)), nullptr);
+    EXPECT_TRUE(newOffer());
+    // An accepted mission is the player's until it ends, whatever the offer's time.
+    offer(Accepted, TimeSpan::FromMinutes(1))->SetStatusToProgress();
+    offer(Third, TimeSpan::FromHours(1));
+    offer(Fourth, TimeSpan::FromHours(1));
+    EXPECT_EQ(offer(Late, TimeSpan::FromHours(1)), nullptr);
+
+    player.AdvanceClock(TimeSpan::FromMinutes(2));
+    const AccidentalMissionModelPtr late = offer(Late, TimeSpan::FromHours(1));
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->Status, MissionStatus::Ready);
+    EXPECT_THAT(Lists::Map(Missions().GetCurrentAccidentalMissionModels(), shown),
+                ElementsAre(Late, Accepted, Third, Fourth));
+}
+
+TEST(MissionAchievements, OnlyTheListedStepsAreReportedToThePlatform) {
+    const auto check = [](MissionType type, int target, float second) {
+        Achievements row;
+        row.MissionType = type;
+        row.ConditionValue1 = target;
+        row.ConditionValue2 = second;
+        return MissionViewModel::CheckGoogleAchievements(&row);
+    };
+    EXPECT_TRUE(check(MissionType::LevelUp, 12, 0).first);
+    EXPECT_EQ(check(MissionType::LevelUp, 13, 0), std::pair(false, std::string()));
+    EXPECT_TRUE(check(MissionType::CatchFish, 16800, 0).first);
+    // The chapter books count by the second value, written without a fraction.
+    EXPECT_TRUE(check(MissionType::CompleteChapterBook, 0, 2.0f).first);
+    EXPECT_FALSE(check(MissionType::CompleteChapterBook, 2, 0).first);
+    EXPECT_FALSE(check(MissionType::CatchSmallFish, 100, 0).first);
+}
+
 }  // namespace
 }  // namespace Testing
