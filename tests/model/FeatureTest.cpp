@@ -1,6 +1,9 @@
+#include "MasterData/MatchTables.h"
+#include "app/common/LocalizeHelper.h"
 #include "engine/core/Lists.h"
 #include "modes/cooperation/CooperationViewModel.h"
 #include "modes/match/MatchViewModel.h"
+#include "modes/match/RankingUtil.h"
 #include "modes/tournament/TournamentViewModel.h"
 #include "platform/Analytics.h"
 #include "screens/avatar/AvatarViewModel.h"
@@ -214,6 +217,25 @@ TEST_F(StateTest, AHomeEventDotThePlayerUsedReturnsOnlyWithTheNextGameDay) {
     player.AdvanceClock(TimeSpan::FromMinutes(2));
     Notices().SetCookingExpEventNotice(true);
     EXPECT_TRUE(shown());
+}
+
+TEST_F(StateTest, RankPointsGiveTheirTierAndPlacesTheirBand) {
+    Start();
+    for (const Rank* tier : Rank::Manager) {
+        EXPECT_EQ(RankingUtil::GetRankByRankPoint(tier->Min), tier->RankType) << tier->Min;
+        EXPECT_EQ(RankingUtil::GetRankByRankPoint(tier->Max), tier->RankType) << tier->Max;
+    }
+    EXPECT_EQ(RankingUtil::GetRankByRankPoint(-5), Rank::Manager.Values().front()->RankType);
+    EXPECT_EQ(RankingUtil::GetRankByRankPoint(Rank::Manager.Values().back()->Max + 1),
+              Rank::Manager.Values().back()->RankType);
+
+    for (const auto [place, band] :
+         {std::pair(1, 0), {2, 1}, {10, 1}, {11, 2}, {50, 2}, {51, 3}, {100, 3}, {101, 4}, {1'000'000, 4}, {0, 4}}) {
+        EXPECT_EQ(RankingUtil::RankBoundaryIndex(place), band) << place;
+    }
+    EXPECT_THROW(RankingUtil::RankBoundaryIndex(-1), std::out_of_range);
+    EXPECT_EQ(RankingUtil::GetRankBoundaryString(0), "-");
+    EXPECT_EQ(RankingUtil::GetRankBoundaryString(11), LocalizeHelper::FromUI("SUI000260"));
 }
 
 TEST_F(StateTest, GuestsFromASaveFileAreKnownDistinctAndAtMostFour) {
