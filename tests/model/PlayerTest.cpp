@@ -1,6 +1,7 @@
 #include "engine/core/Lists.h"
 #include "model/BuffEffectionViewModel.h"
 #include "model/mission/MissionViewModel.h"
+#include "screens/treasure/TreasureBoxViewModel.h"
 #include "tests/model/StateTest.h"
 
 namespace Testing {
@@ -84,6 +85,26 @@ TEST_F(StateTest, TrainingOutlastsARestartAndRaisesTheStatAndTheSkillValue) {
     EXPECT_EQ(Status().Strength().Level, 2);
     EXPECT_NEAR(Status().UserStatusModel.SkillValue, untrained + 13 * 15, 0.01);
     EXPECT_FALSE(Notices().TrainingNoticeModelTotalState());
+}
+
+TEST_F(StateTest, FinishingEarlyCostsAPearlForEachTwoMinutesBegunAndATrainingNearItsEndIsFree) {
+    Start();
+    // The clock stands still so that the thresholds can be met exactly.
+    const DateTime now = DateTime::UtcNow();
+    WallClock::SetSource([now] { return now; });
+    for (const auto [seconds, price, free] :
+         {std::tuple(299, 3, true), {300, 3, false}, {119, 1, true}, {120, 2, true}}) {
+        Status().TrainingModel.CompleteTrainingTime = NetworkService::Now().AddSeconds(seconds);
+        EXPECT_EQ(Status().GetTrainingReducePrice(), price) << seconds;
+        EXPECT_EQ(Status().AvailImmediatelyTraining(), free) << seconds;
+    }
+    WallClock::SetSource({});
+
+    TreasureModel box;
+    for (const auto [seconds, price] : {std::pair(0.0, 0), {1.0, 1}, {120.0, 1}, {121.0, 2}, {3600.0, 30}}) {
+        box.RemainTime.Set(seconds);
+        EXPECT_EQ(box.GetOpenPrice(), price) << seconds;
+    }
 }
 
 TEST_F(StateTest, LevelsCurrenciesAndTheSkillFormulaGiveTheHandWorkedValues) {
