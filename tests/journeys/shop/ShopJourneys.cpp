@@ -1,3 +1,4 @@
+#include "BaseFrame/Navigation/TreeNavigation.h"
 #include "MasterData/CookingTables.h"
 #include "app/common/FlowNavigationHelper.h"
 #include "app/common/LocalizeHelper.h"
@@ -366,7 +367,9 @@ TEST_F(Shop, ASpecialRodTurnsBeforeItIsBoughtAndThenSellsOut) {
     player.Tap(Cell(McInvitation) + "/purchaseBtn");
     player.WaitForView("shop_information_popup");
     EXPECT_FALSE(player.Sees("showEquipmentDisplay"));
-    player.Tap("shop_information_popup/closeButton");
+    // The back key closes it too, once it has opened: while a popup opens, the key is not taken.
+    player.WaitUntil([] { return !BaseFrame::TreeNavigation::Instance().IsInTransition(); }, "the popup to open");
+    player.Back();
     player.WaitForView("shop_page");
     player.ScrollTo("scroller", Cell(RodOfTheDay));
     player.Tap(Cell(RodOfTheDay) + "/purchaseBtn");
