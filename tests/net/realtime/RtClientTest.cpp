@@ -5,6 +5,7 @@
 #include <asio/write.hpp>
 #include <thread>
 
+#include "net/zentrel/realtime/RealtimeEngine.h"
 #include "net/zentrel/realtime/RtCoreMessages.h"
 #include "net/zentrel/realtime/client/RtClient.h"
 
@@ -66,7 +67,7 @@ struct Player {
     std::vector<int> outcomes;
 };
 
-Bytes Framed(const MessageOut& message) {
+Bytes Framed(const auto& message) {
     MessageOut header;
     RtSendOnlySegments frame;
     RtMessageStreamHelpers::AddStreamHeader(header, RtSendOnlySegments(message), frame);
@@ -141,6 +142,119 @@ TEST(RealtimeClient, TheHandshakeGoesByTheBytesWhetherFramesComeSplitOrJoined) {
     EXPECT_THAT(player.outcomes, ElementsAreArray({RtStatusCodes::OK}));
     EXPECT_EQ(player.client->LocalLinkID(), LinkID{7});
     EXPECT_FALSE(player.client->IsPingingEnabled());
+    player.client->Disconnect(RtDisconnectOptions().SetGracefulDisconnectTimeout(0));
+    player.Await([&] { return player.client->IsNotConnected(); });
+    serving.join();
+}
+
+/// A server's end of the core service: what its proxy sends becomes one framed message.
+struct ServerSide : RtHostCore {
+    ServerSide() { BindProxy(proxy); }
+    bool IsServer() const override { return true; }
+    void ExpandSendToList(const LinkIDs& input, LinkIDs& output) const override { output = input; }
+    bool SendByRpcProxy(const RtSendOnlySegments& data, RtSendOptions, const LinkIDs&) override {
+        Bytes payload;
+        for (const ByteSpan segment : data.Segments()) payload.insert(payload.end(), segment.begin(), segment.end());
+        const Bytes frame = Framed(ByteSpan(payload));
+        sent.insert(sent.end(), frame.begin(), frame.end());
+        return true;
+    }
+    RealtimeEngine::ProxyS2C proxy;
+    Bytes sent;
+};
+
+/// Who is in which group, where a call for a group goes, and the bytes of a call that the server relays to peers.
+TEST(RealtimeClient, GroupsExpandToTheirOtherMembersAndPeerCallsCarryTheirTargets) {
+    using L = LinkID;
+    BareServer server;
+    Player player;
+    std::vector<std::tuple<int, int, int>> joined, left;
+    player.client->ClientEventCallbacks.GroupMemberJoined = [&](L member, L group, int count, const Bytes&) {
+        joined.emplace_back(static_cast<int>(member), static_cast<int>(group), count);
+    };
+    player.client->ClientEventCallbacks.GroupMemberLeft = [&](L member, L group, int count) {
+        left.emplace_back(static_cast<int>(member), static_cast<int>(group), count);
+    };
+    ServerSide core;
+    // The server's own count (99) is not the client's: the client counts its list, a member named twice included.
+    for (const auto [member, group] : {std::pair{1, 100}, {7, 100}, {5, 100}, {9, 100}, {5, 100}, {7, 200}, {9, 200}})
+        core.proxy.GroupMemberJoined(LinkID::Server, member, group, 99, {});
+    const Bytes joins = core.sent;
+    core.sent.clear();
+    core.proxy.GroupMemberLeft(LinkID::Server, 5, 100, 99);
+    core.proxy.GroupMemberLeft(LinkID::Server, 7, 200, 99);
+    const Bytes leaves = core.sent;
+
+    const Bytes comment{0xC1, 0xC2, 0xC3};
+    const Bytes call{0x01, 0x5B, 0xA5, 0x88, 0x2B, 0x00, 0x00, 0x00, 0x0A, 0x0E, 0x06, 0xC1, 0xC2, 0xC3};
+    const auto direct = [&] {
+        Bytes bytes{0x0D, 0xF0, 0x1C};
+        bytes.insert(bytes.end(), call.begin(), call.end());
+        return bytes;
+    }();
+    Bytes relayed{0x0D, 0xF0, 0x30, 0x1E, 0x04, 0x05, 0x00, 0x00, 0x00, 0x09, 0x00, 0x00, 0x00};
+    relayed.insert(relayed.end(), call.begin(), call.end());
+
+    std::atomic<int> step = 0;
+    std::thread serving([&] {
+        server.Accept();
+        server.Read(ClientHello.size());
+        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ServerHello, RtRemoteConnectionConfig{})));
+        server.Read(4);
+        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ServerHandshake)));
+        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ConnectToServerSuccess, LinkID{7}, Guid(), Bytes{},
+                                            IPEndPoint(IPAddress::Parse("10.0.0.9"), 1))));
+        server.Read(12);
+        server.Write(joins);
+        EXPECT_THAT(server.Read(relayed.size()), ElementsAreArray(relayed));
+        EXPECT_THAT(server.Read(direct.size()), ElementsAreArray(direct));
+        EXPECT_THAT(server.Read(direct.size()), ElementsAreArray(direct));
+        server.Write(leaves);
+        step = 1;
+        EXPECT_TRUE(server.ReadsToTheEnd());
+    });
+    ASSERT_TRUE(player.client->Connect("127.0.0.1", server.Port()));
+    player.Await([&] { return joined.size() == 7; });
+    EXPECT_THAT(joined,
+                ElementsAreArray(std::vector<std::tuple<int, int, int>>{
+                    {1, 100, 0}, {7, 100, 1}, {5, 100, 2}, {9, 100, 3}, {5, 100, 4}, {7, 200, 1}, {9, 200, 2}}));
+
+    struct Expansion {
+        LinkIDs to, expected;
+    };
+    const Expansion expansions[] = {
+        {{L{7}}, {}},
+        {{L{100}}, {L{5}, L{9}}},
+        {{L{5}, L{5}, L::Server}, {L::Server, L{5}}},
+        {{L{42}}, {L{42}}},
+        {{L{200}, L{7}, L{100}, L::Server}, {L::Server, L{5}, L{9}}},
+    };
+    for (const auto& [to, expected] : expansions) {
+        LinkIDs output{L{3}};
+        player.client->ExpandSendToList(to, output);
+        EXPECT_EQ(output, expected) << ::testing::PrintToString(to);
+    }
+
+    EXPECT_FALSE(player.client->SetLinkTag(L::None, 1));
+    EXPECT_FALSE(player.client->SetLinkTag(L{42}, 1));
+    for (const int link : {1, 7, 5, 100}) EXPECT_TRUE(player.client->SetLinkTag(L{link}, link * 10)) << link;
+    for (const int link : {1, 7, 5, 100}) EXPECT_EQ(std::any_cast<int>(player.client->GetLinkTag(L{link})), link * 10);
+    EXPECT_FALSE(player.client->GetLinkTag(L::None).has_value());
+
+    // A call for the group goes once to each other member; one for the server alone, or for nobody else, goes direct.
+    RealtimeEngine::ProxyC2S peers;
+    player.client->BindProxy(peers);
+    EXPECT_TRUE(peers.ShutdownTcp({L{100}}, comment));
+    EXPECT_TRUE(peers.ShutdownTcp({L::Server}, comment));
+    EXPECT_TRUE(peers.ShutdownTcp({L{7}}, comment));
+
+    player.Await([&] { return step == 1 && left.size() == 2; });
+    EXPECT_THAT(left, ElementsAreArray(std::vector<std::tuple<int, int, int>>{{5, 100, 3}, {7, 200, 1}}));
+    ASSERT_TRUE(player.client->GetGroupInfo(L{100}));
+    EXPECT_EQ(player.client->GetGroupInfo(L{100})->Members, (LinkIDs{L{7}, L{9}, L{5}}));
+    EXPECT_FALSE(player.client->GetGroupInfo(L{200}));
+
+    player.client->UnbindProxy(peers);
     player.client->Disconnect(RtDisconnectOptions().SetGracefulDisconnectTimeout(0));
     player.Await([&] { return player.client->IsNotConnected(); });
     serving.join();
