@@ -184,6 +184,9 @@ TEST(RealtimeClient, GroupsExpandToTheirOtherMembersAndPeerCallsCarryTheirTarget
     core.proxy.GroupMemberLeft(LinkID::Server, 5, 100, 99);
     core.proxy.GroupMemberLeft(LinkID::Server, 7, 200, 99);
     const Bytes leaves = core.sent;
+    core.sent.clear();
+    core.proxy.ShutdownTcpAck(LinkID::Server);
+    const Bytes ack = core.sent;
 
     const Bytes comment{0xC1, 0xC2, 0xC3};
     const Bytes call{0x01, 0x5B, 0xA5, 0x88, 0x2B, 0x00, 0x00, 0x00, 0x0A, 0x0E, 0x06, 0xC1, 0xC2, 0xC3};
@@ -211,6 +214,12 @@ TEST(RealtimeClient, GroupsExpandToTheirOtherMembersAndPeerCallsCarryTheirTarget
         EXPECT_THAT(server.Read(direct.size()), ElementsAreArray(direct));
         server.Write(leaves);
         step = 1;
+        // The orderly end: ShutdownTcp with an empty comment that is still present, and after the answer the handshake.
+        EXPECT_THAT(server.Read(14), ElementsAreArray({0x0D, 0xF0, 0x16, 0x01, 0x5B, 0xA5, 0x88, 0x2B, 0x00, 0x00, 0x00,
+                                                       0x04, 0x0E, 0x00}));
+        server.Write(ack);
+        EXPECT_THAT(server.Read(11),
+                    ElementsAreArray({0x0D, 0xF0, 0x10, 0x01, 0xDA, 0x5E, 0x74, 0x37, 0x00, 0x00, 0x00}));
         EXPECT_TRUE(server.ReadsToTheEnd());
     });
     ASSERT_TRUE(player.client->Connect("127.0.0.1", server.Port()));
@@ -255,7 +264,7 @@ TEST(RealtimeClient, GroupsExpandToTheirOtherMembersAndPeerCallsCarryTheirTarget
     EXPECT_FALSE(player.client->GetGroupInfo(L{200}));
 
     player.client->UnbindProxy(peers);
-    player.client->Disconnect(RtDisconnectOptions().SetGracefulDisconnectTimeout(0));
+    player.client->Disconnect(RtDisconnectOptions().SetGracefulDisconnectTimeout(300));
     player.Await([&] { return player.client->IsNotConnected(); });
     serving.join();
 }
