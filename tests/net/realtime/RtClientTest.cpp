@@ -5,6 +5,7 @@
 #include <asio/write.hpp>
 #include <thread>
 
+#include "net/match/QuillonProtocol.h"
 #include "net/zentrel/realtime/RealtimeEngine.h"
 #include "net/zentrel/realtime/RtCoreMessages.h"
 #include "net/zentrel/realtime/client/RtClient.h"
@@ -147,10 +148,10 @@ TEST(RealtimeClient, TheHandshakeGoesByTheBytesWhetherFramesComeSplitOrJoined) {
     serving.join();
 }
 
-/// A server's end of the core service: what its proxy sends becomes one framed message.
-struct ServerSide : RtHostCore {
-    ServerSide() { BindProxy(proxy); }
-    bool IsServer() const override { return true; }
+/// A host that keeps what its proxies send, each call as one framed message, and sends its targets as they are.
+struct Capture : RtHostCore {
+    explicit Capture(bool server) : server(server) {}
+    bool IsServer() const override { return server; }
     void ExpandSendToList(const LinkIDs& input, LinkIDs& output) const override { output = input; }
     bool SendByRpcProxy(const RtSendOnlySegments& data, RtSendOptions, const LinkIDs&) override {
         Bytes payload;
@@ -159,9 +160,53 @@ struct ServerSide : RtHostCore {
         sent.insert(sent.end(), frame.begin(), frame.end());
         return true;
     }
-    RealtimeEngine::ProxyS2C proxy;
+    /// What was sent since the last look.
+    Bytes Take() { return std::exchange(sent, {}); }
+
+    bool server;
     Bytes sent;
 };
+
+/// A server's end of the core service.
+struct ServerSide : Capture {
+    ServerSide() : Capture(true) { BindProxy(proxy); }
+    RealtimeEngine::ProxyS2C proxy;
+};
+
+/// Every field given is written, zero, false and empty ones too; a call for the match group carries the relay part.
+TEST(MatchProtocol, CallsHaveTheirIdsAndEveryFieldTheyWereGiven) {
+    Capture client(false);
+    Quillon::ProxyC2S toServer;
+    Quillon::ProxyC2C toPeers;
+    client.BindProxy(toServer);
+    client.BindProxy(toPeers);
+    struct Case {
+        const char* what;
+        std::function<bool()> call;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"entering with serial 7, name a, a ticket and country kr",
+         [&] { return toServer.EnterFightingRequest(LinkID::Server, 7, "a", true, "kr"); },
+         {0x0D, 0xF0, 0x28, 0x01, 0xBB, 0x07, 0x39, 0x82, 0x00, 0x00, 0x00, 0x16,
+          0x09, 0x0E, 0x16, 0x02, 0x61, 0x19, 0x01, 0x26, 0x04, 0x6B, 0x72}},
+        {"a failed catch in group -1",
+         [&] { return toServer.FishCatchResultRequest(LinkID::Server, -1, false); },
+         {0x0D, 0xF0, 0x1A, 0x01, 0x72, 0x0B, 0x1E, 0x5D, 0x00, 0x00, 0x00, 0x08, 0x09, 0x01, 0x11, 0x00}},
+        {"ready with nobody missing",
+         [&] { return toServer.ReadyCompleteRequest(LinkID::Server, 300, ""); },
+         {0x0D, 0xF0, 0x1C, 0x01, 0xC1, 0x06, 0x09, 0xE4, 0x00, 0x00, 0x00, 0x0A, 0x09, 0xD8, 0x04, 0x16, 0x00}},
+        {"the goal fish of serial 5, for group 100",
+         [&] { return toPeers.SetGoalFish(LinkID{100}, 5); },
+         {0x0D, 0xF0, 0x22, 0x1E, 0x02, 0x64, 0x00, 0x00, 0x00, 0x01,
+          0x89, 0x08, 0x08, 0x2E, 0x00, 0x00, 0x00, 0x04, 0x09, 0x0A}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        EXPECT_TRUE(each.call());
+        EXPECT_THAT(client.Take(), ElementsAreArray(each.bytes));
+    }
+}
 
 /// Who is in which group, where a call for a group goes, and the bytes of a call that the server relays to peers.
 TEST(RealtimeClient, GroupsExpandToTheirOtherMembersAndPeerCallsCarryTheirTargets) {
@@ -179,14 +224,12 @@ TEST(RealtimeClient, GroupsExpandToTheirOtherMembersAndPeerCallsCarryTheirTarget
     // The server's own count (99) is not the client's: the client counts its list, a member named twice included.
     for (const auto [member, group] : {std::pair{1, 100}, {7, 100}, {5, 100}, {9, 100}, {5, 100}, {7, 200}, {9, 200}})
         core.proxy.GroupMemberJoined(LinkID::Server, member, group, 99, {});
-    const Bytes joins = core.sent;
-    core.sent.clear();
+    const Bytes joins = core.Take();
     core.proxy.GroupMemberLeft(LinkID::Server, 5, 100, 99);
     core.proxy.GroupMemberLeft(LinkID::Server, 7, 200, 99);
-    const Bytes leaves = core.sent;
-    core.sent.clear();
+    const Bytes leaves = core.Take();
     core.proxy.ShutdownTcpAck(LinkID::Server);
-    const Bytes ack = core.sent;
+    const Bytes ack = core.Take();
 
     const Bytes comment{0xC1, 0xC2, 0xC3};
     const Bytes call{0x01, 0x5B, 0xA5, 0x88, 0x2B, 0x00, 0x00, 0x00, 0x0A, 0x0E, 0x06, 0xC1, 0xC2, 0xC3};
