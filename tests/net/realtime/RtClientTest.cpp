@@ -148,6 +148,35 @@ TEST(RealtimeClient, TheHandshakeGoesByTheBytesWhetherFramesComeSplitOrJoined) {
     serving.join();
 }
 
+/// The server's parameters in its hello: seven ints and seven flags, 35 bytes, and nothing of the client's own.
+TEST(RealtimeClient, TheServersParametersTakeThirtyFiveBytes) {
+    RtRemoteConnectionConfig config;
+    config.PingInterval = 1000;
+    config.TcpNoDelay = true;
+    config.EmergencyLogLineCount = 7;
+    config.IgnoreFailedBindPort = true;
+    config.ReportClientCoreLogsToServer = true;
+    Bytes bytes{0xE8, 0x03, 0x00, 0x00};
+    bytes.resize(16);
+    bytes.push_back(0x01);
+    bytes.resize(29);
+    bytes.insert(bytes.end(), {0x07, 0x00, 0x00, 0x00, 0x00, 0x01});
+    ASSERT_EQ(bytes.size(), 35u);
+    EXPECT_THAT(RtLite::Compose(RtCoreMessageType::ServerHello, config).ToArray(), ElementsAreArray([&] {
+                    Bytes hello{0x06};
+                    hello.insert(hello.end(), bytes.begin(), bytes.end());
+                    return hello;
+                }()));
+    MessageIn input(ByteSpan{bytes});
+    const auto read = RtLite::Read<RtRemoteConnectionConfig>(input);
+    EXPECT_EQ(input.ReadableLength(), 0);
+    EXPECT_EQ(read.PingInterval, 1000);
+    EXPECT_TRUE(read.TcpNoDelay);
+    EXPECT_EQ(read.EmergencyLogLineCount, 7);
+    EXPECT_TRUE(read.IgnoreFailedBindPort);
+    EXPECT_FALSE(read.ReportClientCoreLogsToServer);
+}
+
 /// A host that keeps what its proxies send, each call as one framed message, and sends its targets as they are.
 struct Capture : RtHostCore {
     explicit Capture(bool server) : server(server) {}
