@@ -5,6 +5,8 @@
 #include <asio/write.hpp>
 #include <thread>
 
+#include "net/match/QuillonProtocol.h"
+#include "net/zentrel/realtime/RealtimeEngine.h"
 #include "net/zentrel/realtime/RtCoreMessages.h"
 #include "net/zentrel/realtime/client/RtClient.h"
 
@@ -66,7 +68,7 @@ struct Player {
     std::vector<int> outcomes;
 };
 
-Bytes Framed(const MessageOut& message) {
+Bytes Framed(const auto& message) {
     MessageOut header;
     RtSendOnlySegments frame;
     RtMessageStreamHelpers::AddStreamHeader(header, RtSendOnlySegments(message), frame);
@@ -142,6 +144,199 @@ TEST(RealtimeClient, TheHandshakeGoesByTheBytesWhetherFramesComeSplitOrJoined) {
     EXPECT_EQ(player.client->LocalLinkID(), LinkID{7});
     EXPECT_FALSE(player.client->IsPingingEnabled());
     player.client->Disconnect(RtDisconnectOptions().SetGracefulDisconnectTimeout(0));
+    player.Await([&] { return player.client->IsNotConnected(); });
+    serving.join();
+}
+
+/// The server's parameters in its hello: seven ints and seven flags, 35 bytes, and nothing of the client's own.
+TEST(RealtimeClient, TheServersParametersTakeThirtyFiveBytes) {
+    RtRemoteConnectionConfig config;
+    config.PingInterval = 1000;
+    config.TcpNoDelay = true;
+    config.EmergencyLogLineCount = 7;
+    config.IgnoreFailedBindPort = true;
+    config.ReportClientCoreLogsToServer = true;
+    Bytes bytes{0xE8, 0x03, 0x00, 0x00};
+    bytes.resize(16);
+    bytes.push_back(0x01);
+    bytes.resize(29);
+    bytes.insert(bytes.end(), {0x07, 0x00, 0x00, 0x00, 0x00, 0x01});
+    ASSERT_EQ(bytes.size(), 35u);
+    EXPECT_THAT(RtLite::Compose(RtCoreMessageType::ServerHello, config).ToArray(), ElementsAreArray([&] {
+                    Bytes hello{0x06};
+                    hello.insert(hello.end(), bytes.begin(), bytes.end());
+                    return hello;
+                }()));
+    MessageIn input(ByteSpan{bytes});
+    const auto read = RtLite::Read<RtRemoteConnectionConfig>(input);
+    EXPECT_EQ(input.ReadableLength(), 0);
+    EXPECT_EQ(read.PingInterval, 1000);
+    EXPECT_TRUE(read.TcpNoDelay);
+    EXPECT_EQ(read.EmergencyLogLineCount, 7);
+    EXPECT_TRUE(read.IgnoreFailedBindPort);
+    EXPECT_FALSE(read.ReportClientCoreLogsToServer);
+}
+
+/// A host that keeps what its proxies send, each call as one framed message, and sends its targets as they are.
+struct Capture : RtHostCore {
+    explicit Capture(bool server) : server(server) {}
+    bool IsServer() const override { return server; }
+    void ExpandSendToList(const LinkIDs& input, LinkIDs& output) const override { output = input; }
+    bool SendByRpcProxy(const RtSendOnlySegments& data, RtSendOptions, const LinkIDs&) override {
+        Bytes payload;
+        for (const ByteSpan segment : data.Segments()) payload.insert(payload.end(), segment.begin(), segment.end());
+        const Bytes frame = Framed(ByteSpan(payload));
+        sent.insert(sent.end(), frame.begin(), frame.end());
+        return true;
+    }
+    /// What was sent since the last look.
+    Bytes Take() { return std::exchange(sent, {}); }
+
+    bool server;
+    Bytes sent;
+};
+
+/// A server's end of the core service.
+struct ServerSide : Capture {
+    ServerSide() : Capture(true) { BindProxy(proxy); }
+    RealtimeEngine::ProxyS2C proxy;
+};
+
+/// Every field given is written, zero, false and empty ones too; a call for the match group carries the relay part.
+TEST(MatchProtocol, CallsHaveTheirIdsAndEveryFieldTheyWereGiven) {
+    Capture client(false);
+    Quillon::ProxyC2S toServer;
+    Quillon::ProxyC2C toPeers;
+    client.BindProxy(toServer);
+    client.BindProxy(toPeers);
+    struct Case {
+        const char* what;
+        std::function<bool()> call;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"entering with serial 7, name a, a ticket and country kr",
+         [&] { return toServer.EnterFightingRequest(LinkID::Server, 7, "a", true, "kr"); },
+         {0x0D, 0xF0, 0x28, 0x01, 0xBB, 0x07, 0x39, 0x82, 0x00, 0x00, 0x00, 0x16,
+          0x09, 0x0E, 0x16, 0x02, 0x61, 0x19, 0x01, 0x26, 0x04, 0x6B, 0x72}},
+        {"a failed catch in group -1",
+         [&] { return toServer.FishCatchResultRequest(LinkID::Server, -1, false); },
+         {0x0D, 0xF0, 0x1A, 0x01, 0x72, 0x0B, 0x1E, 0x5D, 0x00, 0x00, 0x00, 0x08, 0x09, 0x01, 0x11, 0x00}},
+        {"ready with nobody missing",
+         [&] { return toServer.ReadyCompleteRequest(LinkID::Server, 300, ""); },
+         {0x0D, 0xF0, 0x1C, 0x01, 0xC1, 0x06, 0x09, 0xE4, 0x00, 0x00, 0x00, 0x0A, 0x09, 0xD8, 0x04, 0x16, 0x00}},
+        {"the goal fish of serial 5, for group 100",
+         [&] { return toPeers.SetGoalFish(LinkID{100}, 5); },
+         {0x0D, 0xF0, 0x22, 0x1E, 0x02, 0x64, 0x00, 0x00, 0x00, 0x01,
+          0x89, 0x08, 0x08, 0x2E, 0x00, 0x00, 0x00, 0x04, 0x09, 0x0A}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        EXPECT_TRUE(each.call());
+        EXPECT_THAT(client.Take(), ElementsAreArray(each.bytes));
+    }
+}
+
+/// Who is in which group, where a call for a group goes, and the bytes of a call that the server relays to peers.
+TEST(RealtimeClient, GroupsExpandToTheirOtherMembersAndPeerCallsCarryTheirTargets) {
+    using L = LinkID;
+    BareServer server;
+    Player player;
+    std::vector<std::tuple<int, int, int>> joined, left;
+    player.client->ClientEventCallbacks.GroupMemberJoined = [&](L member, L group, int count, const Bytes&) {
+        joined.emplace_back(static_cast<int>(member), static_cast<int>(group), count);
+    };
+    player.client->ClientEventCallbacks.GroupMemberLeft = [&](L member, L group, int count) {
+        left.emplace_back(static_cast<int>(member), static_cast<int>(group), count);
+    };
+    ServerSide core;
+    // The server's own count (99) is not the client's: the client counts its list, a member named twice included.
+    for (const auto [member, group] : {std::pair{1, 100}, {7, 100}, {5, 100}, {9, 100}, {5, 100}, {7, 200}, {9, 200}})
+        core.proxy.GroupMemberJoined(LinkID::Server, member, group, 99, {});
+    const Bytes joins = core.Take();
+    core.proxy.GroupMemberLeft(LinkID::Server, 5, 100, 99);
+    core.proxy.GroupMemberLeft(LinkID::Server, 7, 200, 99);
+    const Bytes leaves = core.Take();
+    core.proxy.ShutdownTcpAck(LinkID::Server);
+    const Bytes ack = core.Take();
+
+    const Bytes comment{0xC1, 0xC2, 0xC3};
+    const Bytes call{0x01, 0x5B, 0xA5, 0x88, 0x2B, 0x00, 0x00, 0x00, 0x0A, 0x0E, 0x06, 0xC1, 0xC2, 0xC3};
+    const auto direct = [&] {
+        Bytes bytes{0x0D, 0xF0, 0x1C};
+        bytes.insert(bytes.end(), call.begin(), call.end());
+        return bytes;
+    }();
+    Bytes relayed{0x0D, 0xF0, 0x30, 0x1E, 0x04, 0x05, 0x00, 0x00, 0x00, 0x09, 0x00, 0x00, 0x00};
+    relayed.insert(relayed.end(), call.begin(), call.end());
+
+    std::atomic<int> step = 0;
+    std::thread serving([&] {
+        server.Accept();
+        server.Read(ClientHello.size());
+        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ServerHello, RtRemoteConnectionConfig{})));
+        server.Read(4);
+        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ServerHandshake)));
+        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ConnectToServerSuccess, LinkID{7}, Guid(), Bytes{},
+                                            IPEndPoint(IPAddress::Parse("10.0.0.9"), 1))));
+        server.Read(12);
+        server.Write(joins);
+        EXPECT_THAT(server.Read(relayed.size()), ElementsAreArray(relayed));
+        EXPECT_THAT(server.Read(direct.size()), ElementsAreArray(direct));
+        EXPECT_THAT(server.Read(direct.size()), ElementsAreArray(direct));
+        server.Write(leaves);
+        step = 1;
+        // The orderly end: ShutdownTcp with an empty comment that is still present, and after the answer the handshake.
+        EXPECT_THAT(server.Read(14), ElementsAreArray({0x0D, 0xF0, 0x16, 0x01, 0x5B, 0xA5, 0x88, 0x2B, 0x00, 0x00, 0x00,
+                                                       0x04, 0x0E, 0x00}));
+        server.Write(ack);
+        EXPECT_THAT(server.Read(11),
+                    ElementsAreArray({0x0D, 0xF0, 0x10, 0x01, 0xDA, 0x5E, 0x74, 0x37, 0x00, 0x00, 0x00}));
+        EXPECT_TRUE(server.ReadsToTheEnd());
+    });
+    ASSERT_TRUE(player.client->Connect("127.0.0.1", server.Port()));
+    player.Await([&] { return joined.size() == 7; });
+    EXPECT_THAT(joined,
+                ElementsAreArray(std::vector<std::tuple<int, int, int>>{
+                    {1, 100, 0}, {7, 100, 1}, {5, 100, 2}, {9, 100, 3}, {5, 100, 4}, {7, 200, 1}, {9, 200, 2}}));
+
+    struct Expansion {
+        LinkIDs to, expected;
+    };
+    const Expansion expansions[] = {
+        {{L{7}}, {}},
+        {{L{100}}, {L{5}, L{9}}},
+        {{L{5}, L{5}, L::Server}, {L::Server, L{5}}},
+        {{L{42}}, {L{42}}},
+        {{L{200}, L{7}, L{100}, L::Server}, {L::Server, L{5}, L{9}}},
+    };
+    for (const auto& [to, expected] : expansions) {
+        LinkIDs output{L{3}};
+        player.client->ExpandSendToList(to, output);
+        EXPECT_EQ(output, expected) << ::testing::PrintToString(to);
+    }
+
+    EXPECT_FALSE(player.client->SetLinkTag(L::None, 1));
+    EXPECT_FALSE(player.client->SetLinkTag(L{42}, 1));
+    for (const int link : {1, 7, 5, 100}) EXPECT_TRUE(player.client->SetLinkTag(L{link}, link * 10)) << link;
+    for (const int link : {1, 7, 5, 100}) EXPECT_EQ(std::any_cast<int>(player.client->GetLinkTag(L{link})), link * 10);
+    EXPECT_FALSE(player.client->GetLinkTag(L::None).has_value());
+
+    // A call for the group goes once to each other member; one for the server alone, or for nobody else, goes direct.
+    RealtimeEngine::ProxyC2S peers;
+    player.client->BindProxy(peers);
+    EXPECT_TRUE(peers.ShutdownTcp({L{100}}, comment));
+    EXPECT_TRUE(peers.ShutdownTcp({L::Server}, comment));
+    EXPECT_TRUE(peers.ShutdownTcp({L{7}}, comment));
+
+    player.Await([&] { return step == 1 && left.size() == 2; });
+    EXPECT_THAT(left, ElementsAreArray(std::vector<std::tuple<int, int, int>>{{5, 100, 3}, {7, 200, 1}}));
+    ASSERT_TRUE(player.client->GetGroupInfo(L{100}));
+    EXPECT_EQ(player.client->GetGroupInfo(L{100})->Members, (LinkIDs{L{7}, L{9}, L{5}}));
+    EXPECT_FALSE(player.client->GetGroupInfo(L{200}));
+
+    player.client->UnbindProxy(peers);
+    player.client->Disconnect(RtDisconnectOptions().SetGracefulDisconnectTimeout(300));
     player.Await([&] { return player.client->IsNotConnected(); });
     serving.join();
 }
