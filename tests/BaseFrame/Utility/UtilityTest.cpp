@@ -10,6 +10,7 @@
 #include "BaseFrame/Utility/Util.h"
 #include "BaseFrame/Utility/Waits.h"
 #include "engine/core/Files.h"
+#include "engine/scene/ComponentType.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/http/ScriptedServer.h"
@@ -18,6 +19,26 @@ using namespace BaseFrame;
 
 namespace Sample {
 class Service : public ComponentSingleton<Service> {};
+
+/// "hop" hands over to "land" before it returns.
+class Hopper : public AsyncFsm {
+    COMPONENT(Hopper);
+
+public:
+    std::vector<std::pair<std::string, int>> begun;
+
+protected:
+    void ProcessCachedStates() override {
+        for (const std::string name : {"hop", "land"}) {
+            RegisterState(name, [this, name] {
+                begun.emplace_back(name, Time::FrameCount());
+                if (name == "hop") ChangeState("land");
+                return Idle();
+            });
+        }
+    }
+};
+DESCRIBE(Hopper, AsyncFsm) {}
 }  // namespace Sample
 
 namespace {
@@ -140,6 +161,19 @@ TEST_F(UtilityTest, TheReactiveMachineRunsOneLoopAndIgnoresARequestForTheRunning
     machine->StopFsm();
     player.Wait(0.2f);
     EXPECT_EQ(notes, "aab");
+}
+
+TEST_F(UtilityTest, TheSelfRunningMachineHandsOverInTheSameFrameAndStartsAgainIdle) {
+    auto* machine = Add<Sample::Hopper>();
+    EXPECT_EQ(machine->GetCurrentState(), "Idle");
+    machine->ChangeState("hop");
+    player.Wait(0.1f);
+    ASSERT_EQ(machine->begun.size(), 2u);
+    EXPECT_EQ(machine->begun[0].second, machine->begun[1].second);
+    EXPECT_EQ(machine->GetCurrentState(), "land");
+    machine->SetEnabled(false);
+    machine->SetEnabled(true);
+    EXPECT_EQ(machine->GetCurrentState(), "Idle");
 }
 
 Routine Tick(std::string* notes, char mark, std::function<void()> first = {}) {

@@ -2,6 +2,7 @@
 
 #include "MasterData/GearTables.h"
 #include "MasterData/TsvTableData.h"
+#include "app/common/ResourcesLoadHelper.h"
 #include "app/common/TemplateSystem.h"
 #include "app/common/TimeCheckHelper.h"
 #include "app/common/TimeTool.h"
@@ -144,6 +145,39 @@ TEST_F(Helpers, TheLatestFillOfAnImageWinsAndAbandonedLoadsAreGivenBack) {
     player.Wait(0.1f);
     EXPECT_FALSE(spawn.Result());
     EXPECT_EQ(Scenes::ObjectCount(), objects);
+}
+
+TEST_F(Helpers, TemplatesAndCaptionsAreFoundByTheirKeys) {
+    using enum TemplateCategory;
+    auto* templates = canvas->GetOrAddComponent<TemplateSystem>();
+    const auto failure = [&](TemplateCategory category, const std::string& name) {
+        try {
+            templates->GetTemplateDesc(category, name);
+        } catch (const std::out_of_range& error) {
+            return std::string(error.what());
+        }
+        return std::string("found");
+    };
+    EXPECT_EQ(failure(Fish, "lwk_fish_yellowtail"), "Fish 는 존재하지 않는 카테고리이다.");
+    templates->LoadList(Fish, "PrefabList/Fish");
+    templates->Load(Fish, {{.TemplateName = "lwk_fish_yellowtail", .Path = "Nowhere"}});
+    EXPECT_EQ(templates->GetTemplateDesc(Fish, "lwk_fish_yellowtail").GetFullPath(), "Fish/lwk_fish_yellowtail");
+    EXPECT_EQ(failure(Fish, "lwk_fish_none"), "lwk_fish_none 는 존재하지 않는 프리팹이다.");
+
+    Transform* fish = templates->Spawn(Fish, "lwk_fish_yellowtail", GameObject::Create("world")->GetTransform());
+    const int objects = Scenes::ObjectCount();
+    templates->Despawn(Skill, fish);
+    EXPECT_LT(Scenes::ObjectCount(), objects);
+
+    Localization::SetLanguage("zh-TW");
+    SpritePtr caption;
+    ResourcesLoadHelper::LoadFightingMentionAsync("fighting_mention_1_1", canvas,
+                                                  [&](SpritePtr sprite) { caption = std::move(sprite); });
+    player.Wait(0.1f);
+    ASSERT_TRUE(caption);
+    for (const auto& [language, held] : {std::pair{"ct", 1}, {"ko", 0}})
+        EXPECT_EQ(Catalog::ReferenceCount(Format("FightingMention/{0}/fighting_mention_1_1.png", language)), held);
+    Localization::SetLanguage("en");
 }
 
 TEST_F(Helpers, OptionsAddUpByIndexInTheOrderOfFirstMention) {
