@@ -131,6 +131,16 @@ TEST_F(Journey, WithTheServerDownThePlayerRetriesAndGetsInOnceItIsUp) {
     player.ReachPlayButton();
 }
 
+TEST_F(Journey, AServerLostAtTheLoginIsWaitedForAndTheLoginGoesOn) {
+    player.StartAt(Page::Title, {"skip_tutorial", "attended", "no_events"});
+    server.Kill();
+    player.Tap("playButton");
+    player.WaitForView("alert_popup", 60);
+    server.Start();
+    player.Tap("okButton");
+    player.SettleAtHome();
+}
+
 TEST_F(Journey, ARefusedLoginLeadsBackToAUsableTitle) {
     player.StartAt(Page::Title, {"skip_tutorial", "attended", "no_events"});
     server.RefuseNext(Login, 205);
