@@ -48,7 +48,11 @@ TEST_F(Journey, AReturningPlayerGoesFromTheLogoToTheHomePage) {
 
     EXPECT_EQ(player.Text("idLabel"), "Angler");
     EXPECT_NE(player.Text("mcDialogText"), "");
-    EXPECT_THAT(Between(server.TakeRequests(), 10009, 10027),
+    const std::vector<int> requests = server.TakeRequests();
+    // Nothing reaches the game server before the version check, and nothing between it and the login.
+    EXPECT_THAT(Between(requests, 10017, Login), ElementsAre(10017, Login));
+    EXPECT_EQ(requests.front(), 10017);
+    EXPECT_THAT(Between(requests, 10009, 10027),
                 ElementsAre(10009, 10015, 10707, testing::_, 10201, 11001, 14001, 10111, 10601, 10301, 10024, 10010,
                             10701, 10705, 10801, 10401, 10011, 11101, 13101, 10503, 10404, 11201, 11202, 15001, 10027));
     EXPECT_THAT(Platform::Analytics::Recorded(), Contains("attribution a00_game_install af_quantity=1"));
@@ -57,6 +61,31 @@ TEST_F(Journey, AReturningPlayerGoesFromTheLogoToTheHomePage) {
     player.Close();
     player.Launch();
     player.WaitUntil([&] { return player.CanTap("playButton"); }, "the play button");
+}
+
+TEST_F(Journey, TheLoginComesFirstAndOnlyTheRunningEventsAreAskedAbout) {
+    constexpr int UserData = 10003, UserInfo = 10009, EventList = 13101, ShopList = 10503;
+    player.StartAt(Page::Title, {"skip_tutorial", "attended", "no_events", "event,AttendTime,1", "event,Coupon,1",
+                                 "event,ChristmasLimitAvatar2019,1"});
+    server.TakeRequests();
+    player.Tap("playButton");
+    player.SettleAtHome();
+    const auto requests = server.TakeRequests();
+    EXPECT_THAT(Between(requests, Login, UserInfo), ElementsAre(Login, UserData, UserInfo));
+    EXPECT_THAT(Between(requests, EventList, ShopList), ElementsAre(EventList, 13103, 13104, 13107, ShopList));
+}
+
+TEST_F(Journey, TheDevelopmentResetLogsInAgainOnAFreshAccount) {
+    constexpr int Cheat = 99999, UserData = 10003;
+    Engine::Settings::Set("development", "true");
+    player.StartAt(Page::Title, {"skip_tutorial", "attended", "no_events"});
+    server.TakeRequests();
+    player.Tap("playButton");
+    player.WaitForView("dev_login_popup");
+    player.Tap("accountResetToggle");
+    player.Tap("loginButton");
+    player.WaitForView("tutorial_intro_page", 60);
+    EXPECT_THAT(Between(server.TakeRequests(), Login, UserData), ElementsAre(Login, Cheat, Login, UserData));
 }
 
 TEST_F(Journey, AFreshInstallReachesTheTutorialWithoutTheDataRequests) {
@@ -100,6 +129,16 @@ TEST_F(Journey, WithTheServerDownThePlayerRetriesAndGetsInOnceItIsUp) {
     server.Start();
     player.Tap("okButton");
     player.ReachPlayButton();
+}
+
+TEST_F(Journey, AServerLostAtTheLoginIsWaitedForAndTheLoginGoesOn) {
+    player.StartAt(Page::Title, {"skip_tutorial", "attended", "no_events"});
+    server.Kill();
+    player.Tap("playButton");
+    player.WaitForView("alert_popup", 60);
+    server.Start();
+    player.Tap("okButton");
+    player.SettleAtHome();
 }
 
 TEST_F(Journey, ARefusedLoginLeadsBackToAUsableTitle) {
