@@ -29,7 +29,7 @@ struct TemplatePoolDataList {
     FIELDS(list);
 
     /// From the text resource of that name.
-    static std::vector<TemplatePoolData> Read(const std::string& resourceName = "template_pool_particle");
+    static std::vector<TemplatePoolData> Read(const std::string& resourceName = "pool_prefab_particle");
 };
 
 /// The pools of short-lived effects. A category without a pool, or a name that is not in it, throws std::out_of_range.

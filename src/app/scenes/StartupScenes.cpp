@@ -19,7 +19,7 @@ class LogoSceneController : public SceneController {
 public:
     Task<> InitializeAsync(Parameters parameters) override {
         _templateSystem->Initialize();
-        _templateSystem->LoadList(TemplateCategory::View, "template_preload_view");
+        _templateSystem->LoadList(TemplateCategory::View, "prefab_preload_view");
         return FlowNavigationHelper::PushRootPage(Page::Logo);
     }
 
