@@ -183,8 +183,10 @@ Task<> BattleRepeatRewardController::Claim() {
     ShowRewards();
     const std::vector rewards{
         RewardModel(response.reward_currency_index, response.reward_count, MasterData::RewardType::Currency)};
-    co_await FlowNavigationHelper::WaitForHidePushPopup(
+    const PopupEndCode closed = co_await FlowNavigationHelper::WaitForHidePushPopup(
         Popup::ReceiveReward, {{"title", LocalizeHelper::FromUI("SUI000309")}, {"reward_list", rewards}});
+    // Only a reward popup that the player closed makes room for an offer.
+    if (closed != PopupEndCode::Ok && closed != PopupEndCode::Close) co_return;
     if (Recommendations::IsDue(Occasion)) co_await Recommendations::Offer(Occasion);
 }
 

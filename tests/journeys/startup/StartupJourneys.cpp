@@ -197,6 +197,38 @@ TEST_F(Journey, AKoreanPlayerConsentsReadsTheNoticesAndGetsReminders) {
     EXPECT_THAT(Platform::Notifications::Scheduled(), IsEmpty());
 }
 
+// Each greeting waits for the one before it to be closed, and none comes back on a return home.
+TEST_F(Journey, TheGreetingsOfASessionComeOneAfterAnotherInTheirOrderAndOnce) {
+    Engine::Settings::Set("device.locale", "ko_KR");
+    server.PrepareNewAccounts({"skip_tutorial", "event,AttendTime,1", "finish_tutorial_missions"});
+    player.Launch();
+    player.ReachPlayButton();
+    player.Tap("playButton");
+    for (const char* greeting : {"qeth_web_popup", "attendance_popup", "home_event_popup"}) {
+        player.WaitForView(greeting, 60);
+        player.Wait(2);  // the attendance popup claims the day first, and cannot be closed meanwhile
+        EXPECT_EQ(player.TopView(), greeting);
+        player.Back();
+        player.WaitUntil([&] { return player.TopView() != greeting; }, std::string(greeting) + " to close");
+    }
+    // Last comes at most an offer of the shop.
+    player.Wait(1.5f);
+    if (player.TopView() == "inapp_recommend_popup") player.Back();
+    player.WaitForView("home_page");
+
+    player.Tap("shopShortCutButton");
+    player.WaitFor("shop_page");
+    player.WaitFor("guide_popup/dialogText");  // the shop's first-visit guide
+    while (!player.Sees("guideImage")) player.Tap("guide_popup/continueButton");
+    player.Tap("guide_popup/confirmButton");
+    player.WaitForView("shop_page");
+    player.Wait(1);
+    player.Back();
+    player.WaitForView("home_page");
+    player.Wait(3);
+    EXPECT_EQ(player.TopView(), "home_page");
+}
+
 TEST_F(Journey, AKoreanPlayerWhoDeclinesNotificationsGetsNoReminders) {
     Engine::Settings::Set("device.locale", "ko_KR");
     player.StartAt(Page::Home, {"currency,Energy,1"});
