@@ -67,7 +67,7 @@ DESCRIBE(AnglerFishingCellController, SubViewController) {
     BIND(commentBubble, comment2Bubble, playerInfo, rivalInfo, firstPlaceIcon, preparingMark, verifyingMark);
     BIND(magnifyingGlass, defeatEffect, strokeTipL, strokeTipR, skillGauge, gaugePoints, mcBuffMark);
     BIND(shadowSamuraiEffect, luxuryPersonalityEffect, giantDesireEffect, masterNagEffect, skillSlide, buffSlide);
-    BIND(playerPosition, offset);
+    BIND(playerPosition, offset, clearRight);
     HANDLERS(OnClickDebug);
 }
 
@@ -166,7 +166,7 @@ void AnglerFishingCellController::OnLateUpdate() {
     const Vector3 boat = _environment->TargetCamera->WorldToScreenPoint(_anchor->Position());
     const RectTransform* panel = rectangle->ParentRect();
     Vector2 position = panel->ScreenToLocal(Vector2(boat)) - panel->LocalRect().Min() + offset;
-    const float rightmost = panel->Width() - rectangle->Width();
+    const float rightmost = panel->Width() - clearRight - rectangle->Width();
     if (position.x <= rightmost) SetActiveStrokeTipR(position.x >= 0);
     position.x = std::max(0.f, std::min(position.x, rightmost));
     rectangle->SetAnchoredPosition(position);

@@ -132,6 +132,8 @@ private:
     /// The player's cell, from the screen's top left corner; the others, from their boats.
     Vector2 playerPosition{0};
     Vector2 offset{-60, 100};
+    /// The width at the panel's right edge that a rival's cell never enters: the tension gauge stands there.
+    float clearRight = 0;
 
     Inject<FightingViewModel> _fightingVm;
     Inject<FishingEnvironment> _environment;

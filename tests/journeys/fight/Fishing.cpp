@@ -3,6 +3,7 @@
 #include "engine/host/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/RectTransform.h"
 #include "fighting/states/FightingPageController.h"
 #include "tests/journeys/fight/FightJourney.h"
 
@@ -36,6 +37,9 @@ TEST_F(FightJourney, AFishIsCastForHookedReeledAndLandedByTouch) {
 
     angler.Reel([&] { return Fight().Fish.GetNormalizedHp() < 0.7f && player.Sees("flight"); });
     Photograph("fight_play", 0.15f);
+    const float gaugeLeft = Engine::RectTransform::Of(player.WaitFor("pinImage"))->ScreenRect().Left();
+    for (Engine::GameObject* cell : player.FindAll("cellPool"))
+        EXPECT_LT(Engine::RectTransform::Of(cell)->ScreenRect().Right(), gaugeLeft) << "a rival's cell under the gauge";
     angler.Reel([&] { return player.Sees("renderObj"); });
     ReelFor(0.7f);
     player.Screenshot("fight_strike");
