@@ -12,18 +12,8 @@ using namespace Lurewick;
 
 class Friends : public SocialJourney {
 protected:
-    /// From the title's sign-in popup into a platform account; one that is new is made with the commands.
     void SignIn(const std::string& name, GamePlayer::Commands commands = {}) {
-        commands.insert(commands.begin(),
-                        {"skip_tutorial", "finish_tutorial_missions", "attended", "no_events", "nickname," + name});
-        server.PrepareNewAccounts(commands);
-        player.Tap("googlePlayLoginButton");
-        player.Type("accountNameInput", name);
-        player.Tap("sheetConfirmButton");
-        player.WaitUntilGone("platform_login_popup");
-        player.ReachPlayButton();
-        player.Tap("playButton");
-        player.SettleAtHome();
+        player.SignInAs(name, std::move(commands));
         SettleLate();
     }
     void LogOut() {

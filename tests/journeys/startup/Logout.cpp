@@ -11,19 +11,6 @@ using namespace Lurewick;
 
 class TwoAccounts : public Journey {
 protected:
-    /// From the title's sign-in popup, into an account that is made with these commands.
-    void SignIn(const std::string& name, GamePlayer::Commands commands) {
-        commands.insert(commands.begin(),
-                        {"skip_tutorial", "finish_tutorial_missions", "attended", "no_events", "nickname," + name});
-        server.PrepareNewAccounts(commands);
-        player.Tap("googlePlayLoginButton");
-        player.Type("accountNameInput", name);
-        player.Tap("sheetConfirmButton");
-        player.WaitUntilGone("platform_login_popup");
-        player.ReachPlayButton();
-        player.Tap("playButton");
-        player.SettleAtHome();
-    }
     void OpenFromMenu(const std::string& button) {
         player.Tap("menuButton");
         player.Tap(button);
@@ -33,7 +20,7 @@ protected:
 
 TEST_F(TwoAccounts, ALogoutAndAnotherLoginLeaveNothingOfTheFirst) {
     player.Launch();
-    SignIn("Marlin", {"currency,Gold,77777", "currency,Energy,3", "clear_rounds,5", "supporter,Pro1,3"});
+    player.SignInAs("Marlin", {"currency,Gold,77777", "currency,Energy,3", "clear_rounds,5", "supporter,Pro1,3"});
     const auto firstSerial = Me().UserSerialNumber;
     EXPECT_FALSE(player.Sees("matchLockImage"));
     OpenFromMenu("cookingButton");
@@ -48,7 +35,7 @@ TEST_F(TwoAccounts, ALogoutAndAnotherLoginLeaveNothingOfTheFirst) {
     player.Tap("accountTab");
     player.Tap("logoutButton");
     player.WaitForView("platform_login_popup");
-    SignIn("Wrasse", {"currency,Gold,123", "currency,Energy,1"});
+    player.SignInAs("Wrasse", {"currency,Gold,123", "currency,Energy,1"});
     EXPECT_NE(Me().UserSerialNumber, firstSerial);
     EXPECT_EQ(player.Text("idLabel"), "Wrasse");
     EXPECT_TRUE(player.SeesText("123"));

@@ -120,6 +120,19 @@ void GamePlayer::ReachPlayButton() {
     }
 }
 
+void GamePlayer::SignInAs(const std::string& name, Commands commands) {
+    commands.insert(commands.begin(),
+                    {"skip_tutorial", "finish_tutorial_missions", "attended", "no_events", "nickname," + name});
+    _server.PrepareNewAccounts(commands);
+    Tap("googlePlayLoginButton");
+    Type("accountNameInput", name);
+    Tap("sheetConfirmButton");
+    WaitUntilGone("platform_login_popup");
+    ReachPlayButton();
+    Tap("playButton");
+    SettleAtHome();
+}
+
 void GamePlayer::SettleAtHome() {
     constexpr int MostPopups = 12;
     WaitFor("home_page", StartUpSeconds);

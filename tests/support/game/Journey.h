@@ -34,6 +34,9 @@ public:
     void ReachPlayButton();
     /// Closes whatever opens over the home page until that has been left alone for a moment.
     void SettleAtHome();
+    /// From the title's sign-in popup into the local account of this name, and on to a quiet home page. A new account
+    /// is past the tutorial, has attended, runs no events, and is prepared further with the commands.
+    void SignInAs(const std::string& name, Commands commands = {});
 
     /// Moves the clocks of device and server alike.
     void AdvanceClock(Engine::TimeSpan span);
