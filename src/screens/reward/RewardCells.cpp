@@ -96,12 +96,13 @@ void RewardItemCellController::SetupCell(int index, const std::any& content) {
     const auto* reward = std::any_cast<RewardModel>(&content);
     if (!reward) return;
     const bool isGear = reward->RewardType == RewardType::Gear;
-    equipmentIcon->SetActive(isGear);
+    // A gear that this version does not know shows an empty cell rather than ending the popup.
+    const auto* gear = isGear ? MasterData::Gear::Manager.TryGet(reward->ItemIndex) : nullptr;
+    equipmentIcon->SetActive(gear != nullptr);
     SetActiveSafe(itemPressureTypeTooltip, !isGear);
     if (isGear) {
-        const auto* gear = MasterData::Gear::Manager.GetItemByIndex(reward->ItemIndex);
-        itemNameLabel->SetText(LocalizeHelper::FromName(gear->NameTerm));
-        equipmentIcon->SetCell(gear);
+        itemNameLabel->SetText(gear ? LocalizeHelper::FromName(gear->NameTerm) : "");
+        if (gear) equipmentIcon->SetCell(gear);
         return SetEmpty();
     }
     // More than one of a supporter means that much of their friendship.

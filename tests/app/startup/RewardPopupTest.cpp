@@ -1,0 +1,37 @@
+#include "MasterData/AccountTables.h"
+#include "MasterData/SupporterTables.h"
+#include "app/common/LocalizeHelper.h"
+#include "engine/ui/Text.h"
+#include "model/RewardModel.h"
+#include "tests/app/common/SharedScreens.h"
+
+namespace Lurewick {
+namespace {
+
+using namespace FlowNavigationHelper;
+using MasterData::RewardType;
+
+using RewardPopup = SharedScreens;
+
+std::vector<std::string> Names(Testing::Driver& player) {
+    std::vector<std::string> names;
+    for (GameObject* label : player.FindAll("itemNameLabel")) names.push_back(label->GetComponent<Text>()->GetText());
+    return names;
+}
+
+TEST_F(RewardPopup, NamesEachRewardAndAnUnknownGearLeavesItsCellEmpty) {
+    const auto* gold = MasterData::Currency::Manager.First(
+        [](const auto* row) { return row->Type == MasterData::CurrencyType::Gold; });
+    const auto* supporter = MasterData::Supporter::Manager.Values().front();
+    const std::vector<RewardModel> rewards{RewardModel(gold->Index, 300, RewardType::Currency),
+                                           RewardModel(999999, 1, RewardType::Gear),
+                                           RewardModel(supporter->Index, 3, RewardType::Supporter)};
+    PushPopup(Popup::ReceiveReward, {{"title", "Box opened"}, {"reward_list", rewards}});
+    Settle();
+    EXPECT_TRUE(player.SeesText("Box opened"));
+    EXPECT_THAT(Names(player), testing::ElementsAre(LocalizeHelper::FromName(gold->NameTerm), "",
+                                                    LocalizeHelper::FromName("SNA_SUPPORT_EXP")));
+}
+
+}  // namespace
+}  // namespace Lurewick
