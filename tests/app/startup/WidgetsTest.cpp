@@ -11,7 +11,7 @@ namespace {
 using namespace FlowNavigationHelper;
 using MasterData::RewardType;
 
-using RewardPopup = SharedScreens;
+using Widgets = SharedScreens;
 
 std::vector<std::string> Names(Testing::Driver& player) {
     std::vector<std::string> names;
@@ -19,7 +19,7 @@ std::vector<std::string> Names(Testing::Driver& player) {
     return names;
 }
 
-TEST_F(RewardPopup, NamesEachRewardAndAnUnknownGearLeavesItsCellEmpty) {
+TEST_F(Widgets, TheRewardPopupNamesEachRewardAndAnUnknownGearLeavesItsCellEmpty) {
     const auto* gold = MasterData::Currency::Manager.First(
         [](const auto* row) { return row->Type == MasterData::CurrencyType::Gold; });
     const auto* supporter = MasterData::Supporter::Manager.Values().front();
@@ -31,6 +31,24 @@ TEST_F(RewardPopup, NamesEachRewardAndAnUnknownGearLeavesItsCellEmpty) {
     EXPECT_TRUE(player.SeesText("Box opened"));
     EXPECT_THAT(Names(player), testing::ElementsAre(LocalizeHelper::FromName(gold->NameTerm), "",
                                                     LocalizeHelper::FromName("SNA_SUPPORT_EXP")));
+}
+
+// The device refuses these before anything is sent; there is no server here.
+TEST_F(Widgets, ANicknameIsCheckedOnTheDeviceInOrder) {
+    const std::string length = LocalizeHelper::FromSystemMessage("SSE000009");
+    const std::string refused = LocalizeHelper::FromSystemMessage("SSE000016");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"a", length}, {"two words", refused}, {"Elevenchars", length}, {"ㄱfish", refused}};
+    // Each refusal differs from the one before, as a new headline replaces the one showing.
+    PushPopup(Popup::ChangeNickname);
+    Settle();
+    for (const auto& [nickname, message] : cases) {
+        player.Type("inputField", nickname);
+        player.Tap("firstChangeButton");
+        player.Wait(0.1f);
+        EXPECT_EQ(player.Text("headlineText"), message) << nickname;
+        EXPECT_EQ(Top(), "ChangeNickname") << nickname;
+    }
 }
 
 }  // namespace
