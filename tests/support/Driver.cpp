@@ -375,7 +375,9 @@ void Driver::PhotographNewView() {
 }
 
 std::filesystem::path Driver::SavePicture(const std::string& name) {
-    const auto file = Files::ProjectRoot() / "build/screenshots" / (name + ".png");
+    const char* folder = std::getenv("LUREWICK_SCREENSHOTS");
+    const auto file = (folder && *folder ? std::filesystem::path(folder) : Files::ProjectRoot() / "build/screenshots") /
+                      (name + ".png");
     // Tests that run side by side reach the same views.
     Files::WriteAtomic(file, Renderer::Screenshot().ToPng());
     return file;

@@ -9,6 +9,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
+#include "engine/host/Screen.h"
 #include "net/match/RealtimeMatchController.h"
 #include "net/zentrel/runtime/Clocks.h"
 
@@ -25,13 +26,26 @@ constexpr int FramesInBattleStep = 6;
 /// The realtime client's clock, which moves with the frames.
 std::atomic<int64_t> frameTicks = Zentrel::DateTime::UnixEpochTicks;
 
+/// A run of the journeys that looks at every view in another language or on another screen sets these, such as
+/// LUREWICK_JOURNEY_LOCALE=ko_KR and LUREWICK_JOURNEY_SCREEN=1024x768. Tests that pick their own still do.
+std::string FromEnvironment(const char* name, const std::string& otherwise) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : otherwise;
+}
+
+void ShapeTheScreen() {
+    int width = 0, height = 0;
+    if (std::sscanf(FromEnvironment("LUREWICK_JOURNEY_SCREEN", "").c_str(), "%dx%d", &width, &height) == 2)
+        Screen::SetPixelSize(width, height);
+}
+
 }  // namespace
 
 GamePlayer::GamePlayer(ServerProcess& server) : _server(server) {
     Files::SetDataFolder(DataFolder());
     Settings::Set("management.url", server.Url());
     Settings::Set("management.probe_url", server.Url() + "/Service/Check");
-    Settings::Set("device.locale", "en_US");
+    Settings::Set("device.locale", FromEnvironment("LUREWICK_JOURNEY_LOCALE", "en_US"));
     Random::Seed(1);
     Zentrel::SystemClock::SetSource([] { return frameTicks.load(); });
 }
@@ -61,6 +75,7 @@ void GamePlayer::BeforeStep() {
 
 void GamePlayer::Launch(const std::string& scene) {
     _runtime.emplace();
+    ShapeTheScreen();
     Lurewick::Application::Start(scene);
 }
 
