@@ -90,6 +90,12 @@ TEST(Channel, TheBudgetOnlyShrinksUntilAFlush) {
     channel->CheckReadBytesAvailable(ChannelOptions::DEFAULT_MAX_MESSAGE_SIZE);
 }
 
+TEST(ChannelOptions, PrintEveryLimitInOrder) {
+    EXPECT_EQ(ChannelOptions().ToString(),
+              R"({"$type":"ChannelOptions","maxMessageSize":104857600,"maxFrameSize":16384000,"recursionLimit":64,)"
+              R"("maxRetryCount":5,"initialBackoffTime":1,"backoffTimeMultiplier":2,"maxBackoffTime":8})");
+}
+
 TEST(MemoryBufferChannel, AWriteCutsTheTail) {
     MemoryBufferChannel channel(Hex("01 02 03 04"));
     channel.Seek(-3, SeekOrigin::End);
@@ -235,6 +241,23 @@ TEST_F(Tls, OnlyATrustedCertificateForTheVeryHostIsAccepted) {
     EXPECT_FAILS(TlsSocketServerChannel(0, {}, {X509Certificate{named.Handle}}), "needs to have a private key");
 }
 
+TEST_F(Tls, AClientOpensAgainAfterACloseAndAnAcceptedChannelDoesNot) {
+    const auto named = Certify("named", "DNS:localhost");
+    TlsSocketServerChannel server(std::make_shared<TcpListener>(IPEndPoint(), Socket::SupportsIPv6()), {}, {named});
+    const auto client = std::make_shared<TlsSocketChannel>(Localhost, PortOf(server), ChannelOptions(),
+                                                           TlsSettings{.TrustedRoots = {named}});
+    for (int round = 0; round < 2; ++round) {
+        auto accepting = server.AcceptAsync().Start();
+        client->OpenAsync().Get();
+        const auto accepted = accepting.get();
+        ExpectFramesCross(client, accepted);
+        client->Close();
+        EXPECT_FALSE(client->IsOpened());
+        accepted->Close();
+        EXPECT_FAILS(accepted->OpenAsync().Get(), "Cannot open null host.");
+    }
+}
+
 TEST_F(Tls, AServerWithAValidatorJudgesItsClients) {
     const auto harbour = Certify("harbour", "DNS:localhost"), friendly = Certify("friend", "DNS:friend");
     const TlsSettings server{harbour, [](const X509Certificate& peer, auto) { return peer.Subject() == "/CN=friend"; }};
@@ -316,11 +339,16 @@ TEST(HttpChannel, PostsOneBodyAFlushAndKeepsTheLastGoodResponse) {
     const Bytes large = CryptoHelpers::GetRandomByteArray(500'000);
     Send(channel, large);
     EXPECT_TRUE(ReadAll(channel, 500'000) == large);
+    // A read may not ask for more than the budget, however little would come.
+    channel.Options().MaxMessageSize = 1000;
+    Send(channel, Hex("0A"));
+    EXPECT_FAILS(ReadSome(channel, 4096), "MaxMessageSize reached.");
+    EXPECT_THAT(ReadSome(channel, 1000), ElementsAre(0x0A));
     channel.Close();
     server.stop();
     serving.join();
 
-    ASSERT_EQ(requests.size(), 3u);
+    ASSERT_EQ(requests.size(), 4u);
     EXPECT_EQ(requests[0].get_header_value("Content-Type"), "application/x-zentrel");
     EXPECT_EQ(requests[1].get_header_value("Content-Type"), "text/plain");
     EXPECT_EQ(requests[1].get_header_value("Accept"), "application/x-zentrel");

@@ -70,6 +70,14 @@ struct Stamp : IClientFilter {
     std::string& log;
 };
 
+/// Answers every call by itself.
+struct Answering : IClientFilter {
+    Task<CallContextPtr> InvokeAsync(CallContextPtr context, ClientFilteredInvoker::Next) override {
+        context->Response = std::make_shared<Greeting>(SampleGreeting());
+        return Task<CallContextPtr>::Completed(std::move(context));
+    }
+};
+
 TEST(RpcClient, AOnewayCallIsOneFrameAndReadsNothing) {
     ChatClient client;
     client.Call(Wave);
@@ -104,6 +112,24 @@ TEST(RpcClient, ACallPassesItsFiltersAndTransformsInOrder) {
     EXPECT_EQ(DecodeUtf8(request.RawBody), '\0' + letters);
     EXPECT_EQ(request.Metadata->ToString(),
               R"({{"key":"who","valueBytes":"client"},{"key":"key","valueBytes":"AQID"}})");
+}
+
+TEST(RpcClient, AFilterMayAnswerWithoutTheServer) {
+    ChatClient client;
+    std::string log;
+    client.Options.Filters = {std::make_shared<Stamp>('a', log), std::make_shared<Answering>(),
+                              std::make_shared<Stamp>('b', log)};
+    EXPECT_EQ(client.Call(Greet)->Response->ToString(), SampleGreeting().ToString());
+    EXPECT_EQ(log, "aa");
+    EXPECT_TRUE(client.Sent().empty());
+}
+
+TEST(RpcClient, OptionsPrintTheirHeaders) {
+    ClientOptions options;
+    options.PerClientDefaultMetadata.Add("who", "client");
+    EXPECT_EQ(options.ToString(),
+              R"({"$type":"ClientOptions","perClientDefaultMetadata":{{"key":"who","valueBytes":"client"}},)"
+              R"("sendRpcNames":false})");
 }
 
 TEST(RpcClient, EveryBadReplyReachesTheCaller) {
@@ -165,6 +191,17 @@ TEST(WaitForReply, AwaitersSeeTheOutcomeWheneverTheyCome) {
     early.Success(42);
     EXPECT_EQ(ResultAndStatus(&early).Get(), std::pair(42, StatusCodes::OK));
     EXPECT_THROW(early.Success(1), InvalidOperationException);
+
+    // As a handler passes it on: through a reference to its base.
+    WaitForReply<int> caught(client, Greet);
+    try {
+        throw RpcException(RpcException::ExceptionType::InternalServerError, "snagged", "at sea");
+    } catch (const std::exception& error) {
+        caught.Error(error);
+    }
+    EXPECT_THAT((std::tuple{caught.StatusCode, caught.ErrorMessage, caught.ServerCallstack}),
+                testing::FieldsAre(StatusCodes::Unknown, "snagged", "at sea"));
+    EXPECT_THROW(std::rethrow_exception(caught.LastException), RpcException);
 }
 
 TEST(WaitForReply, TheMostSpecificErrorCallbackRuns) {

@@ -54,7 +54,8 @@ Metadata& ClientEnvironment::GlobalMetadata() {
 std::string ClientOptions::ToString() const {
     std::string text = Stringify::Begin();
     Stringify::Append(text, "$type", "ClientOptions");
-    Stringify::Append(text, "perClientDefaultMetadata", PerClientDefaultMetadata);
+    // The headers print as their own dump does, not as a list of quoted texts.
+    text += R"(,"perClientDefaultMetadata":)" + PerClientDefaultMetadata.ToString();
     Stringify::Append(text, "sendRpcNames", SendRpcNames);
     return Stringify::End(text);
 }

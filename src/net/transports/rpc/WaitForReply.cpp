@@ -6,8 +6,33 @@ namespace Zentrel::Client {
 
 void WaitForReplyBase::Error(std::exception_ptr exception) {
     PreValidations::CheckNotNull(exception, "exception");
+    const std::exception* error = nullptr;
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& thrown) {
+        error = &thrown;  // Lives as long as the exception_ptr.
+    } catch (...) {
+        // Not a standard error: it has no message to record.
+    }
+    Fail(std::move(exception), error);
+}
+
+std::exception_ptr WaitForReplyBase::InFlightOr(const std::exception& exception, std::exception_ptr copy) {
+    if (std::exception_ptr current = std::current_exception()) {
+        try {
+            std::rethrow_exception(current);
+        } catch (const std::exception& inFlight) {
+            if (&inFlight == &exception) return current;
+        } catch (...) {
+            // Another error is being handled.
+        }
+    }
+    return copy;
+}
+
+void WaitForReplyBase::Fail(std::exception_ptr exception, const std::exception* error) {
     Complete([&] {
-        Record(exception);
+        Record(exception, error);
         OnError();
     });
 }
@@ -40,17 +65,13 @@ bool WaitForReplyBase::TryAddAwaiter(std::coroutine_handle<> awaiter) {
     return !isComplete;
 }
 
-void WaitForReplyBase::Record(const std::exception_ptr& exception) {
+void WaitForReplyBase::Record(const std::exception_ptr& exception, const std::exception* error) {
     LastException = exception;
     StatusCode = StatusCodes::Internal;
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& error) {
-        ErrorMessage = error.what();
-        if (const auto* coded = dynamic_cast<const ZentrelException*>(&error)) StatusCode = coded->StatusCode();
-        if (const auto* remote = dynamic_cast<const Rpc::RpcException*>(&error))
-            ServerCallstack = remote->ServerCallstack;
-    }
+    if (!error) return;
+    ErrorMessage = error->what();
+    if (const auto* coded = dynamic_cast<const ZentrelException*>(error)) StatusCode = coded->StatusCode();
+    if (const auto* remote = dynamic_cast<const Rpc::RpcException*>(error)) ServerCallstack = remote->ServerCallstack;
 }
 
 void WaitForReplyBase::OnError() {

@@ -18,9 +18,10 @@ public:
 
     /// Ends the wait with a failure. Like a success, it is accepted once.
     void Error(std::exception_ptr exception);
+    /// Also through a reference to a base class, as a handler catches it: the outcome is read from the error itself.
     template <std::derived_from<std::exception> E>
     void Error(const E& exception) {
-        Error(std::make_exception_ptr(exception));
+        Fail(InFlightOr(exception, std::make_exception_ptr(exception)), &exception);
     }
 
 protected:
@@ -34,7 +35,10 @@ protected:
     std::vector<Callback> finallyCallbacks;
 
 private:
-    void Record(const std::exception_ptr& exception);
+    /// The error being handled when it is the one given, since a copy made through a base reference loses its type.
+    static std::exception_ptr InFlightOr(const std::exception& exception, std::exception_ptr copy);
+    void Fail(std::exception_ptr exception, const std::exception* error);
+    void Record(const std::exception_ptr& exception, const std::exception* error);
     void OnError();
 
     BaseClient& client;
