@@ -1,9 +1,11 @@
 #include "MasterData/Cells.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace Lurewick::MasterData::Cells {
 namespace {
@@ -38,6 +40,24 @@ void Read(std::string_view cell, float& value) {
     if (!number || !std::isfinite(*number))
         throw FormatError(fmt::format("\"{}\" is not a number written like 0.25", cell));
     value = *number;
+}
+
+int ReadEnumNumber(std::string_view cell, const Engine::EnumNames& names) {
+    const std::string_view text = Engine::TrimView(cell);
+    if (IsWholeNumber(text)) {
+        int number = 0;
+        Read(text, number);
+        return number;
+    }
+    // Unlike the names' own parse, no other way of writing a number, and no other letter case.
+    const auto entries = names.Entries();
+    const auto named = std::ranges::find(entries, text, &Engine::EnumNames::Entry::name);
+    if (named == entries.end()) {
+        throw std::invalid_argument(
+            fmt::format("\"{}\" is no {} ({})", cell, names.TypeName(),
+                        fmt::join(entries | std::views::transform(&Engine::EnumNames::Entry::name), ", ")));
+    }
+    return named->value;
 }
 
 void Read(std::string_view cell, bool& value) { value = cell == "1"; }

@@ -28,10 +28,12 @@ void Read(std::string_view cell, std::string& value);
 /// "yyyy-MM-dd[ HH:mm[:ss]]", taken as written; "none", "null" and "0" are no date.
 void Read(std::string_view cell, std::optional<Engine::DateTime>& value);
 
-/// A value's name, or any number.
+/// The number of a value's exact name, or a decimal number, which need not name a value. Blanks around it are ignored.
+int ReadEnumNumber(std::string_view cell, const Engine::EnumNames& names);
+
 template <Engine::NamedEnum E>
 void Read(std::string_view cell, E& value) {
-    value = Engine::ParseEnum<E>(cell);
+    value = static_cast<E>(ReadEnumNumber(cell, NamesOfEnum(E{})));
 }
 
 /// Elements are separated by '|'. An empty cell is one empty element.

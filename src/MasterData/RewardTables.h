@@ -121,6 +121,28 @@ using Gacha17 = GachaTable<17>;
 using Gacha18 = GachaTable<18>;
 using Gacha19 = GachaTable<19>;
 
+/// All draw tables have the one manager type; the names say which table is meant.
+using Gacha0Manager = BaseManager<GachaRow>;
+using Gacha1Manager = BaseManager<GachaRow>;
+using Gacha2Manager = BaseManager<GachaRow>;
+using Gacha3Manager = BaseManager<GachaRow>;
+using Gacha4Manager = BaseManager<GachaRow>;
+using Gacha5Manager = BaseManager<GachaRow>;
+using Gacha6Manager = BaseManager<GachaRow>;
+using Gacha7Manager = BaseManager<GachaRow>;
+using Gacha8Manager = BaseManager<GachaRow>;
+using Gacha9Manager = BaseManager<GachaRow>;
+using Gacha10Manager = BaseManager<GachaRow>;
+using Gacha11Manager = BaseManager<GachaRow>;
+using Gacha12Manager = BaseManager<GachaRow>;
+using Gacha13Manager = BaseManager<GachaRow>;
+using Gacha14Manager = BaseManager<GachaRow>;
+using Gacha15Manager = BaseManager<GachaRow>;
+using Gacha16Manager = BaseManager<GachaRow>;
+using Gacha17Manager = BaseManager<GachaRow>;
+using Gacha18Manager = BaseManager<GachaRow>;
+using Gacha19Manager = BaseManager<GachaRow>;
+
 inline namespace Extension {
 namespace TableExtension {
 

@@ -32,6 +32,7 @@ TEST(Cell, ReadsEveryForm) {
     EXPECT_EQ(Read<std::string>(" \"a\" "), " \"a\" ");
     EXPECT_EQ(Read<SetChainType>(" Solid1 "), static_cast<SetChainType>(11));
     EXPECT_EQ(Engine::ToInt(Read<GoldBadgeRequire>("1")), 1) << "a number needs no name";
+    EXPECT_EQ(Read<FishType>(" +2 "), FishType::Medium);
     EXPECT_THAT(Read<std::vector<float>>("1|0.5"), ElementsAre(1.0f, 0.5f));
     EXPECT_THAT(Read<std::vector<FishType>>("Large|1"), ElementsAre(FishType::Large, FishType::Small));
     EXPECT_THAT(Read<std::vector<std::string>>(""), ElementsAre(""));
@@ -75,6 +76,8 @@ TEST_F(Tables, ABadRowEndsTheTableAndSaysWhere) {
         {"2\tAttackUp\t0,25\tb", "Value", true},
         {"2\tattackUp\t1\tb", "Type", false},
         {"2\t\t1\tb", "Type", false},
+        {"2\t0x5\t1\tb", "Type", false},
+        {"2\t2147483648\t1\tb", "Type", false},
         {"2147483648\tAttackUp\t1\tb", "Index", false},
         {"1\tAttackUp\t1\tb", "Index", false},
     };

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 #include "MasterData/Catalogue.h"
@@ -243,6 +245,212 @@ TEST_F(SampleWorld, EverySupporterCanBeWonByPlaying) {
         if (joins && row->Lv == 1 && row->Type != SupporterType::Mc2)
             EXPECT_TRUE(rewarded.contains(row->Index)) << row->Index;
     }
+}
+
+// Each of these readers takes one row, or the first of a kind, and throws or shows nothing without it.
+TEST_F(SampleWorld, EveryRowThatAReaderTakesIsThere) {
+    using enum TournamentState;
+    for (TournamentState stage : {QualiFying, SemiFinal, Final}) {
+        EXPECT_TRUE(GetItemByTournamentState(TournamentStage::Manager, stage)) << EnumName(stage);
+        if (stage != Final) EXPECT_TRUE(GetItemByTournamentState(TournamentRank::Manager, stage)) << EnumName(stage);
+    }
+    for (ManagementGroup group : Engine::EnumValues<ManagementGroup>())
+        EXPECT_THAT(GetItemByManagementGroup(Management::Manager, group), testing::Not(testing::IsEmpty()));
+    const auto energy = GetItemByManagementGroup(Management::Manager, ManagementGroup::Energy);
+    for (ManagementType mode : ValuesButNone<ManagementType>())
+        EXPECT_GT(std::ranges::count(energy, mode, &Management::ManagementType), 0) << EnumName(mode);
+    for (ScriptCategory situation : ValuesButNone<ScriptCategory>())
+        EXPECT_GT(std::ranges::count(Script::Manager, situation, &Script::Category), 0) << EnumName(situation);
+    for (OccurCondition occasion : ValuesButNone<OccurCondition>()) {
+        if (occasion != OccurCondition::Home)
+            EXPECT_EQ(std::ranges::count(RecommendPopup::Manager, occasion, &RecommendPopup::OccurCondition), 1);
+    }
+    for (SupporterCategory category : {SupporterCategory::Mc, SupporterCategory::Pro}) {
+        for (const Supporter* guest : GetItemsByCategoryLevel(Supporter::Manager, category, 1)) {
+            for (int level = 1; level <= TopLevel; ++level) {
+                EXPECT_EQ(
+                    std::ranges::count_if(Supporter::Manager,
+                                          [&](auto* row) { return row->Type == guest->Type && row->Lv == level; }),
+                    1)
+                    << EnumName(guest->Type) << " " << level;
+            }
+            using enum ScriptType;
+            for (ScriptType moment : {InviteSupporter, CompleteCooking, Satisfaction, Reject, Gift})
+                EXPECT_TRUE(GetItemByType(ScriptSupporter::Manager, guest->Type, moment)) << EnumName(moment);
+        }
+    }
+    for (const AttendanceCount* day : AttendanceCount::Manager) {
+        EXPECT_EQ(std::ranges::count_if(AttendanceCount::Manager,
+                                        [&](auto* row) { return row->Group == day->Group && row->AttendDays == -1; }),
+                  1)
+            << "attendance group " << day->Group;
+    }
+    for (int day = 1; const Attendance* row : Attendance::Manager) EXPECT_EQ(row->Day, day++);
+    for (TrainingType stat : ValuesButNone<TrainingType>()) {
+        EXPECT_TRUE(Achievements::Manager.Find([&](auto* tier) {
+            return tier->MissionType == MissionType::TrainingSpecificTrainingStat &&
+                   static_cast<int>(tier->ConditionValue2) == ToInt(stat);
+        })) << EnumName(stat);
+    }
+    EXPECT_TRUE(FishCollection::Manager.Find(
+        [](auto* page) { return page->WorldType == WorldType::Cooperate && page->SeasonId == 0; }));
+    for (int tab = ToInt(ShopCategory::Package1); const EventPackage* row : EventPackage::Manager)
+        EXPECT_EQ(ToInt(row->ShopCategory), tab++);
+    for (const Shop* product : Shop::Manager) {
+        EXPECT_LE(std::ranges::count_if(Shop::Manager,
+                                        [&](auto* next) {
+                                            return next->PurchaseLimitConditionType ==
+                                                       PurchaseLimitConditionType::ContinuousProduct &&
+                                                   next->PurchaseLimitConditionValue == product->Index;
+                                        }),
+                  1)
+            << product->Index << " has two successors";
+    }
+}
+
+// The description of a mission names what its cells point at, and throws when that is not there.
+TEST_F(SampleWorld, EveryMissionCanBeDescribed) {
+    std::set<int> roundFish, episodes, seasons;
+    for (const EpisodeRound* round : EpisodeRound::Manager) {
+        roundFish.insert(round->FishIndexList.begin(), round->FishIndexList.end());
+        episodes.insert(round->Episode);
+    }
+    for (const FishCollection* page : FishCollection::Manager) seasons.insert(page->SeasonId);
+    const auto expectDescribable = [&](const auto& manager) {
+        for (const auto* mission : manager) {
+            SCOPED_TRACE(testing::Message() << EnumName(manager.Name()) << " " << mission->Index);
+            const int second = static_cast<int>(mission->ConditionValue2);
+            using enum MissionType;
+            switch (mission->MissionType) {
+                case None: ADD_FAILURE() << "has no type"; break;
+                case SpecificEpisodeCatchFishCounts:
+                case SpecificEpisodeCatchSpecificFishOverLength:
+                    EXPECT_TRUE(roundFish.contains(mission->ReferenceTableIndex)) << "no round has the fish";
+                    break;
+                case SpecificEpisodeClear:
+                case SpecificEpisodePerfectClear:
+                case SpecificEpisodeCatchSmallFish:
+                case SpecificEpisodeCatchMediumFish:
+                case SpecificEpisodeCatchLargeFish:
+                case SpecificEpisodeCatchSpecialFish:
+                case SpecificEpisodeCatchPetitFish:
+                case SpecificEpisodeOneCatchThreeFishCounts:
+                case SpecificEpisodeOneCatchTwoFishCounts:
+                case SpecificEpisodeCatchMultipleFish: EXPECT_TRUE(episodes.contains(second)); break;
+                case CompleteChapterBook: EXPECT_TRUE(seasons.contains(second)); break;
+                case OpenSpecificBox:
+                    EXPECT_GT(std::ranges::count(TreasureBox::Manager, static_cast<TreasureBoxGrade>(second),
+                                                 &TreasureBox::Grade),
+                              0);
+                    break;
+                case SpecificSupporterAccompany:
+                    EXPECT_GT(
+                        std::ranges::count(Supporter::Manager, static_cast<SupporterType>(second), &Supporter::Type),
+                        0);
+                    break;
+                default: break;
+            }
+        }
+    };
+    expectDescribable(StoryMission::Manager);
+    expectDescribable(TutorialMission::Manager);
+    expectDescribable(DailyMission::Manager);
+    expectDescribable(AccidentalMission::Manager);
+    expectDescribable(Achievements::Manager);
+    expectDescribable(FriendMission::Manager);
+    expectDescribable(PassMission::Manager);
+    for (const Achievements* tier : Achievements::Manager) {
+        const Achievements* first =
+            Achievements::Manager.Find([&](auto* row) { return row->GroupId == tier->GroupId; });
+        EXPECT_EQ(tier->MissionType, first->MissionType) << tier->Index << ": a line counts its first tier's type";
+    }
+}
+
+// The readers take the first row that fits, or step along a chain, so the order of the lines is part of the data.
+TEST_F(SampleWorld, BandsLaddersAndChainsRunInOrder) {
+    const auto expectAscending = [](const auto& rows, auto key, const char* what) {
+        const auto notAbove = [&](auto* row, auto* next) { return std::invoke(key, next) <= std::invoke(key, row); };
+        EXPECT_TRUE(std::ranges::adjacent_find(rows, notAbove) == std::ranges::end(rows)) << what;
+    };
+    expectAscending(FishScale::Manager, &FishScale::StandardLength, "FishScale");
+    for (FishType type : ValuesButNone<FishType>()) {
+        const auto tiers = BattleFishStatus::Manager.FindAll([&](auto* row) { return row->FishType == type; });
+        EXPECT_FALSE(tiers.empty()) << EnumName(type);
+        expectAscending(tiers, &BattleFishStatus::LimitSkillValue, "BattleFishStatus");
+    }
+    expectAscending(EventScore::Manager, &EventScore::BaseScore, "EventScore");
+    for (const EventScore* step : EventScore::Manager) EXPECT_GE(step->Group.size(), step->Rate.size());
+
+    const auto expectLadder = [](const auto& rows, auto level, auto total, auto next) {
+        for (std::size_t step = 0; step < rows.size(); ++step) {
+            EXPECT_EQ(std::invoke(level, rows[step]), static_cast<int>(step) + 1);
+            if (step > 0)
+                EXPECT_EQ(std::invoke(total, rows[step]),
+                          std::invoke(total, rows[step - 1]) + std::invoke(next, rows[step - 1]));
+        }
+    };
+    expectLadder(Friend::Manager.Values(), &Friend::Level, &Friend::TotalExp, &Friend::NextExp);
+    for (SupporterCategory category : {SupporterCategory::Mc, SupporterCategory::Pro}) {
+        const auto steps = UpgradeSupporter::Manager.FindAll([&](auto* row) { return row->Category == category; });
+        expectLadder(steps, &UpgradeSupporter::Lv, &UpgradeSupporter::TotalExp, &UpgradeSupporter::NextExp);
+    }
+    for (const FoodRecipe* recipe : FoodRecipe::Manager) {
+        SCOPED_TRACE(recipe->Index);
+        const auto levels =
+            FoodRecipeElement::Manager.FindAll([&](auto* row) { return row->GroupId == recipe->Index; });
+        EXPECT_THAT(levels, SizeIs(TopLevel));
+        expectLadder(levels, &FoodRecipeElement::Level, &FoodRecipeElement::AccrueExp, &FoodRecipeElement::NextExp);
+    }
+    for (const Rank* tier : Rank::Manager) {
+        if (tier->Index > 1)
+            EXPECT_EQ(tier->Min, Rank::Manager.GetItemByIndex(tier->Index - 1)->Max + 1) << tier->Index;
+    }
+    for (const InventorySlot* step : InventorySlot::Manager) {
+        if (step->NextIndex == 0) continue;
+        EXPECT_EQ(step->NextIndex, step->Index + 1);
+        EXPECT_GT(InventorySlot::Manager.GetItemByIndex(step->NextIndex)->SlotCounts, step->SlotCounts);
+    }
+    for (const FishCollection* page : FishCollection::Manager) {
+        std::set<int> fish;
+        for (int entry : page->FishList) EXPECT_TRUE(entry == 0 || fish.insert(entry).second) << page->Index;
+    }
+
+    // The tips run from the first and come back to it, through every tip.
+    int tip = 1;
+    for (int shown = 0; shown < Gametip::Manager.Count(); ++shown) {
+        tip = Gametip::Manager.GetItemByIndex(tip)->NextGametipId;
+        if (tip == 1) EXPECT_EQ(shown + 1, Gametip::Manager.Count()) << "the tips close before the last one";
+    }
+    EXPECT_EQ(tip, 1) << "the tips never come back to the first";
+
+    for (const SeasonPass* pass : SeasonPass::Manager) {
+        SCOPED_TRACE(pass->Index);
+        const auto track = [](int group) {
+            return SeasonPassReward::Manager.FindAll([&](auto* row) { return row->GroupId == group; }).size();
+        };
+        EXPECT_EQ(track(pass->FreeRewardGroupId), track(pass->PayedRewardGroupId));
+        auto days = SeasonPassProgressManage::Manager.FindAll(
+            [&](auto* row) { return row->GroupId == pass->ProgressManageGroupId; });
+        std::ranges::sort(days, {}, &SeasonPassProgressManage::ProgressDay);
+        for (int day = 0; const auto* row : days) EXPECT_EQ(row->ProgressDay, day++);
+    }
+}
+
+TEST_F(SampleWorld, EveryAvatarSlotHasAPartAndEveryCostumeItsBody) {
+    constexpr int WomensCostumes = 20010000;
+    for (AvatarPartsType slot : ValuesButNone<AvatarPartsType>()) {
+        if (slot != AvatarPartsType::Effect)
+            EXPECT_GT(std::ranges::count(Avatar::Manager, slot, &Avatar::AvatarPartsType), 0) << EnumName(slot);
+    }
+    int mens = 0, womens = 0;
+    for (const Avatar* part : Avatar::Manager) {
+        if (part->AvatarPartsType != AvatarPartsType::Costume) continue;
+        EXPECT_TRUE(AvatarCostumeDetail::Manager.ContainsKey(part->Index)) << part->Index;
+        EXPECT_NE(part->Index, WomensCostumes);
+        ++(part->Index > WomensCostumes ? womens : mens);
+    }
+    EXPECT_GT(mens, 0);
+    EXPECT_GT(womens, 0);
 }
 
 TEST_F(SampleWorld, SpecialOffersHaveTheirTexts) {

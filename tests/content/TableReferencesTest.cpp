@@ -5,6 +5,7 @@
 #include <set>
 
 #include "MasterData/Catalogue.h"
+#include "MasterData/TsvTableData.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Localization.h"
@@ -348,6 +349,22 @@ TEST_F(TableReferences, EveryPictureAndModelExists) {
         for (const Cell& cell : keys.empty() ? std::vector<Cell>{} : CellsOf(columns)) {
             const auto key = fmt::format("{}/{}.png", folder, cell.value);
             EXPECT_TRUE(std::ranges::count(keys, key) > 0) << cell.where << ": there is no picture " << key;
+        }
+    }
+    TsvTableData::EnsureLoaded();
+    // Names that the readers make from a cell: a line's expression, and a guide page in the player's language.
+    const auto portraits = Engine::AssetKind<Engine::Sprite>::KeysOf("NpcPortrait");
+    for (const auto* line : DialogueEvent::Manager) {
+        if (line->Emotion == Emotion::Basic) continue;
+        const auto key = fmt::format("NpcPortrait/{}_{}.png", line->Portrait, Engine::ToInt(line->Emotion));
+        EXPECT_TRUE(std::ranges::count(portraits, key) > 0) << "DialogueEvent " << line->Index << ": no " << key;
+    }
+    const auto guides = Engine::AssetKind<Engine::Sprite>::KeysOf("GuideImage");
+    for (const auto* page : Guide::Manager) {
+        for (const std::string& language : Engine::Localization::Languages()) {
+            const auto key =
+                fmt::format("GuideImage/{}_{}.png", page->ResourceName, language == "zh-TW" ? "ct" : language);
+            EXPECT_TRUE(std::ranges::count(guides, key) > 0) << "Guide " << page->Index << ": no " << key;
         }
     }
     for (const auto& [folder, columns] : Models) {
