@@ -185,28 +185,15 @@ TEST_F(SampleWorld, LaddersHaveEveryStep) {
     }
 }
 
-TEST_F(SampleWorld, ClosenessRaisesEverySupportersStats) {
-    const auto total = [](const Supporter* row) {
-        float sum = 0;
-        for (const int stat : row->StatIndex) sum += Option::Manager.GetItemByIndex(stat)->Value;
-        return sum;
-    };
+// The fight takes a supporter's stats from its first row, so every level must show the same ones.
+TEST_F(SampleWorld, ASupportersStatsAreTheSameAtEveryLevel) {
     for (SupporterCategory category : {SupporterCategory::Mc, SupporterCategory::Pro}) {
         for (const Supporter* first : GetItemsByCategoryLevel(Supporter::Manager, category, 1)) {
             SCOPED_TRACE(EnumName(first->Type));
-            const Supporter* previous = first;
             for (int level = 2; level <= TopLevel; ++level) {
-                const Supporter* row = GetItemByTypeLevel(Supporter::Manager, first->Type, level);
-                ASSERT_EQ(row->StatIndex.size(), previous->StatIndex.size());
-                for (std::size_t i = 0; i < row->StatIndex.size(); ++i) {
-                    const Option* before = Option::Manager.GetItemByIndex(previous->StatIndex[i]);
-                    const Option* now = Option::Manager.GetItemByIndex(row->StatIndex[i]);
-                    EXPECT_EQ(now->Type, before->Type) << level;
-                    EXPECT_GE(now->Value, before->Value) << level;
-                }
-                previous = row;
+                EXPECT_EQ(GetItemByTypeLevel(Supporter::Manager, first->Type, level)->StatIndex, first->StatIndex)
+                    << level;
             }
-            EXPECT_GT(total(previous), total(first));
         }
     }
 }
