@@ -96,6 +96,10 @@ TEST(TypeDatabase, KnowsRegisteredBasesAndMembers) {
     EXPECT_FALSE(GetDefaultValue(TypeOf<std::optional<int>>()).has_value());
     EXPECT_TRUE(IsUnitializedValue(Guid()) && !IsUnitializedValue(1.5) && !IsUnitializedValue(Boat()));
     EXPECT_FAILS(CreateUnitializedValue(TypeOf<Generic::List>()), "is a generic type definition");
+    EXPECT_FALSE(CreateUnitializedValue(boat).has_value() || CreateUnitializedValue(floats).has_value());
+    EXPECT_FAILS(CreateUnitializedValue(TypeOf<std::vector<int>>()), "cannot be instantiated");
+    EXPECT_FAILS(CreateUnitializedValue(TypeOf<Object>()), "cannot be instantiated");
+    EXPECT_TRUE(FindDerivedTypes(TypeOf<Object>()).empty());
 }
 
 TEST(Utility, HexTextsAreLenientExceptAboutOddCounts) {

@@ -100,6 +100,19 @@ TEST(MessageIn, HugeLengthsDoNotWrapPastTheChecks) {
     EXPECT_EQ(MessageIn(input).ReadRawBytes(2), Hex("08 09"));
 }
 
+TEST(MessageIn, RawReadsCheckTheirTargetBeforeTheInput) {
+    MessageIn input(Hex("01 02"));
+    Bytes target(2);
+    input.ReadRawBytes({}, -1, 0);
+    EXPECT_THROW(input.ReadRawBytes({}, 0, 1), InvalidOperationException);
+    EXPECT_THROW(input.ReadRawBytes(target, -1, 0), ArgumentOutOfRangeException);
+    input.ReadRawBytes(target, 5, 0);
+    EXPECT_THROW(input.ReadRawBytes(target, 1, 2), ArgumentOutOfRangeException);
+    EXPECT_EQ(input.Position(), 0);
+    input.ReadRawBytes(target, 0, 2);
+    EXPECT_EQ(target, Hex("01 02"));
+}
+
 TEST(StreamQueue, CompactsSmallRemaindersAndGrowsOnlyWhenFull) {
     StreamQueue queue(8192);
     queue.EnqueueCopy(Bytes(8192, 1));

@@ -129,10 +129,26 @@ TEST(TimeSource, LeavesOutStoppedPeriods) {
     source.Start();
     clock.Advance(1s);
     EXPECT_EQ(source.Absolute(), 8s);
+    EXPECT_EQ(source.AbsoluteSconds(), 8);
     EXPECT_EQ(source.Milliseconds(), 3000);
     EXPECT_EQ(source.DeltaTicks(), 0);
     source.Reset();
     EXPECT_EQ(source.Ticks(), 0);
+}
+
+TEST(SystemClock, ConvertsToTicksTowardZeroAndWithinRange) {
+    const std::tuple<double (*)(int64_t), int64_t (*)(double), double, int64_t> cases[] = {
+        {SystemClock::ToMilliseconds, SystemClock::FromMilliseconds, 1.5, 15'000},
+        {SystemClock::ToMilliseconds, SystemClock::FromMilliseconds, -0.00005, 0},
+        {SystemClock::ToSeconds, SystemClock::FromSeconds, -2.5, -25'000'000},
+        {nullptr, SystemClock::FromMilliseconds, 1e300, INT64_MAX},
+        {nullptr, SystemClock::FromSeconds, -1e300, INT64_MIN},
+        {nullptr, SystemClock::FromSeconds, std::nan(""), 0},
+    };
+    for (const auto& [back, to, value, ticks] : cases) {
+        EXPECT_EQ(to(value), ticks) << value;
+        if (back) EXPECT_EQ(to(back(ticks)), ticks) << value;
+    }
 }
 
 TEST(HighResolutionTimer, NeverFiresEarlyAndStopsFromItsHandler) {

@@ -218,6 +218,14 @@ TEST(BandwidthBraker, HoldsTheAverageAndCarriesWhatIsLeft) {
     clock.Advance(500ms);
     EXPECT_FALSE(brake.TrySend(601));
     EXPECT_TRUE(brake.TrySend(599));
+
+    // A carry too large to count in bytes saturates instead of wrapping.
+    BandwidthBraker generous(1000, 1, 1e30f);
+    EXPECT_TRUE(generous.TrySend(0));
+    clock.Advance(1s);
+    EXPECT_TRUE(generous.TrySend(0));
+    clock.Advance(1s);
+    EXPECT_TRUE(generous.TrySend(1'000'000));
 }
 
 TEST(UID64Generator, PacksItsFieldsAndWaitsOutAFullMillisecond) {

@@ -85,8 +85,10 @@ std::any CreateUnitializedValue(const TypeDescriptor& type) {
     if (type.IsGenericDefinition) {
         throw ArgumentException("Type " + type.FullName + " is a generic type definition and cannot be instantiated.");
     }
-    if (type.Kind != TypeKind::ValueType) return {};
-    if (!type.CreateDefault) throw ArgumentException("Type " + type.Name() + " cannot be instantiated.");
+    if (type.Kind == TypeKind::Class || type.Kind == TypeKind::Interface || type.Kind == TypeKind::Void) return {};
+    if (type.Kind != TypeKind::ValueType || !type.CreateDefault) {
+        throw ArgumentException("Type " + type.Name() + " cannot be instantiated.");
+    }
     return type.CreateDefault();
 }
 
@@ -127,11 +129,12 @@ const TypeDescriptor& GetGenericType(const TypeDescriptor& type) {
 
 std::vector<const TypeDescriptor*> FindDerivedTypes(const TypeDescriptor& baseType,
                                                     std::optional<std::string> assembly) {
+    // Only classes have derived types and only interfaces have implementers; the root of all classes has neither.
     auto types = TypeDatabase::RegisteredTypes();
     std::erase_if(types, [&](const TypeDescriptor* type) {
         const bool derives = baseType.Kind == TypeKind::Interface
                                  ? type->Implements(baseType)
-                                 : baseType.Kind != TypeKind::ValueType && type->DerivesFrom(baseType);
+                                 : baseType.Kind == TypeKind::Class && type->DerivesFrom(baseType);
         return !derives || type->Module != assembly.value_or(baseType.Module);
     });
     return types;

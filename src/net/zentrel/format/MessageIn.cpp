@@ -47,8 +47,10 @@ Bytes IMessageIn::ReadRawBytes(int length) {
 }
 
 void IMessageIn::ReadRawBytes(MutableByteSpan buffer, int offset, int length) {
-    if (length == 0 && offset >= 0) return;
+    if (buffer.data() == nullptr && length == 0) return;
     PreValidations::CheckState(buffer.data() != nullptr, "There is no buffer to read into.");
+    if (offset < 0 || length < 0) throw ArgumentOutOfRangeException("offset, length");
+    if (length == 0) return;
     const MutableByteSpan target = CheckRange(buffer, offset, length);
     std::ranges::copy(ReadSpan(length), target.begin());
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/zentrel/base/Event.h"
+#include "net/zentrel/base/Utility.h"
 #include "net/zentrel/base/Values.h"
 
 namespace Zentrel {
@@ -19,8 +20,11 @@ struct SystemClock {
     static int64_t Ticks();
     static int64_t Milliseconds() { return Ticks() / TicksPerMillisecond; }
     static double Seconds() { return ToSeconds(Ticks()); }
-    static int64_t FromMilliseconds(double milliseconds) { return int64_t(milliseconds * TicksPerMillisecond); }
-    static int64_t FromSeconds(double seconds) { return int64_t(seconds * TicksPerSecond); }
+    /// Cut toward zero; beyond the range of ticks, the nearest end of it.
+    static int64_t FromMilliseconds(double milliseconds) {
+        return NumberHelpers::Truncate(milliseconds * TicksPerMillisecond);
+    }
+    static int64_t FromSeconds(double seconds) { return NumberHelpers::Truncate(seconds * TicksPerSecond); }
     static double ToMilliseconds(int64_t ticks) { return double(ticks) / TicksPerMillisecond; }
     static double ToSeconds(int64_t ticks) { return double(ticks) / TicksPerSecond; }
 
@@ -43,7 +47,7 @@ public:
     /// Since the first start, with the stopped periods.
     int64_t AbsoluteTicks();
     int64_t AbsoluteMilliseconds() { return AbsoluteTicks() / SystemClock::TicksPerMillisecond; }
-    double AbsoluteSeconds() { return double(AbsoluteTicks()) * SecondsPerTick; }
+    double AbsoluteSconds() { return double(AbsoluteTicks()) * SecondsPerTick; }
     TimeSpan Absolute() { return TimeSpan(AbsoluteTicks()); }
 
     /// The running time alone.

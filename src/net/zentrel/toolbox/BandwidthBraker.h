@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "net/zentrel/base/Utility.h"
 #include "net/zentrel/runtime/Clocks.h"
 
 namespace Zentrel {
@@ -27,11 +28,12 @@ public:
         if (startTime == 0) startTime = now;
         const double elapsed = now - startTime;
         const double rate = elapsed > 0 ? static_cast<double>(sentBytes + length) / elapsed : 0;
-        const bool allowed = rate <= static_cast<double>(lastPeriodBuffer + maxBytesPerSecond);
+        const bool allowed = rate <= static_cast<double>(lastPeriodBuffer) + maxBytesPerSecond;
         if (allowed) sentBytes += length;
         if (elapsed >= avgIntervalSeconds) {
             startTime = now;
-            lastPeriodBuffer = static_cast<int64_t>(remainderCarry * static_cast<float>(maxBytesPerSecond - sentBytes));
+            lastPeriodBuffer =
+                NumberHelpers::Truncate(remainderCarry * static_cast<float>(maxBytesPerSecond - sentBytes));
             sentBytes = 0;
         }
         return allowed;
