@@ -1,8 +1,25 @@
+#include <limits>
 #include <random>
 #include <thread>
 
 #include "engine/core/Files.h"
+#include "net/packet/records/AdvertisingPackets.h"
+#include "net/packet/records/AvatarPackets.h"
+#include "net/packet/records/BuffPackets.h"
+#include "net/packet/records/CookingPackets.h"
+#include "net/packet/records/CooperationPackets.h"
+#include "net/packet/records/EventPackets.h"
+#include "net/packet/records/FishCollectionPackets.h"
+#include "net/packet/records/FriendPackets.h"
+#include "net/packet/records/GuestBookPackets.h"
+#include "net/packet/records/MatchPackets.h"
+#include "net/packet/records/MissionPackets.h"
+#include "net/packet/records/SeasonPassPackets.h"
 #include "net/packet/records/ShopPackets.h"
+#include "net/packet/records/SupporterPackets.h"
+#include "net/packet/records/TournamentPackets.h"
+#include "net/packet/records/TrainingPackets.h"
+#include "net/packet/records/TreasureBoxPackets.h"
 #include "tests/server/ServerTest.h"
 
 namespace Lurewick::ServerTesting {
@@ -92,6 +109,77 @@ TEST_F(ServerFrame, EveryPacketHasARuleThatCopesWithAnEmptyBody) {
         else
             EXPECT_TRUE(code == 0 || code > 100) << Engine::EnumName(packet) << " gave " << code;
     }
+}
+
+/// Puts one extreme into every field of a request: every number at its least or its greatest, every text empty or
+/// long, every list and nested record filled.
+struct Extremes {
+    bool high;
+
+    void operator()(std::string_view, auto& field) const { Fill(field); }
+
+    template <class T>
+    void Fill(T& field) const {
+        if constexpr (std::same_as<T, bool>) {
+            field = high;
+        } else if constexpr (std::integral<T>) {
+            field = high ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+        } else if constexpr (std::floating_point<T>) {
+            field = high ? 1e30f : -1e30f;
+        } else if constexpr (std::is_enum_v<T>) {
+            field = static_cast<T>(high ? 9999 : -1);
+        } else if constexpr (std::same_as<T, std::string>) {
+            field = high ? std::string(1000, '9') : "";
+        } else if constexpr (std::same_as<T, DateTime>) {
+            field = high ? DateTime(9999, 12, 31) : DateTime();
+        } else if constexpr (Engine::HasFields<T>) {
+            Engine::ForEachField(field, *this);
+        } else if constexpr (requires { field.emplace(); }) {
+            Fill(field.emplace());
+        } else {
+            field = std::vector<typename T::value_type>(2);
+            for (auto& element : field) Fill(element);
+        }
+    }
+};
+
+template <class... Packets>
+void SendExtremes(Angler& player) {
+    for (const bool high : {false, true}) {
+        const auto send = [&]<class P>() {
+            typename P::Req req;
+            Extremes{high}.Fill(req);
+            req.retry_count = 0;
+            const int code = ErrorOf(player.TrySend(P::Id, Engine::ToJson(req)));
+            EXPECT_TRUE(code == 0 || code > 100)
+                << Engine::EnumName(PacketList{P::Id}) << (high ? " high" : " low") << " gave " << code;
+        };
+        (send.template operator()<Packets>(), ...);
+    }
+}
+
+// An index, count or date from the wire that is used unchecked shows as a system error, or as a server that is gone.
+TEST_F(ServerFrame, EveryRuleCopesWithExtremeValuesInEveryField) {
+    player.Prepare("clear_rounds,30");
+    player.Prepare("send_post,Gear,10500111,2");
+    SendExtremes<AdvertisingViewPacket, AlarmCheckPacket, AvatarBuyPacket, AvatarPartsChangePacket,
+                 AvatarScriptChangePacket, BattleBoxOpenPacket, BattleBoxUnlockPacket, BattleServerCheckPacket,
+                 BattleStartPacket, BuffUsePacket, BuyColaPacket, CheatPacket, CooperateBeginPacket,
+                 CooperateCompletePacket, CooperateFriendGetFishPacket, CooperateGetFishPacket, EpisodeBeginPacket,
+                 EpisodeCompletePacket, EpisodeContinuityCompletePacket, EpisodeContinuityDataPacket,
+                 EpisodeContinuityStartPacket, EpisodeGetFishPacket, EventInfoPacket, EventRewardPacket,
+                 FishBookRewardPacket, FishRecordDataPacket, FoodCookingPacket, FoodEatPacket, FoodGiftRewardPacket,
+                 FoodRecipeUnlockPacket, FoodRecipeUpgradePacket, FoodShopBuyPacket, FriendDeletePacket,
+                 FriendGiftSendPacket, FriendRequestPacket, FriendResponsePacket, FriendSearchPacket, GearAddSlotPacket,
+                 GearEquipPacket, GearEvolvePacket, GearLockPacket, GearSellPacket, GearUpgradePacket,
+                 GetStarBadgeRewardPacket, GetUserInfoPacket, GuestBookDataPacket, GuestBookDeletePacket,
+                 GuestBookWritePacket, InAppPurchaseCheckPacket, InAppPurchasePacket, MissionAbandonPacket,
+                 MissionAcceptPacket, MissionRewardPacket, MissionUpdatePacket, NickNameUpdatePacket, PassRewardPacket,
+                 PostRewardAllPacket, PostRewardPacket, ShopBuyItemPacket, ShopBuySpecialPacket, SupporterChangePacket,
+                 SupporterINPacket, SupporterUpgradePacket, TournamentBuyTicketPacket, TournamentGetFishPacket,
+                 TournamentRankPacket, TournamentStartPacket, TrainingCompletePacket, TrainingstartPacket,
+                 TutorialStepPacket, UserLinkPacket, UserPushtokenRegisterPacket, VersionCheckPacket>(player);
+    EXPECT_TRUE(player.Send<GetUserDataPacket>().IsSuccess());
 }
 
 TEST_F(ServerFrame, BadRequestsGetAnErrorAndChangeNothing) {

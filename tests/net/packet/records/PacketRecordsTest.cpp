@@ -2,9 +2,11 @@
 
 #include "engine/core/Json.h"
 #include "net/packet/records/AccountPackets.h"
+#include "net/packet/records/AvatarPackets.h"
 #include "net/packet/records/Envelope.h"
 #include "net/packet/records/EpisodePackets.h"
 #include "net/packet/records/MissionPackets.h"
+#include "net/packet/records/ShopPackets.h"
 
 namespace Lurewick::Packet {
 namespace {
@@ -18,6 +20,15 @@ TEST(PacketRecords, RequestsAreWrittenWithTheirWireKeysAndForms) {
     version.device_type = DeviceType::Android;
     EXPECT_EQ(ToJson(version),
               R"({"retry_count":0,"is_dev":false,"build_num":0,"version_string":"1.2.0","device_type":"Android"})");
+
+    // The login's byte fields are numbers, where the version check names its device.
+    EXPECT_EQ(ToJson(LoginPacket::Req{{}, "m", 2, "d", 2, "kr"}),
+              R"({"retry_count":0,"market_uid":"m","market_type":2,"device_uid":"d","device_type":2,"country":"kr"})");
+    AvatarPartsChangePacket::Req avatar;
+    avatar.avatar_datas = {3, 0, 255};
+    EXPECT_EQ(ToJson(avatar), R"({"retry_count":0,"avatar_parts_datas":null,"avatar_datas":[3,0,255]})");
+    EXPECT_EQ(ToJson(InAppPurchasePacket::Req{{}, 7, "o", "t", "p", false}),
+              R"({"retry_count":0,"shop_index":7,"order_num":"o","acpt_no":"t","act_encryt":"p","is_real":false})");
 
     MissionUpdatePacket::Req update;
     update.daily_mission_datas.push_back({7, 2});
