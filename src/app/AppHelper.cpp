@@ -6,12 +6,15 @@
 #include "engine/core/Settings.h"
 #include "engine/scene/Runtime.h"
 #include "platform/Browser.h"
+#include "platform/Device.h"
 
 namespace Lurewick {
 
 void AppHelper::Quit() { Runtime::Quit(); }
 
-void AppHelper::OpenStorePage() { Platform::Browser::Open("market://details?id=com.zivavurevar.lurewickm"); }
+void AppHelper::OpenStorePage() {
+    Platform::Browser::Open("market://details?id=" + std::string(Platform::ApplicationId));
+}
 
 std::string AppHelper::Portal(const std::string& path) {
     const std::string portal = Settings::GetString("links.portal");

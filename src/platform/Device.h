@@ -2,11 +2,15 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Preferences.h"
 
 /// The phone's services in desktop form. They are local stand-ins: none of them contacts anything.
 namespace Platform {
+
+/// The application's package identifier, by which the stores and the games service know it.
+inline constexpr std::string_view ApplicationId = "com.zivavurevar.lurewickm";
 
 /// The application's plain preference store, in the data folder.
 Engine::Preferences& Preferences();

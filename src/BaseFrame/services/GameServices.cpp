@@ -2,6 +2,7 @@
 
 #include "BaseFrame/Utility/CallSafe.h"
 #include "BaseFrame/services/PlatformService.h"
+#include "platform/Device.h"
 
 namespace BaseFrame {
 
@@ -9,7 +10,7 @@ namespace LocalGames = Platform::LocalGames;
 
 namespace {
 
-const std::string SavedDataFilename = "com.zivavurevar.lurewickm_cloud_savegame";
+const std::string SavedDataFilename = std::string(Platform::ApplicationId) + "_cloud_savegame";
 
 }  // namespace
 

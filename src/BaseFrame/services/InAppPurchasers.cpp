@@ -3,6 +3,7 @@
 #include "BaseFrame/Utility/CallSafe.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Json.h"
+#include "platform/Device.h"
 
 namespace BaseFrame {
 
@@ -19,8 +20,31 @@ std::string SignedReceipt(const StorePurchase& purchase) {
                               ToJson(PayloadDesc{data, Crypto::ToBase64(Crypto::Sha256(data))})});
 }
 
+/// The purchase data that the one-store service reports.
+struct OneStorePurchaseData {
+    static constexpr int Purchased = 0;
+    static constexpr int NotRecurring = -1;
+
+    std::string orderId;
+    std::string packageName;
+    std::string productId;
+    int64_t purchaseTime = 0;
+    std::string purchaseId;
+    std::string developerPayload;
+    int purchaseState = Purchased;
+    int recurringState = NotRecurring;
+    FIELDS(orderId, packageName, productId, purchaseTime, purchaseId, developerPayload, purchaseState, recurringState);
+};
+
 std::string BareReceipt(const StorePurchase& purchase) {
-    return ToJson(ReceiptDesc{"", purchase.orderId, ToJson(purchase)});
+    // The stand-in store gives a purchase one id, which serves as the order's and the purchase's.
+    const OneStorePurchaseData data{.orderId = purchase.orderId,
+                                    .packageName = std::string(Platform::ApplicationId),
+                                    .productId = purchase.productId,
+                                    .purchaseTime = purchase.purchaseTime,
+                                    .purchaseId = purchase.orderId,
+                                    .developerPayload = purchase.developerPayload};
+    return ToJson(ReceiptDesc{"", purchase.orderId, ToJson(data)});
 }
 
 }  // namespace

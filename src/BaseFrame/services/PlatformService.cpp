@@ -7,8 +7,14 @@
 
 namespace BaseFrame {
 
-PlatformService::PlatformService()
-    : _gameService(std::make_shared<GooglePlayGameService>()), _iap(std::make_shared<EngineInAppPurchaser>()) {}
+PlatformService::PlatformService() : _gameService(CreateGameService()), _iap(CreateInAppPurchaser()) {}
+
+std::shared_ptr<GooglePlayGameService> PlatformService::CreateGameService() {
+    return std::make_shared<GooglePlayGameService>();
+}
+std::shared_ptr<IInAppPurchaser> PlatformService::CreateInAppPurchaser() {
+    return std::make_shared<EngineInAppPurchaser>();
+}
 
 IGameService& PlatformService::Game() const { return *_gameService; }
 

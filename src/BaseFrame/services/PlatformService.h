@@ -37,6 +37,10 @@ public:
     void SetCountryCode(const std::string& countryCode);
     void DeleteCountryCode() { SetCountryCode(DefaultCountryCode); }
 
+    /// The games service and the store of this build; the platform service makes each once.
+    static std::shared_ptr<GooglePlayGameService> CreateGameService();
+    static std::shared_ptr<IInAppPurchaser> CreateInAppPurchaser();
+
     static void SetGuestUser(bool isActive);
     static void SetPlatformAuth(bool active);
     static bool GetGuestUser();

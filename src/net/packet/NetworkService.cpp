@@ -57,12 +57,16 @@ bool IsUsable(const ServerVersion& list) {
 }  // namespace
 
 std::shared_ptr<PendingResponse> Packet::PacketBase::Submit(bool lazyIndicator, std::optional<TimeSpan> timeout) {
-    return NetworkService::Instance().GetGameServer().Request(shared_from_this(), lazyIndicator, timeout);
+    return NetworkService::Request(shared_from_this(), lazyIndicator, timeout);
 }
 
 NetworkService::NetworkService() : _gameServer(std::make_shared<GameServer>(*this)) {}
 
 void NetworkService::Initialize() { Instance().GetGameServer().Initialize(Instance().GetGameObject()); }
+std::shared_ptr<PendingResponse> NetworkService::Request(std::shared_ptr<Packet::PacketBase> packet, bool lazyIndicator,
+                                                         std::optional<TimeSpan> timeout) {
+    return Instance().GetGameServer().Request(std::move(packet), lazyIndicator, timeout);
+}
 DateTime NetworkService::Now() { return DateTime::UtcNow() + ServerZone; }
 void NetworkService::SetBaseUrl(std::string baseUrl) { _gameServer->SetBaseUrl(std::move(baseUrl)); }
 

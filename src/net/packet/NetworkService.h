@@ -9,6 +9,9 @@
 namespace Lurewick {
 
 class GameServer;
+namespace Packet {
+class PacketBase;
+}
 
 /// The server list: where the servers for one version of the game are.
 struct ServerVersion {
@@ -32,6 +35,9 @@ public:
     bool IsAppVersionUpdate = false;
 
     static void Initialize();
+    /// Where every packet's Send leads: hands the request to the one game-server client.
+    static std::shared_ptr<PendingResponse> Request(std::shared_ptr<Packet::PacketBase> packet, bool lazyIndicator,
+                                                    std::optional<TimeSpan> timeout);
     /// The time in the server's zone, UTC+9, by the device's clock. Every timer and schedule goes by it.
     static DateTime Now();
     static Packet::DeviceType GetDeviceType() { return Packet::DeviceType::Android; }

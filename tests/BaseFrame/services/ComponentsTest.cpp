@@ -64,5 +64,29 @@ TEST_F(ComponentsTest, AVideoPlaysItsOpeningOnceAndThenLoopsItsSection) {
     EXPECT_FALSE(controller->IsDone());
 }
 
+TEST_F(ComponentsTest, AVideoLoadedAgainPlaysOnAndIsDoneAtItsForcedEndFrame) {
+    auto* controller = GameObject::Create("Video")->AddComponent<VideoController>();
+    controller->forceEndFrame = 45;
+    controller->LoadVideo("TutorialVideo03.mp4");
+    player.WaitUntil([&] { return controller->IsPrepared(); }, "the video");
+    controller->PlayVideo();
+    player.WaitUntil([&] { return controller->IsDone(); }, "the forced end");
+    EXPECT_GE(controller->video->Frame(), 45);
+    controller->LoadVideo("TutorialVideo03.mp4");
+    player.Step();
+    EXPECT_TRUE(controller->IsPlaying());
+    EXPECT_TRUE(controller->IsDone());
+
+    // Shorter than a second, so it lasts no whole second.
+    controller->video->SetClip(
+        Template::FromXml(R"(<node size="64 36"><clip name="Blink"><track turn="0: 0; 0.5: 90"/></clip></node>)"));
+    controller->PrepareVideo();
+    player.WaitUntil([&] { return controller->IsPrepared(); }, "the short video");
+    controller->Seek(0.8f);
+    EXPECT_EQ(controller->Duration(), 0u);
+    EXPECT_EQ(controller->Time(), 0);
+    EXPECT_EQ(controller->NTime(), 0);
+}
+
 }  // namespace
 }  // namespace BaseFrame

@@ -16,6 +16,19 @@ TEST_F(DeviceTest, TheNetworksCountryComesBeforeTheLocales) {
     EXPECT_EQ(DetecteISOCode::GetCountryCode(), "kr");
 }
 
+TEST_F(DeviceTest, TheDeviceAndTheInstallationKeepTheirIdentifiersAcrossRestarts) {
+    std::string delivered;
+    DeviceUniqueIdentifier::GetUniqueIdentifier([&](const std::string& id) { delivered = id; });
+    const std::string uuid = SystemInformation::GetUUID();
+    EXPECT_THAT(uuid, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(SystemInformation::GetUUID(), uuid);
+
+    Restart();
+    DeviceUniqueIdentifier::GetUniqueIdentifier([&](const std::string& id) { EXPECT_EQ(id, delivered); });
+    EXPECT_FALSE(delivered.empty());
+    EXPECT_EQ(SystemInformation::GetUUID(), uuid);
+}
+
 TEST_F(DeviceTest, AWaveformTicksUntilCancelledAndOnlyWhileVibrationIsOn) {
     const auto vibratesAfter = [](float seconds) {
         Runtime::Step(seconds);

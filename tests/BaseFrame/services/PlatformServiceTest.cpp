@@ -1,7 +1,9 @@
 #include "BaseFrame/services/PlatformService.h"
 
 #include "BaseFrame/services/GameServices.h"
+#include "BaseFrame/services/InAppPurchasers.h"
 #include "engine/core/Json.h"
+#include "engine/core/JsonValue.h"
 #include "tests/BaseFrame/services/ServicesFixture.h"
 
 namespace BaseFrame {
@@ -152,6 +154,34 @@ TEST_F(PlatformServiceTest, ARefusedBuyChargesNothing) {
     player.Tap("sheetCancelButton");
     EXPECT_THAT(answers, ElementsAre("Unknown", "Unknown", "ExistingPurchasePending", "UserCancelled"));
     EXPECT_THAT(Platform::LocalStore::Instance().Pending(), IsEmpty());
+}
+
+TEST_F(PlatformServiceTest, TheOneStoreVariantHandsOverThePurchaseDataUntilItIsConsumed) {
+    OneStoreInAppPurchaser store;
+    store.ConnectBilling({"pearls"}, {}, [this](const std::string& receipt, const std::string& productId) {
+        restored.push_back(productId + " " + FromJson<ReceiptDesc>(receipt).DeveloperPayload());
+    });
+    std::string bought;
+    store.BuyProductId("pearls", "order-1", [&](const std::string& receipt) { bought = receipt; }, {});
+    player.Tap("sheetConfirmButton");
+    store.BuyProductId("pearls", "order-2", {},
+                       [this](PurchaseFailureReason reason) { answers.push_back(EnumName(reason)); });
+    EXPECT_THAT(answers, ElementsAre("DuplicateTransaction"));
+
+    const auto receipt = FromJson<ReceiptDesc>(bought);
+    const JsonValue data = JsonValue::Parse(receipt.Payload);
+    std::vector<std::string> keys;
+    for (const JsonValue& member : data.Members()) keys.push_back(member.Key());
+    EXPECT_THAT(keys, ElementsAre("orderId", "packageName", "productId", "purchaseTime", "purchaseId",
+                                  "developerPayload", "purchaseState", "recurringState"));
+    EXPECT_EQ(receipt.Store, "");
+    EXPECT_EQ(receipt.TransactionID, data.At("orderId").AsString());
+    EXPECT_EQ(data.At("developerPayload").AsString(), "order-1");
+
+    store.RestoreTransactions({});
+    store.ConsumeProductId("pearls");
+    store.RestoreTransactions({});
+    EXPECT_THAT(restored, ElementsAre("pearls order-1"));
 }
 
 }  // namespace

@@ -143,6 +143,25 @@ TEST_F(GameServerTest, ASessionErrorDropsTheQueueAtTheSceneChangeAndLeavesTheCli
     EXPECT_TRUE(Runtime::IsQuitRequested());
 }
 
+TEST_F(GameServerTest, AnAnsweredPacketGoesBackToItsPoolOnceWithItsLastBody) {
+    using Packet::PacketPool;
+    // A fatal answer ends the request as surely as a delivered one.
+    for (const int code : {0, 212, 100}) {
+        server.AnswerWith(Refusal(code));
+        const auto sent = PacketPool::Spawn<NickNameUpdatePacket>();
+        const auto other = PacketPool::Spawn<NickNameUpdatePacket>();
+        EXPECT_NE(sent, other);
+        sent->Body.nickname = "Marlow " + std::to_string(code);
+        sent->Send();
+        RunUntilIdle();
+
+        const auto first = PacketPool::Spawn<NickNameUpdatePacket>();
+        EXPECT_EQ(first, sent) << code;
+        EXPECT_EQ(first->Body.nickname, "Marlow " + std::to_string(code));
+        EXPECT_NE(PacketPool::Spawn<NickNameUpdatePacket>(), first) << code;
+    }
+}
+
 TEST_F(GameServerTest, CallbacksRunInTheirOrderBeforeTheAwaitResumes) {
     const struct {
         int code;

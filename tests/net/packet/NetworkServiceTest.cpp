@@ -1,4 +1,5 @@
 #include "app/AppHelper.h"
+#include "app/common/LocalizeHelper.h"
 #include "tests/net/packet/PipelineFixture.h"
 
 namespace Lurewick {
@@ -29,6 +30,14 @@ TEST_F(NetworkServiceTest, AMissingOrUnsafeServerListStopsTheStartWithAnAlert) {
         EXPECT_TRUE(Finished(service.RequestServerUrlAsync()).IsCancelled()) << answer.body;
     }
     EXPECT_THAT(screens->alerts, testing::AllOf(testing::SizeIs(4), testing::Each(testing::HasSubstr("Ver "))));
+}
+
+TEST_F(NetworkServiceTest, AManagementHostThatDoesNotAnswerIsAskedAgainUntilThePlayerRestarts) {
+    Settings::Set("management.url", "http://127.0.0.1:1");
+    screens->answer = [tries = 0]() mutable { return ++tries == 3; };
+    EXPECT_TRUE(Finished(service.RequestServerUrlAsync()).IsCancelled());
+    EXPECT_EQ(screens->alerts, std::vector(3, LocalizeHelper::FromEmbedded("NETWORK_OFFLINE")));
+    EXPECT_EQ(screens->returnsToTitle, 1);
 }
 
 TEST_F(NetworkServiceTest, OnlyAPlainTrueMeansMaintenance) {
