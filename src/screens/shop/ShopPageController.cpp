@@ -1,3 +1,4 @@
+#include "MasterData/Constants.h"
 #include "app/AppHelper.h"
 #include "app/common/ViewKit.h"
 #include "app/common/hud/NavigationController.h"
@@ -104,8 +105,9 @@ class RefundPolicyController : public Component {
     void OnCreate() override {
         withdrawal->SetActive(Resolve<PlayerViewModel>().IsKorea());
         OnClick(refundPolicyBtn, this, Fx::fx_btn_common, [] {
-            FlowNavigationHelper::PushPopup(
-                Popup::QethWeb, {{"qeth_web_type", QethWebType::OnlyUrl}, {"url", AppHelper::Link("refund_policy")}});
+            FlowNavigationHelper::PushPopup(Popup::QethWeb,
+                                            {{"qeth_web_type", QethWebType::OnlyUrl},
+                                             {"url", AppHelper::Link(MasterData::Constants::URL_REFUND_POLICY)}});
         });
     }
 

@@ -89,6 +89,8 @@ TEST_F(Shop, EveryTabListsItsProducts) {
         player.Screenshot(std::string("shop_page_") + tabs[tab]);
         EXPECT_GE(player.FindAll("scroller/purchaseBtn").size(), 3u) << tabs[tab];
     }
+    player.Tap("refundPolicyBtn");
+    player.WaitForView("qeth_web_popup");
 }
 
 TEST_F(Shop, AGoldPurchaseMovesBalanceAndLimitAndOutlastsARestart) {
