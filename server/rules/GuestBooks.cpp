@@ -29,7 +29,11 @@ struct GuestBook {
     std::vector<Signature> entries;
     bool has_news = false;
     DailyCount written;  ///< by the owner, in any book
-    FIELDS(entries, has_news, written);
+    // Where the owner of this record last read: a write answers with the same two pages, which the game shows in the
+    // place that it was reading.
+    int64_t reading = 0;
+    int64_t reading_from = 0;
+    FIELDS(entries, has_news, written, reading, reading_from);
 };
 
 Player OwnerOf(Player player, int64_t serial) {
@@ -74,7 +78,11 @@ bool GuestBooks::HasNews(Player owner) { return owner.Peek<GuestBook>().has_news
 RULE(GuestBookDataPacket) {
     const Player owner = OwnerOf(player, req.owner_sn);
     if (req.owner_sn == player.Serial()) player.Get<GuestBook>().has_news = false;
-    Show(player, owner, SpreadStart(owner.Peek<GuestBook>().entries, req), res);
+    const ptrdiff_t start = SpreadStart(owner.Peek<GuestBook>().entries, req);
+    auto& reader = player.Get<GuestBook>();
+    reader.reading = owner.Serial();
+    reader.reading_from = start;
+    Show(player, owner, start, res);
 }
 
 RULE(GuestBookWritePacket) {
@@ -85,7 +93,8 @@ RULE(GuestBookWritePacket) {
     Require(written.On(player.Now()) < WritesADay, GUESTBOOK_LIMIT_COUNT);
     written.Add(player.Now());
     GuestBooks::Write(player, owner, req.guest_message);
-    Show(player, owner, 0, res);
+    const auto& reader = player.Peek<GuestBook>();
+    Show(player, owner, reader.reading == owner.Serial() ? reader.reading_from : 0, res);
 }
 
 RULE(GuestBookDeletePacket) {

@@ -76,16 +76,20 @@ TEST_F(StateTest, AReusedAvatarImageShowsOnlyWhatTheNextPlayerWears) {
         return avatar;
     };
 
-    // Each as (effect layer, front hair, back hair).
-    const std::pair<AvatarModel, std::tuple<float, float, float>> players[] = {
-        {wearing({{Hair, UsePosition::Front}}), {0, 1, 0}},
-        {wearing({{Hair, UsePosition::Both}, {Effect, UsePosition::Front}}), {1, 1, 1}},
-        {wearing({}), {0, 0, 0}},
-        {wearing({{Hair, UsePosition::Front}}), {0, 1, 0}},
+    // Each as (effect layer, front hair, back hair, upper body).
+    const std::pair<AvatarModel, std::tuple<float, float, float, float>> players[] = {
+        {wearing({{Hair, UsePosition::Front}}), {0, 1, 0, 0}},
+        {wearing({{Hair, UsePosition::Both}, {Effect, UsePosition::Front}, {Costume, UsePosition::Front}}),
+         {1, 1, 1, 1}},
+        {wearing({}), {0, 0, 0, 0}},
+        {wearing({{Hair, UsePosition::Front}}), {0, 1, 0, 0}},
     };
     for (int shown = 0; const auto& [avatar, layers] : players) {
         figure->Setup(avatar);
-        EXPECT_EQ(std::tuple(alpha("effectLayer"), alpha("hairLayer"), alpha("avatarBackHair")), layers) << shown++;
+        EXPECT_EQ(
+            std::tuple(alpha("effectLayer"), alpha("hairLayer"), alpha("avatarBackHair"), alpha("avatarUpperBody")),
+            layers)
+            << shown++;
     }
 }
 

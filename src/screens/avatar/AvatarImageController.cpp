@@ -54,6 +54,10 @@ void AvatarImageController::Setup(const AvatarModel& avatarModel) {
         } else {
             SetAlpha(avatarPartsArray[index], 0);
             SetAlpha(BackLayer(index), 0);
+            // The body is the costume's too, and would otherwise be the last wearer's.
+            if (index != LayerOf(AvatarPartsType::Costume)) continue;
+            SetAlpha(avatarUpperBody, 0);
+            SetAlpha(avatarLowerBody, 0);
         }
     }
 }

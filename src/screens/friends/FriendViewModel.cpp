@@ -191,7 +191,10 @@ WaitForResponse<FriendSearchPacket::Res> FriendViewModel::RequestFriendSearch(st
 WaitForResponse<FriendRandomSearchPacket::Res> FriendViewModel::RequestFriendRandomSearch() {
     return Send<FriendRandomSearchPacket>().OnSuccess(this, [this](const auto& response) {
         _recommendFriendList = ToModels(response.search_datas, FriendListType::AddFriend);
-        for (const FriendModelPtr& asked : _requestFriendList) RemoveRecommendFriend(asked);
+        // Nobody already asked is offered, not even one whose request was withdrawn while the page was open.
+        for (const FriendModelPtr& offered : _recommendFriendList) {
+            if (FindPlayer(_requestFriendList, offered->FriendSn)) offered->SetRemoveSoon();
+        }
     });
 }
 
