@@ -96,6 +96,15 @@ TEST_F(StateTest, TheGuestBookShowsEachEntryOnceAndStaysPutWhenAPageIsRefused) {
 
     server.RefuseNext(Packet::GuestBookDataPacket::Id, HarmlessError);
     EXPECT_EQ(turn(&GuestBookViewModel::PrevPageButtonProcess), pages[2]);
+
+    // A write answers with the pages being read, which the new entry at the top has moved on by one.
+    const std::pair counts(book.TotalGuestBookCount + 1, book.WriteCnt - 1);
+    Succeed(book.RequsetWriteGuestBook("Tight lines", false, Me().UserSerialNumber));
+    std::vector<int64_t> movedOn{pages[1].back()};
+    movedOn.insert(movedOn.end(), pages[2].begin(), pages[2].end());
+    EXPECT_EQ(book.CurrentPage, 3);
+    EXPECT_EQ(Lists::Map(book.GetGuestBookList(), &GuestBookModel::GuestbookSn), movedOn);
+    EXPECT_EQ(std::pair(book.TotalGuestBookCount, book.WriteCnt), counts);
 }
 
 TEST_F(StateTest, MailIsSortedIntoTabsAndItsDotGoesWithTheLastOne) {
