@@ -1,3 +1,4 @@
+#include "BaseFrame/Utility/TextExtension.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -90,6 +91,36 @@ TEST_F(StateTest, AReusedAvatarImageShowsOnlyWhatTheNextPlayerWears) {
             std::tuple(alpha("effectLayer"), alpha("hairLayer"), alpha("avatarBackHair"), alpha("avatarUpperBody")),
             layers)
             << shown++;
+    }
+}
+
+TEST_F(StateTest, AFaceColourTintsTheSkinTooAndAPartOffThePaletteStaysWhite) {
+    using enum AvatarPartsType;
+    Start();
+    auto* figure = ShowOverHome(player, R"(<box fill="panel"><avatar id="figure"/></box>)")
+                       ->GetComponentInChildren<AvatarImageController>();
+    const auto colour = [&](const std::string& layer) {
+        return player.Find("figure/" + layer)->GetComponent<Image>()->GetColor();
+    };
+    const auto coloursOf = [](AvatarPartsType slot) {
+        return AvatarColorList::Manager.FindAll([&](const auto* row) { return row->AvatarPartsType == slot; });
+    };
+    const AvatarColorList* skin = coloursOf(Face).back();
+    const Avatar* plainCoat = Avatar::Manager.First(
+        [](const Avatar* row) { return row->AvatarPartsType == Costume && !row->UseColorPalette; });
+    AvatarModel dressed({}, {});
+    dressed.Update(AvatarModel::PartsList{AvatarPartsModel(Face, dressed.PartsDict.at(Face).Data, skin).ToData(),
+                                          AvatarPartsModel(Costume, plainCoat, coloursOf(Costume).back()).ToData()});
+
+    for (const bool isAgain : {false, true}) {
+        figure->Setup(dressed);
+        const Color tint = BaseFrame::HexadecimalToColor(skin->ColorCode);
+        EXPECT_EQ(std::tuple(colour("faceLayer"), colour("avatarSkin"), colour("costumeLayer")),
+                  std::tuple(tint, tint, Color::White()))
+            << isAgain;
+        // Someone without a face or clothes shows neither skin nor body.
+        figure->Setup(AvatarModel());
+        EXPECT_EQ(std::tuple(colour("avatarSkin").a, colour("avatarLowerBody").a), std::tuple(0.0f, 0.0f));
     }
 }
 

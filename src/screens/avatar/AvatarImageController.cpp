@@ -46,18 +46,23 @@ Image* AvatarImageController::BackLayer(int index) const {
     return index == LayerOf(AvatarPartsType::Costume) ? avatarBackCostume.Get() : nullptr;
 }
 
+std::vector<Image*> AvatarImageController::LayersOfSlot(int index) const {
+    std::vector<Image*> layers{avatarPartsArray.at(index)};
+    if (index == LayerOf(AvatarPartsType::Face)) layers.push_back(avatarSkin);
+    if (index == LayerOf(AvatarPartsType::Hair)) layers.push_back(avatarBackHair);
+    if (index == LayerOf(AvatarPartsType::Costume))
+        layers.insert(layers.end(), {avatarBackCostume.Get(), avatarUpperBody.Get(), avatarLowerBody.Get()});
+    return layers;
+}
+
 void AvatarImageController::Setup(const AvatarModel& avatarModel) {
     for (int index = 0; index < std::ssize(avatarPartsArray); ++index) {
         if (const AvatarPartsModel* part = avatarModel.PartsDict.TryGet(static_cast<AvatarPartsType>(index + 1))) {
             SetAvatarParts(*part);
             if (part->ColorData) SetAvatarTextureColor(index, *part);
         } else {
-            SetAlpha(avatarPartsArray[index], 0);
-            SetAlpha(BackLayer(index), 0);
-            // The body is the costume's too, and would otherwise be the last wearer's.
-            if (index != LayerOf(AvatarPartsType::Costume)) continue;
-            SetAlpha(avatarUpperBody, 0);
-            SetAlpha(avatarLowerBody, 0);
+            // The body is the costume's and the skin the face's, and would otherwise be the last wearer's.
+            for (Image* layer : LayersOfSlot(index)) SetAlpha(layer, 0);
         }
     }
 }
@@ -77,6 +82,8 @@ void AvatarImageController::SetAvatarParts(const AvatarPartsModel& partsModel) {
         SetAlpha(back, 0);
     }
 
+    // The skin shows with a face, untinted until the face's colour comes.
+    if (row->AvatarPartsType == AvatarPartsType::Face) avatarSkin->SetColor(Color::White());
     if (row->AvatarPartsType != AvatarPartsType::Costume) return;
     const AvatarCostumeDetail* body = AvatarCostumeDetail::Manager.GetItemByIndex(partsModel.Index);
     Draw(avatarUpperBody, body->TopResourceName);

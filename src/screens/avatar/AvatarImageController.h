@@ -32,6 +32,8 @@ public:
 private:
     /// Null for a slot that has none.
     Engine::Image* BackLayer(int index) const;
+    /// Every layer that a part of the slot draws or tints.
+    std::vector<Engine::Image*> LayersOfSlot(int index) const;
 
     /// The front layers, by slot minus 1.
     std::vector<Engine::Ref<Engine::Image>> avatarPartsArray;
