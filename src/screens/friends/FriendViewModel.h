@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "MasterData/Constants.h"
 #include "model/BaseViewModel.h"
 #include "net/packet/WaitForResponse.h"
 #include "screens/friends/FriendModel.h"
@@ -15,7 +16,7 @@ class PlayerViewModel;
 /// An entry that leaves a list is only marked, and hidden from every query, until CleanUpList.
 class FriendViewModel : public BaseViewModel {
 public:
-    static constexpr int MaxFriends = 30;
+    static constexpr int MaxFriends = MasterData::Constants::FRIEND_MAX_AMOUNTS;
     static constexpr int MaxSentRequests = 30;
     static constexpr int MaxDeletionsPerDay = 5;
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "MasterData/Constants.h"
 #include "model/BaseViewModel.h"
 #include "net/packet/WaitForResponse.h"
 #include "net/packet/records/GuestBookPackets.h"
@@ -28,7 +29,7 @@ struct GuestBookRefreshMsg {};
 /// The guest book that is open. The server sends two pages at a time, and only that pair is kept.
 class GuestBookViewModel : public BaseViewModel {
 public:
-    static constexpr int PageSize = 8;
+    static constexpr int PageSize = MasterData::Constants::GUEST_PAGE_LIMIT_COUNT;
 
     void Initialize() override;
     /// Forgets the book shown before, so that a refused first request shows nothing of it.
