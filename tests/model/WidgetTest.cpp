@@ -16,6 +16,20 @@ GameObject* ShowOverHome(Driver& player, const std::string& xml) {
     return Template::FromXml(xml)->Instantiate(player.WaitFor("home_page")->GetTransform());
 }
 
+/// One avatar over the home page, and the colours of its layers by name.
+struct Figure {
+    explicit Figure(Driver& player)
+        : player(player),
+          image(ShowOverHome(player, R"(<box fill="panel"><avatar id="figure"/></box>)")
+                    ->GetComponentInChildren<AvatarImageController>()) {}
+    Color operator()(const std::string& layer) const {
+        return player.Find("figure/" + layer)->GetComponent<Image>()->GetColor();
+    }
+
+    Driver& player;
+    AvatarImageController* image;
+};
+
 TEST_F(StateTest, ABuffIsUsedFromItsPopupAndShownUntilItEnds) {
     Start({"buff_items,10600101,2"});
     ShowOverHome(
@@ -62,11 +76,8 @@ TEST_F(StateTest, AWatchedAdvertisementPaysOnceAndCoolsDown) {
 TEST_F(StateTest, AReusedAvatarImageShowsOnlyWhatTheNextPlayerWears) {
     using enum AvatarPartsType;
     Start();
-    auto* figure = ShowOverHome(player, R"(<box fill="panel"><avatar id="figure"/></box>)")
-                       ->GetComponentInChildren<AvatarImageController>();
-    const auto alpha = [&](const std::string& layer) {
-        return player.Find("figure/" + layer)->GetComponent<Image>()->GetColor().a;
-    };
+    const Figure figure(player);
+    const auto alpha = [&](const std::string& layer) { return figure(layer).a; };
     const auto wearing = [](std::vector<std::pair<AvatarPartsType, UsePosition>> worn) {
         AvatarModel avatar;
         for (const auto& [slot, position] : worn) {
@@ -86,7 +97,7 @@ TEST_F(StateTest, AReusedAvatarImageShowsOnlyWhatTheNextPlayerWears) {
         {wearing({{Hair, UsePosition::Front}}), {0, 1, 0, 0}},
     };
     for (int shown = 0; const auto& [avatar, layers] : players) {
-        figure->Setup(avatar);
+        figure.image->Setup(avatar);
         EXPECT_EQ(
             std::tuple(alpha("effectLayer"), alpha("hairLayer"), alpha("avatarBackHair"), alpha("avatarUpperBody")),
             layers)
@@ -97,11 +108,7 @@ TEST_F(StateTest, AReusedAvatarImageShowsOnlyWhatTheNextPlayerWears) {
 TEST_F(StateTest, AFaceColourTintsTheSkinTooAndAPartOffThePaletteStaysWhite) {
     using enum AvatarPartsType;
     Start();
-    auto* figure = ShowOverHome(player, R"(<box fill="panel"><avatar id="figure"/></box>)")
-                       ->GetComponentInChildren<AvatarImageController>();
-    const auto colour = [&](const std::string& layer) {
-        return player.Find("figure/" + layer)->GetComponent<Image>()->GetColor();
-    };
+    const Figure colour(player);
     const auto coloursOf = [](AvatarPartsType slot) {
         return AvatarColorList::Manager.FindAll([&](const auto* row) { return row->AvatarPartsType == slot; });
     };
@@ -113,13 +120,13 @@ TEST_F(StateTest, AFaceColourTintsTheSkinTooAndAPartOffThePaletteStaysWhite) {
                                           AvatarPartsModel(Costume, plainCoat, coloursOf(Costume).back()).ToData()});
 
     for (const bool isAgain : {false, true}) {
-        figure->Setup(dressed);
+        colour.image->Setup(dressed);
         const Color tint = BaseFrame::HexadecimalToColor(skin->ColorCode);
         EXPECT_EQ(std::tuple(colour("faceLayer"), colour("avatarSkin"), colour("costumeLayer")),
                   std::tuple(tint, tint, Color::White()))
             << isAgain;
         // Someone without a face or clothes shows neither skin nor body.
-        figure->Setup(AvatarModel());
+        colour.image->Setup(AvatarModel());
         EXPECT_EQ(std::tuple(colour("avatarSkin").a, colour("avatarLowerBody").a), std::tuple(0.0f, 0.0f));
     }
 }
