@@ -69,6 +69,86 @@ TEST_F(StateTest, PassPointsStopAtTheDaysCapAndStepsWithoutARewardArePassedOver)
     EXPECT_EQ(pass.GetNextRewardStep(false), 2);
 }
 
+/// A free track with an empty slot first and another in the middle, then the final step; a paid track of one step.
+class PassSteps : public ::testing::Test {
+protected:
+    static SeasonPassReward Step(int step, int need, RewardType type) {
+        SeasonPassReward row;
+        row.Step = step;
+        row.NeedPointCnt = need;
+        row.RewardType = type;
+        return row;
+    }
+
+    PassSteps() {
+        today.TaskPointsMax = 1000;
+        pass.startDate = NetworkService::Now();
+        pass.progressRowArr = {&today};
+        for (const SeasonPassReward& row : free) pass.freeRewardRowArr.push_back(&row);
+        pass.payedRewardRowArr = {&paid};
+    }
+
+    const std::array<SeasonPassReward, 5> free{Step(1, 0, RewardType::None), Step(2, 40, RewardType::Currency),
+                                               Step(3, 80, RewardType::None), Step(4, 120, RewardType::Currency),
+                                               Step(SeasonPassDataSet::FinalStep, 200, RewardType::Gear)};
+    const SeasonPassReward paid = Step(1, 10, RewardType::Currency);
+    SeasonPassProgressManage today;
+    SeasonPassDataSet pass;
+};
+
+TEST_F(PassSteps, ClaimsGoInOrderPastEmptySlotsUpToTheFinalStep) {
+    std::vector<std::optional<int>> offered;
+    for (int claim = 0; claim < 4; ++claim) {
+        offered.push_back(pass.GetNextRewardStep(false));
+        pass.AddRewardStep(false);
+    }
+    EXPECT_EQ(offered, (std::vector<std::optional<int>>{2, 4, SeasonPassDataSet::FinalStep, std::nullopt}));
+    EXPECT_EQ(pass.freeRewardStep, SeasonPassDataSet::FinalStep);
+}
+
+TEST_F(PassSteps, AStepIsClaimableByPointsOrByTheGoldPass) {
+    struct Case {
+        const char* what;
+        bool silver, gold;
+        int points, freeClaimed, paidClaimed;
+        bool claimable;
+    };
+    constexpr int Done = SeasonPassDataSet::FinalStep;
+    const Case cases[] = {
+        {"free pass, only the paid step reached", false, false, 20, 0, 0, false},
+        {"free pass, the free step reached", false, false, 40, 0, 0, true},
+        {"silver pass, the paid step reached", true, false, 20, 0, 0, true},
+        {"silver pass, neither reached", true, false, 5, 0, 0, false},
+        {"gold pass without points", true, true, 0, 0, 0, true},
+        {"gold pass, the free track left", false, true, 0, 2, Done, true},
+        {"gold pass, both tracks done", true, true, 1000, Done, Done, false},
+    };
+    SeasonPassViewModel passes;
+    passes.data = std::make_shared<SeasonPassDataSet>(pass);
+    for (const Case& c : cases) {
+        SeasonPassDataSet& data = *passes.data;
+        std::tie(data.isBuySilver, data.isBuyGold, data.passPoint) = std::tuple(c.silver, c.gold, c.points);
+        std::tie(data.freeRewardStep, data.payRewardStep) = std::pair(c.freeClaimed, c.paidClaimed);
+        EXPECT_EQ(passes.IsReceivableReward(), c.claimable) << c.what;
+    }
+}
+
+// The tutorial's fight comes before the catalogue.
+TEST_F(StateTest, TheShopBeforeItsCatalogueOffersNothing) {
+    Start();
+    ShopViewModel& shop = Resolve<ShopViewModel>();
+    shop.Initialize();
+    EXPECT_EQ(shop.IsPossibleToBuyRecommend(), std::pair(false, 0));
+    EXPECT_EQ(shop.GetSpecialShopLimitTime(), std::nullopt);
+    EXPECT_TRUE(shop.GetEventPackageShopModel(ShopCategory::Package1).empty());
+    EXPECT_TRUE(shop.IsPossibleToBuyRecommend(ShopTabCategory::Recommend, 11100301));
+
+    Succeed(shop.RequestShopList());
+    EXPECT_EQ(shop.IsPossibleToBuyRecommend(), std::pair(true, 11100314));
+    EXPECT_TRUE(shop.GetSpecialShopLimitTime());
+    EXPECT_EQ(shop.GetEventPackageShopModel(ShopCategory::Package4).size(), 1u);
+}
+
 TEST_F(StateTest, TheGuestBookShowsEachEntryOnceAndStaysPutWhenAPageIsRefused) {
     Start({"guest_book_entries,20"});
     GuestBookViewModel& book = Resolve<GuestBookViewModel>();

@@ -1,3 +1,4 @@
+#include "platform/Device.h"
 #include "platform/LocalStore.h"
 #include "screens/mail/MailViewModel.h"
 #include "screens/shop/ShopViewModel.h"
@@ -75,6 +76,31 @@ TEST_P(PurchaseTest, WhatWasPaidForIsDeliveredExactlyOnce) {
 
     EXPECT_EQ(Pearls() - before, GetParam() == Interruption::AtTheSheet ? 0 : 100);
     EXPECT_THAT(Platform::LocalStore::Instance().Pending(), ::testing::IsEmpty());
+    EXPECT_FALSE(Resolve<ShopViewModel>().IsRestoreTransactions());
+}
+
+class RestoreTest : public PurchaseTest {};
+
+TEST_F(RestoreTest, ARestoreThatTheServerRefusesStaysPaidForAndArrivesAtALaterStart) {
+    Start();
+    const int before = Pearls();
+    BuyUntil(Interruption::BeforeDelivery);
+    server.RefuseNext(Packet::InAppPurchasePacket::Id, ToInt(SERVER_ERROR::BILLING_ERROR));
+    PlayOnThroughTheAlerts();
+    EXPECT_EQ(Pearls(), before);
+    EXPECT_THAT(Platform::LocalStore::Instance().Pending(), ::testing::SizeIs(1));
+
+    PlayOnThroughTheAlerts();
+    EXPECT_EQ(Pearls() - before, 100);
+    EXPECT_THAT(Platform::LocalStore::Instance().Pending(), ::testing::IsEmpty());
+}
+
+// As after a purchase that the store refused as a duplicate of one that it has since completed.
+TEST_F(RestoreTest, AStartThatLooksForAnUndeliveredPurchaseAndFindsNoneGoesOn) {
+    Start();
+    Platform::Preferences().SetInt("RestoreTransactions", 1);
+    Platform::Preferences().Save();
+    PlayOnThroughTheAlerts();
     EXPECT_FALSE(Resolve<ShopViewModel>().IsRestoreTransactions());
 }
 
