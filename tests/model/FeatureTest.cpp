@@ -1,6 +1,7 @@
 #include "MasterData/MatchTables.h"
 #include "app/common/LocalizeHelper.h"
 #include "engine/core/Lists.h"
+#include "engine/reactive/Broker.h"
 #include "modes/cooperation/CooperationViewModel.h"
 #include "modes/match/MatchViewModel.h"
 #include "modes/match/RankingUtil.h"
@@ -59,6 +60,29 @@ TEST_F(StateTest, ShopPurchasesArePaidAndCountedAgainstTheirLimit) {
     ASSERT_NE(cocoa, boosts.end());
     EXPECT_EQ((*cocoa)->PurchaseLimitCnt, 9);
     EXPECT_EQ(shop.IsPossibleToBuyRecommend(), std::pair(true, 11100314));
+}
+
+// A sold-out offer is redrawn from what the shop holds; one that has gone needs the catalogue first.
+TEST_F(StateTest, ARefusedSpecialOfferHasItsTabRefreshed) {
+    using enum SERVER_ERROR;
+    Start();
+    ShopViewModel& shop = Resolve<ShopViewModel>();
+    const SpecialShopModelPtr offer = shop.GetSpecialShopList().at(0);
+    const int gold = Me().Gold().Value();
+    int refreshes = 0;
+    Broker::Receive<SheetRefreshMessage>().Subscribe(
+        &shop, [&](const SheetRefreshMessage& message) { refreshes += message.Category == ShopTabCategory::Special; });
+    server.TakeRequests();
+
+    for (const SERVER_ERROR refusal : {SOLDOUT_PRODUCT, NOT_FIND_SPECIAL_PRODUCT}) {
+        server.RefuseNext(Packet::ShopBuySpecialPacket::Id, ToInt(refusal));
+        Await(shop.RequestSpecialTabShopBuyItem(offer));
+    }
+    player.WaitUntil([&] { return refreshes == 2; }, "both refreshes");
+    EXPECT_THAT(server.TakeRequests(),
+                ::testing::ElementsAre(Packet::ShopBuySpecialPacket::Id, Packet::ShopBuySpecialPacket::Id,
+                                       Packet::ShopDataPacket::Id));
+    EXPECT_EQ(Me().Gold().Value(), gold);
 }
 
 TEST_F(StateTest, PassPointsStopAtTheDaysCapAndStepsWithoutARewardArePassedOver) {
@@ -131,6 +155,41 @@ TEST_F(PassSteps, AStepIsClaimableByPointsOrByTheGoldPass) {
         std::tie(data.freeRewardStep, data.payRewardStep) = std::pair(c.freeClaimed, c.paidClaimed);
         EXPECT_EQ(passes.IsReceivableReward(), c.claimable) << c.what;
     }
+}
+
+TEST_F(PassSteps, EachDayHasItsOwnCapAndTheDaysPastTheTableHaveTheLast) {
+    SeasonPassProgressManage nextDay;
+    nextDay.ProgressDay = 1;
+    nextDay.TaskPointsMax = 1200;
+    pass.progressRowArr = {&today, &nextDay};
+
+    pass.passPoint = 950;
+    pass.AddProgressPoint(100);
+    EXPECT_EQ(pass.passPoint, 1000);
+    pass.startDate = NetworkService::Now().AddHours(-25);
+    EXPECT_EQ(pass.GetProgressPoint(), 1000);
+    pass.AddProgressPoint(300);
+    EXPECT_EQ(pass.passPoint, 1200);
+
+    // What the server holds above the cap stays as it is, and counts as the cap.
+    pass.startDate = NetworkService::Now().AddDays(-30);
+    pass.passPoint = 5000;
+    EXPECT_EQ(std::pair(pass.GetProgressPoint(), pass.passPoint), std::pair(1200, 5000));
+    EXPECT_EQ(pass.MaxSeasonPassPoint(), 1200);
+}
+
+TEST_F(StateTest, ThePassTellsTheTimeLeftInItsLargestUnits) {
+    Start();
+    const std::pair<TimeSpan, const char*> cases[] = {
+        {TimeSpan::FromMinutes(27 * 60 + 20), "1d 3h"},
+        {TimeSpan::FromMinutes(125), "2h 5min"},
+        {TimeSpan::FromSeconds(7 * 60 + 30), "7min"},
+        {TimeSpan::FromSeconds(59), "Under a minute"},
+        {TimeSpan::Zero(), ""},
+        {TimeSpan::FromSeconds(-5), ""},
+    };
+    for (const auto& [left, text] : cases)
+        EXPECT_EQ(SeasonPassViewModel::TimeToString(left), std::string("<color=ff3300>") + text + "</color>") << text;
 }
 
 // The tutorial's fight comes before the catalogue.

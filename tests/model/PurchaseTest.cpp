@@ -1,3 +1,4 @@
+#include "platform/Analytics.h"
 #include "platform/Device.h"
 #include "platform/LocalStore.h"
 #include "screens/mail/MailViewModel.h"
@@ -102,6 +103,47 @@ TEST_F(RestoreTest, AStartThatLooksForAnUndeliveredPurchaseAndFindsNoneGoesOn) {
     Platform::Preferences().Save();
     PlayOnThroughTheAlerts();
     EXPECT_FALSE(Resolve<ShopViewModel>().IsRestoreTransactions());
+}
+
+// The road keeps a paid purchase on record, under its transaction, until the server has delivered it: a second try
+// may deliver it at once, and a store that still holds it refuses to sell it again.
+TEST_F(RestoreTest, APurchaseStaysOnRecordUntilTheServerHasDeliveredIt) {
+    constexpr int Refused = ToInt(SERVER_ERROR::BILLING_ERROR);
+    constexpr const char* Flag = "RestoreTransactions";
+    Engine::Preferences& preferences = Platform::Preferences();
+    Start();
+    int delivered = 0;
+    std::vector<bool> failures;
+    const auto buy = [&](int refusals, bool atTheStore = true) {
+        for (int refusal = 0; refusal < refusals; ++refusal)
+            server.RefuseNext(Packet::InAppPurchasePacket::Id, Refused);
+        const Task<> purchase = Resolve<ShopViewModel>().RequestInAppBuyItem(
+            PearlPouch, [&](const auto&) { ++delivered; },
+            [&](bool isVerifyFailure) { failures.push_back(isVerifyFailure); });
+        if (atTheStore) player.Tap("sheetConfirmButton");
+        Await(purchase);
+    };
+
+    buy(1);
+    EXPECT_EQ(delivered, 1);
+    EXPECT_FALSE(preferences.HasKey(Flag));
+    EXPECT_THAT(Platform::LocalStore::Instance().Pending(), ::testing::IsEmpty());
+    EXPECT_THAT(Platform::Analytics::Recorded(), ::testing::Contains(::testing::HasSubstr("af_purchase")));
+
+    buy(2);
+    ASSERT_THAT(Platform::LocalStore::Instance().Pending(), ::testing::SizeIs(1));
+    const Platform::StorePurchase held = Platform::LocalStore::Instance().Pending().front();
+    EXPECT_EQ(failures, std::vector{true});
+    EXPECT_EQ(preferences.GetInt(Flag), 1);
+    EXPECT_EQ(preferences.GetString(held.orderId), R"({"shopIndex":)" + std::to_string(PearlPouch) +
+                                                       R"(,"orderNum":")" + held.developerPayload +
+                                                       R"(","transactionId":")" + held.orderId + R"("})");
+
+    preferences.DeleteKey(Flag);
+    buy(0, false);
+    EXPECT_EQ(failures, (std::vector{true, false}));
+    EXPECT_EQ(preferences.GetInt(Flag), 1);
+    EXPECT_EQ(delivered, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Interrupted, PurchaseTest, ::testing::ValuesIn(EnumValues<Interruption>()),
