@@ -1,6 +1,7 @@
 #include "MasterData/MatchTables.h"
 #include "app/common/LocalizeHelper.h"
 #include "engine/core/Lists.h"
+#include "engine/reactive/Broker.h"
 #include "modes/cooperation/CooperationViewModel.h"
 #include "modes/match/MatchViewModel.h"
 #include "modes/match/RankingUtil.h"
@@ -61,12 +62,150 @@ TEST_F(StateTest, ShopPurchasesArePaidAndCountedAgainstTheirLimit) {
     EXPECT_EQ(shop.IsPossibleToBuyRecommend(), std::pair(true, 11100314));
 }
 
+// A sold-out offer is redrawn from what the shop holds; one that has gone needs the catalogue first.
+TEST_F(StateTest, ARefusedSpecialOfferHasItsTabRefreshed) {
+    using enum SERVER_ERROR;
+    Start();
+    ShopViewModel& shop = Resolve<ShopViewModel>();
+    const SpecialShopModelPtr offer = shop.GetSpecialShopList().at(0);
+    const int gold = Me().Gold().Value();
+    int refreshes = 0;
+    Broker::Receive<SheetRefreshMessage>().Subscribe(
+        &shop, [&](const SheetRefreshMessage& message) { refreshes += message.Category == ShopTabCategory::Special; });
+    server.TakeRequests();
+
+    for (const SERVER_ERROR refusal : {SOLDOUT_PRODUCT, NOT_FIND_SPECIAL_PRODUCT}) {
+        server.RefuseNext(Packet::ShopBuySpecialPacket::Id, ToInt(refusal));
+        Await(shop.RequestSpecialTabShopBuyItem(offer));
+    }
+    player.WaitUntil([&] { return refreshes == 2; }, "both refreshes");
+    EXPECT_THAT(server.TakeRequests(),
+                ::testing::ElementsAre(Packet::ShopBuySpecialPacket::Id, Packet::ShopBuySpecialPacket::Id,
+                                       Packet::ShopDataPacket::Id));
+    EXPECT_EQ(Me().Gold().Value(), gold);
+}
+
 TEST_F(StateTest, PassPointsStopAtTheDaysCapAndStepsWithoutARewardArePassedOver) {
     Start();
     SeasonPassDataSet& pass = *Resolve<SeasonPassViewModel>().data;
     pass.AddProgressPoint(1'000'000);
     EXPECT_EQ(pass.passPoint, pass.TodayMaxSeasonPassPoint());
     EXPECT_EQ(pass.GetNextRewardStep(false), 2);
+}
+
+/// A free track with an empty slot first and another in the middle, then the final step; a paid track of one step.
+class PassSteps : public ::testing::Test {
+protected:
+    static SeasonPassReward Step(int step, int need, RewardType type) {
+        SeasonPassReward row;
+        row.Step = step;
+        row.NeedPointCnt = need;
+        row.RewardType = type;
+        return row;
+    }
+
+    PassSteps() {
+        today.TaskPointsMax = 1000;
+        pass.startDate = NetworkService::Now();
+        pass.progressRowArr = {&today};
+        for (const SeasonPassReward& row : free) pass.freeRewardRowArr.push_back(&row);
+        pass.payedRewardRowArr = {&paid};
+    }
+
+    const std::array<SeasonPassReward, 5> free{Step(1, 0, RewardType::None), Step(2, 40, RewardType::Currency),
+                                               Step(3, 80, RewardType::None), Step(4, 120, RewardType::Currency),
+                                               Step(SeasonPassDataSet::FinalStep, 200, RewardType::Gear)};
+    const SeasonPassReward paid = Step(1, 10, RewardType::Currency);
+    SeasonPassProgressManage today;
+    SeasonPassDataSet pass;
+};
+
+TEST_F(PassSteps, ClaimsGoInOrderPastEmptySlotsUpToTheFinalStep) {
+    std::vector<std::optional<int>> offered;
+    for (int claim = 0; claim < 4; ++claim) {
+        offered.push_back(pass.GetNextRewardStep(false));
+        pass.AddRewardStep(false);
+    }
+    EXPECT_EQ(offered, (std::vector<std::optional<int>>{2, 4, SeasonPassDataSet::FinalStep, std::nullopt}));
+    EXPECT_EQ(pass.freeRewardStep, SeasonPassDataSet::FinalStep);
+}
+
+TEST_F(PassSteps, AStepIsClaimableByPointsOrByTheGoldPass) {
+    struct Case {
+        const char* what;
+        bool silver, gold;
+        int points, freeClaimed, paidClaimed;
+        bool claimable;
+    };
+    constexpr int Done = SeasonPassDataSet::FinalStep;
+    const Case cases[] = {
+        {"free pass, only the paid step reached", false, false, 20, 0, 0, false},
+        {"free pass, the free step reached", false, false, 40, 0, 0, true},
+        {"silver pass, the paid step reached", true, false, 20, 0, 0, true},
+        {"silver pass, neither reached", true, false, 5, 0, 0, false},
+        {"gold pass without points", true, true, 0, 0, 0, true},
+        {"gold pass, the free track left", false, true, 0, 2, Done, true},
+        {"gold pass, both tracks done", true, true, 1000, Done, Done, false},
+    };
+    SeasonPassViewModel passes;
+    passes.data = std::make_shared<SeasonPassDataSet>(pass);
+    for (const Case& c : cases) {
+        SeasonPassDataSet& data = *passes.data;
+        std::tie(data.isBuySilver, data.isBuyGold, data.passPoint) = std::tuple(c.silver, c.gold, c.points);
+        std::tie(data.freeRewardStep, data.payRewardStep) = std::pair(c.freeClaimed, c.paidClaimed);
+        EXPECT_EQ(passes.IsReceivableReward(), c.claimable) << c.what;
+    }
+}
+
+TEST_F(PassSteps, EachDayHasItsOwnCapAndTheDaysPastTheTableHaveTheLast) {
+    SeasonPassProgressManage nextDay;
+    nextDay.ProgressDay = 1;
+    nextDay.TaskPointsMax = 1200;
+    pass.progressRowArr = {&today, &nextDay};
+
+    pass.passPoint = 950;
+    pass.AddProgressPoint(100);
+    EXPECT_EQ(pass.passPoint, 1000);
+    pass.startDate = NetworkService::Now().AddHours(-25);
+    EXPECT_EQ(pass.GetProgressPoint(), 1000);
+    pass.AddProgressPoint(300);
+    EXPECT_EQ(pass.passPoint, 1200);
+
+    // What the server holds above the cap stays as it is, and counts as the cap.
+    pass.startDate = NetworkService::Now().AddDays(-30);
+    pass.passPoint = 5000;
+    EXPECT_EQ(std::pair(pass.GetProgressPoint(), pass.passPoint), std::pair(1200, 5000));
+    EXPECT_EQ(pass.MaxSeasonPassPoint(), 1200);
+}
+
+TEST_F(StateTest, ThePassTellsTheTimeLeftInItsLargestUnits) {
+    Start();
+    const std::pair<TimeSpan, const char*> cases[] = {
+        {TimeSpan::FromMinutes(27 * 60 + 20), "1d 3h"},
+        {TimeSpan::FromMinutes(125), "2h 5min"},
+        {TimeSpan::FromSeconds(7 * 60 + 30), "7min"},
+        {TimeSpan::FromSeconds(59), "Under a minute"},
+        {TimeSpan::Zero(), ""},
+        {TimeSpan::FromSeconds(-5), ""},
+    };
+    for (const auto& [left, text] : cases)
+        EXPECT_EQ(SeasonPassViewModel::TimeToString(left), std::string("<color=ff3300>") + text + "</color>") << text;
+}
+
+// The tutorial's fight comes before the catalogue.
+TEST_F(StateTest, TheShopBeforeItsCatalogueOffersNothing) {
+    Start();
+    ShopViewModel& shop = Resolve<ShopViewModel>();
+    shop.Initialize();
+    EXPECT_EQ(shop.IsPossibleToBuyRecommend(), std::pair(false, 0));
+    EXPECT_EQ(shop.GetSpecialShopLimitTime(), std::nullopt);
+    EXPECT_TRUE(shop.GetEventPackageShopModel(ShopCategory::Package1).empty());
+    EXPECT_TRUE(shop.IsPossibleToBuyRecommend(ShopTabCategory::Recommend, 11100301));
+
+    Succeed(shop.RequestShopList());
+    EXPECT_EQ(shop.IsPossibleToBuyRecommend(), std::pair(true, 11100314));
+    EXPECT_TRUE(shop.GetSpecialShopLimitTime());
+    EXPECT_EQ(shop.GetEventPackageShopModel(ShopCategory::Package4).size(), 1u);
 }
 
 TEST_F(StateTest, TheGuestBookShowsEachEntryOnceAndStaysPutWhenAPageIsRefused) {

@@ -1,3 +1,5 @@
+#include "platform/Analytics.h"
+#include "platform/Device.h"
 #include "platform/LocalStore.h"
 #include "screens/mail/MailViewModel.h"
 #include "screens/shop/ShopViewModel.h"
@@ -76,6 +78,72 @@ TEST_P(PurchaseTest, WhatWasPaidForIsDeliveredExactlyOnce) {
     EXPECT_EQ(Pearls() - before, GetParam() == Interruption::AtTheSheet ? 0 : 100);
     EXPECT_THAT(Platform::LocalStore::Instance().Pending(), ::testing::IsEmpty());
     EXPECT_FALSE(Resolve<ShopViewModel>().IsRestoreTransactions());
+}
+
+class RestoreTest : public PurchaseTest {};
+
+TEST_F(RestoreTest, ARestoreThatTheServerRefusesStaysPaidForAndArrivesAtALaterStart) {
+    Start();
+    const int before = Pearls();
+    BuyUntil(Interruption::BeforeDelivery);
+    server.RefuseNext(Packet::InAppPurchasePacket::Id, ToInt(SERVER_ERROR::BILLING_ERROR));
+    PlayOnThroughTheAlerts();
+    EXPECT_EQ(Pearls(), before);
+    EXPECT_THAT(Platform::LocalStore::Instance().Pending(), ::testing::SizeIs(1));
+
+    PlayOnThroughTheAlerts();
+    EXPECT_EQ(Pearls() - before, 100);
+    EXPECT_THAT(Platform::LocalStore::Instance().Pending(), ::testing::IsEmpty());
+}
+
+// As after a purchase that the store refused as a duplicate of one that it has since completed.
+TEST_F(RestoreTest, AStartThatLooksForAnUndeliveredPurchaseAndFindsNoneGoesOn) {
+    Start();
+    Platform::Preferences().SetInt("RestoreTransactions", 1);
+    Platform::Preferences().Save();
+    PlayOnThroughTheAlerts();
+    EXPECT_FALSE(Resolve<ShopViewModel>().IsRestoreTransactions());
+}
+
+// The road keeps a paid purchase on record, under its transaction, until the server has delivered it: a second try
+// may deliver it at once, and a store that still holds it refuses to sell it again.
+TEST_F(RestoreTest, APurchaseStaysOnRecordUntilTheServerHasDeliveredIt) {
+    constexpr int Refused = ToInt(SERVER_ERROR::BILLING_ERROR);
+    constexpr const char* Flag = "RestoreTransactions";
+    Engine::Preferences& preferences = Platform::Preferences();
+    Start();
+    int delivered = 0;
+    std::vector<bool> failures;
+    const auto buy = [&](int refusals, bool atTheStore = true) {
+        for (int refusal = 0; refusal < refusals; ++refusal)
+            server.RefuseNext(Packet::InAppPurchasePacket::Id, Refused);
+        const Task<> purchase = Resolve<ShopViewModel>().RequestInAppBuyItem(
+            PearlPouch, [&](const auto&) { ++delivered; },
+            [&](bool isVerifyFailure) { failures.push_back(isVerifyFailure); });
+        if (atTheStore) player.Tap("sheetConfirmButton");
+        Await(purchase);
+    };
+
+    buy(1);
+    EXPECT_EQ(delivered, 1);
+    EXPECT_FALSE(preferences.HasKey(Flag));
+    EXPECT_THAT(Platform::LocalStore::Instance().Pending(), ::testing::IsEmpty());
+    EXPECT_THAT(Platform::Analytics::Recorded(), ::testing::Contains(::testing::HasSubstr("af_purchase")));
+
+    buy(2);
+    ASSERT_THAT(Platform::LocalStore::Instance().Pending(), ::testing::SizeIs(1));
+    const Platform::StorePurchase held = Platform::LocalStore::Instance().Pending().front();
+    EXPECT_EQ(failures, std::vector{true});
+    EXPECT_EQ(preferences.GetInt(Flag), 1);
+    EXPECT_EQ(preferences.GetString(held.orderId), R"({"shopIndex":)" + std::to_string(PearlPouch) +
+                                                       R"(,"orderNum":")" + held.developerPayload +
+                                                       R"(","transactionId":")" + held.orderId + R"("})");
+
+    preferences.DeleteKey(Flag);
+    buy(0, false);
+    EXPECT_EQ(failures, (std::vector{true, false}));
+    EXPECT_EQ(preferences.GetInt(Flag), 1);
+    EXPECT_EQ(delivered, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Interrupted, PurchaseTest, ::testing::ValuesIn(EnumValues<Interruption>()),

@@ -1,5 +1,6 @@
 #include "BaseFrame/Utility/TextExtension.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "screens/ads/AdvertisementsDetail.h"
@@ -71,6 +72,49 @@ TEST_F(StateTest, AWatchedAdvertisementPaysOnceAndCoolsDown) {
 
     player.AdvanceClock(TimeSpan::FromMinutes(11));
     player.WaitUntil([&] { return player.CanTap("offer"); }, "the next advertisement");
+}
+
+TEST_F(StateTest, AnAdvertisementThatCannotBeShownIsExplainedAndStillPays) {
+    const auto offer = [&](const std::string& id) {
+        return ShowOverHome(player, R"(<box fill="panel"><adsButton id=")" + id +
+                                        R"(" with="AdvertisementsDetail" adsButton="self"/></box>)")
+            ->GetComponentInChildren<AdvertisementsDetail>();
+    };
+    Settings::Set("device.offline", "true");  // so no advertisement loads
+    Start();
+    int paid = 0;
+    std::vector<double> told;
+    AdvertisementsDetail* detail = offer("offer");
+    detail->InitializeAdsDetail(AdType::Training, {}, [&] { ++paid; }, [&](double left) { told.push_back(left); });
+    EXPECT_FALSE(detail->HasAdsTimeCheckKey());
+
+    player.Tap("offer");
+    player.WaitForView("message_popup");
+    EXPECT_TRUE(player.SeesText("There is no ad to watch right now."));
+    EXPECT_EQ(paid, 0);
+    Settings::Set("device.offline", "false");
+    player.Tap("okButton");
+    player.WaitUntil([&] { return paid == 1; }, "the view to be reported");
+
+    // This host counts down itself, so the caption stays as the cool-down began.
+    const std::string caption = player.Text("offer/buttonText");
+    EXPECT_THAT(caption, ::testing::MatchesRegex("00:(09:5[0-9]|10:00)"));
+    player.Wait(2);
+    ASSERT_GE(told.size(), 3u);
+    EXPECT_LT(told.back(), told.front());
+    EXPECT_EQ(player.Text("offer/buttonText"), caption);
+    EXPECT_FALSE(player.CanTap("offer"));
+
+    // A button on another screen finds the same cool-down running.
+    detail->DeInitializeDetail();
+    const std::size_t toldBefore = told.size();
+    AdvertisementsDetail* again = offer("again");
+    again->InitializeAdsDetail(AdType::Training, {}, {});
+    EXPECT_TRUE(again->HasAdsTimeCheckKey());
+    player.Wait(1);
+    EXPECT_THAT(player.Text("again/buttonText"), ::testing::MatchesRegex("00:09:5[0-9]"));
+    EXPECT_FALSE(player.CanTap("again"));
+    EXPECT_EQ(told.size(), toldBefore);
 }
 
 TEST_F(StateTest, AReusedAvatarImageShowsOnlyWhatTheNextPlayerWears) {

@@ -2,6 +2,8 @@
 #include "app/common/widgets/ScrollViews.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/RecyclingList.h"
+#include "model/PlayerViewModel.h"
+#include "screens/reward/RewardCells.h"
 #include "screens/shop/PurchaseBase.h"
 #include "screens/shop/ShopViewModel.h"
 
@@ -111,10 +113,7 @@ DESCRIBE(ShopEventPackageTabSheetController, TabSheetController) { BIND(packageL
 class ShopEventPackageCellController : public PurchaseBase {
     COMPONENT(ShopEventPackageCellController);
 
-    void OnCreate() override {
-        OnClick(purchaseButton, this, Fx::fx_btn_common, [this] { PayByCashAsync(); });
-    }
-
+public:
     void SetupCell(int index, const std::any& content) override {
         ShopModel = std::any_cast<ShopModelPtr>(content);
         const Shop* row = ShopModel->Data;
@@ -122,11 +121,18 @@ class ShopEventPackageCellController : public PurchaseBase {
         ResourcesLoadHelper::LoadShopIconAsync(row->IconName, shopImage.Get());
         nameText->SetText(LocalizeHelper::FromName(row->NameTerm));
         descriptionText->SetText(LocalizeHelper::FromDescription(row->DescriptionTerm));
-        priceText->SetText(Format("₩ {0:N0}", row->BuyPrice));
+        priceText->SetText(Price(row));
         recommendObj->SetActive(Lists::Contains(row->EmphasisIconType, EmphasisIconType::Recommend));
     }
 
     void ReturnCell() override { ResourcesLoadHelper::ReleaseSprite(shopImage.Get()); }
+
+protected:
+    void OnCreate() override {
+        OnClick(purchaseButton, this, Fx::fx_btn_common, [this] { PayByCashAsync(); });
+    }
+
+    static std::string Price(const Shop* row) { return Format("₩ {0:N0}", row->BuyPrice); }
 
     Ref<Image> shopImage;
     Ref<GameObject> recommendObj;
@@ -136,6 +142,62 @@ class ShopEventPackageCellController : public PurchaseBase {
 
 DESCRIBE(ShopEventPackageCellController, PurchaseBase) {
     BIND(shopImage, recommendObj, purchaseButton, nameText, descriptionText, priceText);
+}
+
+/// A package that pays more as the player's level rises. It shows what each level pays and covers the levels reached
+/// once it has been bought; the server mails those.
+class ShopEventPackageLevelUpCellController : public ShopEventPackageCellController {
+    COMPONENT(ShopEventPackageLevelUpCellController);
+
+public:
+    void SetupCell(int index, const std::any& content) override {
+        if (!content.has_value()) return;
+        ShopEventPackageCellController::SetupCell(index, content);
+        const Shop* row = ShopModel->Data;
+        const std::vector<const Package*> steps = LevelSteps(row);
+        for (std::size_t slot = 0; slot < stepObjs.size(); ++slot) {
+            stepObjs[slot]->SetActive(slot < steps.size());
+            if (slot >= steps.size()) continue;
+            stepLevelTexts[slot]->SetText(
+                Format(LocalizeHelper::FromUI("EVENT_PACKAGE_LEVEL_STEP"), steps[slot]->ConditionValue));
+            stepItemCells[slot]->SetIcon(steps[slot]->ItemIndex, steps[slot]->RewardAmounts, steps[slot]->Type);
+        }
+
+        // A bought package can be bought no more; its price gives way to how far it has paid.
+        purchaseButton->SetInteractable(!ShopModel->IsLimit);
+        if (!ShopModel->IsLimit) {
+            for (GameObject* blind : paymentBlindObjs) blind->SetActive(false);
+            soldOutObj->SetActive(false);
+            return;
+        }
+        const int level = PlayerVm->Level().Value();
+        const int top = steps.back()->ConditionValue;
+        for (std::size_t slot = 0; slot < paymentBlindObjs.size(); ++slot)
+            paymentBlindObjs[slot]->SetActive(slot < steps.size() && level >= steps[slot]->ConditionValue);
+        priceText->SetText(level < top ? LocalizeHelper::FromUI("SUI000308") : "");
+        soldOutObj->SetActive(level >= top);
+    }
+
+private:
+    /// The rows of its package after the first, which is paid at once.
+    static std::vector<const Package*> LevelSteps(const Shop* row) {
+        std::vector<const Package*> rows =
+            TableExtension::GetPackageItemsByGroupId(Package::Manager, row->PackageIndex);
+        if (rows.size() < 2)
+            throw std::out_of_range(
+                Format("level-up package {0} has no level steps in package group {1}", row->Index, row->PackageIndex));
+        rows.erase(rows.begin());
+        return rows;
+    }
+
+    std::vector<Ref<GameObject>> stepObjs, paymentBlindObjs;
+    std::vector<Ref<Text>> stepLevelTexts;
+    std::vector<Ref<ItemCellController>> stepItemCells;
+    Ref<GameObject> soldOutObj;
+};
+
+DESCRIBE(ShopEventPackageLevelUpCellController, ShopEventPackageCellController) {
+    BIND(stepObjs, paymentBlindObjs, stepLevelTexts, stepItemCells, soldOutObj);
 }
 
 /// The event packages, a tab for each category. Parameters: "tab_index", and "request" to fetch the catalogue first.

@@ -1,5 +1,7 @@
 #include "screens/shop/ShopViewModel.h"
 
+#include <array>
+
 #include "app/common/FlowNavigationHelper.h"
 #include "app/services/LocalPushServiceController.h"
 #include "engine/core/Lists.h"
@@ -115,10 +117,15 @@ WaitForResponse<ShopDataPacket::Res> ShopViewModel::RequestShopList() {
         if (!response.special_data) return;
         CreateShopModelsToSpecialTap(*response.special_data,
                                      response.next_special_data.value_or(Common::ShopSpecialData()));
-        const TimeSpan left = response.special_data->expire_date - NetworkService::Now();
-        LocalPushServiceController::Instance()->RegisterPushMessage(LocalPushCallType::ShopSpecialGoods,
-                                                                    static_cast<float>(left.TotalSeconds()));
+        RegisterLocalNotifySpecialExpire(response.special_data->expire_date);
     });
+}
+
+/// The device tells the player when the special set changes.
+void ShopViewModel::RegisterLocalNotifySpecialExpire(DateTime expireDate) {
+    const TimeSpan left = expireDate - NetworkService::Now();
+    LocalPushServiceController::Instance()->RegisterPushMessage(LocalPushCallType::ShopSpecialGoods,
+                                                                static_cast<float>(left.TotalSeconds()));
 }
 
 void ShopViewModel::CreateShopModels(const std::vector<Common::ShopLimitData>& limits) {
@@ -161,10 +168,24 @@ void ShopViewModel::AddOrdinaryProducts() {
     for (auto& [tab, list] : _shopDic) SortByPlace(list);
 }
 
-/// Only the steps of a chain depend on one another: the latest must come last.
+/// The steps of a chain first, the latest last, so that the chain's tab is sorted again by the limits after them; then
+/// the bought-once products, then the others. Products limited for all players come again at the end.
 void ShopViewModel::ApplyLimits(std::vector<Common::ShopLimitData> limits) {
-    for (const auto& limit : Lists::SortedBy(std::move(limits), &Common::ShopLimitData::product_index))
-        RefreshShopLimitModel(limit);
+    const auto ofType = [&](auto matches) {
+        return Lists::Where(limits, [&](const Common::ShopLimitData& limit) {
+            return matches(Shop::Manager.GetItemByIndex(limit.product_index)->PurchaseLimitConditionType);
+        });
+    };
+    const auto isBoughtOnce = [](Limit type) { return type == Limit::AccountLimit || type == Limit::LevelupPackage; };
+    const std::array groups{
+        Lists::SortedBy(ofType([](Limit type) { return type == Limit::ContinuousProduct; }),
+                        &Common::ShopLimitData::product_index),
+        ofType(isBoughtOnce),
+        ofType([&](Limit type) { return type != Limit::ContinuousProduct && !isBoughtOnce(type); }),
+        ofType([](Limit type) { return type == Limit::AllUserAmountLimitAndAccountLimit; }),
+    };
+    for (const auto& group : groups)
+        for (const auto& limit : group) RefreshShopLimitModel(limit);
 }
 
 void ShopViewModel::RefreshShopLimitModel(const std::optional<Common::ShopLimitData>& limit) {
@@ -195,8 +216,13 @@ void ShopViewModel::AdvanceChain(const Shop* bought, DateTime expireDate) {
     entry->PurchaseLimitDate = expireDate;
     entry->IsSoldOut = !successor;
 
-    ShopModelList& list = _shopDic[entry->ShopTabCategory];
-    std::erase(list, FindChainEntry(list));
+    // A tab that shows no chain is left so; the catalogue decided that it offers none.
+    const auto tab = _shopDic.find(entry->ShopTabCategory);
+    if (tab == _shopDic.end()) return;
+    ShopModelList& list = tab->second;
+    const ShopModelPtr shownBefore = FindChainEntry(list);
+    if (!shownBefore) return;
+    std::erase(list, shownBefore);
     list.push_back(entry);
 }
 

@@ -80,6 +80,7 @@ private:
                                       const Packet::Common::ShopSpecialData& next);
     void AddSpecialModels(const Packet::Common::ShopSpecialProductData& product, SpecialTabStateType state,
                           Engine::DateTime expireDate);
+    static void RegisterLocalNotifySpecialExpire(Engine::DateTime expireDate);
     template <class Response>
     void ApplyPurchase(const Response& response, MasterData::CurrencyType paidWith);
     Engine::Task<> RestorePurchase(std::string receipt, std::string productId);

@@ -338,6 +338,58 @@ TEST_F(Shop, TheEventPackagesListEachCategoryAndSellAtTheStore) {
     EXPECT_TRUE(player.Sees("product11100601"));
 }
 
+TEST_F(Shop, TheLevelUpPackageCoversTheLevelsItHasPaidAndSellsOutAtTheLast) {
+    constexpr int RisingStar = 11100604;
+    const std::string cell = Cell(RisingStar);
+    const auto openItsTab = [&] {
+        FlowNavigationHelper::PushPopup(Popup::RecommendEvent, {{"tab_index", 3}, {"request", true}});
+        player.WaitForView("recommend_event_popup");
+        player.WaitFor(cell + "/stepLevelTexts");
+        player.Wait(0.6f);
+    };
+    const auto levelMails = [] {
+        int count = 0;
+        for (const MailCategory category : {MailCategory::Currency, MailCategory::Etc, MailCategory::Community})
+            for (const auto& mail : Resolve<MailViewModel>().GetMail(category))
+                count += mail->Sender == MasterData::PostType::LevelupPackage;
+        return count;
+    };
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "level,7"});
+    LinkAccount();
+    openItsTab();
+    EXPECT_EQ(player.Text(cell + "/priceText"), "₩ 11,000");
+    EXPECT_EQ(player.Text(cell + "/stepObjs[0]/stepLevelTexts"), "Lv.5");
+    EXPECT_EQ(player.Text(cell + "/stepObjs[3]/stepLevelTexts"), "Lv.20");
+    EXPECT_TRUE(player.FindAll(cell + "/paymentBlindObjs").empty());
+    EXPECT_FALSE(player.Sees(cell + "/soldOutObj"));
+    player.Screenshot("recommend_event_popup_level_up");
+
+    player.Tap(cell + "/purchaseButton");
+    player.Tap("shop_information_popup/PucharseBtn");
+    player.Tap("sheetConfirmButton");
+    player.WaitUntil([] { return Product(ShopTabCategory::EventPackage, RisingStar)->IsLimit; }, "the package");
+    player.WaitForView("recommend_event_popup");
+    // Bought at level 7: what it pays at once and what it pays at level 5 are in the mailbox, and level 5 is covered.
+    player.WaitUntil([&] { return player.Text(cell + "/priceText") == "In progress"; }, "the bought state");
+    EXPECT_EQ(levelMails(), 2);
+    EXPECT_EQ(player.FindAll(cell + "/paymentBlindObjs").size(), 1u);
+    EXPECT_TRUE(player.Sees(cell + "/stepObjs[0]/paymentBlindObjs"));
+    EXPECT_FALSE(player.CanTap(cell + "/purchaseButton"));
+    EXPECT_FALSE(player.Sees(cell + "/soldOutObj"));
+    player.Screenshot("recommend_event_popup_level_up_bought");
+
+    // Each later level pays by mail as it is reached; past the last the package is complete.
+    server.Prepare({"add_exp,999999999"});
+    player.Restart();
+    EXPECT_EQ(levelMails(), 5);
+    openItsTab();
+    EXPECT_EQ(player.FindAll(cell + "/paymentBlindObjs").size(), 4u);
+    EXPECT_TRUE(player.Sees(cell + "/soldOutObj"));
+    EXPECT_FALSE(player.SeesText("In progress"));
+    EXPECT_FALSE(player.CanTap(cell + "/purchaseButton"));
+    player.Screenshot("recommend_event_popup_level_up_complete");
+}
+
 TEST_F(Shop, ABoxDrawnAgainFromTheRevealIsPaidAndDeliveredEachTime) {
     player.StartAt(Page::Home, {"finish_tutorial_missions", "currency,Gold,7000"});
     const auto owned = [] { return static_cast<int>(Resolve<ItemViewModel>().HaveItems().size()); };
