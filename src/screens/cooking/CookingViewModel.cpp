@@ -22,6 +22,12 @@ using namespace Packet;
 
 namespace {
 
+/// Main characters and pros are invited; the other characters of the table never eat.
+bool IsGuest(SupporterType type) {
+    const Supporter* row = Supporter::Manager.Find([&](const Supporter* supporter) { return supporter->Type == type; });
+    return row && (row->Category == SupporterCategory::Mc || row->Category == SupporterCategory::Pro);
+}
+
 std::vector<const FoodMaterialElement*> IngredientsOf(const RecipeModel& recipe) {
     return TableExtension::GetItemsByGroupId(FoodMaterialElement::Manager, recipe.RecipeElementData->MaterialGroupId);
 }
@@ -39,11 +45,12 @@ void CookingViewModel::Initialize() {
 }
 
 void CookingViewModel::SetBundleData(Bundle::InviteSupporterBundle bundle) {
+    // The file may have been written by another version or by hand: only those who can sit at the table are taken.
     _invitedSupporter.clear();
     for (const std::string& name : bundle.InviteSupporterList) {
         const auto type = TryParseEnum<SupporterType>(name);
-        const bool exists = type && Supporter::Manager.Find([&](const Supporter* row) { return row->Type == type; });
-        if (exists && std::ssize(_invitedSupporter) < InviteLimitCount) Lists::AddOnce(_invitedSupporter, *type);
+        if (type && IsGuest(*type) && std::ssize(_invitedSupporter) < InviteLimitCount)
+            Lists::AddOnce(_invitedSupporter, *type);
     }
     ClearTempInviteSupporter();
 }
@@ -89,6 +96,7 @@ void CookingViewModel::AddRecipeExp(const RecipeModelPtr& model, int addExp) {
 
 void CookingViewModel::GetNewRecipe(int recipeIndex) {
     if (recipeIndex == 0) return;
+    // A recipe already opened by an event or a mail stays cookable: the server would refuse to open it again.
     RecipeState& state = _recipeModelDict.at(recipeIndex)->State;
     if (state == RecipeState::Lock) state = RecipeState::Unlockable;
 }
@@ -150,9 +158,8 @@ void CookingViewModel::SetRemainTime(float remainTime) {
     TryCheckCookingBreakTime(true);
 }
 
-void CookingViewModel::StartBreak(DateTime end) {
-    RemainSeconds = static_cast<float>(TruncateToInt((end - NetworkService::Now()).TotalSeconds()));
-    TryCheckCookingBreakTime(false);
+float CookingViewModel::SecondsUntil(DateTime date) {
+    return static_cast<float>(TruncateToInt((date - NetworkService::Now()).TotalSeconds()));
 }
 
 int CookingViewModel::GetPrice(double remainTime) {
@@ -207,22 +214,28 @@ void CookingViewModel::ApplyFoodData(const FoodDataPacket::Res& response) {
     for (const int dish : {table.food_index1, table.food_index2, table.food_index3, table.food_index4}) {
         if (dish != 0) AddFood(dish);
     }
-    RejectSupporterIndex = table.reject_index;
-    FoodGiftDatas = response.supporter_gift;
+    RemainSeconds = SecondsUntil(table.next_food_date);
 
-    for (const SupporterModelPtr& supporter : _supporterVm->GetAllGainedSupporterModelsQuery()) {
-        GetNewRecipe(supporter->Data.front()->HoldingFoodGroupId);
-    }
+    std::vector<int> openedGroups;
     for (const auto& opened : response.recipe_datas) {
         if (opened.recipe_element_index == 0) continue;
         const FoodRecipeElement* level = FoodRecipeElement::Manager.GetItemByIndex(opened.recipe_element_index);
         RecipeModel& recipe = *_recipeModelDict.at(level->GroupId);
-        recipe.RecipeElementData = level;
         recipe.Exp = opened.recipe_exp;
         recipe.Level = opened.recipe_level;
         recipe.State = RecipeState::Opened;
+        recipe.RecipeElementData = level;
+        openedGroups.push_back(level->GroupId);
     }
-    StartBreak(table.next_food_date);
+    RejectSupporterIndex = table.reject_index;
+    FoodGiftDatas = response.supporter_gift;
+
+    // A recipe that an owned supporter holds is there to be opened.
+    for (const SupporterModelPtr& supporter : _supporterVm->GetAllGainedSupporterModelsQuery()) {
+        const int held = supporter->Data.front()->HoldingFoodGroupId;
+        if (!Lists::Contains(openedGroups, held)) GetNewRecipe(held);
+    }
+    TryCheckCookingBreakTime(false);
 }
 
 WaitForResponse<FoodMaterialDataPacket::Res> CookingViewModel::RequestFoodMaterialDataPacket() {
@@ -258,7 +271,8 @@ WaitForResponse<FoodEatPacket::Res> CookingViewModel::RequestFoodEatPacket() {
         for (const auto& gain : response.supporter_get_exp) _supporterVm->SetReceiveSupporterExp(gain);
         RejectSupporterIndex = response.reject_index;
         FoodGiftDatas = response.supporter_gift;
-        StartBreak(response.next_food_date);
+        RemainSeconds = SecondsUntil(response.next_food_date);
+        TryCheckCookingBreakTime(false);
         _noticeVm->SetCookingExpEventNotice(false);
     });
 }

@@ -26,6 +26,7 @@ public:
 
     static constexpr int InviteLimitCount = 4;
     static constexpr int FoodLimitCount = 4;
+    static constexpr int LimitFoodAmount = 4;
     static constexpr int LimitMaterialAmount = 99;
     static constexpr int SaveFishLimit = 3;
     static constexpr int RecipeLevelMax = RecipeModel::MaxLevel;
@@ -116,7 +117,8 @@ private:
     void BuildRecipeBook();
     void ApplyFoodData(const Packet::FoodDataPacket::Res& response);
     void AddMaterial(int materialIndex, int amount, MasterData::FoodMaterialType type);
-    void StartBreak(Engine::DateTime end);
+    /// Whole seconds, negative for a date that has passed.
+    static float SecondsUntil(Engine::DateTime date);
 
     Engine::Inject<SupporterViewModel> _supporterVm;
     Engine::Inject<NoticeViewModel> _noticeVm;
