@@ -1,3 +1,4 @@
+#include "BaseFrame/Utility/FileHelper.h"
 #include "MasterData/MatchTables.h"
 #include "app/common/LocalizeHelper.h"
 #include "engine/core/Lists.h"
@@ -389,9 +390,12 @@ TEST_F(StateTest, RankPointsGiveTheirTierAndPlacesTheirBand) {
 TEST_F(StateTest, GuestsFromASaveFileAreKnownDistinctAndAtMostFour) {
     using enum SupporterType;
     Start();
-    CookingViewModel& cooking = Resolve<CookingViewModel>();
-    cooking.SetBundleData({.InviteSupporterList = {"Mc2", "Nobody", "Mc2", "Pro1", "Pro2", "Pro3", "Pro4"}});
-    EXPECT_THAT(cooking.GetInvitedSupporterList(), ::testing::UnorderedElementsAre(Mc2, Pro1, Pro2, Pro3));
+    // As written by hand or by another version of the game: a captain never sits at the table.
+    BaseFrame::FileHelper::Save("inviteSupporter.json", Bundle::InviteSupporterBundle{
+                                                            .InviteSupporterList = {"Mc2", "Nobody", "Captain1", "Mc2",
+                                                                                    "Pro1", "Pro2", "Pro3", "Pro4"}});
+    player.Restart();
+    EXPECT_THAT(Resolve<CookingViewModel>().GetInvitedSupporterList(), ::testing::ElementsAre(Mc2, Pro1, Pro2, Pro3));
 }
 
 TEST_F(StateTest, AFreeAndABoughtPartOfThePreviewAreWornFromThenOn) {
