@@ -47,13 +47,14 @@ TEST_F(Kitchen, FourGuestsEatInTheOrderTheyWereAskedAndTheBreakEndsForEveryListe
     cook();
     EXPECT_EQ(Cooking().CookedFoods.size(), 1u);
     EXPECT_EQ(eat(), (std::vector{Pro2, Mc1, Pro1, Mc3}));
-    EXPECT_NEAR(Cooking().RemainSeconds, 3600, 1);
+    // The game's clock goes on while the game waits, so the whole seconds may be a few short.
+    EXPECT_THAT(Cooking().RemainSeconds, ::testing::AllOf(::testing::Le(3600), ::testing::Gt(3590)));
     EXPECT_TRUE(TimeCheckHelper::HasTimeCheckEvent(CookingViewModel::TimeCheckKey));
 
     // A break that ended while the game was closed runs no countdown; the guests were kept on the device.
     player.AdvanceClock(TimeSpan::FromHours(2));
     player.Restart();
-    EXPECT_NEAR(Cooking().RemainSeconds, -3600, 1);
+    EXPECT_THAT(Cooking().RemainSeconds, ::testing::AllOf(::testing::Le(-3600), ::testing::Gt(-3610)));
     EXPECT_FALSE(Cooking().IsBreakTime());
     EXPECT_FALSE(TimeCheckHelper::HasTimeCheckEvent(CookingViewModel::TimeCheckKey));
     EXPECT_EQ(Cooking().GetInvitedSupporterList(), (std::vector{Mc1, Mc3, Pro1, Pro2}));
