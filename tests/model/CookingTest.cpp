@@ -16,7 +16,7 @@ protected:
     static CookingViewModel& Cooking() { return Resolve<CookingViewModel>(); }
     /// Recipes that Mc2, Mc1, Mc3 and Mc4 hold.
     static constexpr int Mc2Dish = 10800001, Mc1Dish = 10800002, Mc3Dish = 10800003, Mc4Dish = 10800004;
-    static constexpr int Salt = 10700002, Lemon = 10700003;
+    static constexpr int Salt = 10700002, Lemon = 10700003, SaltOfTheShop = 11190002;
 };
 
 TEST(CookingPrices, TheBreakCostsAPearlForEveryTwoMinutesBegun) {
@@ -91,6 +91,17 @@ TEST_F(Kitchen, AStackIsFullFromNinetyNineAndTheFridgeTakesOnlyWhatTheServerList
     Cooking().PurchaseMaterial(Lemon, 5);
     Succeed(Cooking().RequestFoodMaterialDataPacket());
     EXPECT_EQ(std::pair(Cooking().MaterialAmount(Salt), Cooking().MaterialAmount(Lemon)), std::pair(90, 5));
+
+    // A bought stack of five comes into the fridge; one that would overfill it is refused and costs nothing.
+    const FoodShop* salt = FoodShop::Manager.GetItemByIndex(SaltOfTheShop);
+    const int gold = Me().Gold().Value();
+    Succeed(Cooking().RequestCookShopBuyItem(salt->Index, salt->BuyType));
+    EXPECT_EQ(std::pair(Cooking().MaterialAmount(Salt), Me().Gold().Value()), std::pair(95, gold - salt->BuyPrice));
+    const auto refused = Cooking().RequestCookShopBuyItem(salt->Index, salt->BuyType);
+    Await(refused);
+    EXPECT_EQ(refused.Code(), SERVER_ERROR::FOOD_MATERIAL_MAX);
+    Succeed(Cooking().RequestFoodMaterialDataPacket());
+    EXPECT_EQ(std::pair(Cooking().MaterialAmount(Salt), Me().Gold().Value()), std::pair(95, gold - salt->BuyPrice));
 
     // A fish of no group is no material.
     constexpr int Rockfish = 10400101, Greenling = 10400102;
