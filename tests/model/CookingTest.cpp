@@ -51,6 +51,10 @@ TEST_F(Kitchen, FourGuestsEatInTheOrderTheyWereAskedAndTheBreakEndsForEveryListe
     EXPECT_THAT(Cooking().RemainSeconds, ::testing::AllOf(::testing::Le(3600), ::testing::Gt(3590)));
     EXPECT_TRUE(TimeCheckHelper::HasTimeCheckEvent(CookingViewModel::TimeCheckKey));
 
+    // Each visit of the title starts the table afresh, without the countdown of the last one.
+    Cooking().Initialize();
+    EXPECT_FALSE(Cooking().IsBreakTime() || TimeCheckHelper::HasTimeCheckEvent(CookingViewModel::TimeCheckKey));
+
     // A break that ended while the game was closed runs no countdown; the guests were kept on the device.
     player.AdvanceClock(TimeSpan::FromHours(2));
     player.Restart();

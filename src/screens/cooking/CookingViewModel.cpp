@@ -42,6 +42,9 @@ bool RecipeModel::IsUpgradeable() const {
 void CookingViewModel::Initialize() {
     BuildRecipeBook();
     _haveMaterialDict.clear();
+    // A break of the last visit must not tick on into an account whose table has none.
+    TimeCheckHelper::Unregister(TimeCheckKey);
+    RemainSeconds = 0;
 }
 
 void CookingViewModel::SetBundleData(Bundle::InviteSupporterBundle bundle) {
