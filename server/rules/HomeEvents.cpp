@@ -82,7 +82,11 @@ std::optional<EventInfo> RunningInfo(Player player, const EventList* row) {
     }
 
     if (row->EventType == ChristmasLimitAvatar2019) info.event_value = info.end_dt.ToString();
-    if (FactorOf(row) > 0) info.event_value = fmt::format("{}", FactorOf(row));
+    if (const float factor = FactorOf(row); factor > 0) {
+        // The game reads the episode's bonus by position: gold, experience, the supporters' experience. All three grow.
+        info.event_value =
+            row->EventType == EpisodeReward ? fmt::format("{0},{0},{0}", factor) : fmt::format("{}", factor);
+    }
     return info;
 }
 

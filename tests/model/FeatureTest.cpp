@@ -10,6 +10,8 @@
 #include "platform/Analytics.h"
 #include "screens/avatar/AvatarViewModel.h"
 #include "screens/collection/FishCollectionViewModel.h"
+#include "screens/collection/FishRecordViewModel.h"
+#include "screens/collection/FishUnitTool.h"
 #include "screens/cooking/CookingViewModel.h"
 #include "screens/friends/FriendViewModel.h"
 #include "screens/guestbook/GuestBookViewModel.h"
@@ -342,6 +344,92 @@ TEST_F(StateTest, UnusualAnswersAreTakenInStride) {
 
     // Only the four places of a match move the rank points.
     for (const int place : {0, 5, -1}) EXPECT_EQ(MatchViewModel::GetRankPointChange(place), 0) << place;
+}
+
+TEST_F(StateTest, OnlyALongerCatchRaisesARecordAndEveryEntryOfTheSpeciesShowsIt) {
+    Start();
+    const auto groups = Resolve<FishCollectionViewModel>().GetAllFishCollectionMyRecordGroup();
+    const auto listing = [&](int fish) {
+        return Lists::Where(groups, [&](const auto& group) { return group->FishRow->Index == fish; });
+    };
+    const auto shared = Lists::Find(
+        groups, [&](const auto& group) { return !group->HasFish() && listing(group->FishRow->Index).size() > 1; });
+    ASSERT_TRUE(shared) << "a species that two entries list and that is not caught yet";
+    const int fish = shared->FishRow->Index;
+    const auto record = [&] { return std::tuple(shared->MyRecord->Length, shared->MyRecord->Weight); };
+    FishRecordViewModel& records = Resolve<FishRecordViewModel>();
+
+    records.SetFishMyRecordData({fish, 0.8f, 2});
+    const DateTime caught = shared->MyRecord->AchieveDate;
+    player.AdvanceClock(TimeSpan::FromMinutes(1));
+    records.SetFishMyRecordData({fish, 0.8f, 5});
+    EXPECT_EQ(record(), std::tuple(0.8f, 2.f)) << "a catch as long as the record";
+    EXPECT_EQ(shared->MyRecord->AchieveDate, caught);
+
+    records.SetFishMyRecordData({fish, 0.81f, 1});
+    EXPECT_EQ(record(), std::tuple(0.81f, 1.f)) << "longer, though lighter";
+    EXPECT_GT(shared->MyRecord->AchieveDate, caught);
+    for (const auto& group : listing(fish)) EXPECT_TRUE(group->HasFish());
+    records.SetFishMyRecordData({-1, 9, 9});  // a species that this version does not know
+}
+
+TEST_F(StateTest, OtherAnglersRecordsLastHalfAnHourFromTheFirstOfTheirBatch) {
+    Start();
+    FishCollectionViewModel& collection = Resolve<FishCollectionViewModel>();
+    const int first = Fish::Manager.Values().at(0)->Index, second = Fish::Manager.Values().at(1)->Index;
+    const auto kept = [&] {
+        return std::pair(collection.IsContainFishCollectionRecordGroup(first),
+                         collection.IsContainFishCollectionRecordGroup(second));
+    };
+    const auto forgotten = [&](const std::string& what) {
+        player.WaitUntil([&] { return kept() == std::pair(false, false); }, what);
+    };
+
+    Succeed(collection.RequestFishRecordData(first));
+    player.AdvanceClock(TimeSpan::FromMinutes(20));
+    Succeed(collection.RequestFishRecordData(second));
+    player.AdvanceClock(TimeSpan::FromMinutes(9));
+    player.Wait(1);
+    EXPECT_EQ(kept(), std::pair(true, true));
+    player.AdvanceClock(TimeSpan::FromMinutes(1));
+    forgotten("the batch to be forgotten half an hour after its first record");
+
+    player.AdvanceClock(TimeSpan::FromMinutes(1));
+    Succeed(collection.RequestFishRecordData(second));
+    player.AdvanceClock(TimeSpan::FromMinutes(29));
+    player.Wait(1);
+    EXPECT_EQ(kept(), std::pair(false, true)) << "the next batch counts from its own first record";
+    player.AdvanceClock(TimeSpan::FromMinutes(1));
+    forgotten("the next batch to be forgotten");
+}
+
+TEST(FishUnits, LengthsAndWeightsAreRoundedToTwoDecimalsAndShownInTheChosenUnit) {
+    using Units = FishUnitTool::Units;
+    const struct Restore {
+        ~Restore() { FishUnitTool::Settings() = {}; }
+    } restore;
+    const auto shown = [](Units units, const std::function<std::string()>& text) {
+        FishUnitTool::Settings() = units;
+        return text();
+    };
+    const Units lbs{.WeightUnit = WeightUnit::Lbs}, feet{.FishLengthUnit = LengthUnit::Ft};
+
+    const std::tuple<Units, std::function<std::string()>, std::string> cases[] = {
+        {{}, [] { return FishUnitTool::ToFishLengthString(0.456f); }, "45.6cm"},
+        {{}, [] { return FishUnitTool::ToFishLengthString(1.5f, false); }, "150"},
+        {{}, [] { return FishUnitTool::ToWeightString(2); }, "2kg"},
+        {{}, [] { return FishUnitTool::ToWeightString(0); }, "0kg"},
+        {{}, [] { return FishUnitTool::ToWeightString(0.125f); }, "0.12kg"},  // a half goes to the even neighbour
+        {lbs, [] { return FishUnitTool::ToWeightString(1); }, "2.2lbs"},
+        {feet, [] { return FishUnitTool::ToFishLengthString(1); }, "3.28ft"},
+        {{}, [] { return FishUnitTool::ToDistanceString(12.34f); }, "12.3m"},
+        {{}, [] { return FishUnitTool::ToDistanceString(0.25f); }, "0.3m"},  // and here away from zero
+        {{}, [] { return FishUnitTool::ToWeightString(2, Color{1, 0, 0.5f, 1}); }, "2<Color=#FF0080FF>kg</Color>"},
+    };
+    for (const auto& [units, text, expected] : cases) EXPECT_EQ(shown(units, text), expected);
+    for (const auto [unit, factor] : {std::pair(LengthUnit::Ft, 3.28f), {LengthUnit::Yd, 1.09f}, {LengthUnit::M, 1.f}})
+        EXPECT_EQ(FishUnitTool::LengthUnitConverter(1, unit), factor) << EnumName(unit);
+    EXPECT_THROW(FishUnitTool::LengthUnitConverter(1, static_cast<LengthUnit>(9)), std::out_of_range);
 }
 
 TEST_F(StateTest, AHomeEventDotThePlayerUsedReturnsOnlyWithTheNextGameDay) {

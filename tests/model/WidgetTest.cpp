@@ -1,12 +1,14 @@
 #include "BaseFrame/Utility/TextExtension.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Settings.h"
+#include "engine/render/Effects.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "screens/ads/AdvertisementsDetail.h"
 #include "screens/avatar/AvatarImageController.h"
 #include "screens/avatar/AvatarModel.h"
 #include "screens/avatar/AvatarThumbnailGenerator.h"
+#include "screens/event/EventBonusIconController.h"
 #include "tests/model/StateTest.h"
 
 namespace Testing {
@@ -115,6 +117,36 @@ TEST_F(StateTest, AnAdvertisementThatCannotBeShownIsExplainedAndStillPays) {
     EXPECT_THAT(player.Text("again/buttonText"), ::testing::MatchesRegex("00:09:5[0-9]"));
     EXPECT_FALSE(player.CanTap("again"));
     EXPECT_EQ(told.size(), toldBefore);
+}
+
+TEST_F(StateTest, ABonusBadgeShowsItsEventsFactorAndSparklesWhileItShows) {
+    using enum HomeEventType;
+    constexpr int Whole = -1;
+    Start({"event,GoldDoubleBonus,1", "event,EpisodeReward,1"});
+    GameObject* shown = ShowOverHome(player, R"(<box fill="panel"><eventBonus id="badge" size="112 60"/></box>)");
+    auto* badge = shown->GetComponentInChildren<EventBonusIconController>();
+    const auto* sparkle = shown->GetComponentInChildren<ParticleSystem>();
+    const auto showing = [&] {
+        const bool any = !player.FindAll("badge/bonusObjs").empty();
+        EXPECT_EQ(sparkle->IsEmitting(), any);
+        return any ? player.Text("badge/bonusObjs") : "";
+    };
+
+    // The episode's bonus names gold, experience and the supporters' experience, and nothing fourth. Without their
+    // event the shop's bonuses still have their factor, and the others none.
+    const std::tuple<HomeEventType, int, std::string> cases[] = {
+        {GoldDoubleBonus, Whole, "×2"}, {EpisodeReward, 0, "×1.5"},           {EpisodeReward, 3, ""},
+        {EpisodeReward, 1, "×1.5"},     {EpisodeReward, 2, "×1.5"},           {CookingExpBonus, Whole, ""},
+        {EnergyDoubleBonus, Whole, ""}, {WhitePearlTripleBonus, Whole, "×3"},
+    };
+    for (const auto& [type, position, factor] : cases) {
+        position == Whole ? badge->SetBonusObj(type) : badge->SetBonusObj(type, position);
+        EXPECT_EQ(showing(), factor) << EnumName(type) << " " << position;
+    }
+    player.Wait(0.5f);
+    player.Screenshot("event_bonus_badge");
+    badge->DisableBonusObj();
+    EXPECT_EQ(showing(), "");
 }
 
 TEST_F(StateTest, AReusedAvatarImageShowsOnlyWhatTheNextPlayerWears) {

@@ -36,7 +36,9 @@ struct Run {
         const DateTime now = DateTime::UtcNow();
         frameSeconds += Time::UnscaledDelta();
         const double sinceTick = std::max(frameSeconds, (now - lastTick).TotalSeconds());
-        if (std::exchange(ticked, true) && sinceTick < interval) return;
+        // A long interval spaces the ticks out, but never puts the end off.
+        const bool isDue = elapsed + sinceTick >= completeTime;
+        if (std::exchange(ticked, true) && sinceTick < interval && !isDue) return;
         lastTick = now;
         frameSeconds = 0;
         elapsed += sinceTick;

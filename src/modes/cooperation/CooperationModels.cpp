@@ -35,6 +35,7 @@ void UserCooperationModel::Clear() {
 std::string CooperateRoundModel::GetRoundName() const { return LocalizeHelper::FromName(Data->NameTerm); }
 
 void CooperateAnalytics::Reset(const std::vector<int64_t>& userSn) {
+    // The MVP goes too: a round in which nobody reaches a goal must not report the last round's.
     *this = {};
     for (const int64_t angler : userSn) GoalValue[angler] = 0;
 }

@@ -4,9 +4,13 @@
 #include "MasterData/Enums.h"
 #include "engine/scene/Component.h"
 
+namespace Engine {
+class ParticleSystem;
+}  // namespace Engine
+
 namespace Lurewick {
 
-/// `<eventBonus>`: the badge of a running bonus event, from x1.5 to x3.
+/// `<eventBonus>`: the badge of a running bonus event, from x1.5 to x3, with a sparkle while one shows.
 class EventBonusIconController : public Component {
     COMPONENT(EventBonusIconController);
 
@@ -20,6 +24,7 @@ private:
     void ShowFactor(std::string_view factor);
 
     std::vector<Ref<GameObject>> bonusObjs;
+    Ref<ParticleSystem> particle;
 };
 
 }  // namespace Lurewick
