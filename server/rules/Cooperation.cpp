@@ -41,7 +41,8 @@ struct Outings {
     static constexpr std::string_view Kind = "cooperation";
     Outing outing;
     DailyCount plays;
-    FIELDS(outing, plays);
+    std::optional<int> stages_offered;  ///< set by a test; otherwise every stage is
+    FIELDS(outing, plays, stages_offered);
 };
 
 Outing& UnderWay(Player player) {
@@ -122,6 +123,8 @@ RULE(CooperateDataPacket) {
         res.stage_datas.push_back(row->Index);
     // The game shows its red dot when the first of them is new to it.
     std::ranges::sort(res.stage_datas, std::greater());
+    if (const auto offered = player.Peek<Outings>().stages_offered; offered && *offered < std::ssize(res.stage_datas))
+        res.stage_datas.resize(*offered);
     res.ticket_count = TicketsLeft(player);
     res.friend_user_info_datas = Describe(player, Friends::Of(player));
 }
@@ -186,6 +189,9 @@ RULE(CooperateCompletePacket) {
 }
 
 RULE(CooperateLeavePacket) { player.Get<Outings>().outing = {}; }
+
+// Offers only the newest stages, or none.
+COMMAND(cooperation_stages) { player.Get<Outings>().stages_offered = std::max(args.Int(0), 0); }
 
 COMMAND(cooperation_plays) {
     player.Get<Outings>().plays = {Calendar::Day(player.Now()), std::clamp(args.Int(0), 0, PlaysADay)};

@@ -1,6 +1,7 @@
 #include "BaseFrame/Utility/FileHelper.h"
 #include "MasterData/MatchTables.h"
 #include "app/common/LocalizeHelper.h"
+#include "engine/core/Format.h"
 #include "engine/core/Lists.h"
 #include "engine/reactive/Broker.h"
 #include "modes/cooperation/CooperationViewModel.h"
@@ -13,6 +14,7 @@
 #include "screens/collection/FishRecordViewModel.h"
 #include "screens/collection/FishUnitTool.h"
 #include "screens/cooking/CookingViewModel.h"
+#include "screens/event/EventViewModel.h"
 #include "screens/friends/FriendViewModel.h"
 #include "screens/guestbook/GuestBookViewModel.h"
 #include "screens/mail/MailViewModel.h"
@@ -303,6 +305,109 @@ TEST_F(StateTest, APaidTournamentStartFromFullTicketsBeginsTheRecharge) {
     player.WaitUntil([&] { return Me().TournamentEnergy().Value() == full; }, "the ticket to come back");
 }
 
+TEST_F(StateTest, EachTournamentStateHasItsRoundItsSuccessorAndItsTexts) {
+    using enum TournamentState;
+    Start();
+    TournamentViewModel& tournament = Resolve<TournamentViewModel>();
+    const TournamentState firstRow = TournamentStage::Manager.Values().at(0)->TournamentType;
+    const std::string qualifier = "Qualifier", semi = "Semi-final", final = "Final";
+    const std::string badges = "5 gold badges or more", topOfQualifier = "Top 50% of the qualifier",
+                      topOfSemi = "Top 30% of the semi-final";
+    TournamentPlayUserModel record;
+    record.FishLength = 0.5f, record.FishWeight = 2, record.FishTotalLength = 1.25f, record.FishTotalWeight = 3.5f;
+    const std::pair<std::string, std::string> byTotalLength("125cm", "3.5kg"), byTotalWeight("3.5kg", "125cm"),
+        byLength("50cm", "2kg");
+
+    const struct {
+        TournamentState state, next, forced, stage;
+        std::string round, condition;
+        std::pair<std::string, std::string> record;
+    } cases[] = {
+        {None, None, None, firstRow, "", "", byTotalLength},
+        {QualiFying, QualiFyingCalc, QualiFyingCalc, QualiFying, qualifier, badges, byTotalLength},
+        {QualiFyingCalc, SemiFinal, QualiFyingCalc, QualiFying, qualifier, badges, byTotalLength},
+        {SemiFinal, SemiFinalCalc, SemiFinalCalc, SemiFinal, semi, topOfQualifier, byTotalWeight},
+        {SemiFinalCalc, Final, SemiFinalCalc, SemiFinal, semi, topOfQualifier, byTotalWeight},
+        {Final, FinalCalc, FinalCalc, Final, final, topOfSemi, byLength},
+        {FinalCalc, FinalResult, FinalCalc, Final, final, topOfSemi, byLength},
+        {FinalResult, FinalResult, FinalResult, Final, "", "", byLength},
+        {static_cast<TournamentState>(9), static_cast<TournamentState>(9), static_cast<TournamentState>(9), firstRow,
+         "", "", byTotalLength},  // from a newer server
+    };
+    for (const auto& expected : cases) {
+        const std::string state = EnumName(expected.state);
+        tournament.TournamentState = expected.state;
+        tournament.SetNextState();
+        EXPECT_EQ(tournament.TournamentState, expected.next) << state;
+        tournament.TournamentState = expected.state;
+        tournament.IsForceCalcState = false;
+        tournament.SetForceCalcState();
+        EXPECT_EQ(tournament.TournamentState, expected.forced) << state;
+        EXPECT_TRUE(tournament.IsForceCalcState) << state;
+
+        tournament.TournamentState = expected.state;
+        EXPECT_EQ(tournament.GetNowTournamentStageRow()->TournamentType, expected.stage) << state;
+        EXPECT_EQ(TournamentViewModel::GetRoundString(expected.state), expected.round) << state;
+        EXPECT_EQ(TournamentViewModel::GetRoundConditionString(expected.state), expected.condition) << state;
+        EXPECT_EQ(tournament.GetRecordString(record), expected.record) << state;
+    }
+
+    // The windows come from the server's schedule; one that it does not list has no duration.
+    Succeed(tournament.RequestTournamentStageData());
+    const auto& window = tournament.ScheduleData.at(0);
+    EXPECT_EQ(tournament.GetRoundDurationString(window.state),
+              Format("{0:MM. dd} ~ {1:MM. dd. hh}h", window.start_date, window.end_date));
+    EXPECT_EQ(tournament.GetRoundDurationString(None), "");
+}
+
+TEST_F(StateTest, TheMvpNeedsAReachedGoalFavoursThePlayerAmongEqualsAndIsNotCarriedIntoTheNextRound) {
+    Start({"clear_rounds,5", "friends,6,0"});
+    CooperationViewModel& cooperation = Resolve<CooperationViewModel>();
+    const auto begin = [&] {
+        Succeed(cooperation.RequestCooperationData(false));
+        cooperation.SetTopMostUserData();
+        Succeed(cooperation.RequestStageBegin(false));
+        return Lists::Map(cooperation.AllUserCooperationModelList, &UserCooperationModel::UserSn);
+    };
+    const auto mvp = [&] { return std::pair(cooperation.Analytics.MvpUserSn, cooperation.Analytics.IsMvp); };
+    const std::pair<int64_t, bool> none(0, false);
+
+    const auto anglers = begin();
+    ASSERT_EQ(anglers.size(), 4u);
+    const float first = cooperation.SelectedRoundModel->Data->GoalValue.at(0);
+    cooperation.CheckRoundMissionState(anglers[2], first / 2);
+    EXPECT_EQ(mvp(), none) << "a companion leads, but short of the first goal";
+    cooperation.CheckRoundMissionState(anglers[0], first / 2);
+    EXPECT_EQ(mvp(), std::pair(anglers[0], true)) << "the player has drawn level, and is listed first";
+    EXPECT_EQ(cooperation.Analytics.IsGoal, (std::array{true, false, false}));
+    cooperation.CheckRoundMissionState(anglers[3], first);
+    EXPECT_EQ(mvp(), std::pair(anglers[3], false));
+    EXPECT_THROW(cooperation.CheckRoundMissionState(12345, 1), std::out_of_range) << "one who does not fish here";
+
+    // Should nobody land a goal fish, the result names no MVP.
+    begin();
+    EXPECT_EQ(mvp(), none);
+    EXPECT_EQ(cooperation.Analytics.IsGoal, (std::array{false, false, false}));
+}
+
+TEST_F(StateTest, WithoutACooperationStageOnOfferThereIsNoRoundToFishButTheModeStillOpens) {
+    Start({"clear_rounds,5", "cooperation_stages,0"});
+    CooperationViewModel& cooperation = Resolve<CooperationViewModel>();
+    EXPECT_TRUE(cooperation.RoundModels.empty());
+    EXPECT_FALSE(cooperation.SelectedRoundModel);
+    EXPECT_FALSE(Notices().CooperationNotice().IsNewStage);
+    player.Tap("cooperationButton");
+    player.WaitForView("cooperation_page");
+    player.Wait(1);
+    EXPECT_FALSE(player.CanTap("readyButton"));
+
+    // The first stage that comes is new.
+    server.Prepare({"cooperation_stages,1"});
+    Succeed(cooperation.RequestCooperationData(false));
+    EXPECT_EQ(cooperation.RoundModels.size(), 1u);
+    EXPECT_TRUE(Notices().CooperationNotice().IsNewStage);
+}
+
 TEST_F(StateTest, TheStrongestCompanionsTakeTheSeatsAndAllOfThemStayMarked) {
     Start({"clear_rounds,5", "friends,6,0"});
     CooperationViewModel& cooperation = Resolve<CooperationViewModel>();
@@ -430,6 +535,50 @@ TEST(FishUnits, LengthsAndWeightsAreRoundedToTwoDecimalsAndShownInTheChosenUnit)
     for (const auto [unit, factor] : {std::pair(LengthUnit::Ft, 3.28f), {LengthUnit::Yd, 1.09f}, {LengthUnit::M, 1.f}})
         EXPECT_EQ(FishUnitTool::LengthUnitConverter(1, unit), factor) << EnumName(unit);
     EXPECT_THROW(FishUnitTool::LengthUnitConverter(1, static_cast<LengthUnit>(9)), std::out_of_range);
+}
+
+TEST_F(StateTest, AnEpisodeBonusDotReturnsEachGameDayAndItsTimeLeftIsToldInTheLargestUnit) {
+    constexpr HomeEventType Bonus = HomeEventType::EpisodeReward;
+    Start({"event,EpisodeReward,1"});
+    EventViewModel& events = Resolve<EventViewModel>();
+    const auto dot = [] { return Notices().HomeEventNoticeModel().IsAvailEpisodeReward; };
+    ASSERT_TRUE(events.IsAvailEvent(Bonus));
+    EXPECT_TRUE(dot());
+    Notices().SetEpisodeRewardEventNotice(false);
+    player.AdvanceClock(TimeSpan::FromHours(15) + TimeSpan::FromMinutes(50));
+    player.Wait(2);
+    EXPECT_FALSE(dot());
+    player.AdvanceClock(TimeSpan::FromMinutes(11));
+    player.WaitUntil(dot, "the dot of the new game day");
+
+    // Half a minute either way of a whole day, and just under an hour.
+    const TimeSpan halfAMinute = TimeSpan::FromSeconds(30);
+    player.AdvanceClock(events.GetRemainTime(Bonus) - TimeSpan::FromDays(1) - halfAMinute);
+    EXPECT_EQ(events.GetRemainTimeString(Bonus), "Event ends in 1d 0h");
+    player.AdvanceClock(halfAMinute + halfAMinute);
+    EXPECT_EQ(events.GetRemainTimeString(Bonus), "Event ends in 23h");
+    player.AdvanceClock(TimeSpan::FromHours(23));
+    EXPECT_EQ(events.GetRemainTimeString(Bonus), "<color=ff3300>Event ends in 59 min</color>");
+}
+
+TEST_F(StateTest, MailFindsItsTabBySenderFirstAndThenByItsItem) {
+    using enum PostType;
+    constexpr int Gold = 10100002, Gear = 10500211, Boost = 10600101, Herb = 10700001, Unknown = 1;
+    Start();
+    const std::tuple<int, PostType, MailCategory> cases[] = {
+        {Gold, SystemReward, MailCategory::Currency},
+        {Gear, SystemReward, MailCategory::Etc},
+        {Boost, Shop, MailCategory::Etc},
+        {Herb, EventReward, MailCategory::Etc},
+        {Gold, CooperateRewardMvp, MailCategory::Community},
+        {Unknown, FriendshipBox, MailCategory::Community},
+        {Gold, MissionReward, MailCategory::Currency},
+        {Gold, SeasonPassReward, MailCategory::Currency},
+        {Unknown, SeasonPassReward, MailCategory::Etc},
+        {Unknown, SystemReward, MailCategory::None},
+    };
+    for (const auto& [item, sender, tab] : cases)
+        EXPECT_EQ(MailViewModel::GetMailTapType(item, sender), tab) << item << " " << EnumName(sender);
 }
 
 TEST_F(StateTest, AHomeEventDotThePlayerUsedReturnsOnlyWithTheNextGameDay) {

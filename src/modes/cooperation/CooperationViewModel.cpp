@@ -74,7 +74,18 @@ std::vector<UserCooperationModelPtr> Seated(const std::vector<UserCooperationMod
 
 }  // namespace
 
+/// A new visit of the title may bring another account: the rounds, friends and flags of the last one go. The saved
+/// stage list is loaded after this.
 void CooperationViewModel::Initialize() {
+    RewardBox = {};
+    Analytics = {};
+    RoundModels.clear();
+    SelectedRoundModel = nullptr;
+    CooperateAllFriendDatas.clear();
+    *MyUserCooperationModel = {};
+    RemainCount = 0;
+    StageIndexList.reset();
+    IsShopRecommendPop = false;
     AllUserCooperationModelList.clear();
     OtherUserCooperationModelList.resize(SlotCount);
     for (UserCooperationModelPtr& slot : OtherUserCooperationModelList) slot = std::make_shared<UserCooperationModel>();

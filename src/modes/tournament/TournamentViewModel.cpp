@@ -68,7 +68,24 @@ TournamentRankUserModel::TournamentRankUserModel(const Common::TournamentRankDat
       FishTotalWeight(data.fish_weight),
       AvatarModel(data.avatar_parts_datas, {}) {}
 
-void TournamentViewModel::Initialize() { ScheduleData.clear(); }
+/// A new visit of the title may bring another account: nothing of the last season's answers stays.
+void TournamentViewModel::Initialize() {
+    TimeCheckHelper::Unregister(TimeCheckKey);
+    IsShowEntryMention = false;
+    TournamentSeason = 1;
+    TournamentStartTime = TournamentEndTime = ScheduleStartTime = ScheduleEndTime = {};
+    ScheduleData.clear();
+    RefreshRemainTime.reset();
+    Refreshable = false;
+    RewardIndex = PlayForFreeCount = TicketBuyCountForFp = 0;
+    IsForceCalcState = false;
+    TournamentState = State::None;
+    UserTournamentState = TournamentUserEntryState::None;
+    // Shared with the fight's angler panel, so it is emptied rather than replaced.
+    *MyTournamentPlayUserModel = {};
+    OtherUserModelList.clear();
+    TournamentTopUserModels.clear();
+}
 
 // Rounds
 

@@ -21,10 +21,12 @@ constexpr const char* RecordCacheKey = "FishCollectionRecordGroup";
 constexpr double RecordCacheSeconds = 1800;
 constexpr int OverseasSeason = 0;
 
+/// Seasons in the order in which their first row comes; the overseas rows are put in episode order first.
 auto BuildGroups(WorldType world) {
+    auto rows = FishCollection::Manager.FindAll([&](const FishCollection* row) { return row->WorldType == world; });
+    if (world == WorldType::Cooperate) rows = Lists::SortedBy(rows, &FishCollection::EpisodeId);
     OrderedMap<int, FishCollectionModelGroupPtr> groups;
-    for (const FishCollection* row : FishCollection::Manager) {
-        if (row->WorldType != world) continue;
+    for (const FishCollection* row : rows) {
         FishCollectionModelGroupPtr& group = groups[row->SeasonId];
         if (!group) group = std::make_shared<FishCollectionModelGroup>(Model(), row->SeasonId);
         group->ModelList.push_back(std::make_shared<FishCollectionModel>(row));
@@ -102,13 +104,17 @@ bool FishCollectionViewModel::CheckCooperationModeFishCollectionReward(int episo
     return IsRewardable(_cooperationModelGroup.GetOr(OverseasSeason), episodeId);
 }
 
+/// The red dot is kept by episode, so an episode is asked about as the claim will find it.
 void FishCollectionViewModel::CheckIsRewardState() {
-    for (const auto& entry : Lists::Where(AllEntries(), &FishCollectionModel::IsRewardable)) {
-        if (entry->Row->WorldType == WorldType::Episode) {
-            _noticeVm->SetFishCollectionRewardBroadcast(entry->EpisodeId);
-        } else {
-            _noticeVm->SetFishCollectionRewardOversea(entry->EpisodeId);
+    for (const auto& [season, group] : _broadcastModelGroup) {
+        for (const auto& entry : group->ModelList) {
+            if (CheckBroadcastModeFishCollectionReward(season, entry->EpisodeId))
+                _noticeVm->SetFishCollectionRewardBroadcast(entry->EpisodeId);
         }
+    }
+    for (const auto& entry : EntriesOf(_cooperationModelGroup)) {
+        if (CheckCooperationModeFishCollectionReward(entry->EpisodeId))
+            _noticeVm->SetFishCollectionRewardOversea(entry->EpisodeId);
     }
 }
 
