@@ -96,6 +96,10 @@ TEST_F(HomeEvents, EverySheetShowsAndAShortcutEndsTheChain) {
         player.Tap("home_event_" + event + "_tab");
         player.WaitFor("home_event_" + event + "_sheet");
         player.Screenshot("home_event_" + event);
+        if (event != std::string("winter")) continue;
+        // The points, and the days left to collect them.
+        EXPECT_EQ(player.Text("home_event_winter_sheet/remainTimeText"), "Collect for");
+        EXPECT_THAT(player.Text("home_event_winter_sheet/remainTimeLabel"), ::testing::MatchesRegex("[0-9]+ days"));
     }
     player.Tap("home_event_popup/shortcutButton");
     player.WaitForView("broadcast_page");

@@ -27,7 +27,7 @@ TEST_P(NarrowScreens, TheDailyScreensFitInEveryLanguage) {
     player.PhotographsViews = false;
     player.StartAt(Page::Home, {"treasure_box,11200001", "treasure_box,11200003", "send_post,Currency,10100002,700",
                                 "send_post,Consumable,10600203,1", "event,AttendTime,1", "event,EpisodeReward,1",
-                                "stat_points,1", "finish_tutorial_missions"});
+                                "event,ChristmasLimitAvatar2019,1", "stat_points,1", "finish_tutorial_missions"});
     Engine::Screen::SetPixelSize(1024, 768);
     player.Tap("treasureBoxCellControllers[0]");
     Look("treasure_box_detail_popup");
@@ -44,6 +44,9 @@ TEST_P(NarrowScreens, TheDailyScreensFitInEveryLanguage) {
     player.Tap("home_event_episode_reward_tab");
     player.Wait(0.5f);
     Shot("home_event_episode_reward");
+    player.Tap("home_event_winter_tab");
+    player.Wait(0.5f);
+    Shot("home_event_winter");
     Leave("home_event_popup");
 
     player.Tap("mailBoxButton");
