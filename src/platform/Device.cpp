@@ -1,9 +1,13 @@
 #include "platform/Device.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <sys/utsname.h>
 
+#include <fstream>
+
 #include "engine/core/Crypto.h"
+#include "engine/core/Format.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
@@ -32,6 +36,40 @@ std::pair<std::string, std::string> Locale() {
     const auto parts = Split(name.substr(0, name.find_first_of(".@")), '_');
     if (parts.size() < 2) return {"en", "US"};  // "C", "POSIX" or nothing
     return {parts[0], parts[1]};
+}
+
+/// Vendor extensions that report the card's memory, in kilobytes.
+constexpr GLenum TotalMemoryNvx = 0x9048;
+constexpr int KilobytesPerMegabyte = 1024;
+constexpr int64_t BytesPerMegabyte = 1 << 20;
+constexpr int FirstShadowsVersion = 3;
+constexpr int ShaderLevelPerMajor = 10;
+
+bool HasGraphicsContext() { return SDL_GL_GetCurrentContext() != nullptr; }
+
+std::string GlString(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "";
+}
+
+/// The first "major.minor" in a version string such as "OpenGL ES GLSL ES 3.20 Mesa 22.3.6".
+std::pair<int, int> GlVersion(GLenum name) {
+    int major = 0, minor = 0;
+    const std::string text = GlString(name);
+    const auto digit = text.find_first_of("0123456789");
+    if (digit != std::string::npos) std::sscanf(text.c_str() + digit, "%d.%d", &major, &minor);
+    return {major, minor};
+}
+
+/// The drivers that publish it in the system's device tree.
+int SysfsVideoMegabytes() {
+    std::error_code unreadable;
+    for (const auto& card : std::filesystem::directory_iterator("/sys/class/drm", unreadable)) {
+        std::ifstream file(card.path() / "device" / "mem_info_vram_total");
+        int64_t bytes = 0;
+        if (file >> bytes && bytes > 0) return static_cast<int>(bytes / BytesPerMegabyte);
+    }
+    return 0;
 }
 
 utsname System() {
@@ -66,6 +104,31 @@ std::string OperatingSystem() { return std::string(System().sysname) + " " + Sys
 std::string Model() { return std::string(System().sysname) + " desktop"; }
 std::string Processor() { return System().machine; }
 int MemoryMegabytes() { return SDL_GetSystemRAM(); }
+
+int GraphicsMemoryMegabytes() {
+    if (!HasGraphicsContext()) return 0;
+    if (GlString(GL_EXTENSIONS).find("GL_NVX_gpu_memory_info") != std::string::npos) {
+        GLint kilobytes = 0;
+        glGetIntegerv(TotalMemoryNvx, &kilobytes);
+        if (kilobytes > 0) return kilobytes / KilobytesPerMegabyte;
+    }
+    return SysfsVideoMegabytes();
+}
+
+int ShaderLevel() {
+    if (!HasGraphicsContext()) return 0;
+    const auto [major, minor] = GlVersion(GL_SHADING_LANGUAGE_VERSION);
+    // "3.20": the minor version has two digits, of which the first counts.
+    return major * ShaderLevelPerMajor + (minor >= ShaderLevelPerMajor ? minor / ShaderLevelPerMajor : minor);
+}
+
+bool SupportsShadows() { return HasGraphicsContext() && GlVersion(GL_VERSION).first >= FirstShadowsVersion; }
+
+std::string EngineVersion() {
+    SDL_version sdl;
+    SDL_GetVersion(&sdl);
+    return Format("{0} (SDL {1}.{2}.{3})", LUREWICK_ENGINE_VERSION, sdl.major, sdl.minor, sdl.patch);
+}
 
 }  // namespace Device
 }  // namespace Platform

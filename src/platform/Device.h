@@ -12,6 +12,9 @@ namespace Platform {
 /// The application's package identifier, by which the stores and the games service know it.
 inline constexpr std::string_view ApplicationId = "com.zivavurevar.lurewickm";
 
+/// The phone platform whose services these stand in for; the game tells the servers the same.
+inline constexpr std::string_view RuntimePlatform = "Android";
+
 /// The application's plain preference store, in the data folder.
 Engine::Preferences& Preferences();
 
@@ -33,6 +36,18 @@ std::string OperatingSystem();
 std::string Model();
 std::string Processor();
 int MemoryMegabytes();
+
+// What the graphics context offers: the current one, so these are 0 or false before the window has opened.
+
+/// The graphics card's own memory; 0 where the driver does not say, as with software rendering and memory shared
+/// with the system.
+int GraphicsMemoryMegabytes();
+/// The shading language's version as a number: 30 for GLSL ES 3.00, 32 for 3.20.
+int ShaderLevel();
+/// Depth textures, which shadows are drawn with.
+bool SupportsShadows();
+/// The engine's release and the SDL library under it.
+std::string EngineVersion();
 
 }  // namespace Device
 }  // namespace Platform

@@ -7,6 +7,8 @@ namespace Platform::Haptics {
 
 inline constexpr int NoRepeat = -1;
 inline constexpr int MaxAmplitude = 255;
+/// The device's plain vibration, for callers that cannot choose a length.
+inline constexpr int PlainMilliseconds = 400;
 
 /// Replaces what is playing. `timings` are milliseconds: pause, vibration, pause, vibration... With `amplitudes`, each
 /// timing has its own strength instead. After the last one it goes on at `repeatIndex` until it is cancelled.

@@ -17,15 +17,62 @@ using namespace Engine;
 namespace {
 
 constexpr size_t IdDigits = 20;
+constexpr size_t AuthCodeDigits = 32;
+constexpr int DaysPerWeek = 7;
+
+DateTime StartOfWeek(DateTime time) {
+    const int daysSinceMonday = (static_cast<int>(time.DayOfWeek()) + DaysPerWeek - 1) % DaysPerWeek;
+    return time.Date().AddDays(-daysSinceMonday);
+}
+
+/// An account's bests on one leaderboard in the running periods; a period that has passed counts as no score.
+struct RecentBests {
+    DateTime day;
+    int64_t dayBest = 0;
+    DateTime week;
+    int64_t weekBest = 0;
+    FIELDS(day, dayBest, week, weekBest);
+
+    void Post(int64_t score, DateTime now) {
+        const auto keepBest = [score](DateTime& period, int64_t& best, DateTime current) {
+            best = period == current ? std::max(best, score) : score;
+            period = current;
+        };
+        keepBest(day, dayBest, now.Date());
+        keepBest(week, weekBest, StartOfWeek(now));
+    }
+    std::optional<int64_t> Best(ScorePeriod period, DateTime now) const {
+        if (period == ScorePeriod::Daily && day == now.Date()) return dayBest;
+        if (period == ScorePeriod::Weekly && week == StartOfWeek(now)) return weekBest;
+        return std::nullopt;
+    }
+};
 
 struct Account {
     std::string name;
     DateTime lastSignIn;
     DateTime previousSignIn;
     OrderedMap<std::string, int> achievements;
-    std::map<std::string, int64_t> scores;
+    std::map<std::string, int64_t> scores;  // the all-time bests
+    std::map<std::string, RecentBests> recentScores;
     std::map<std::string, std::string> savedGames;  // Base64
-    FIELDS(name, lastSignIn, previousSignIn, achievements, scores, savedGames);
+    FIELDS(name, lastSignIn, previousSignIn, achievements, scores, recentScores, savedGames);
+
+    std::optional<int64_t> Best(const std::string& leaderboardId, ScorePeriod period, DateTime now) const {
+        if (period == ScorePeriod::AllTime)
+            return scores.contains(leaderboardId) ? std::optional(scores.at(leaderboardId)) : std::nullopt;
+        const auto recent = recentScores.find(leaderboardId);
+        return recent != recentScores.end() ? recent->second.Best(period, now) : std::nullopt;
+    }
+};
+
+/// What the identity token says.
+struct IdentityClaims {
+    std::string iss = "LocalGames";
+    std::string sub;
+    std::string name;
+    int64_t iat = 0;
+    FIELDS(iss, sub, name, iat);
 };
 
 struct Accounts {
@@ -90,6 +137,22 @@ std::optional<int> DaysSinceLastPlayed() {
     return (accounts.Current()->lastSignIn - accounts.Current()->previousSignIn).Days();
 }
 
+std::string IdentityToken() {
+    auto accounts = Open();
+    const Account* account = accounts.Current();
+    if (!account) return {};
+    return Crypto::ToBase64(ToJson(
+        IdentityClaims{.sub = accounts.signedIn, .name = account->name, .iat = account->lastSignIn.ToUnixSeconds()}));
+}
+
+std::string ServerAuthCode() {
+    auto accounts = Open();
+    const Account* account = accounts.Current();
+    if (!account) return {};
+    const std::string signIn = accounts.signedIn + "@" + FormatValue(account->lastSignIn.Ticks());
+    return Crypto::ToHex(Crypto::Sha256(signIn)).substr(0, AuthCodeDigits);
+}
+
 bool AddAchievementProgress(const std::string& id, int steps) {
     return ChangeCurrent([&](Account& account) {
         int& progress = account.achievements[id];
@@ -112,15 +175,16 @@ bool PostScore(const std::string& leaderboardId, int64_t score) {
     return !leaderboardId.empty() && ChangeCurrent([&](Account& account) {
         int64_t& best = account.scores.try_emplace(leaderboardId, score).first->second;
         best = std::max(best, score);
+        account.recentScores[leaderboardId].Post(score, DateTime::UtcNow());
     });
 }
 
-std::vector<Score> Scores(const std::string& leaderboardId) {
+std::vector<Score> Scores(const std::string& leaderboardId, ScorePeriod period) {
     const auto accounts = Open();
+    const DateTime now = DateTime::UtcNow();
     std::vector<Score> scores;
     for (const auto& [id, account] : accounts.byId)
-        if (account.scores.contains(leaderboardId))
-            scores.push_back({{id, account.name}, account.scores.at(leaderboardId)});
+        if (const auto best = account.Best(leaderboardId, period, now)) scores.push_back({{id, account.name}, *best});
     std::ranges::stable_sort(scores, std::greater(), &Score::value);
     for (int rank = 0; Score & score : scores) score.rank = ++rank;
     return scores;
@@ -147,6 +211,10 @@ bool WriteSavedGame(const std::string& name, const std::string& bytes) {
 std::optional<std::string> ReadSavedGame(const std::string& name) {
     auto accounts = Open();
     return accounts.Current() ? Crypto::FromBase64(accounts.Current()->savedGames[name]) : std::nullopt;
+}
+
+bool DeleteSavedGame(const std::string& name) {
+    return ChangeCurrent([&](Account& account) { account.savedGames.erase(name); });
 }
 
 }  // namespace Platform::LocalGames

@@ -2,6 +2,7 @@
 
 #include "engine/core/Crypto.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Settings.h"
 #include "platform/SavedRecord.h"
 #include "platform/Sheets.h"
 
@@ -34,9 +35,12 @@ StoreListing LocalStore::Listing(const std::string& productId) const {
     return Catalogue ? Catalogue(productId) : StoreListing{.title = productId};
 }
 
+bool LocalStore::Connect() const { return !Settings::GetBool("device.store_unavailable"); }
+
 void LocalStore::Buy(const std::string& productId, const std::string& payload,
                      std::function<void(const StorePurchase&)> paid,
                      std::function<void(PurchaseFailureReason)> failed) {
+    if (!Connect()) return failed(PurchaseFailureReason::PurchasingUnavailable);
     if (asking) return failed(PurchaseFailureReason::ExistingPurchasePending);
     if (std::ranges::count(Pending(), productId, &StorePurchase::productId) > 0)
         return failed(PurchaseFailureReason::DuplicateTransaction);

@@ -42,7 +42,11 @@ public:
 
     StoreListing Listing(const std::string& productId) const;
 
-    /// Exactly one of the callbacks runs.
+    /// Whether the store can be reached. The setting "device.store_unavailable" makes it refuse, as a store does
+    /// without a signed-in store account or while its service is down.
+    bool Connect() const;
+
+    /// Exactly one of the callbacks runs. An unreachable store fails with PurchasingUnavailable.
     void Buy(const std::string& productId, const std::string& payload, std::function<void(const StorePurchase&)> paid,
              std::function<void(PurchaseFailureReason)> failed);
     /// Paid for and not finished yet, oldest first.

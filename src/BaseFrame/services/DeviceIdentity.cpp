@@ -53,9 +53,14 @@ std::string SystemInformation::GetUUID() {
 
 std::string SystemInformation::UDID() { return Device::Identifier(); }
 std::string SystemInformation::Language() { return Device::Language(); }
+std::string SystemInformation::Platform() { return std::string(::Platform::RuntimePlatform); }
 std::string SystemInformation::OSName() { return Device::OperatingSystem(); }
+int SystemInformation::GraphicsMemorySize() { return Device::GraphicsMemoryMegabytes(); }
 int SystemInformation::SystemMemorySize() { return Device::MemoryMegabytes(); }
 std::string SystemInformation::ProcessorType() { return Device::Processor(); }
+int SystemInformation::ShaderLevel() { return Device::ShaderLevel(); }
+bool SystemInformation::FlagShadow() { return Device::SupportsShadows(); }
+std::string SystemInformation::EngineVersion() { return Device::EngineVersion(); }
 std::string SystemInformation::DeviceModel() { return ReplaceAll(Device::Model(), " ", "_"); }
 
 }  // namespace BaseFrame

@@ -29,19 +29,29 @@ public:
 
 class SystemInformation {
 public:
+    static constexpr std::string_view AndroidPlatform = "Android";
+    static constexpr std::string_view IPhonePlatform = "IPhonePlayer";
+
     static std::string USER_ID();
     static std::string UDID();
     /// Made up once and kept in the plain preferences.
     static std::string GetUUID();
     static std::string Language();
+    /// The platform that the desktop services stand in for.
+    static std::string Platform();
     static std::string OSName();
+    /// Megabytes; 0 where the graphics driver does not say.
+    static int GraphicsMemorySize();
     static int SystemMemorySize();
     static std::string ProcessorType();
+    /// 30 for GLSL ES 3.00; 0 before the window has opened.
+    static int ShaderLevel();
+    static bool FlagShadow();
+    static std::string EngineVersion();
     static std::string DeviceModel();
     static bool IsCountry(std::string_view language) { return Language() == language; }
-    /// The desktop services stand in for an Android phone's.
-    static bool IsAndroid() { return true; }
-    static bool IsIPhone() { return false; }
+    static bool IsAndroid() { return Platform() == AndroidPlatform; }
+    static bool IsIPhone() { return Platform() == IPhonePlatform; }
     static bool IsMobileDevice() { return IsAndroid() || IsIPhone(); }
 };
 

@@ -14,10 +14,11 @@ const std::string SavedDataFilename = std::string(Platform::ApplicationId) + "_c
 
 }  // namespace
 
-void PlatformGameService::Initialize() {
-    if (std::exchange(_isInited, true)) return;
+bool PlatformGameService::Initialize() {
+    if (std::exchange(_isInited, true)) return false;
     _isGuestUser = PlatformService::GetGuestUser();
     _isPlatformAuth = PlatformService::GetPlatformAuth();
+    return true;
 }
 
 void PlatformGameService::SetGuestUser(bool active) { PlatformService::SetGuestUser(_isGuestUser = active); }
@@ -75,29 +76,78 @@ void GooglePlayGameService::Logout() {
     LocalGames::SignOut();
 }
 
+void GooglePlayGameService::Initialize(bool isEnableSavedGames, bool /*isRequestEmail*/, bool isRequestServerAuthCode,
+                                       bool isRequestIdToken, InvitationReceived /*invitationReceivedCallback*/,
+                                       MatchDelegate /*matchCallback*/) {
+    if (!PlatformGameService::Initialize()) return;
+    _isEnableSavedGames = isEnableSavedGames;
+    _isRequestServerAuthCode = isRequestServerAuthCode;
+    _isRequestIdToken = isRequestIdToken;
+}
+
+std::string GooglePlayGameService::IdToken() const {
+    return _isRequestIdToken && IsPlatformAuth() ? LocalGames::IdentityToken() : "";
+}
+
+std::string GooglePlayGameService::AccessCode() const {
+    return _isRequestServerAuthCode && IsPlatformAuth() ? LocalGames::ServerAuthCode() : "";
+}
+
 void GooglePlayGameService::SavedGameData(const std::string& data, Done callback) {
-    CallSafe(callback, LocalGames::WriteSavedGame(SavedDataFilename, data));
+    CallSafe(callback, _isEnableSavedGames && LocalGames::WriteSavedGame(SavedDataFilename, data));
 }
 
 void GooglePlayGameService::LoadGameData(DoneWithText callback) {
-    const auto data = LocalGames::ReadSavedGame(SavedDataFilename);
+    const auto data = _isEnableSavedGames ? LocalGames::ReadSavedGame(SavedDataFilename) : std::nullopt;
     CallSafe(callback, data.has_value(), data.value_or(""));
+}
+
+void GooglePlayGameService::DeleteGameData(Done callback) {
+    CallSafe(callback, _isEnableSavedGames && LocalGames::DeleteSavedGame(SavedDataFilename));
 }
 
 void GooglePlayGameService::IncrementAchievement(const std::string& achievementId, int steps, Done callback) {
     CallSafe(callback, LocalGames::AddAchievementProgress(achievementId, steps));
 }
 
-void GooglePlayGameService::LoadScores(ScoresLoaded callback, int rowCount, const std::string& leaderboardId) {
-    GetNextScorePage({LeaderBoardOrDefault(leaderboardId)}, std::move(callback), rowCount);
+std::vector<LocalGames::Score> GooglePlayGameService::Board(const ScorePage::Token& token) const {
+    auto scores = LocalGames::Scores(token.leaderboardId, token.timeSpan);
+    if (token.collection == LeaderboardCollection::Social) {
+        // The player's circle: themself and their friends, ranked among themselves.
+        const auto friends = LocalGames::Friends();
+        const std::string self = PlayerId();
+        std::erase_if(scores, [&](const LocalGames::Score& score) {
+            return score.player.id != self &&
+                   std::ranges::count(friends, score.player.id, &LocalGames::Player::id) == 0;
+        });
+        for (int rank = 0; LocalGames::Score & score : scores) score.rank = ++rank;
+    }
+    return scores;
+}
+
+void GooglePlayGameService::LoadScores(ScoresLoaded callback, LeaderboardStart start, LeaderboardCollection collection,
+                                       LeaderboardTimeSpan timeSpan, int rowCount, const std::string& leaderboardId) {
+    ScorePage::Token token{LeaderBoardOrDefault(leaderboardId), collection, timeSpan};
+    if (start == LeaderboardStart::PlayerCentered) {
+        const auto scores = Board(token);
+        const auto own = std::ranges::find(scores, PlayerId(), [](const auto& score) { return score.player.id; });
+        const auto above = static_cast<size_t>(std::max(rowCount, 0) / 2);
+        const auto ownRow = static_cast<size_t>(own - scores.begin());
+        if (own != scores.end()) token.firstRow = ownRow - std::min(ownRow, above);
+    }
+    GetNextScorePage(token, std::move(callback), rowCount);
 }
 
 void GooglePlayGameService::GetNextScorePage(const ScorePage::Token& nextPageToken, ScoresLoaded callback,
                                              int rowCount) {
-    const auto all = LocalGames::Scores(nextPageToken.leaderboardId);
+    const auto all = Board(nextPageToken);
     ScorePage page{.nextPageToken = nextPageToken};
     for (size_t& row = page.nextPageToken.firstRow; row < all.size() && std::ssize(page.scores) < rowCount; ++row)
         page.scores.push_back(all[row]);
+    const std::string self = PlayerId();
+    if (const auto own = std::ranges::find(all, self, [](const auto& score) { return score.player.id; });
+        !self.empty() && own != all.end())
+        page.playerScore = *own;
     CallSafe(callback, page);
 }
 

@@ -3,6 +3,7 @@
 #include "BaseFrame/Utility/CallSafe.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "platform/Device.h"
 
 namespace BaseFrame {
@@ -58,7 +59,7 @@ std::string ReceiptDesc::DeveloperPayload() const {
 
 void EngineInAppPurchaser::ConnectBilling(const std::vector<std::string>& productIds, Done initCallback,
                                           Restored restoreCallback) {
-    if (!_isConnected) Connect(productIds, productIds);
+    if (!_isConnected && !Connect(productIds, productIds)) return CallSafe(initCallback, false);
     CallSafe(initCallback, true);
     for (const StorePurchase& purchase : LocalStore::Instance().Pending())
         for (const auto& [productId, storeId] : _storeIds)
@@ -71,23 +72,26 @@ void EngineInAppPurchaser::ConnectBilling(const std::vector<std::string>& produc
     if (_isConnected) return;
     if (googleProductIds.size() < productIds.size() || appleProductIds.size() < productIds.size())
         throw std::invalid_argument("Every product needs an id at each store");
-    Connect(productIds, googleProductIds);
-    CallSafe(callback, true);
+    CallSafe(callback, Connect(productIds, googleProductIds));
 }
 
-void EngineInAppPurchaser::Connect(const std::vector<std::string>& productIds,
+bool EngineInAppPurchaser::Connect(const std::vector<std::string>& productIds,
                                    const std::vector<std::string>& storeIds) {
+    if (!LocalStore::Instance().Connect()) {
+        Log::Warning("The store cannot be reached; nothing can be bought until the game starts again");
+        return false;
+    }
     for (size_t i = 0; i < productIds.size(); ++i) {
         if (!_storeIds.emplace(productIds[i], storeIds[i]).second) continue;
         const auto listing = LocalStore::Instance().Listing(storeIds[i]);
         _products.push_back({productIds[i], listing.title, listing.price, listing.currencyCode});
     }
-    _isConnected = true;
+    return _isConnected = true;
 }
 
 void EngineInAppPurchaser::BuyProductId(const std::string& productId, const std::string& payload, Bought onSuccess,
                                         Failed onFailure) {
-    if (!_storeIds.contains(productId)) return CallSafe(onFailure, PurchaseFailureReason::Unknown);
+    if (!_isConnected || !_storeIds.contains(productId)) return CallSafe(onFailure, PurchaseFailureReason::Unknown);
     // The callbacks belong to this one buy, so a failed buy cannot swallow a purchase that is delivered later.
     LocalStore::Instance().Buy(
         _storeIds.at(productId), payload,
@@ -96,7 +100,7 @@ void EngineInAppPurchaser::BuyProductId(const std::string& productId, const std:
 }
 
 void EngineInAppPurchaser::ConsumeProductId(const std::string& productId) {
-    if (_storeIds.contains(productId)) LocalStore::Instance().Finish(_storeIds.at(productId));
+    if (_isConnected && _storeIds.contains(productId)) LocalStore::Instance().Finish(_storeIds.at(productId));
 }
 
 void EngineInAppPurchaser::RestoreTransactions(Done callback) {
@@ -106,12 +110,16 @@ void EngineInAppPurchaser::RestoreTransactions(Done callback) {
 void OneStoreInAppPurchaser::ConnectBilling(const std::vector<std::string>&, Done initCallback,
                                             Restored restoreCallback) {
     _onRestoreCallback = std::move(restoreCallback);
-    CallSafe(initCallback, true);
-    RestoreTransactions({});
+    const bool connected = LocalStore::Instance().Connect();
+    CallSafe(initCallback, connected);
+    // Without the service, the question for the owned purchases fails, and such errors are ignored.
+    if (connected) RestoreTransactions({});
 }
 
 void OneStoreInAppPurchaser::BuyProductId(const std::string& productId, const std::string& payload, Bought success,
                                           Failed failure) {
+    // The one-store sign-in comes first, and needs the service.
+    if (!LocalStore::Instance().Connect()) return CallSafe(failure, PurchaseFailureReason::Unknown);
     LocalStore::Instance().Buy(
         productId, payload, [success](const StorePurchase& purchase) { CallSafe(success, BareReceipt(purchase)); },
         [failure](PurchaseFailureReason reason) {
@@ -125,6 +133,7 @@ void OneStoreInAppPurchaser::ConsumeProductId(const std::string& productId) {
 }
 
 void OneStoreInAppPurchaser::RestoreTransactions(Done) {
+    if (!LocalStore::Instance().Connect()) return;
     for (const StorePurchase& purchase : LocalStore::Instance().Pending())
         CallSafe(_onRestoreCallback, BareReceipt(purchase), purchase.productId);
 }

@@ -12,7 +12,8 @@ public:
     const std::vector<ProductDesc>& Products() const override { return _products; }
     bool IsInitialized() const { return _isConnected; }
 
-    /// Connecting again reports success, and hands what is still pending to the new restore callback.
+    /// Connecting again reports success, and hands what is still pending to the new restore callback. When the store
+    /// cannot be reached, it reports false and stays unconnected, so every buy fails.
     void ConnectBilling(const std::vector<std::string>& productIds, Done initCallback,
                         Restored restoreCallback) override;
     /// For products that go by another id at each store. The three lists run in parallel.
@@ -25,7 +26,8 @@ public:
     void RestoreTransactions(Done callback) override;
 
 private:
-    void Connect(const std::vector<std::string>& productIds, const std::vector<std::string>& storeIds);
+    /// False when the store cannot be reached.
+    bool Connect(const std::vector<std::string>& productIds, const std::vector<std::string>& storeIds);
 
     bool _isConnected = false;
     std::vector<ProductDesc> _products;

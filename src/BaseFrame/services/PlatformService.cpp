@@ -25,7 +25,7 @@ Task<> PlatformService::InitializeAsync() {
     DefaultUID = co_await identifier.GetTask();
     _uid = EncryptedPrefs::GetString(KEY_UID, DefaultUID);
     CountryCode = EncryptedPrefs::GetString(KEY_COUNTRYCODE, DefaultCountryCode);
-    _gameService->Initialize();
+    _gameService->Initialize(false, false, false, false, {}, {});
 }
 
 void PlatformService::SetNewUID(const std::string& uid) { EncryptedPrefs::SetString(KEY_UID, _uid = uid); }

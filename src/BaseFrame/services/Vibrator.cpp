@@ -1,5 +1,6 @@
 #include "BaseFrame/services/Vibrator.h"
 
+#include "BaseFrame/services/DeviceIdentity.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
@@ -42,6 +43,8 @@ void Vibrator2::SetActive(bool active) { SwitchAndConfirm<Vibrator2>(active); }
 void Vibrator2::CreateOneShot(int milliseconds, int amplitude) { Haptics::Pulse(milliseconds, amplitude); }
 void Vibrator2::Cancel() { Haptics::Cancel(); }
 bool Vibrator2::HasVibrator() { return Haptics::HasMotor(); }
+void Vibrator2::FallbackVibrate() { Haptics::Pulse(Haptics::PlainMilliseconds); }
+bool Vibrator2::IsAndroid() { return SystemInformation::IsAndroid(); }
 
 void Vibrator2::Vibrate(int milliseconds) {
     if (IsActive<Vibrator2>()) CreateOneShot(milliseconds, Haptics::MaxAmplitude);
@@ -61,13 +64,19 @@ void Vibrator::SetActive(bool active) { SwitchAndConfirm<Vibrator>(active); }
 void Vibrator::Vibrate(int duration) {
     if (!IsActive<Vibrator>()) return;
     Log::Info(Format("Vibrate Duration : {0}", duration));
-    Haptics::Pulse(duration);
+    if (HasVibrator())
+        Haptics::Pulse(duration);
+    else
+        Vibrator2::FallbackVibrate();
 }
 
 void Vibrator::Vibrate(std::vector<int> pattern, bool repeat) {
     if (!IsActive<Vibrator>()) return;
     Log::Info(Format("Vibrate Duration Repeat : {0}", repeat));
-    Haptics::Play(std::move(pattern), RepeatIndex(repeat));
+    if (HasVibrator())
+        Haptics::Play(std::move(pattern), RepeatIndex(repeat));
+    else
+        Vibrator2::FallbackVibrate();
 }
 
 void Vibrator::Play(int pulse, std::vector<int> thenRepeating) {

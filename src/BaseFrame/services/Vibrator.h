@@ -19,9 +19,13 @@ public:
     static void Cancel();
     static bool HasVibrator();
     static bool HasAmplitudeControl() { return HasVibrator(); }
+    /// The device's plain vibration, of its own length, whatever the setting says.
+    static void FallbackVibrate();
+    static bool IsAndroid();
 };
 
-/// The older wrapper, with a setting and fishing patterns of its own.
+/// The older wrapper, with a setting and fishing patterns of its own. Without a vibrator it falls back to the
+/// device's plain vibration.
 class Vibrator {
 public:
     static void Initialize(bool active);

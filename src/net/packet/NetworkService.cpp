@@ -71,8 +71,7 @@ DateTime NetworkService::Now() { return DateTime::UtcNow() + ServerZone; }
 void NetworkService::SetBaseUrl(std::string baseUrl) { _gameServer->SetBaseUrl(std::move(baseUrl)); }
 
 Task<> NetworkService::RequestServerUrlAsync() {
-    const std::string url =
-        ManagementUrl(Format("/svr_info/aos/svr_{0}.txt", ProjectInformation::Load().BundleVersion));
+    const std::string url = ManagementUrl(Format("/svr_info/aos/svr_{0}.txt", GetProjectInformation().BundleVersion));
     HttpResponse response;
     // A desktop always has a network, so a host that does not answer at all is how an outage shows.
     while ((response = co_await Fetch(url)).status == 0) {
@@ -98,7 +97,7 @@ Task<std::string> NetworkService::MaintenanceTimeAsync() {
 }
 
 WaitForResponse<Packet::VersionCheckPacket::Res> NetworkService::RequestVersionCheck() {
-    const auto build = ProjectInformation::Load();
+    const ProjectInformation build = GetProjectInformation();
     return Packet::Send<Packet::VersionCheckPacket>(
                {.build_num = build.BundleCode, .version_string = build.BundleVersion, .device_type = GetDeviceType()})
         .OnSuccess(this, [this, build](const auto& res) {
@@ -120,7 +119,12 @@ bool NetworkService::CheckAppVersion(std::string_view clientVersion, std::string
 
 void NetworkService::PushVersionMissMatchPopup() {
     Screens->Alert(NetworkScreens::Notice(
-        Format(LocalizeHelper::FromEmbedded("NETWORK_NO_SERVER"), ProjectInformation::Load().GetDisplayVersion())));
+        Format(LocalizeHelper::FromEmbedded("NETWORK_NO_SERVER"), GetProjectInformation().GetDisplayVersion())));
+}
+
+const ProjectInformation& NetworkService::GetProjectInformation() {
+    if (!_projectInfo) _projectInfo = ProjectInformation::Load();
+    return *_projectInfo;
 }
 
 Task<bool> NetworkService::CheckInternetReachabilityAsync() {

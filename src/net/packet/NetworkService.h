@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseFrame/Utility/Singleton.h"
+#include "app/AppHelper.h"
 #include "engine/core/DateTime.h"
 #include "net/packet/NetworkScreens.h"
 #include "net/packet/WaitForResponse.h"
@@ -61,6 +62,8 @@ public:
     /// Whether the server's version is newer, in as many parts as the client's has.
     static bool CheckAppVersion(std::string_view clientVersion, std::string_view serverVersion);
     void PushVersionMissMatchPopup();
+    /// The version of this build, read once.
+    const ProjectInformation& GetProjectInformation();
 
     static Task<bool> CheckInternetReachabilityAsync();
     /// Keeps asking the player to retry until there is a network. False when they restart instead; the change to the
@@ -70,6 +73,7 @@ public:
 private:
     std::shared_ptr<GameServer> _gameServer;
     ServerVersion _serverList;
+    std::optional<ProjectInformation> _projectInfo;
 };
 
 }  // namespace Lurewick

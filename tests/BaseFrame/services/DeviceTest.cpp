@@ -1,5 +1,6 @@
 #include "BaseFrame/services/DeviceIdentity.h"
 #include "BaseFrame/services/Vibrator.h"
+#include "engine/host/Window.h"
 #include "platform/Haptics.h"
 #include "tests/BaseFrame/services/ServicesFixture.h"
 
@@ -46,6 +47,37 @@ TEST_F(DeviceTest, AWaveformTicksUntilCancelledAndOnlyWhileVibrationIsOn) {
     Vibrator2::SetActive(true);
     EXPECT_TRUE(vibratesAfter(0.9f));
     EXPECT_FALSE(vibratesAfter(0.2f));
+}
+
+TEST_F(DeviceTest, TheSystemInformationDescribesThePhoneThatTheDesktopStandsInFor) {
+    EXPECT_EQ(SystemInformation::Platform(), "Android");
+    EXPECT_TRUE(SystemInformation::IsAndroid() && SystemInformation::IsMobileDevice() && Vibrator2::IsAndroid());
+    EXPECT_FALSE(SystemInformation::IsIPhone());
+    EXPECT_THAT(SystemInformation::EngineVersion(),
+                testing::MatchesRegex(R"([0-9]+\.[0-9]+\.[0-9]+ \(SDL 2\.[0-9.]+\))"));
+    EXPECT_GT(SystemInformation::SystemMemorySize(), 0);
+    EXPECT_GE(SystemInformation::GraphicsMemorySize(), 0);
+
+    Window::EnsureContext();
+    EXPECT_GE(SystemInformation::ShaderLevel(), 30);  // the engine asks for OpenGL ES 3
+    EXPECT_TRUE(SystemInformation::FlagShadow());
+}
+
+TEST_F(DeviceTest, WithoutAVibratorTheOlderWrapperFallsBackToThePlainVibration) {
+    ASSERT_FALSE(Vibrator::HasVibrator());
+    const auto vibratesAfter = [](float seconds) {
+        Runtime::Step(seconds);
+        return Platform::Haptics::Amplitude() > 0;
+    };
+    Vibrator::Drag();  // a waveform where there is a motor
+    EXPECT_TRUE(vibratesAfter(0.35f));
+    EXPECT_FALSE(vibratesAfter(0.1f));
+    EXPECT_FALSE(vibratesAfter(1));
+
+    Vibrator2::SetActive(false);
+    Vibrator2::FallbackVibrate();
+    EXPECT_TRUE(vibratesAfter(0.35f));
+    EXPECT_FALSE(vibratesAfter(0.1f));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "BaseFrame/services/GameServices.h"
 #include "BaseFrame/services/InAppPurchasers.h"
+#include "engine/core/Crypto.h"
+#include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/core/JsonValue.h"
 #include "tests/BaseFrame/services/ServicesFixture.h"
@@ -18,6 +20,15 @@ struct PlatformServiceTest : ServicesFixture {
         return PlatformService::Instance();
     }
     static IGameService& Game() { return Service().Game(); }
+    static GooglePlayGameService& Games() { return static_cast<GooglePlayGameService&>(Game()); }
+    /// A games service that asks for everything that the game's own leaves off.
+    GooglePlayGameService& SavedGames() {
+        if (!everything) {
+            everything.emplace();
+            everything->Initialize(true, true, true, true, {}, {});
+        }
+        return *everything;
+    }
 
     void Login() {
         Game().Login([this](bool success) { logins.push_back(success); });
@@ -48,6 +59,7 @@ struct PlatformServiceTest : ServicesFixture {
 
     std::vector<bool> logins;
     std::vector<std::string> answers, restored;
+    std::optional<GooglePlayGameService> everything;
 };
 
 TEST_F(PlatformServiceTest, AGuestIsRememberedUntilSigningOut) {
@@ -78,7 +90,7 @@ TEST_F(PlatformServiceTest, ANamedAccountSignsInSilentlyLaterAndKeepsWhatIsItsOw
     const std::string marlow = Game().PlayerId();
     Game().UnlockAchievement("LevelUp_5");
     Game().UnlockAchievement("CatchFish_100");
-    Game().SavedGameData(std::string("\0\xFF", 2), {});
+    SavedGames().SavedGameData(std::string("\0\xFF", 2), {});
     Restart();
     Login();
     EXPECT_THAT(logins, ElementsAre(true, true));
@@ -98,32 +110,99 @@ TEST_F(PlatformServiceTest, ANamedAccountSignsInSilentlyLaterAndKeepsWhatIsItsOw
     player.Tap("sheetConfirmButton");
     EXPECT_EQ(Game().PlayerId(), marlow);
     std::string saved;
-    Game().LoadGameData([&](bool, const std::string& bytes) { saved = bytes; });
+    SavedGames().LoadGameData([&](bool, const std::string& bytes) { saved = bytes; });
     EXPECT_EQ(saved, std::string("\0\xFF", 2));
     Game().ShowAchievementsUi();
     player.WaitFor("'Reached level 5'");
     player.Screenshot("achievements_sheet");
 }
 
-TEST_F(PlatformServiceTest, TheDefaultLeaderboardKeepsEachAccountsBest) {
-    Game().SetDefaultLeaderBoard("weight");
+TEST_F(PlatformServiceTest, TheIdentityTokenTheServerCodeAndSavedGamesComeOnlyWhenAskedFor) {
     SignInAs("Marlow");
-    Game().PostScore(40);
-    Game().PostScore(10);
-    Game().Logout();
-    SignInAs("Tern");
-    Game().PostScore(50);
+    std::vector<std::string> results;
+    const auto record = [&](bool success, const std::string& bytes = "") {
+        results.push_back(std::string(success ? "ok" : "failed") + (bytes.empty() ? "" : " " + bytes));
+    };
+    // The game's own service switches everything off.
+    EXPECT_EQ(Games().IdToken(), "");
+    EXPECT_EQ(Games().AccessCode(), "");
+    Games().SavedGameData("catch log", [&](bool success) { record(success); });
+    Games().LoadGameData(record);
+    Games().DeleteGameData([&](bool success) { record(success); });
+    EXPECT_THAT(results, ElementsAre("failed", "failed", "failed"));
 
+    results.clear();
+    SavedGames().SavedGameData("catch log", [&](bool success) { record(success); });
+    SavedGames().LoadGameData(record);
+    SavedGames().DeleteGameData([&](bool success) { record(success); });
+    SavedGames().LoadGameData(record);
+    EXPECT_THAT(results, ElementsAre("ok", "ok catch log", "ok", "ok"));
+
+    const JsonValue claims = JsonValue::Parse(*Crypto::FromBase64(SavedGames().IdToken()));
+    EXPECT_EQ(claims.At("sub").AsString(), Game().PlayerId());
+    EXPECT_EQ(claims.At("name").AsString(), "Marlow");
+    const std::string code = SavedGames().AccessCode();
+    EXPECT_THAT(code, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(SavedGames().AccessCode(), code);
+    WallClock::Advance(TimeSpan::FromMinutes(1));
+    Login();  // signed in still, so it goes through at once
+    EXPECT_NE(SavedGames().AccessCode(), code);
+
+    Game().Logout();
+    SavedGames().SetPlatformAuth(false);
+    EXPECT_EQ(SavedGames().IdToken(), "");
+    EXPECT_EQ(SavedGames().AccessCode(), "");
+}
+
+TEST_F(PlatformServiceTest, LeaderboardsRankTheBestOfTheDayTheWeekOrAllTime) {
+    WallClock::SetSource([] { return DateTime(2030, 6, 3, 10); });  // a Monday
+    Game().SetDefaultLeaderBoard("weight");
+    const auto post = [this](const std::string& name, int64_t score) {
+        Game().Logout();
+        SignInAs(name);
+        Game().PostScore(score);
+    };
+    post("Marlow", 40);
+    post("Skate", 30);
+    WallClock::Advance(TimeSpan::FromDays(2));
+    post("Tern", 50);
+    post("Marlow", 10);
+    post("Gar", 20);
+
+    const auto board = [](LeaderboardTimeSpan timeSpan, LeaderboardStart start = LeaderboardStart::TopScores,
+                          int rowCount = 10) {
+        std::vector<std::string> rows;
+        Games().LoadScores(
+            [&](const GooglePlayGameService::ScorePage& page) {
+                for (const auto& score : page.scores)
+                    rows.push_back(Format("{0}. {1} {2}", score.rank, score.player.name, score.value));
+                if (page.playerScore) rows.push_back(Format("own {0}", page.playerScore->rank));
+            },
+            start, LeaderboardCollection::Public, timeSpan, rowCount);
+        return rows;
+    };
+    EXPECT_THAT(board(LeaderboardTimeSpan::AllTime),
+                ElementsAre("1. Tern 50", "2. Marlow 40", "3. Skate 30", "4. Gar 20", "own 4"));
+    EXPECT_THAT(board(LeaderboardTimeSpan::Weekly),
+                ElementsAre("1. Tern 50", "2. Marlow 40", "3. Skate 30", "4. Gar 20", "own 4"));
+    EXPECT_THAT(board(LeaderboardTimeSpan::Daily), ElementsAre("1. Tern 50", "2. Gar 20", "3. Marlow 10", "own 2"));
+    EXPECT_THAT(board(LeaderboardTimeSpan::AllTime, LeaderboardStart::PlayerCentered, 2),
+                ElementsAre("3. Skate 30", "4. Gar 20", "own 4"));
+
+    // The next page goes on from the token, in the same time span.
     std::vector<int64_t> scores;
-    auto& games = static_cast<GooglePlayGameService&>(Game());
-    games.LoadScores(
+    Games().LoadScores(
         [&](const auto& first) {
             scores.push_back(first.scores.at(0).value);
-            games.GetNextScorePage(
+            Games().GetNextScorePage(
                 first.nextPageToken, [&](const auto& next) { scores.push_back(next.scores.at(0).value); }, 5);
         },
-        1, "weight");
-    EXPECT_THAT(scores, ElementsAre(50, 40));
+        LeaderboardStart::TopScores, LeaderboardCollection::Social, LeaderboardTimeSpan::Daily, 1, "weight");
+    EXPECT_THAT(scores, ElementsAre(50, 20));
+
+    WallClock::Advance(TimeSpan::FromDays(5));  // the next Monday
+    EXPECT_THAT(board(LeaderboardTimeSpan::Weekly), IsEmpty());
+    EXPECT_EQ(board(LeaderboardTimeSpan::AllTime).size(), 5u);
 }
 
 TEST_F(PlatformServiceTest, AnInterruptedPurchaseComesBackUntilItIsConsumed) {
@@ -154,6 +233,43 @@ TEST_F(PlatformServiceTest, ARefusedBuyChargesNothing) {
     player.Tap("sheetCancelButton");
     EXPECT_THAT(answers, ElementsAre("Unknown", "Unknown", "ExistingPurchasePending", "UserCancelled"));
     EXPECT_THAT(Platform::LocalStore::Instance().Pending(), IsEmpty());
+}
+
+TEST_F(PlatformServiceTest, AnUnreachableStoreConnectsNothingSellsNothingAndKeepsWhatIsPending) {
+    Connect();
+    Buy("pearls", "order-1");
+    player.Tap("sheetConfirmButton");
+
+    Restart();
+    Settings::Set("device.store_unavailable", "true");
+    std::vector<bool> connected;
+    Service().Iap().ConnectBilling(
+        {"pearls"}, [&](bool success) { connected.push_back(success); },
+        [this](const std::string&, const std::string& productId) { restored.push_back(productId); });
+    Buy("pearls", "order-2");
+    Service().Iap().ConsumeProductId("pearls");
+    Service().Iap().RestoreTransactions([&](bool success) { connected.push_back(success); });
+    EXPECT_THAT(connected, ElementsAre(false));
+    EXPECT_THAT(answers, ElementsAre("order-1", "Unknown"));
+    EXPECT_FALSE(player.CanTap("sheetConfirmButton"));
+    EXPECT_THAT(Service().Iap().Products(), IsEmpty());
+    EXPECT_THAT(restored, IsEmpty());
+
+    OneStoreInAppPurchaser oneStore;
+    oneStore.ConnectBilling(
+        {"pearls"}, [&](bool success) { connected.push_back(success); },
+        [this](const std::string&, const std::string& productId) { restored.push_back(productId); });
+    oneStore.BuyProductId("pearls", "order-3", {},
+                          [this](PurchaseFailureReason reason) { answers.push_back(EnumName(reason)); });
+    EXPECT_THAT(connected, ElementsAre(false, false));
+    EXPECT_THAT(answers, ElementsAre("order-1", "Unknown", "Unknown"));
+    EXPECT_THAT(restored, IsEmpty());
+
+    // Once the store is back, the purchase that was paid for is still there to be delivered.
+    Settings::Set("device.store_unavailable", "false");
+    Restart();
+    Connect();
+    EXPECT_THAT(restored, ElementsAre("pearls order-1"));
 }
 
 TEST_F(PlatformServiceTest, TheOneStoreVariantHandsOverThePurchaseDataUntilItIsConsumed) {

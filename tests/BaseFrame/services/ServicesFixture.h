@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "BaseFrame/Namespace.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/Runtime.h"
@@ -17,7 +18,10 @@ struct ServicesFixture : testing::Test {
         Files::SetDataFolder(data.Path());
         player.PhotographsViews = false;
     }
-    ~ServicesFixture() override { Settings::Reset(); }
+    ~ServicesFixture() override {
+        Settings::Reset();
+        WallClock::Reset();
+    }
 
     void Restart() { runtime.emplace(); }
 
