@@ -36,7 +36,7 @@ struct KeyMaterial {
 };
 
 std::string StoredKey(const std::string& key) {
-    return EncryptedPrefs::MakeHash(key + PerRun<KeyMaterial>().saltForKey);
+    return EncryptedPrefs::MakeHash(EncryptedPrefs::UniqueId + key + PerRun<KeyMaterial>().saltForKey);
 }
 
 template <int N>
@@ -80,6 +80,21 @@ std::vector<T> GetArray(std::string_view word, const std::string& key, T (*get)(
 }  // namespace
 
 std::string EncryptedPrefs::MakeHash(std::string_view original) { return Crypto::ToHex(Crypto::Md5(original)); }
+
+std::vector<uint8_t> EncryptedPrefs::Encrypt(const std::vector<uint8_t>& bytes) {
+    const auto& keys = PerRun<KeyMaterial>();
+    const auto cipher =
+        Crypto::AesCbcEncrypt({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, keys.key, keys.iv).value();
+    return {cipher.begin(), cipher.end()};
+}
+
+std::vector<uint8_t> EncryptedPrefs::Decrypt(const std::vector<uint8_t>& bytes) {
+    const auto& keys = PerRun<KeyMaterial>();
+    const auto plain =
+        Crypto::AesCbcDecrypt({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, keys.key, keys.iv)
+            .value_or("");
+    return {plain.begin(), plain.end()};
+}
 
 std::string EncryptedPrefs::Encrypt(std::string_view text) {
     const auto& keys = PerRun<KeyMaterial>();

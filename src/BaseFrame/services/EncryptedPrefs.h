@@ -19,7 +19,13 @@ struct Colour32 {
 /// with its own digest. An entry that is damaged in any way reads as missing. Every write reaches the disk at once.
 class EncryptedPrefs {
 public:
+    /// Goes in front of every key before it is hashed; empty, so that every build reads the same entries.
+    static inline std::string UniqueId;
+
     static std::string MakeHash(std::string_view original);
+    /// Bytes to bytes, under the derived key. What does not decrypt gives no bytes.
+    static std::vector<uint8_t> Encrypt(const std::vector<uint8_t>& bytes);
+    static std::vector<uint8_t> Decrypt(const std::vector<uint8_t>& bytes);
     /// Text to Base64 and back. What does not decrypt gives the empty text.
     static std::string Encrypt(std::string_view text);
     static std::string Decrypt(std::string_view base64);

@@ -25,7 +25,6 @@ constexpr const char* NetworkFailureTerm = "SEM000031";
 constexpr const char* GiveUpTerm = "SEM000032";
 
 bool EndsTheSession(int errorCode) { return errorCode >= 1 && errorCode <= ToInt(SERVER_ERROR::USER_SESSION_END); }
-bool IsTimeOut(HttpState state) { return state == HttpState::TimedOut || state == HttpState::ConnectionTimedOut; }
 
 std::string Fault(const HttpResponse& response) {
     if (response.state != HttpState::Finished) return response.error;
@@ -82,19 +81,38 @@ Task<> GameServer::RequestAsync(RequestDesc desc) {
         }
         const HttpResponse response = co_await Post(desc);
         _cts.Token().ThrowIfCancellationRequested();
-        if (const auto body = response.IsSuccess() ? Decode(*desc.Packet, response.body) : nullptr)
+        bool retry = true;
+        std::string errorTerm;
+        const bool invalid = IsInvalidResponse(response, retry, errorTerm);
+        if (const auto body = invalid ? nullptr : Decode(*desc.Packet, response.body))
             co_return co_await Route(desc, body);
 
         Log::Warning(Format("Request {0}, attempt {1}: {2}", desc.Packet->Id(), resends + 1, Fault(response)));
-        if (resends == MaxResends && response.IsSuccess())
+        if (!invalid && resends == MaxResends)
             co_return co_await ProcessError(desc, GetGameServerExplain(SERVER_ERROR::INVALID_REQUEST), false);
-        if (resends == MaxResends || response.state == HttpState::Aborted)
+        if (!retry || resends == MaxResends)
             co_return co_await ProcessError(desc, LocalizeHelper::FromEmbedded(GiveUpTerm), true);
 
         desc.LazyIndicator = false;
-        if (!IsTimeOut(response.state))
-            co_await _service->Screens->Alert(NetworkScreens::Notice(LocalizeHelper::FromEmbedded(NetworkFailureTerm)));
+        if (!errorTerm.empty()) co_await ProcessNetworkFailure(errorTerm);
     }
+}
+
+bool GameServer::IsInvalidResponse(const HttpResponse& response, bool& retry, std::string& errorTerm) {
+    retry = true;
+    errorTerm.clear();
+    switch (response.state) {
+        case HttpState::Finished:
+        case HttpState::Error: errorTerm = NetworkFailureTerm; break;
+        case HttpState::Aborted: retry = false; break;
+        case HttpState::ConnectionTimedOut:
+        case HttpState::TimedOut: break;
+    }
+    return !response.IsSuccess();
+}
+
+Task<bool> GameServer::ProcessNetworkFailure(std::string errorTerm) {
+    return _service->Screens->Alert(NetworkScreens::Notice(LocalizeHelper::FromEmbedded(errorTerm)));
 }
 
 Task<HttpResponse> GameServer::Post(RequestDesc desc) {

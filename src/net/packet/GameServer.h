@@ -57,6 +57,9 @@ public:
                                                                   std::string_view data);
     /// The text of the fatal alert for a code.
     static std::string GetGameServerExplain(SERVER_ERROR errorCode);
+    /// Whether a transfer brought no answer to read: `retry` says whether to send again, `errorTerm` which alert the
+    /// player sees first (none when empty).
+    static bool IsInvalidResponse(const HttpResponse& response, bool& retry, std::string& errorTerm);
 
 private:
     Task<> ServeQueue();
@@ -64,6 +67,8 @@ private:
     Task<HttpResponse> Post(RequestDesc desc);
     Task<> Route(RequestDesc desc, std::shared_ptr<const Packet::ResponseBodyBase> body);
     Task<> ProcessError(RequestDesc desc, std::string explain, bool isQuit);
+    /// The alert before a resend; true when it was closed with its button.
+    Task<bool> ProcessNetworkFailure(std::string errorTerm);
     void Abandon(const RequestDesc& desc);
     void AbandonQueue();
 

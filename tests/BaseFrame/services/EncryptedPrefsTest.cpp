@@ -46,6 +46,9 @@ TEST_F(EncryptedPrefsTest, ADamagedOrForgedEntryReadsAsMissing) {
         Platform::Preferences().SetString(storedKey, stored);
         EXPECT_EQ(EncryptedPrefs::GetInt("PrefsArray:Int:L:list", 7), 7) << stored;
     }
+    const std::vector<uint8_t> bytes{0, 0xFF, 'k'};
+    EXPECT_EQ(EncryptedPrefs::Decrypt(EncryptedPrefs::Encrypt(bytes)), bytes);
+    EXPECT_EQ(EncryptedPrefs::Decrypt(std::vector<uint8_t>(15, 'x')), std::vector<uint8_t>());
     for (const int length : {-1, INT32_MAX}) {
         EncryptedPrefs::SetInt("PrefsArray:Int:L:list", length);
         EXPECT_TRUE(EncryptedPrefs::GetIntArray("list").empty());

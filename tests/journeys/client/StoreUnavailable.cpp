@@ -66,6 +66,7 @@ TEST_F(StoreUnavailable, APurchaseLeftPendingWaitsAtTheStoreUntilItCanBeReachedA
     player.WaitFor("'A purchase was interrupted'", 30);
     player.Tap("alert_popup/okButton");
     player.WaitFor("'No purchase could be restored.'", 30);
+    player.Wait(1);
     player.Screenshot("restore_without_store_alert");
     player.Tap("alert_popup/okButton");
     player.SettleAtHome();

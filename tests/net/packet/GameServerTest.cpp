@@ -75,6 +75,29 @@ TEST_F(GameServerTest, RequestsGoOneAtATimeInOrderEvenWhenACallbackThrows) {
     EXPECT_THROW(thrower.Result(), std::runtime_error);
 }
 
+TEST(GameServerAnswers, EachEndOfATransferIsClassifiedAsTheResendRulesNeedIt) {
+    struct Case {
+        HttpState state;
+        int status;
+        bool invalid, retry;
+        std::string errorTerm;
+    };
+    const Case cases[] = {
+        {HttpState::Finished, 200, false, true, "SEM000031"}, {HttpState::Finished, 304, false, true, "SEM000031"},
+        {HttpState::Finished, 302, true, true, "SEM000031"},  {HttpState::Finished, 500, true, true, "SEM000031"},
+        {HttpState::Error, 0, true, true, "SEM000031"},       {HttpState::Aborted, 0, true, false, ""},
+        {HttpState::ConnectionTimedOut, 0, true, true, ""},   {HttpState::TimedOut, 0, true, true, ""},
+    };
+    for (const Case& expected : cases) {
+        bool retry = false;
+        std::string errorTerm = "left over";
+        const bool invalid =
+            GameServer::IsInvalidResponse({.state = expected.state, .status = expected.status}, retry, errorTerm);
+        EXPECT_EQ(std::tie(invalid, retry, errorTerm), std::tie(expected.invalid, expected.retry, expected.errorTerm))
+            << static_cast<int>(expected.state) << " " << expected.status;
+    }
+}
+
 TEST_F(GameServerTest, TimeOutsAreResentSilentlyUnderTheHardIndicator) {
     service.GetGameServer().TransferTimeout = TimeSpan::FromSeconds(1);
     server.AnswerWith([attempt = 0](const auto&) mutable {

@@ -28,7 +28,7 @@ public:
     std::optional<PurePacket> Decode(std::string_view payload) const;
 
 private:
-    std::string key;
+    std::string key;  // Base64
     std::string iv;
 };
 

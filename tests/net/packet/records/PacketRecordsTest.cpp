@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Json.h"
+#include "net/packet/records/AES.h"
 #include "net/packet/records/AccountPackets.h"
 #include "net/packet/records/AvatarPackets.h"
 #include "net/packet/records/Envelope.h"
@@ -66,6 +67,22 @@ TEST(Envelope, MatchesAReferenceCipherAndRejectsAnythingElse) {
     for (const std::string& bad : {std::string(), std::string("not base64!"), reference.substr(0, 64)})
         EXPECT_FALSE(envelope.Decode(bad)) << bad;
     EXPECT_THROW(Envelope("AAAA", iv), std::invalid_argument);
+}
+
+TEST(Envelope, TheCipherGivesTheEmptyTextForAnythingItCannotDo) {
+    using BaseFrame::AES;
+    const std::string key = std::string(43, 'A') + "=";
+    const std::string iv = std::string(22, 'A') + "==";
+    const std::string cipher = AES::Encode("낚시", iv, key);
+    EXPECT_EQ(AES::Decode(cipher, iv, key), "낚시");
+    const std::string failures[] = {AES::Encode("", iv, key),
+                                    AES::Encode("x", iv, "AAAA"),
+                                    AES::Encode("x", "not base64!", key),
+                                    AES::Decode("", iv, key),
+                                    AES::Decode("not base64!", iv, key),
+                                    AES::Decode(cipher.substr(0, 20), iv, key),
+                                    AES::Decode(cipher, iv, std::string(42, 'B') + "==")};
+    for (const std::string& failure : failures) EXPECT_EQ(failure, "");
 }
 
 }  // namespace
