@@ -13,13 +13,18 @@ namespace {
 
 constexpr float LoadSeconds = 0.2f;
 
+bool IsId(const std::string& id) { return !id.empty() && id != LocalRewardedVideo::UnusedId; }
+
 }  // namespace
 
 LocalRewardedVideo& LocalRewardedVideo::Instance() { return PerRun<LocalRewardedVideo>(); }
 
-void LocalRewardedVideo::Load() {
-    const auto answer = [this] {
-        loaded = Device::HasNetwork();
+void LocalRewardedVideo::Initialize(std::string id) { appId = std::move(id); }
+
+void LocalRewardedVideo::Load(std::string adUnitId, std::vector<std::string> testDeviceIds) {
+    const auto answer = [this, adUnitId, testDeviceIds] {
+        loaded = Device::HasNetwork() && IsId(appId) && IsId(adUnitId);
+        isTest = std::ranges::count(testDeviceIds, Device::Identifier()) > 0;
         (loaded ? OnLoaded : OnFailedToLoad).Emit();
     };
     Timer::After(LoadSeconds, Runtime::Token(), answer, TimeMode::Unscaled);
@@ -27,7 +32,7 @@ void LocalRewardedVideo::Load() {
 
 void LocalRewardedVideo::Show() {
     if (!std::exchange(loaded, false)) return;
-    Sheets::PlayAdvertisement([this](bool finished) {
+    Sheets::PlayAdvertisement(isTest, [this](bool finished) {
         if (finished) OnRewarded.Emit();
         OnClosed.Emit();
     });

@@ -88,6 +88,8 @@ class AdvertisementSheet : public PlatformSheet {
 public:
     bool IsFinished() const { return watched >= Seconds; }
 
+    Ref<GameObject> testBadge;
+
 protected:
     void OnEnable() override { ShowProgress(); }
 
@@ -139,7 +141,7 @@ DESCRIBE(PlatformSheet, Component) {
 }
 DESCRIBE(SignInSheet, PlatformSheet) { BIND(accountNameInput); }
 DESCRIBE(PurchaseSheet, PlatformSheet) { BIND(productText, priceText); }
-DESCRIBE(AdvertisementSheet, PlatformSheet) { BIND(progressBar, countdownText); }
+DESCRIBE(AdvertisementSheet, PlatformSheet) { BIND(progressBar, countdownText, testBadge); }
 DESCRIBE(ListSheet, PlatformSheet) { BIND(titleText, emptyText, emptyNote, row); }
 
 namespace Sheets {
@@ -157,8 +159,9 @@ void ConfirmPurchase(const std::string& title, const std::string& price, std::fu
     sheet.Done = std::move(done);
 }
 
-void PlayAdvertisement(std::function<void(bool)> done) {
+void PlayAdvertisement(bool isTest, std::function<void(bool)> done) {
     auto& sheet = PlatformSheet::Open<AdvertisementSheet>("advertisement_sheet");
+    sheet.testBadge->SetActive(isTest);
     sheet.Done = [&sheet, done](bool) { done(sheet.IsFinished()); };
 }
 

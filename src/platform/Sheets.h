@@ -12,7 +12,8 @@ namespace Platform::Sheets {
 /// Nothing when the player cancels; otherwise a name that is not blank.
 void AskAccountName(const std::string& suggestion, std::function<void(const std::optional<std::string>&)> done);
 void ConfirmPurchase(const std::string& title, const std::string& price, std::function<void(bool confirmed)> done);
-void PlayAdvertisement(std::function<void(bool finished)> done);
+/// A test advertisement says so.
+void PlayAdvertisement(bool isTest, std::function<void(bool finished)> done);
 void ShowAchievements(const std::vector<std::string>& unlockedIds);
 void ShowLeaderboard(const std::vector<std::string>& rows);
 

@@ -2,6 +2,7 @@
 
 #include "BaseFrame/Navigation/TreeNavigation.h"
 #include "engine/async/Wait.h"
+#include "engine/core/Settings.h"
 #include "platform/LocalAds.h"
 
 namespace BaseFrame {
@@ -14,9 +15,17 @@ constexpr float LoadPollSeconds = 0.5f;
 
 }  // namespace
 
+AdsManager::AdsManager()
+    : isTestMode(Settings::GetBool("ads.test_mode")),
+      testDeviceIdForAdmob(Settings::GetString("ads.test_device_id")),
+      androidAdMob{Settings::GetString("ads.app_id"), Settings::GetString("ads.reward_id")} {}
+
 void AdsManager::Init() {
     if (std::exchange(_isInit, true)) return;
-    const auto& video = LocalRewardedVideo::Instance();
+    _adMobAppId = androidAdMob.AppId;
+    _adMobRewardId = androidAdMob.RewardId;
+    auto& video = LocalRewardedVideo::Instance();
+    video.Initialize(_adMobAppId);
     video.OnLoaded.Subscribe(this, [this] { _rewardVideoAdState = State::Loaded; });
     video.OnFailedToLoad.Subscribe(this, [this] { HandleOnAdFailedToLoad(); });
     video.OnRewarded.Subscribe(this, [this] { _adRewarded = true; });
@@ -30,7 +39,10 @@ void AdsManager::Init() {
 void AdsManager::RequestAd() {
     auto& video = LocalRewardedVideo::Instance();
     _rewardVideoAdState = video.IsLoaded() ? State::Loaded : State::Pending;
-    if (!video.IsLoaded()) video.Load();
+    if (video.IsLoaded()) return;
+    std::vector<std::string> testDevices;
+    if (isTestMode) testDevices.push_back(testDeviceIdForAdmob);
+    video.Load(_adMobRewardId, testDevices);
 }
 
 void AdsManager::Show(const Owner& owner, std::function<void()> didReward, std::function<void()> didShowFail) {

@@ -1,5 +1,6 @@
 #include "BaseFrame/services/AdsManager.h"
 
+#include "platform/Device.h"
 #include "tests/BaseFrame/services/ServicesFixture.h"
 
 namespace BaseFrame {
@@ -44,6 +45,30 @@ TEST_F(AdsManagerTest, AFailedLoadReachesOnlyTheShowThatNeedsIt) {
     EXPECT_EQ(failures, 1);
     player.Wait(1);
     EXPECT_EQ(failures, 2);
+    EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(AdsManagerTest, TheBuildsIdsDecideWhetherAnythingIsServedAndTestDevicesSeeTestAds) {
+    Show();
+    player.WaitFor("sheetCancelButton");
+    EXPECT_FALSE(player.Sees("testBadge"));
+    player.Tap("sheetCancelButton");
+
+    Restart();
+    Settings::Set("ads.test_mode", "true");
+    Settings::Set("ads.test_device_id", Platform::Device::Identifier());
+    Show();
+    player.WaitFor("testBadge");
+    player.Wait(1);
+    player.Screenshot("advertisement_sheet_test");
+    player.Tap("sheetCancelButton");
+
+    Restart();
+    Settings::Set("ads.reward_id", "unused");
+    Show();
+    player.Wait(1);
+    EXPECT_FALSE(player.CanTap("sheetCancelButton"));
+    EXPECT_EQ(failures, 1);
     EXPECT_EQ(rewards, 0);
 }
 
