@@ -11,6 +11,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
+#include "engine/scene/Runtime.h"
 #include "platform/SavedRecord.h"
 
 namespace Platform {
@@ -95,6 +96,13 @@ std::string Identifier() {
         device.Save();
     }
     return device.identifier;
+}
+
+bool RequestAdvertisingId(std::function<void(const std::string&)> done) {
+    const std::string id = Settings::GetString("device.advertising_id");
+    if (id.empty()) return false;
+    Timer::After(0, Runtime::Token(), [done, id] { done(id); }, TimeMode::Unscaled);
+    return true;
 }
 
 std::string Language() { return Locale().first; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ namespace Device {
 
 /// Made up at first use and kept in the data folder, so each data folder is a device of its own.
 std::string Identifier();
+
+/// Asks for the advertising id, the setting "device.advertising_id", which arrives a frame later. False, and no call,
+/// while the setting is empty: the device then has no advertising service to ask.
+bool RequestAdvertisingId(std::function<void(const std::string&)> done);
 
 /// From the setting "device.locale" (such as "ko_KR") or, while that is empty, from the user's locale.
 std::string Language();

@@ -12,7 +12,16 @@ using namespace Engine;
 namespace Device = Platform::Device;
 
 void DeviceUniqueIdentifier::GetUniqueIdentifier(const UniqueIdentifierDelegate& callback) {
-    callback(Device::Identifier());
+    GetAndroidIdentifier(callback);
+}
+
+void DeviceUniqueIdentifier::GetAndroidIdentifier(const UniqueIdentifierDelegate& callback) {
+    const std::string address = Settings::GetString("device.wifi_address");
+    if (!address.empty() && address != UnsupportMacAddress) return callback(ToMd5(address));
+    const auto answered = Device::RequestAdvertisingId([callback](const std::string& advertisingId) {
+        callback(!advertisingId.empty() ? advertisingId : Device::Identifier());
+    });
+    if (!answered) callback(Device::Identifier());
 }
 std::string DeviceUniqueIdentifier::ToMd5(std::string_view s) { return Crypto::ToHex(Crypto::Md5(s)); }
 

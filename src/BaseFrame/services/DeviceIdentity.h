@@ -8,12 +8,17 @@ namespace BaseFrame {
 
 using UniqueIdentifierDelegate = std::function<void(const std::string&)>;
 
-/// The identifier that becomes the player's default user id.
+/// The identifier that becomes the player's default user id: the digest of the Wi-Fi address, else the advertising
+/// id, else the device's own identifier.
 class DeviceUniqueIdentifier {
 public:
-    /// A desktop has neither a Wi-Fi address worth trusting nor an advertising id, so this is the device's own
-    /// identifier.
+    /// What a phone reports in place of its real Wi-Fi address.
+    static constexpr std::string_view UnsupportMacAddress = "02:00:00:00:00:00";
+
     static void GetUniqueIdentifier(const UniqueIdentifierDelegate& callback);
+    /// The desktop's Wi-Fi address and advertising id are the settings "device.wifi_address" and
+    /// "device.advertising_id", both empty by default, so that each data folder is a device of its own.
+    static void GetAndroidIdentifier(const UniqueIdentifierDelegate& callback);
     static std::string ToMd5(std::string_view s);
 };
 

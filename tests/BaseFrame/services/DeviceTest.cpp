@@ -1,6 +1,7 @@
 #include "BaseFrame/services/DeviceIdentity.h"
 #include "BaseFrame/services/Vibrator.h"
 #include "engine/host/Window.h"
+#include "platform/Device.h"
 #include "platform/Haptics.h"
 #include "tests/BaseFrame/services/ServicesFixture.h"
 
@@ -47,6 +48,24 @@ TEST_F(DeviceTest, AWaveformTicksUntilCancelledAndOnlyWhileVibrationIsOn) {
     Vibrator2::SetActive(true);
     EXPECT_TRUE(vibratesAfter(0.9f));
     EXPECT_FALSE(vibratesAfter(0.2f));
+}
+
+TEST_F(DeviceTest, TheIdentifierIsTheWifiAddressesDigestElseTheAdvertisingIdElseTheDevicesOwn) {
+    std::vector<std::string> ids;
+    const auto ask = [&] {
+        DeviceUniqueIdentifier::GetUniqueIdentifier([&](const std::string& id) { ids.push_back(id); });
+    };
+    Settings::Set("device.wifi_address", "3c:22:fb:10:aa:07");
+    ask();
+    Settings::Set("device.wifi_address", std::string(DeviceUniqueIdentifier::UnsupportMacAddress));
+    Settings::Set("device.advertising_id", "38400000-8cf0-11bd-b23e-10b96e40000d");
+    ask();
+    EXPECT_EQ(ids.size(), 1u);  // the advertising id comes later
+    Runtime::Step(0.1f);
+    Settings::Set("device.advertising_id", "");
+    ask();
+    EXPECT_THAT(ids, testing::ElementsAre(DeviceUniqueIdentifier::ToMd5("3c:22:fb:10:aa:07"),
+                                          "38400000-8cf0-11bd-b23e-10b96e40000d", Platform::Device::Identifier()));
 }
 
 TEST_F(DeviceTest, TheSystemInformationDescribesThePhoneThatTheDesktopStandsInFor) {
