@@ -4,6 +4,7 @@
 #include "app/common/hud/StatusBarController.h"
 #include "fighting/simulation/FightingTypes.h"
 #include "modes/match/MatchWidgets.h"
+#include "modes/match/RankingUtil.h"
 #include "net/match/RealtimeMatchController.h"
 #include "screens/avatar/AvatarImageController.h"
 
@@ -20,9 +21,9 @@ public:
         nationalFlagImage->SetSpriteName(user.CountryCode);
         MatchTier::Show(user.RankType, rankImage);
         levelLabel->SetText(Format("Lv {0}", user.Level));
-        rankLabel->SetText("Rank " + (user.Rank == 0 ? "-" : std::to_string(user.Rank)));
-        winLabel->SetText(Format("Win {0}", user.WinCount));
-        rankPointLabel->SetText(Format("Point {0}", user.RankPoint));
+        rankLabel->SetText(RankingUtil::PlaceString(user.Rank));
+        winLabel->SetText(Format("{0}{1}", user.WinCount, LocalizeHelper::FromUI("SUI000015")));
+        rankPointLabel->SetText(std::to_string(user.RankPoint));
         skillValueLabel->SetText(StatusUtil::ToSkillValueString(user.SkillValue));
         avatarImageController->Setup(user.Avatar);
     }

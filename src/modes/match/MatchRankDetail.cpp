@@ -8,6 +8,7 @@
 #include "app/common/ViewKit.h"
 #include "modes/ModeGates.h"
 #include "modes/match/MatchViewModel.h"
+#include "modes/match/RankingUtil.h"
 #include "net/packet/NetworkService.h"
 
 namespace Lurewick {
@@ -39,9 +40,7 @@ void MatchRankDetail::UpdateRankInfo() {
         MasterData::Rank::Manager.Find([&](const MasterData::Rank* row) { return row->RankType == me.RankType; });
     tierImage->SetSpriteName(tier ? tier->IconName : "");
     tierLabel->SetText(me.RankName);
-    const std::string place = me.Rank == 0 ? "-" : std::to_string(me.Rank);
-    rankLabel->SetText(AddTag(AddTag(place, "size", "35"), "color", ColorHelper::RankColorCode) +
-                       LocalizeHelper::FromUI("SUI000010"));
+    rankLabel->SetText(RankingUtil::PlaceString(me.Rank, "35", ColorHelper::RankColorCode));
     winRateLabel->SetText(Format("{0}{1} ({2:P0})", me.WinCount, LocalizeHelper::FromUI("SUI000015"), me.WinRate));
     rankPointLabel->SetText(std::to_string(me.RankPoint));
 }

@@ -74,7 +74,7 @@ private:
         OnNext();
         MatchTier::Show(me.RankType, rankIconImage, rankNameLabel);
         rankBoundaryLabel->SetText(RankingUtil::GetRankBoundaryString(isRanked ? me.Rank : 0));
-        myRankLabel->SetText((isRanked ? std::to_string(me.Rank) : "-") + " " + FromUI("SUI000010"));
+        myRankLabel->SetText(RankingUtil::PlaceString(me.Rank));
         noneRewardObj->SetActive(!isRanked);
         MatchTier::ShowRewards({rewardIcon, reward2Icon},
                                isRanked ? MatchTier::DailyRewards(me.RankType, RankingUtil::RankBoundaryIndex(me.Rank))

@@ -1,5 +1,6 @@
 #include "modes/match/RankingUtil.h"
 
+#include "BaseFrame/Utility/TextExtension.h"
 #include "MasterData/MatchTables.h"
 #include "app/common/LocalizeHelper.h"
 #include "engine/core/Format.h"
@@ -25,6 +26,14 @@ int RankingUtil::RankBoundaryIndex(int rank) {
 
 std::string RankingUtil::GetRankBoundaryString(int rank) {
     return rank == 0 ? DefaultRankString : LocalizeHelper::FromUI(RankBoundaryString[RankBoundaryIndex(rank)]);
+}
+
+std::string RankingUtil::PlaceString(int rank, std::string_view numberSize, std::string_view numberColor) {
+    if (rank <= 0) return DefaultRankString;
+    std::string number = std::to_string(rank);
+    if (!numberSize.empty()) number = AddTag(number, "size", numberSize);
+    if (!numberColor.empty()) number = AddTag(number, "color", numberColor);
+    return Format(LocalizeHelper::FromUI("SUI000208"), number);
 }
 
 }  // namespace Lurewick

@@ -120,9 +120,7 @@ private:
         goldBadgeLabel->SetText(Format(FromUI("SUI000335"), user.goldBadgeAmount));
         firstPlaceLabel->SetText(Format(FromUI("SUI000280"), user.firstTimes));
         MatchTier::Show(RankingUtil::GetRankByRankPoint(user.seasonRankingScore), rankImage, rankNameLabel);
-        seasonRankingLabel->SetText(
-            (user.seasonRanking == 0 ? "-" : AddTag(std::to_string(user.seasonRanking), "size", "35")) +
-            FromUI("SUI000010"));
+        seasonRankingLabel->SetText(RankingUtil::PlaceString(user.seasonRanking, "35"));
         seasonScoreLabel->SetText(std::to_string(user.seasonRankingScore));
         const double rate =
             user.seasonPlayTimes == 0 ? 0 : static_cast<float>(user.seasonWinningTimes) / user.seasonPlayTimes * 100;
