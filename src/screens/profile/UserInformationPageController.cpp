@@ -179,7 +179,7 @@ private:
         }
         const GearStats& base = status.BaseGearStatus;
         const GearStats& more = status.AdditionalGearStatus;
-        const auto extra = [](auto value) { return AddTag(Format("(+{0})", value), "color", "#4dc000"); };
+        const auto extra = [](auto value) { return " " + AddTag(Format("(+{0})", value), "color", "#4dc000"); };
         attackLabel->SetText(Format("{0}", base.AttackDamage) + extra(more.AttackDamage));
         reelSpeedLabel->SetText(Format("{0}", base.ReelSpeed) + extra(more.ReelSpeed));
         lineLengthLabel->SetText(Format("{0}m", base.LineLength) + extra(more.LineLength));
