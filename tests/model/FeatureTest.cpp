@@ -622,6 +622,11 @@ TEST_F(StateTest, RankPointsGiveTheirTierAndPlacesTheirBand) {
     EXPECT_THROW(RankingUtil::RankBoundaryIndex(-1), std::out_of_range);
     EXPECT_EQ(RankingUtil::GetRankBoundaryString(0), "-");
     EXPECT_EQ(RankingUtil::GetRankBoundaryString(11), LocalizeHelper::FromUI("SUI000260"));
+
+    // A place is a phrase of the language, with the number dressed inside it; the unranked have a dash alone.
+    EXPECT_EQ(RankingUtil::PlaceString(28), "No. 28");
+    EXPECT_EQ(RankingUtil::PlaceString(3, "35"), "No. <size=35>3</size>");
+    EXPECT_EQ(RankingUtil::PlaceString(0, "35", "#437ee2"), "-");
 }
 
 TEST_F(StateTest, GuestsFromASaveFileAreKnownDistinctAndAtMostFour) {
