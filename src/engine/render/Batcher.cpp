@@ -129,20 +129,16 @@ Rect Affine2D::Bounds(const Rect& box) const {
     return Rect::FromCorners(center - half, center + half);
 }
 
-void Batcher::SetClip(const ClipArea& clip) {
-    if (clip == _clip) return;
-    Flush();
-    _clip = clip;
-}
+void Batcher::SetClip(const ClipArea& clip) { _clip = clip; }
 
 void Batcher::Draw(const Mesh2D& mesh, const Affine2D& toPixels, Color tint, Paint paint) {
     // With premultiplied colours, adding is blending with no alpha, and needs no state of its own.
     const bool additive = paint == Paint::Additive;
     const Paint state = additive ? Paint::Normal : paint;
     for (const Mesh2D::Face& face : mesh.Faces) {
-        if (face.Source != _texture || state != _paint) Flush();
-        _texture = face.Source;
-        _paint = state;
+        if (_batches.empty() || face.Source != _batches.back().Source || state != _batches.back().State ||
+            _clip != _batches.back().Clip)
+            _batches.push_back({face.Source, state, _clip, static_cast<std::uint32_t>(_indices.size()), 0});
         const auto first = static_cast<std::uint32_t>(_vertices.size());
         for (const Vertex2D& vertex : std::span(mesh.Vertices).subspan(face.First, face.Count)) {
             const Vector2 position = toPixels.Apply(vertex.Position);
@@ -156,38 +152,55 @@ void Batcher::Draw(const Mesh2D& mesh, const Affine2D& toPixels, Color tint, Pai
             _indices.push_back(first + i - 1);
             _indices.push_back(first + i);
         }
+        _batches.back().IndexCount = static_cast<std::uint32_t>(_indices.size()) - _batches.back().FirstIndex;
     }
 }
 
 void Batcher::Flush() {
-    if (_indices.empty()) return;
-    UseFlatState(_target, *_texture);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (_clip.Box) {
-        const int left = RoundToInt(_clip.Box->Left());
-        const int bottom = RoundToInt(_clip.Box->Bottom());
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(left, bottom, std::max(0, RoundToInt(_clip.Box->Right() - static_cast<float>(left))),
-                  std::max(0, RoundToInt(_clip.Box->Top() - static_cast<float>(bottom))));
+    if (_indices.empty()) {
+        _batches.clear();
+        return;
     }
-    const Shader& shader = ProgramFor(_paint, _clip.Radius > 0);
-    shader.Use();
-    shader.Set("targetSize", Vector2(_target.Width, _target.Height));
-    if (_clip.Radius > 0) {
-        shader.Set("roundedBox", Vector4(_clip.RoundedBox.Center(), _clip.RoundedBox.Size() / 2.0f));
-        shader.Set("radius", _clip.Radius);
-    }
+    // Pictures written since their last use reach the device here, before any triangle of this frame reads them.
+    for (const Batch& batch : _batches) batch.Source->Handle();
     BindStreamBuffers(sizeof(PackedVertex));
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(_vertices).size_bytes()), _vertices.data(),
                  GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(_indices).size_bytes()), _indices.data(),
                  GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const Batch& batch : _batches) {
+        if (batch.IndexCount > 0) DrawBatch(batch);
+    }
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
+    _batches.clear();
     _vertices.clear();
     _indices.clear();
+}
+
+void Batcher::DrawBatch(const Batch& batch) {
+    UseFlatState(_target, *batch.Source);
+    if (batch.Clip.Box) {
+        const Rect& box = *batch.Clip.Box;
+        const int left = RoundToInt(box.Left());
+        const int bottom = RoundToInt(box.Bottom());
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(left, bottom, std::max(0, RoundToInt(box.Right() - static_cast<float>(left))),
+                  std::max(0, RoundToInt(box.Top() - static_cast<float>(bottom))));
+    }
+    const bool rounded = batch.Clip.Radius > 0;
+    const Shader& shader = ProgramFor(batch.State, rounded);
+    shader.Use();
+    shader.Set("targetSize", Vector2(_target.Width, _target.Height));
+    if (rounded) {
+        shader.Set("roundedBox", Vector4(batch.Clip.RoundedBox.Center(), batch.Clip.RoundedBox.Size() / 2.0f));
+        shader.Set("radius", batch.Clip.Radius);
+    }
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(batch.FirstIndex) * sizeof(std::uint32_t)));
     ++_drawCalls;
 }
 

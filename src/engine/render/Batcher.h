@@ -39,7 +39,9 @@ struct ClipArea {
     bool operator==(const ClipArea&) const = default;
 };
 
-/// Collects meshes for one target and draws them in as few calls as their textures and states allow.
+/// Collects meshes for one target and draws them in as few calls as their textures and states allow. Nothing reaches
+/// the device before Flush: a software rasteriser must finish all drawing that reads a texture before the texture may
+/// change, so glyphs and pictures that are new in a frame are all uploaded first, and the frame is drawn in one go.
 class Batcher {
 public:
     explicit Batcher(const RenderTarget& target) : _target(target) {}
@@ -58,10 +60,19 @@ private:
         std::uint8_t Red, Green, Blue, Alpha;
     };
 
+    /// Triangles that share a texture and a state, in the order that they are drawn.
+    struct Batch {
+        const Texture* Source;
+        Paint State;
+        ClipArea Clip;
+        std::uint32_t FirstIndex, IndexCount;
+    };
+
+    void DrawBatch(const Batch& batch);
+
     RenderTarget _target;
     ClipArea _clip;
-    Paint _paint = Paint::Normal;
-    const Texture* _texture = nullptr;
+    std::vector<Batch> _batches;
     std::vector<PackedVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     int _drawCalls = 0;

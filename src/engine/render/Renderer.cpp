@@ -72,11 +72,17 @@ public:
         for (const UiEntry& entry : entries) {
             if (entry.Alpha >= FaintestAlpha) PaintEntry(entry, backdropReady && &entry == entries.data());
         }
-        _batcher.Flush();
+        Flush();
         return _batcher.DrawCalls();
     }
 
 private:
+    /// Pictures that were rasterised for this frame are all there before anything is drawn.
+    void Flush() {
+        Sprite::FinishRasterising();
+        _batcher.Flush();
+    }
+
     void PaintEntry(const UiEntry& entry, bool backdropReady) {
         const UiParts& parts = entry.Element->Parts();
         if ((parts.Graphics.empty() && !entry.IsOverlay) || !Place(entry)) return;
@@ -144,7 +150,7 @@ private:
     void PaintBlur(Blur& blur, float alpha, bool backdropReady) {
         FrameState& state = PerRun<FrameState>();
         const Rect target = BoundsOf(_batcher.Target());
-        _batcher.Flush();
+        Flush();
         if (!backdropReady) {
             state.Blurred.Capture(_batcher.Target(), blur.Strength() * _density);
             state.CapturedBlur = &blur;
@@ -160,7 +166,7 @@ private:
             _mesh, {},
             Lerp(Color::White(), blur.GetColor(), blur.Strength() / BlurTintRamp).WithAlpha(alpha * blur.Alpha()));
         // The next blur captures into the same picture.
-        _batcher.Flush();
+        Flush();
     }
 
     Batcher _batcher;

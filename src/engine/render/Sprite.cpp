@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -15,6 +17,16 @@ constexpr float MaxRasterSide = 4096;
 /// A sprite gets this many rasters of exactly the wanted size; one that keeps changing size gets coarse steps.
 constexpr std::size_t ExactRasters = 4;
 constexpr int WidthBits = 13;
+/// A drawing that is being rasterised, and the texture that it is for.
+struct PendingRaster {
+    std::weak_ptr<Texture> Into;
+    std::future<Bitmap> Raster;
+};
+
+std::vector<PendingRaster>& Pending() {
+    static std::vector<PendingRaster> rasters;
+    return rasters;
+}
 
 std::vector<float> Numbers(std::string_view text) {
     std::string spaced(text);
@@ -77,6 +89,27 @@ int Sprite::RasterWidth(float pixelsPerUnit) const {
 
 Bitmap Sprite::Rasterise(int width) const { return Bitmap::FromSvg(_svg, width, 0); }
 
+void Sprite::FinishRasterising() {
+    // Taken out first, so that a drawing that fails is reported once.
+    std::vector<PendingRaster> pending = std::move(Pending());
+    Pending().clear();
+    for (PendingRaster& raster : pending) {
+        Bitmap picture = raster.Raster.get();
+        if (const TexturePtr into = raster.Into.lock()) into->Replace(std::move(picture));
+    }
+}
+
+const Texture& Sprite::OwnRaster(int width) const {
+    TexturePtr& own = _rasters[width];
+    if (!own) {
+        own = std::make_shared<Texture>(Bitmap(1, 1));
+        // The drawing is copied: the sprite may be gone before its raster is done.
+        Pending().push_back(
+            {own, std::async(std::launch::async, [svg = _svg, width] { return Bitmap::FromSvg(svg, width, 0); })});
+    }
+    return *own;
+}
+
 bool Sprite::IsOpaque() const {
     if (_texture) return false;
     if (!_opaque) {
@@ -95,11 +128,8 @@ bool Sprite::IsOpaque() const {
 TextureRegion Sprite::Region(float pixelsPerUnit) const {
     if (_texture) return TextureRegion::Whole(*_texture);
     const int width = RasterWidth(pixelsPerUnit);
-    TexturePtr& own = _rasters[width];
-    if (static_cast<float>(width) * std::max(1.0f, _size.y / _size.x) > MaxAtlasSide) {
-        if (!own) own = std::make_shared<Texture>(Rasterise(width));
-        return TextureRegion::Whole(*own);
-    }
+    if (static_cast<float>(width) * std::max(1.0f, _size.y / _size.x) > MaxAtlasSide)
+        return TextureRegion::Whole(OwnRaster(width));
     const std::uint64_t key = _atlasKey | static_cast<std::uint64_t>(width);
     const Atlas::Entry* entry = Atlas::Shared().Find(Atlas::Kind::Sprite, key);
     return (entry ? *entry : Atlas::Shared().Add(Atlas::Kind::Sprite, key, Rasterise(width))).Region;
@@ -109,6 +139,8 @@ TexturePtr Sprite::ToTexture(float pixelsPerUnit) const {
     if (_texture) return _texture;
     const int width = RasterWidth(pixelsPerUnit);
     TexturePtr& own = _rasters[width];
+    // Whoever asks for a texture may draw it at once.
+    if (!Pending().empty()) FinishRasterising();
     if (!own) own = std::make_shared<Texture>(Rasterise(width));
     return own;
 }

@@ -11,8 +11,13 @@
 namespace Engine {
 
 /// A named picture for images. A drawing is rasterised when it is first drawn, at the size that it has on the screen.
+/// A large one is rasterised on a thread of its own, so that the big drawings of a page that opens are made side by
+/// side: its texture is filled in by FinishRasterising, which whoever draws calls before the texture is read.
 class Sprite {
 public:
+    /// Waits for the drawings that are being rasterised and puts them into their textures.
+    static void FinishRasterising();
+
     /// The native size is the drawing's width and height, or its viewBox. Throws std::runtime_error when it has
     /// neither. `data-slice="..."` on the root element gives Border.
     static std::shared_ptr<Sprite> FromSvg(std::string name, std::string svg);
@@ -34,6 +39,8 @@ public:
 private:
     int RasterWidth(float pixelsPerUnit) const;
     Bitmap Rasterise(int width) const;
+    /// The texture of its own at this width, empty until FinishRasterising if it is new.
+    const Texture& OwnRaster(int width) const;
 
     Vector2 _size{};
     std::string _svg;

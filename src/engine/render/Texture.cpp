@@ -19,7 +19,18 @@ std::shared_ptr<Texture> Texture::FromPng(std::string_view bytes) {
 }
 
 unsigned Texture::Handle() const {
-    if (_handle != 0) return _handle;
+    if (_handle == 0) Create();
+    if (!_patches.empty()) {
+        glBindTexture(GL_TEXTURE_2D, _handle);
+        for (const Patch& patch : _patches)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, patch.X, patch.Y, patch.Picture.Width, patch.Picture.Height, GL_RGBA,
+                            GL_UNSIGNED_BYTE, patch.Picture.Pixels.data());
+        _patches.clear();
+    }
+    return _handle;
+}
+
+void Texture::Create() const {
     Window::EnsureContext();
     _pending.Premultiply();
     glGenTextures(1, &_handle);
@@ -33,18 +44,23 @@ unsigned Texture::Handle() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     _pending = {};
-    return _handle;
 }
 
 void Texture::Write(int x, int y, Bitmap picture) {
     picture.Premultiply();
-    glBindTexture(GL_TEXTURE_2D, Handle());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.Width, picture.Height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    picture.Pixels.data());
+    _patches.push_back({x, y, std::move(picture)});
+}
+
+void Texture::Replace(Bitmap picture) {
+    ReleaseHandle();
+    _width = std::max(picture.Width, 1);
+    _height = std::max(picture.Height, 1);
+    _pending = std::move(picture);
 }
 
 void Texture::ReleaseHandle() {
     if (_handle != 0) glDeleteTextures(1, &_handle);
+    _patches.clear();
     _handle = 0;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <memory>
+#include <vector>
 
 namespace Engine {
 
@@ -25,10 +26,12 @@ public:
     /// Whether v = 0 is the bottom row (render textures) rather than the top row (pictures).
     virtual bool IsBottomUp() const { return false; }
 
-    /// The GL name of the texture; creates it on first use.
+    /// The GL name of the texture; creates it on first use, and brings the device up to date with Write.
     unsigned Handle() const;
-    /// Replaces part of the texture; x and y count from the top left.
+    /// Replaces part of the texture, on the device at the next Handle(); x and y count from the top left.
     void Write(int x, int y, Bitmap picture);
+    /// Replaces the whole picture, which may have another size; on the device at the next Handle().
+    void Replace(Bitmap picture);
 
 protected:
     /// A texture whose content starts undefined.
@@ -36,10 +39,20 @@ protected:
     void ReleaseHandle();
 
 private:
+    void Create() const;
+
     int _width;
     int _height;
     bool _repeat = false;
+    struct Patch {
+        int X, Y;
+        Bitmap Picture;
+    };
+
     mutable Bitmap _pending;
+    /// Written since the last Handle(): a software rasteriser would otherwise finish all the drawing so far that
+    /// reads the texture before each of them.
+    mutable std::vector<Patch> _patches;
     mutable unsigned _handle = 0;
 };
 
