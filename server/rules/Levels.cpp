@@ -1,5 +1,6 @@
 #include "server/rules/Levels.h"
 
+#include "MasterData/Constants.h"
 #include "net/packet/records/TrainingPackets.h"
 #include "server/rules/Ads.h"
 #include "server/rules/Missions.h"
@@ -11,7 +12,6 @@ namespace {
 using enum SERVER_ERROR;
 
 constexpr int StatPointsPerLevel = 2;
-constexpr int SecondsPerPearl = 120;
 /// The game finishes a training for nothing when less than five minutes are left by its own clock.
 constexpr int FreeFinishSeconds = 300;
 
@@ -93,7 +93,7 @@ RULE(TrainingCompletePacket) {
     Require(progress.training != TrainingType::None, NOT_FOUND_TRAINING_INFO);
     Require(req.is_now || Calendar::HasCome(progress.training_end, player.Now()), CAN_NOT_TRAINING_COMPLETE);
     const bool isFree = Calendar::HasCome(progress.training_end.AddSeconds(-FreeFinishSeconds), player.Now());
-    const int price = Calendar::WholePeriodsLeft(player.Now(), progress.training_end, SecondsPerPearl) + 1;
+    const int price = Calendar::WholePeriodsLeft(player.Now(), progress.training_end, Constants::SECONDS_PER_PEARL) + 1;
     res.remain_pearl = Wallet::Spend(player, CurrencyType::WhitePearl, isFree ? 0 : price);
 
     Levels::SetStat(player, progress.training, Levels::Stat(player, progress.training) + 1);

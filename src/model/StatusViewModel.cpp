@@ -1,5 +1,6 @@
 #include "model/StatusViewModel.h"
 
+#include "MasterData/Constants.h"
 #include "app/common/GameTexts.h"
 #include "app/common/LocalizeHelper.h"
 #include "app/common/TimeCheckHelper.h"
@@ -22,7 +23,6 @@ using namespace Packet;
 namespace {
 
 constexpr int StatPointsPerLevel = 2;
-constexpr double SecondsPerPearl = 120;
 constexpr double FreeCompletionSeconds = 300;
 constexpr double TrainingTickSeconds = 0.1;
 
@@ -106,7 +106,7 @@ bool StatusViewModel::IsCompleteTraining() const { return RemainTotalProgressSec
 bool StatusViewModel::AvailImmediatelyTraining() const { return RemainTotalProgressSeconds() < FreeCompletionSeconds; }
 
 int StatusViewModel::GetTrainingReducePrice() const {
-    return TruncateToInt(RemainTotalProgressSeconds() / SecondsPerPearl + 1);
+    return TruncateToInt(RemainTotalProgressSeconds() / Constants::SECONDS_PER_PEARL + 1);
 }
 
 void StatusViewModel::StartTraining(TrainingType trainingType) {
