@@ -22,8 +22,6 @@ using namespace Packet;
 
 namespace {
 
-constexpr int StatPointsPerLevel = 2;
-constexpr double FreeCompletionSeconds = 300;
 constexpr double TrainingTickSeconds = 0.1;
 
 }  // namespace
@@ -59,7 +57,9 @@ bool StatusViewModel::IsTrained() const {
     return Lists::Any(_statusModels, [](const PlayerStatusModel& model) { return model.Level != 1; });
 }
 
-void StatusViewModel::IncreaseStatPoint(int amount) { IncreasePostalTrainingPoints(StatPointsPerLevel * amount); }
+void StatusViewModel::IncreaseStatPoint(int amount) {
+    IncreasePostalTrainingPoints(Constants::STAT_POINTS_PER_LEVEL * amount);
+}
 
 void StatusViewModel::IncreasePostalTrainingPoints(int amount) {
     _remainStatusPoint.Set(_remainStatusPoint.Value() + amount);
@@ -103,7 +103,9 @@ double StatusViewModel::RemainTotalProgressSeconds() const {
 
 bool StatusViewModel::IsCompleteTraining() const { return RemainTotalProgressSeconds() < 0; }
 
-bool StatusViewModel::AvailImmediatelyTraining() const { return RemainTotalProgressSeconds() < FreeCompletionSeconds; }
+bool StatusViewModel::AvailImmediatelyTraining() const {
+    return RemainTotalProgressSeconds() < Constants::FREE_TRAINING_FINISH_SECONDS;
+}
 
 int StatusViewModel::GetTrainingReducePrice() const {
     return TruncateToInt(RemainTotalProgressSeconds() / Constants::SECONDS_PER_PEARL + 1);
