@@ -1,5 +1,6 @@
 #include "server/rules/Boxes.h"
 
+#include "MasterData/Constants.h"
 #include "MasterData/MatchTables.h"
 #include "net/packet/records/TreasureBoxPackets.h"
 #include "server/rules/Ads.h"
@@ -19,7 +20,6 @@ using enum SERVER_ERROR;
 constexpr int Slots = 4;
 constexpr int MatchesForRepeatReward = 5;
 constexpr int LongestUnlockSeconds = 3600;
-constexpr int SecondsPerPearl = 120;
 
 struct Chest {
     int index = 0;
@@ -84,7 +84,9 @@ RULE(BattleBoxOpenPacket) {
     Require(isReady || req.is_now, REMAIN_UNLOCK_TIME);
     Inventory::RequireRoom(player);
     // Read before the box pays: the game sets this total and then adds the box's currencies to it.
-    const int price = isReady ? 0 : (chest.SecondsLeft(player.Now()) + SecondsPerPearl - 1) / SecondsPerPearl;
+    const int price =
+        isReady ? 0
+                : (chest.SecondsLeft(player.Now()) + Constants::SECONDS_PER_PEARL - 1) / Constants::SECONDS_PER_PEARL;
     res.remain_pearl = Wallet::Spend(player, CurrencyType::WhitePearl, price);
     player.Get<Hoard>().slots.erase(req.slot_num);
 

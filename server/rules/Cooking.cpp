@@ -1,5 +1,6 @@
 #include "server/rules/Cooking.h"
 
+#include "MasterData/Constants.h"
 #include "MasterData/CookingTables.h"
 #include "MasterData/SupporterTables.h"
 #include "net/packet/records/CookingPackets.h"
@@ -20,7 +21,6 @@ using enum SERVER_ERROR;
 constexpr int FullStack = 99;
 constexpr size_t PlacesAtTable = 4;
 constexpr TimeSpan Break{1, 0, 0};
-constexpr int SecondsPerPearl = 120;
 
 const FoodRecipeElement* LevelRow(int recipe, int level) {
     return FoodRecipeElement::Manager.Find(
@@ -195,7 +195,7 @@ RULE(FoodGiftRewardPacket) {
 
 RULE(FoodBreakTimeEndPacket) {
     auto& kitchen = player.Get<Kitchen>();
-    const int price = Calendar::WholePeriodsLeft(player.Now(), kitchen.break_end, SecondsPerPearl) + 1;
+    const int price = Calendar::WholePeriodsLeft(player.Now(), kitchen.break_end, Constants::SECONDS_PER_PEARL) + 1;
     res.remain_pearl = Wallet::Spend(player, CurrencyType::WhitePearl, player.Now() < kitchen.break_end ? price : 0);
     kitchen.break_end = player.Now();
 }

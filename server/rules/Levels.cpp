@@ -1,5 +1,6 @@
 #include "server/rules/Levels.h"
 
+#include "MasterData/Constants.h"
 #include "net/packet/records/TrainingPackets.h"
 #include "server/rules/Ads.h"
 #include "server/rules/Missions.h"
@@ -9,11 +10,6 @@ namespace Lurewick::Server {
 namespace {
 
 using enum SERVER_ERROR;
-
-constexpr int StatPointsPerLevel = 2;
-constexpr int SecondsPerPearl = 120;
-/// The game finishes a training for nothing when less than five minutes are left by its own clock.
-constexpr int FreeFinishSeconds = 300;
 
 struct Progress {
     static constexpr std::string_view Kind = "levels";
@@ -44,7 +40,7 @@ void Levels::AddExp(Player player, int amount) {
         const Account* left = TableExtension::GetItemByLevel(Account::Manager, level);
         Wallet::Add(player, CurrencyType::Gold, left->GoldAmounts);
         Wallet::Add(player, CurrencyType::Energy, left->CiderAmounts);
-        AddStatPoints(player, StatPointsPerLevel);
+        AddStatPoints(player, Constants::STAT_POINTS_PER_LEVEL);
     }
     if (after > before) {
         Missions::Note(player, MissionType::LevelUp, after - before);
@@ -92,8 +88,10 @@ RULE(TrainingCompletePacket) {
     auto& progress = player.Get<Progress>();
     Require(progress.training != TrainingType::None, NOT_FOUND_TRAINING_INFO);
     Require(req.is_now || Calendar::HasCome(progress.training_end, player.Now()), CAN_NOT_TRAINING_COMPLETE);
-    const bool isFree = Calendar::HasCome(progress.training_end.AddSeconds(-FreeFinishSeconds), player.Now());
-    const int price = Calendar::WholePeriodsLeft(player.Now(), progress.training_end, SecondsPerPearl) + 1;
+    // The game offers the free finish by its own clock; the server grants what that clock allows.
+    const bool isFree =
+        Calendar::HasCome(progress.training_end.AddSeconds(-Constants::FREE_TRAINING_FINISH_SECONDS), player.Now());
+    const int price = Calendar::WholePeriodsLeft(player.Now(), progress.training_end, Constants::SECONDS_PER_PEARL) + 1;
     res.remain_pearl = Wallet::Spend(player, CurrencyType::WhitePearl, isFree ? 0 : price);
 
     Levels::SetStat(player, progress.training, Levels::Stat(player, progress.training) + 1);

@@ -134,6 +134,14 @@ inline constexpr int BATTLE_ENERGY_PRICE_AMOUNT_01 = 150;
 inline constexpr int BATTLE_ENERGY_PRICE_AMOUNT_02 = 200;
 inline constexpr int BATTLE_ENERGY_COUNT_MAX = 5;
 
+/// What each level gained adds to the points that training spends.
+inline constexpr int STAT_POINTS_PER_LEVEL = 2;
+/// A training with less than this many seconds left is finished for nothing.
+inline constexpr int FREE_TRAINING_FINISH_SECONDS = 300;
+/// Ending a wait at once (training, a chest's lock, the kitchen's break) costs a white pearl for each of these
+/// seconds that are left; each wait rounds in its own way.
+inline constexpr int SECONDS_PER_PEARL = 120;
+
 }  // namespace Lurewick::MasterData::Constants
 
 /// Fixed values of the fight.

@@ -1,5 +1,6 @@
 #include "model/StatusViewModel.h"
 
+#include "MasterData/Constants.h"
 #include "app/common/GameTexts.h"
 #include "app/common/LocalizeHelper.h"
 #include "app/common/TimeCheckHelper.h"
@@ -21,9 +22,6 @@ using namespace Packet;
 
 namespace {
 
-constexpr int StatPointsPerLevel = 2;
-constexpr double SecondsPerPearl = 120;
-constexpr double FreeCompletionSeconds = 300;
 constexpr double TrainingTickSeconds = 0.1;
 
 }  // namespace
@@ -59,7 +57,9 @@ bool StatusViewModel::IsTrained() const {
     return Lists::Any(_statusModels, [](const PlayerStatusModel& model) { return model.Level != 1; });
 }
 
-void StatusViewModel::IncreaseStatPoint(int amount) { IncreasePostalTrainingPoints(StatPointsPerLevel * amount); }
+void StatusViewModel::IncreaseStatPoint(int amount) {
+    IncreasePostalTrainingPoints(Constants::STAT_POINTS_PER_LEVEL * amount);
+}
 
 void StatusViewModel::IncreasePostalTrainingPoints(int amount) {
     _remainStatusPoint.Set(_remainStatusPoint.Value() + amount);
@@ -103,10 +103,12 @@ double StatusViewModel::RemainTotalProgressSeconds() const {
 
 bool StatusViewModel::IsCompleteTraining() const { return RemainTotalProgressSeconds() < 0; }
 
-bool StatusViewModel::AvailImmediatelyTraining() const { return RemainTotalProgressSeconds() < FreeCompletionSeconds; }
+bool StatusViewModel::AvailImmediatelyTraining() const {
+    return RemainTotalProgressSeconds() < Constants::FREE_TRAINING_FINISH_SECONDS;
+}
 
 int StatusViewModel::GetTrainingReducePrice() const {
-    return TruncateToInt(RemainTotalProgressSeconds() / SecondsPerPearl + 1);
+    return TruncateToInt(RemainTotalProgressSeconds() / Constants::SECONDS_PER_PEARL + 1);
 }
 
 void StatusViewModel::StartTraining(TrainingType trainingType) {

@@ -32,7 +32,6 @@ public:
                              std::optional<std::string> formatString = {});
     void SetInitializedValue(float max, float value);
     void SetInitializedValue(float max);
-    FormatterType GetFormatterType() const { return _formatterType; }
     /// These two show with the next change of value.
     void SetValueLabelFormat(std::string format) { _customFormatter = std::move(format); }
     void SetDisplayFormat(FormatterType formatterType) { _formatterType = formatterType; }

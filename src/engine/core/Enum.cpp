@@ -1,5 +1,7 @@
 #include "engine/core/Enum.h"
 
+#include "engine/core/Text.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -9,12 +11,6 @@
 
 namespace Engine {
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == text.npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 std::optional<int> ReadNumber(std::string_view text) {
     const bool hexadecimal = text.starts_with("0x");
@@ -29,12 +25,12 @@ std::optional<int> ReadNumber(std::string_view text) {
 
 EnumNames::EnumNames(std::string_view typeName, std::string_view declaration) : typeName(typeName) {
     std::int64_t next = 0;
-    while (!Trimmed(declaration).empty()) {
+    while (!TrimView(declaration).empty()) {
         const auto comma = std::min(declaration.find(','), declaration.size());
         const auto item = declaration.substr(0, comma);
         const auto equals = item.find('=');
         if (equals != item.npos) next = Parse(item.substr(equals + 1));
-        entries.push_back({Trimmed(item.substr(0, equals)), static_cast<int>(next++)});
+        entries.push_back({TrimView(item.substr(0, equals)), static_cast<int>(next++)});
         declaration.remove_prefix(std::min(comma + 1, declaration.size()));
     }
 }
@@ -47,7 +43,7 @@ std::string EnumNames::Name(int value) const {
 }
 
 std::optional<int> EnumNames::TryParse(std::string_view text, bool ignoreCase) const {
-    text = Trimmed(text);
+    text = TrimView(text);
     const auto sameLetter = [ignoreCase](unsigned char a, unsigned char b) {
         return a == b || (ignoreCase && std::tolower(a) == std::tolower(b));
     };

@@ -37,7 +37,6 @@ public:
     void SetInteractable(bool newValue);
 
     const NpcData& GetNpcData() const { return _npcData; }
-    bool IsUltimate() const { return isUltimate; }
 
 protected:
     void OnCreate() override;

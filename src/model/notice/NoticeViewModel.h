@@ -151,7 +151,6 @@ public:
 
     // Home events. A dot that was switched off stays off for the game day, unless it is activated.
     Lurewick::HomeEventNoticeModel& HomeEventNoticeModel() { return GetNoticeModel<Lurewick::HomeEventNoticeModel>(); }
-    bool HomeEventNoticeModelTotalState() const { return GetNoticeTotalState<Lurewick::HomeEventNoticeModel>(); }
     void SetCookingExpEventNotice(bool available);
     void SetEpisodeRewardEventNotice(bool available);
     void ActiveCookingExpEventNotice();

@@ -12,19 +12,33 @@
 
 namespace Lurewick {
 
-void RoundInfo::ShowFish(const std::vector<Ref<RoundFishCollectionCellController>>& cells,
-                         FishCollectionModelGroupPtr group, int episode) {
-    if (!group || group->ModelList.empty()) return;
-    auto entry = Lists::Find(group->ModelList, [=](const auto& model) { return model->EpisodeId == episode; });
-    if (!entry) entry = group->ModelList.front();
-    for (std::size_t i = 0; i < std::min(cells.size(), entry->Row->FishList.size()); ++i)
-        cells[i]->SetFishCollectionModel(entry, entry->Row->FishList[i]);
+DESCRIBE(RoundInfoPopupController, PopupController) { BIND(roundfishCollectionCell, loopScrollRect); }
+
+Task<> RoundInfoPopupController::OnPrepareAsync(Parameters) {
+    return Resolve<FishCollectionViewModel>().RequestFishCollectionData();
 }
 
-void RoundInfo::ShowDrops(RecyclingList& list, int dropGroup) {
+void RoundInfoPopupController::OnPush(Parameters parameters) {
+    PopupController::OnPush(parameters);
+    for (const auto& cell : roundfishCollectionCell) cell->SetEmpty();
+}
+
+void RoundInfoPopupController::OnClickClose() {
+    AudioHelper::Play(Fx::fx_btn_cancel);
+    PopupController::OnClickClose();
+}
+
+void RoundInfoPopupController::ShowRound(FishCollectionModelGroupPtr group, int episode, int dropGroup) {
+    if (group && !group->ModelList.empty()) {
+        auto entry = Lists::Find(group->ModelList, [=](const auto& model) { return model->EpisodeId == episode; });
+        if (!entry) entry = group->ModelList.front();
+        for (std::size_t i = 0; i < std::min(roundfishCollectionCell.size(), entry->Row->FishList.size()); ++i)
+            roundfishCollectionCell[i]->SetFishCollectionModel(entry, entry->Row->FishList[i]);
+    }
     const auto drops =
         MasterData::TableExtension::GetItemsByGroupId(MasterData::EpisodeDropItemList::Manager, dropGroup);
-    list.Show(Lists::Map(drops, [](const auto* drop) { return RewardModel(drop->ItemIndex, 1, drop->Type); }));
+    loopScrollRect->Show(
+        Lists::Map(drops, [](const auto* drop) { return RewardModel(drop->ItemIndex, 1, drop->Type); }));
 }
 
 DESCRIBE(RoundInfoRewardItemCellController, RewardItemCellController) { BIND(bonusObj); }
@@ -37,38 +51,24 @@ void RoundInfoRewardItemCellController::SetupCell(int index, const std::any& con
     itemAmountText->SetText("");
 }
 
-/// A round's fish, drops and missions. Parameter: "round_model".
-class BroadcastRoundInfoPopupController : public PopupController {
+/// A round's fish, drops and missions.
+class BroadcastRoundInfoPopupController : public RoundInfoPopupController {
     COMPONENT(BroadcastRoundInfoPopupController);
 
-    Task<> OnPrepareAsync(Parameters parameters) override { return _fishCollectionVm->RequestFishCollectionData(); }
     void OnPush(Parameters parameters) override;
-    void OnClickClose() override;
 
-    std::vector<Ref<RoundFishCollectionCellController>> roundfishCollectionCell;
     Ref<RoundMissionListDetail> roundMissionList;
-    Ref<RecyclingList> loopScrollRect;
-    Inject<FishCollectionViewModel> _fishCollectionVm;
 };
 
-DESCRIBE(BroadcastRoundInfoPopupController, PopupController) {
-    BIND(roundfishCollectionCell, roundMissionList, loopScrollRect);
-}
+DESCRIBE(BroadcastRoundInfoPopupController, RoundInfoPopupController) { BIND(roundMissionList); }
 
 void BroadcastRoundInfoPopupController::OnPush(Parameters parameters) {
-    PopupController::OnPush(parameters);
-    for (const auto& cell : roundfishCollectionCell) cell->SetEmpty();
+    RoundInfoPopupController::OnPush(parameters);
     const auto round = parameters.GetValue<BroadcastRoundModelPtr>("round_model");
     if (!round) return;
-    RoundInfo::ShowFish(roundfishCollectionCell, _fishCollectionVm->GetBroadcastModelGroup(round->Data->Season),
-                        round->Data->Episode);
-    RoundInfo::ShowDrops(*loopScrollRect, round->Data->DropItemListIndex);
+    ShowRound(Resolve<FishCollectionViewModel>().GetBroadcastModelGroup(round->Data->Season), round->Data->Episode,
+              round->Data->DropItemListIndex);
     roundMissionList->SetMissionList(round->MissionStates(), Resolve<EpisodeViewModel>().RoundMissionString(round));
-}
-
-void BroadcastRoundInfoPopupController::OnClickClose() {
-    AudioHelper::Play(Fx::fx_btn_cancel);
-    PopupController::OnClickClose();
 }
 
 /// After a round without a star: three ways to get stronger, each with a shortcut.

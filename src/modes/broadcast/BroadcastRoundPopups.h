@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BaseFrame/Views/ViewController.h"
 #include "screens/collection/FishCollectionModels.h"
 #include "screens/reward/RewardCells.h"
 
@@ -7,15 +8,23 @@ namespace Lurewick {
 
 class RoundFishCollectionCellController;
 
-/// What the round information popups of all modes share.
-namespace RoundInfo {
+/// `<roundInfoPopup>`, what the round information popups of all modes share: a round's fish and drops, shown once the
+/// collection has been fetched. Parameter: "round_model".
+class RoundInfoPopupController : public PopupController {
+    COMPONENT(RoundInfoPopupController);
 
-/// The fish of the episode's page of the collection, or else of the group's first page.
-void ShowFish(const std::vector<Ref<RoundFishCollectionCellController>>& cells, FishCollectionModelGroupPtr group,
-              int episode);
-void ShowDrops(RecyclingList& list, int dropGroup);
+protected:
+    Task<> OnPrepareAsync(Parameters parameters) override;
+    void OnPush(Parameters parameters) override;
+    void OnClickClose() override;
 
-}  // namespace RoundInfo
+    /// The fish of the episode's page of the group, or else of the group's first page, and what dropGroup may drop.
+    void ShowRound(FishCollectionModelGroupPtr group, int episode, int dropGroup);
+
+private:
+    std::vector<Ref<RoundFishCollectionCellController>> roundfishCollectionCell;
+    Ref<RecyclingList> loopScrollRect;
+};
 
 /// `<dropCell>`: something that a round may drop, without an amount.
 class RoundInfoRewardItemCellController : public RewardItemCellController {

@@ -217,38 +217,25 @@ void CooperationPageController::ShowCaptain(int captainIndex) {
                                          });
 }
 
-/// A round's fish, goals and drops. Parameter: "round_model".
-class CooperationRoundInfoPopupController : public PopupController {
+/// A round's fish, goals and drops.
+class CooperationRoundInfoPopupController : public RoundInfoPopupController {
     COMPONENT(CooperationRoundInfoPopupController);
 
-    Task<> OnPrepareAsync(Parameters) override { return _fishCollectionVm->RequestFishCollectionData(); }
     void OnPush(Parameters parameters) override;
-    void OnClickClose() override;
 
-    std::vector<Ref<RoundFishCollectionCellController>> roundfishCollectionCell;
     Ref<CooperationRoundMissionListDetailController> roundMissionList;
-    Ref<RecyclingList> loopScrollRect;
-    Inject<FishCollectionViewModel> _fishCollectionVm;
 };
 
-DESCRIBE(CooperationRoundInfoPopupController, PopupController) {
-    BIND(roundfishCollectionCell, roundMissionList, loopScrollRect);
-}
+DESCRIBE(CooperationRoundInfoPopupController, RoundInfoPopupController) { BIND(roundMissionList); }
 
 void CooperationRoundInfoPopupController::OnPush(Parameters parameters) {
-    PopupController::OnPush(parameters);
-    for (const auto& cell : roundfishCollectionCell) cell->SetEmpty();
+    RoundInfoPopupController::OnPush(parameters);
     const auto round = parameters.GetValue<CooperateRoundModelPtr>("round_model");
     if (!round) return;
-    RoundInfo::ShowFish(roundfishCollectionCell, _fishCollectionVm->GetOverseasModelGroup(), round->Data->Episode);
-    RoundInfo::ShowDrops(*loopScrollRect, round->Data->DropItemListIndex);
+    ShowRound(Resolve<FishCollectionViewModel>().GetOverseasModelGroup(), round->Data->Episode,
+              round->Data->DropItemListIndex);
     roundMissionList->SetMissionList(Resolve<CooperationViewModel>().RoundMissionString(round),
                                      round->Data->RewardRandomAmounts);
-}
-
-void CooperationRoundInfoPopupController::OnClickClose() {
-    AudioHelper::Play(Fx::fx_btn_cancel);
-    PopupController::OnClickClose();
 }
 
 }  // namespace Lurewick

@@ -1,6 +1,7 @@
 #include "screens/treasure/TreasureBoxViewModel.h"
 
 #include "MasterData/AccountTables.h"
+#include "MasterData/Constants.h"
 #include "MasterData/RewardTables.h"
 #include "app/common/GameTexts.h"
 #include "app/common/TimeCheckHelper.h"
@@ -20,7 +21,6 @@ using namespace Packet;
 
 namespace {
 
-constexpr double SecondsPerPearl = 120;
 constexpr double UnlockTickSeconds = 0.1;
 
 bool IsEmpty(const TreasureModelPtr& slot) { return slot->TreasureIndex == 0; }
@@ -34,7 +34,7 @@ void Clear(TreasureModel& slot) {
 
 }  // namespace
 
-int TreasureModel::GetOpenPrice() const { return CeilToInt(RemainTime.Value() / SecondsPerPearl); }
+int TreasureModel::GetOpenPrice() const { return CeilToInt(RemainTime.Value() / Constants::SECONDS_PER_PEARL); }
 
 TreasureBoxViewModel::TreasureBoxViewModel() {
     for (int position = ToInt(TreasureSlotPosition::Slot0); TreasureModelPtr & slot : _slots) {
