@@ -25,8 +25,6 @@ constexpr int TargetFriendMax = 703;
 constexpr int TargetResponseMax = 711;
 constexpr int AlreadyAnswered = 712;
 
-void Headline(const std::string& text) { Resolve<HeadlineController>().AddHeadline(text); }
-
 bool IsTargetFull(int code) { return code == TargetFriendMax || code == TargetResponseMax; }
 
 /// Asks with the request popup, which shows the player; true on Ok alone.

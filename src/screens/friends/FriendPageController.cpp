@@ -34,8 +34,6 @@ using LocalizeHelper::FromUI;
 constexpr double RecommendationSeconds = 300;
 constexpr int NotFound = 705;
 
-void Headline(const std::string& text) { Resolve<HeadlineController>().AddHeadline(text); }
-
 void SetButton(Button* button, bool interactable, Color on) {
     button->SetInteractable(interactable);
     button->TargetGraphic()->SetColor(interactable ? on : ColorHelper::DisabledColor);

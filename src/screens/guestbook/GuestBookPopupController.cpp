@@ -26,8 +26,6 @@ constexpr Color OwnColor = Color::Hex(0x35C8E8);
 constexpr Color FriendColor = Color::Hex(0x5ED37A);
 constexpr Color OtherColor = Color::Hex(0xF4FAFF);
 
-void Headline(const std::string& text) { Resolve<HeadlineController>().AddHeadline(text); }
-
 /// The words that no entry may contain, one to a line.
 std::vector<std::string> LoadInvalidWords(const std::string& key) {
     std::vector<std::string> words;

@@ -37,8 +37,6 @@ using LocalizeHelper::FromSystemMessage;
 using LocalizeHelper::FromUI;
 using MasterData::OptionType;
 
-void Headline(const std::string& text) { Resolve<HeadlineController>().AddHeadline(text); }
-
 }  // namespace
 
 /// Everything that the profile's sheets show of one player, made anew at each load.

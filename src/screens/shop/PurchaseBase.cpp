@@ -23,8 +23,6 @@ namespace {
 
 constexpr std::array BoxLike{RewardType::Package, RewardType::PackageAndBox, RewardType::Box, RewardType::Gacha};
 
-void Headline(const char* key) { Resolve<HeadlineController>().AddHeadline(LocalizeHelper::FromSystemMessage(key)); }
-
 IGameService& GamesService() { return PlatformService::Instance().Game(); }
 
 bool IsPackageRow(const Shop* row) {
@@ -45,7 +43,7 @@ bool PurchaseBase::IsPackageCategory(const ShopModelPtr& model) { return IsPacka
 
 bool PurchaseBase::IsGuest() { return GamesService().IsGuestUser(); }
 
-void PurchaseBase::SendSystemMessage(const char* key) { Headline(key); }
+void PurchaseBase::SendSystemMessage(const char* key) { Headline(LocalizeHelper::FromSystemMessage(key)); }
 
 void PurchaseBase::SendSmartMessage(const ShopModelPtr& model) { PublishRefresh(model); }
 
@@ -110,7 +108,8 @@ Task<> ApplyInAppGoodsAsync(Packet::InAppPurchasePacket::Res response, ShopModel
         co_await Resolve<ShopViewModel>().RequestShopList();
         PublishRefresh(model);
     }
-    if (row->Category != ShopCategory::Gear) Headline(response.buy_post.empty() ? "SSC000032" : "SSC000064");
+    if (row->Category != ShopCategory::Gear)
+        Headline(LocalizeHelper::FromSystemMessage(response.buy_post.empty() ? "SSC000032" : "SSC000064"));
 }
 
 }  // namespace

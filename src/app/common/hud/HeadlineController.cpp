@@ -20,6 +20,8 @@ void HeadlineController::AddHeadlineMessage(std::string message) {
     headlineAnimation->DORestartAll();
 }
 
+void Headline(std::string message) { Resolve<HeadlineController>().AddHeadline(std::move(message)); }
+
 void HeadlineController::PrepareHeadline() {
     headlineAnimation->DOPauseAll();
     headlineCanvasGroup->SetAlpha(1);

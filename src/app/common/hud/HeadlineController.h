@@ -30,4 +30,7 @@ private:
     Ref<TweenAnimation> headlineAnimation;
 };
 
+/// Announces a message on the headline strip of the scene on show.
+void Headline(std::string message);
+
 }  // namespace Lurewick
