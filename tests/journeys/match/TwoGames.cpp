@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "engine/async/Time.h"
@@ -93,8 +94,7 @@ public:
         const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(output, STDOUT_FILENO);
         dup2(output, STDERR_FILENO);
-        execl(program.c_str(), program.c_str(), "--gtest_also_run_disabled_tests",
-              "--gtest_filter=SecondMatchGame.DISABLED_PlaysAlong", nullptr);
+        execl(program.c_str(), program.c_str(), "--gtest_filter=SecondMatchGame.PlaysAlong", nullptr);
         _exit(127);
     }
     ~SecondGame() {
@@ -162,21 +162,28 @@ TEST_F(MatchJourney, TwoGamesInOneMatchSeeEachOthersCatchesAndTheSameRanking) {
 /// The second game's part: it is run by the test above, never on its own.
 class SecondMatchGame : public ::testing::Test {
 protected:
-    static ServerProcess::Options Attached() {
+    struct Game {
+        explicit Game(ServerProcess::Options options) : server(options) {}
+        ServerProcess server;
+        GamePlayer player{server};
+        Angler angler{player};
+    };
+
+    void SetUp() override {
         const char* port = std::getenv(PortVariable);
-        return {.attachTo = port ? std::stoi(port) : 0};
+        if (!port || notes.empty()) GTEST_SKIP() << "run by TwoGamesInOneMatchSeeEachOthersCatchesAndTheSameRanking";
+        game.emplace(ServerProcess::Options{.attachTo = std::stoi(port)});
+        WallClock::Advance(game->server.Now() - NetworkService::Now());
     }
 
-    SecondMatchGame() { WallClock::Advance(server.Now() - NetworkService::Now()); }
-
     const std::filesystem::path notes = std::getenv(FolderVariable) ? std::getenv(FolderVariable) : "";
-    ServerProcess server{Attached()};
-    GamePlayer player{server};
-    Angler angler{player};
+    std::optional<Game> game;
 };
 
-TEST_F(SecondMatchGame, DISABLED_PlaysAlong) {
-    ASSERT_FALSE(notes.empty()) << "run by TwoGamesInOneMatchSeeEachOthersCatchesAndTheSameRanking";
+// The other half of TwoGamesInOneMatchSeeEachOthersCatchesAndTheSameRanking, which starts it in a process of its own.
+TEST_F(SecondMatchGame, PlaysAlong) {
+    GamePlayer& player = game->player;
+    Angler& angler = game->angler;
     player.StartAt(Page::Home, {"clear_rounds,5", "goal_fish_only", "add_item,10500626,1", "equip_new,10500636",
                                 "finish_tutorial_missions"});
     KeepToRealTime();

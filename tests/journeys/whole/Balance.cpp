@@ -50,8 +50,10 @@ TEST_P(EachRound, AFairPlayerWinsItsGoldBadge) {
 
 INSTANTIATE_TEST_SUITE_P(Balance, EachRound, ::testing::Range(1, EpisodeViewModel::NumberOfRound + 1));
 
-// The same in one go, from a new account; too long for the sanitizers (docs/measurements.md).
-TEST_F(Balance, DISABLED_AFairPlayerClearsTheFirstEpisodeWithEveryGoldBadge) {
+// The same in one go, from a new account; too long for the sanitizers, so it plays only when LUREWICK_LONG_RUNS is set
+// (docs/measurements.md).
+TEST_F(Balance, AFairPlayerClearsTheFirstEpisodeWithEveryGoldBadge) {
+    if (!std::getenv("LUREWICK_LONG_RUNS")) GTEST_SKIP() << "a long run: set LUREWICK_LONG_RUNS=1";
     player.PhotographsViews = false;
     Start();
     for (int round = 1; round <= EpisodeViewModel::NumberOfRound; ++round) WinTheBadge(round);

@@ -40,8 +40,9 @@ TEST_P(Seeded, NoScreenHoldsThePlayerAndNothingGoesWrong) { Play(GetParam(), Sho
 
 INSTANTIATE_TEST_SUITE_P(RandomPlay, Seeded, ::testing::Values(1, 2, 3));
 
-/// LUREWICK_MONKEY_SEED and LUREWICK_MONKEY_INPUTS choose the run.
-TEST_F(RandomPlay, DISABLED_LongRun) {
+/// Plays only when LUREWICK_LONG_RUNS is set; LUREWICK_MONKEY_SEED and LUREWICK_MONKEY_INPUTS choose the run.
+TEST_F(RandomPlay, LongRun) {
+    if (!std::getenv("LUREWICK_LONG_RUNS")) GTEST_SKIP() << "a long run: set LUREWICK_LONG_RUNS=1";
     Play(FromEnvironment("LUREWICK_MONKEY_SEED", 1), FromEnvironment("LUREWICK_MONKEY_INPUTS", 5000));
 }
 
