@@ -7,6 +7,7 @@
 
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
+#include "net/packet/records/AccountPackets.h"
 #include "server/frame/DevControls.h"
 #include "server/frame/GameService.h"
 #include "server/rules/Matches.h"
@@ -28,15 +29,6 @@ constexpr const char* Html = "text/html; charset=utf-8";
 constexpr int BadRequest = 400;
 constexpr int NoSuchPage = 404;
 
-struct ServerList {
-    std::string game_server;
-    std::string manager_server;
-    std::string battle_server;
-    int battle_port_2 = 0;
-    int battle_port_4 = 0;
-    FIELDS(game_server, manager_server, battle_server, battle_port_2, battle_port_4);
-};
-
 std::string SessionCookie(const Request& request) {
     for (const std::string& cookie : Engine::Split(request.get_header_value("Cookie"), ';')) {
         if (const auto pair = Engine::TrimView(cookie); pair.starts_with(CookiePrefix))
@@ -49,8 +41,8 @@ std::string SessionCookie(const Request& request) {
 void ListServers(const Request& request, Response& response) {
     const std::string address = request.get_header_value("Host");
     const int battlePort = Matches::BattlePort();
-    const ServerList list{"http://" + address + "/game", "http://" + address, address.substr(0, address.rfind(':')),
-                          battlePort, battlePort};
+    const Packet::ServerVersion list{"http://" + address + "/game", "http://" + address,
+                                     address.substr(0, address.rfind(':')), battlePort, battlePort};
     response.set_content(Engine::ToJson(list), "application/json");
 }
 

@@ -48,7 +48,7 @@ Task<std::optional<std::string>> FetchText(std::string url) {
     co_return response.IsSuccess() ? std::optional(response.body) : std::nullopt;
 }
 
-bool IsUsable(const ServerVersion& list) {
+bool IsUsable(const Packet::ServerVersion& list) {
     const auto isPort = [](int port) { return port >= 0 && port <= LastPort; };
     return Http::IsHttpUrl(list.game_server) && (list.manager_server.empty() || Http::IsHttpUrl(list.manager_server)) &&
            isPort(list.battle_port_2) && isPort(list.battle_port_4);
@@ -77,7 +77,7 @@ Task<> NetworkService::RequestServerUrlAsync() {
     while ((response = co_await Fetch(url)).status == 0) {
         if (!co_await AskToRetry()) throw OperationCancelled{};
     }
-    const auto list = response.IsSuccess() ? TryFromJson<ServerVersion>(response.body) : std::nullopt;
+    const auto list = response.IsSuccess() ? TryFromJson<Packet::ServerVersion>(response.body) : std::nullopt;
     if (!list || !IsUsable(*list)) {
         PushVersionMissMatchPopup();
         throw OperationCancelled{};

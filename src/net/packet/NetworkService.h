@@ -14,16 +14,6 @@ namespace Packet {
 class PacketBase;
 }
 
-/// The server list: where the servers for one version of the game are.
-struct ServerVersion {
-    std::string game_server;
-    std::string manager_server;
-    std::string battle_server;
-    int battle_port_2 = 0;
-    int battle_port_4 = 0;
-    FIELDS(game_server, manager_server, battle_server, battle_port_2, battle_port_4);
-};
-
 /// Owns the game server's client, and does what must come before the first request: the server list, the maintenance
 /// check and the version check. It is also the game's clock.
 class NetworkService : public ComponentSingleton<NetworkService> {
@@ -47,7 +37,7 @@ public:
     GameServer& GetGameServer() const { return *_gameServer; }
     void SetBaseUrl(std::string baseUrl);
     /// Empty until RequestServerUrlAsync has succeeded.
-    const ServerVersion& ServerList() const { return _serverList; }
+    const Packet::ServerVersion& ServerList() const { return _serverList; }
 
     // These three end as cancelled when the player, without a network, chooses to restart.
 
@@ -72,7 +62,7 @@ public:
 
 private:
     std::shared_ptr<GameServer> _gameServer;
-    ServerVersion _serverList;
+    Packet::ServerVersion _serverList;
     std::optional<ProjectInformation> _projectInfo;
 };
 

@@ -94,6 +94,16 @@ struct VersionCheckPacket {
     };
 };
 
+/// The server list, fetched before anything else: where the servers for one version of the game are.
+struct ServerVersion {
+    std::string game_server;
+    std::string manager_server;
+    std::string battle_server;
+    int battle_port_2 = 0;
+    int battle_port_4 = 0;
+    FIELDS(game_server, manager_server, battle_server, battle_port_2, battle_port_4);
+};
+
 struct NoticeDataPacket {
     static constexpr int Id = static_cast<int>(PacketList::NoticeData);
     struct Req : RequestBodyBase {};
