@@ -23,7 +23,7 @@ protected:
 
     StateTest() {
         player.PhotographsViews = false;
-        WallClock::Advance(server.Now() - NetworkService::Now());
+        player.SetClockToServers();
     }
 
     void Start(const GamePlayer::Commands& commands = {}) { player.StartAt(Page::Home, commands); }
@@ -47,8 +47,7 @@ protected:
     static ItemViewModel& Items() { return Resolve<ItemViewModel>(); }
     static NoticeViewModel& Notices() { return Resolve<NoticeViewModel>(); }
 
-    /// At noon, well away from the turn of the game's day.
-    ServerProcess server{{.clock = DateTime(2026, 6, 10, 12, 0, 0)}};
+    ServerProcess server{{.clock = QuietNoon()}};
     GamePlayer player{server};
 };
 

@@ -31,7 +31,7 @@ protected:
     /// A refusal that does not end the session.
     static constexpr int HarmlessError = ToInt(SERVER_ERROR::NOT_ENOUHG_ENERGY_COUNT);
 
-    BroadcastJourney() { WallClock::Advance(server.Now() - NetworkService::Now()); }
+    BroadcastJourney() { player.SetClockToServers(); }
 
     void Start(const GamePlayer::Commands& commands = {}) {
         player.StartAt(Page::Home, commands);
@@ -94,8 +94,7 @@ protected:
         EXPECT_EQ(Balances(), shown);
     }
 
-    /// At noon, well away from the turn of the game's day.
-    ServerProcess server{{.clock = DateTime(2026, 6, 10, 12, 0, 0)}};
+    ServerProcess server{{.clock = QuietNoon()}};
     GamePlayer player{server};
 };
 

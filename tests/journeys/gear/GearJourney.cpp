@@ -40,6 +40,8 @@ private:
 
 class GearJourney : public ::testing::Test {
 protected:
+    GearJourney() { player.SetClockToServers(); }
+
     void Start(GamePlayer::Commands commands) {
         commands.emplace_back("finish_tutorial_missions");
         player.StartAt(Page::Home, commands);
@@ -90,7 +92,7 @@ protected:
         return names;
     }
 
-    ServerProcess server;
+    ServerProcess server{{.clock = QuietNoon()}};
     HastyPlayer player{server};
 };
 

@@ -173,7 +173,7 @@ protected:
         const char* port = std::getenv(PortVariable);
         if (!port || notes.empty()) GTEST_SKIP() << "run by TwoGamesInOneMatchSeeEachOthersCatchesAndTheSameRanking";
         game.emplace(ServerProcess::Options{.attachTo = std::stoi(port)});
-        WallClock::Advance(game->server.Now() - NetworkService::Now());
+        game->player.SetClockToServers();
     }
 
     const std::filesystem::path notes = std::getenv(FolderVariable) ? std::getenv(FolderVariable) : "";

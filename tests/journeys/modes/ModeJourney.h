@@ -20,7 +20,7 @@ protected:
     /// A refusal that does not end the session.
     static constexpr int HarmlessError = ToInt(Packet::SERVER_ERROR::NOT_ENOUHG_ENERGY_COUNT);
 
-    ModeJourney() { WallClock::Advance(server.Now() - NetworkService::Now()); }
+    ModeJourney() { player.SetClockToServers(); }
 
     void Start(const GamePlayer::Commands& more = {}) {
         GamePlayer::Commands commands{"clear_rounds,5", "goal_fish_only", "add_item,10500626,1", "equip_new,10500636"};
@@ -53,8 +53,7 @@ protected:
     static PlayerViewModel& Me() { return Resolve<PlayerViewModel>(); }
     static auto& Clock() { return Resolve<Fighting::FightingPlayTimerController>(); }
 
-    /// At noon, well away from the turn of the game's day.
-    ServerProcess server{{.clock = DateTime(2026, 6, 10, 12, 0, 0)}};
+    ServerProcess server{{.clock = QuietNoon()}};
     GamePlayer player{server};
     Angler angler{player};
 };

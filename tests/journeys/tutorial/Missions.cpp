@@ -1,4 +1,3 @@
-#include "net/packet/NetworkService.h"
 #include "net/packet/records/MissionPackets.h"
 #include "net/packet/records/ServerError.h"
 #include "tests/journeys/tutorial/FirstRound.h"
@@ -12,7 +11,7 @@ using namespace Lurewick::Packet;
 
 class Missions : public ::testing::Test {
 protected:
-    Missions() { Engine::WallClock::Advance(server.Now() - Lurewick::NetworkService::Now()); }
+    Missions() { player.SetClockToServers(); }
 
     void Open(const std::string& tab) {
         player.Tap("missionButton");

@@ -11,6 +11,7 @@
 #include "engine/core/Settings.h"
 #include "engine/host/Screen.h"
 #include "net/match/RealtimeMatchController.h"
+#include "net/packet/NetworkService.h"
 #include "net/zentrel/runtime/Clocks.h"
 
 namespace Testing {
@@ -163,5 +164,7 @@ void GamePlayer::AdvanceClock(TimeSpan span) {
     _server.AdvanceClock(span);
     WallClock::Advance(span);
 }
+
+void GamePlayer::SetClockToServers() { WallClock::Advance(_server.Now() - Lurewick::NetworkService::Now()); }
 
 }  // namespace Testing

@@ -12,6 +12,10 @@ namespace Testing {
 
 using Lurewick::Page;
 
+/// Noon of an ordinary day in UTC+9, the zone of the game's day, which turns at 04:00: a journey that starts here
+/// cannot see a new day unless it moves the clock.
+inline Engine::DateTime QuietNoon() { return {2026, 6, 10, 12}; }
+
 /// A person with the whole game on a device of their own, and a real server to play against.
 class GamePlayer : public Driver {
 public:
@@ -40,6 +44,8 @@ public:
 
     /// Moves the clocks of device and server alike.
     void AdvanceClock(Engine::TimeSpan span);
+    /// Sets the device's clock to the server's, for a server that was started at a time of the test's choosing.
+    void SetClockToServers();
     const std::filesystem::path& DataFolder() const { return _data.Path(); }
 
     /// Set before StartAt to meet the first-visit guides.
@@ -58,10 +64,13 @@ private:
     std::optional<Engine::Runtime> _runtime;
 };
 
-/// Plays the whole game against the real server. The device is an American one unless a test sets "device.locale".
+/// Plays the whole game against the real server, from noon of a fixed day on device and server alike. The device is
+/// an American one unless a test sets "device.locale".
 class Journey : public ::testing::Test {
 protected:
-    ServerProcess server;
+    Journey() { player.SetClockToServers(); }
+
+    ServerProcess server{{.clock = QuietNoon()}};
     GamePlayer player{server};
 };
 
