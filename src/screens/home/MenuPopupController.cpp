@@ -1,13 +1,12 @@
 #include "BaseFrame/services/PlatformService.h"
 #include "app/AppHelper.h"
+#include "app/common/AccountLink.h"
 #include "app/common/ViewKit.h"
 #include "app/web/QethWebPopupController.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTweens.h"
 #include "model/PlayerViewModel.h"
 #include "model/notice/NoticeViewModel.h"
-#include "net/packet/NetworkService.h"
-#include "net/packet/Packet.h"
 #include "screens/event/EventBonusIconController.h"
 #include "screens/event/EventViewModel.h"
 
@@ -25,29 +24,6 @@ constexpr int EntriesFromTheLeft = 5;
 Task<> ReplaceMenuWith(Popup popup) {
     co_await Flow::Pop();
     Flow::PushPopup(popup);
-}
-
-/// A guest signs in to the platform, the account is linked, and the game starts over with it.
-Task<> LinkAccount() {
-    const PopupEndCode answer = co_await Flow::WaitForHidePushPopup(
-        Popup::Message, {{"title", LocalizeHelper::FromUI("SUI000594")},
-                         {"explain", LocalizeHelper::FromSystemMessage("SSE000049")},
-                         {"cancel", true}});
-    if (answer != PopupEndCode::Ok) co_return;
-
-    AudioHelper::StopSelectedMcBgm();
-    Flow::BeginNetworkProgress();
-    const Finally lowerGuard(Flow::EndNetworkProgress);
-    IGameService* service = &PlatformService::Instance().Game();
-    const CompletionSource<bool> signedIn;
-    service->Login(IGameService::Done([signedIn](bool success) { signedIn.Complete(success); }));
-    if (!co_await signedIn.GetTask()) co_return AudioHelper::PlaySelectedMcBgm();
-
-    Packet::UserLinkPacket::Req link;
-    link.market_uid = service->PlayerId();
-    link.market_type = ToInt(NetworkService::GetMarketType());
-    co_await Packet::Send<Packet::UserLinkPacket>(link);
-    Flow::ChangeScene(Scene::Title, {}, TransitionType::Fade);
 }
 
 }  // namespace
@@ -133,7 +109,7 @@ void MenuPopupController::PlatformAchivements_Click() {
     AudioHelper::Play(Fx::fx_btn_common);
     IGameService& service = PlatformService::Instance().Game();
     if (service.IsGuestUser()) {
-        LinkAccount();
+        AccountLink::OfferToGuestAsync();
     } else {
         service.ShowAchievementsUi();
     }

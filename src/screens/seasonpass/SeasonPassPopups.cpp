@@ -9,8 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Slider.h"
-#include "model/ItemViewModel.h"
-#include "model/PlayerViewModel.h"
 #include "model/mission/MissionHelper.h"
 #include "model/mission/MissionModels.h"
 #include "model/mission/MissionViewModel.h"
@@ -429,12 +427,8 @@ class SeasonPassBuyPopupController : public PopupController {
     }
 
     void Apply(const Packet::InAppPurchasePacket::Res& response, const ShopModelPtr& product) {
-        Resolve<PlayerViewModel>().IncreaseCurrencies(response.buy_currency);
-        Resolve<ItemViewModel>().ObtainGears(response.buy_gear);
-        Resolve<MailViewModel>().AddMails(response.buy_post);
-        Resolve<MissionViewModel>().RequestCompletedMission();
+        Resolve<ShopViewModel>().TakeInAppGoods(response);
         Resolve<ShopViewModel>().RevealSupporters(response.buy_supporter);
-        Resolve<ShopViewModel>().RefreshShopLimitModel(response.shop_limit_data);
         Resolve<HeadlineController>().AddHeadline(
             LocalizeHelper::FromSystemMessage(response.buy_post.empty() ? "SSC000032" : "SSC000064"));
         (product->Data->PurchaseLimitConditionType == Limit::SeasonPassSilver ? Pass().isBuySilver : Pass().isBuyGold) =

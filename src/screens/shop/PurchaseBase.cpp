@@ -2,17 +2,15 @@
 
 #include "BaseFrame/services/PlatformService.h"
 #include "app/AppHelper.h"
+#include "app/common/AccountLink.h"
 #include "app/common/ViewKit.h"
 #include "app/common/hud/HeadlineController.h"
 #include "app/services/AttributionHelper.h"
 #include "engine/core/Lists.h"
 #include "model/ItemViewModel.h"
-#include "model/PlayerViewModel.h"
 #include "model/mission/MissionViewModel.h"
 #include "model/notice/NoticeViewModel.h"
-#include "net/packet/NetworkService.h"
 #include "net/packet/Packet.h"
-#include "screens/mail/MailViewModel.h"
 #include "screens/shop/ShopViewModel.h"
 
 namespace Lurewick {
@@ -86,7 +84,7 @@ Task<> PurchaseBase::PayBuyInGameCurrency(ShopModelPtr model) {
 
 Task<> PurchaseBase::PayByCashAsync() {
     const ShopModelPtr model = ShopModel;
-    if (IsGuest()) co_return co_await TryLoginAsync();
+    if (IsGuest()) co_return co_await AccountLink::OfferToGuestAsync();
     if (!co_await PopupShopInformationAsync(model)) co_return;
     co_await ShopVm->RequestInAppBuyItem(
         model->ShopIndex,
@@ -98,12 +96,8 @@ namespace {
 
 Task<> ApplyInAppGoodsAsync(Packet::InAppPurchasePacket::Res response, ShopModelPtr model) {
     const Shop* row = model->Data;
-    Resolve<PlayerViewModel>().IncreaseCurrencies(response.buy_currency);
-    Resolve<ItemViewModel>().ObtainGears(response.buy_gear);
-    Resolve<MailViewModel>().AddMails(response.buy_post);
-    Resolve<MissionViewModel>().RequestCompletedMission();
+    Resolve<ShopViewModel>().TakeInAppGoods(response);
     Resolve<ShopViewModel>().RevealSupporters(response.buy_supporter);
-    Resolve<ShopViewModel>().RefreshShopLimitModel(response.shop_limit_data);
     if (row->Category != ShopCategory::Currency && row->Category != ShopCategory::Consumable) {
         co_await Resolve<ShopViewModel>().RequestShopList();
         PublishRefresh(model);
@@ -116,28 +110,6 @@ Task<> ApplyInAppGoodsAsync(Packet::InAppPurchasePacket::Res response, ShopModel
 
 void ApplyInAppGoods(const Packet::InAppPurchasePacket::Res& response, const ShopModelPtr& model) {
     ApplyInAppGoodsAsync(response, model);
-}
-
-Task<> PurchaseBase::TryLoginAsync() {
-    const PopupEndCode answer = co_await FlowNavigationHelper::WaitForHidePushPopup(
-        Popup::Message, {{"title", LocalizeHelper::FromUI("SUI000594")},
-                         {"explain", LocalizeHelper::FromSystemMessage("SSE000049")},
-                         {"cancel", true}});
-    if (answer != PopupEndCode::Ok) co_return;
-    AudioHelper::StopSelectedMcBgm();
-    FlowNavigationHelper::BeginNetworkProgress();
-    const CompletionSource<bool> login(&Resolve<ShopViewModel>());
-    GamesService().Login([login](bool success) { login.Complete(success); });
-    if (!co_await login.GetTask()) {
-        FlowNavigationHelper::EndNetworkProgress();
-        // Whoever declines the sign-in goes on shopping to the same music.
-        co_return AudioHelper::PlaySelectedMcBgm();
-    }
-    const auto market = static_cast<std::uint8_t>(NetworkService::GetMarketType());
-    co_await Packet::Send<Packet::UserLinkPacket>({.market_uid = GamesService().PlayerId(), .market_type = market},
-                                                  true);
-    FlowNavigationHelper::EndNetworkProgress();
-    FlowNavigationHelper::ChangeScene(Scene::Title, {}, TransitionType::Fade);
 }
 
 void PurchaseBase::PurchaseInAppFailPopup(bool isVerifyFailure) {

@@ -38,8 +38,6 @@ public:
 
     /// True when the information popup ended with Ok.
     static Task<bool> PopupShopInformationAsync(ShopModelPtr model);
-    /// Offers a guest to link an account, which starts the game again.
-    static Task<> TryLoginAsync();
     static void PurchaseInAppFailPopup(bool isVerifyFailure);
     /// Whether a real-money purchase must first link an account.
     static bool IsGuest();

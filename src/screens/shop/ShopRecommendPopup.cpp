@@ -6,11 +6,7 @@
 #include "app/common/hud/HeadlineController.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
-#include "model/ItemViewModel.h"
-#include "model/PlayerViewModel.h"
-#include "model/mission/MissionViewModel.h"
 #include "net/packet/NetworkService.h"
-#include "screens/mail/MailViewModel.h"
 #include "screens/shop/PurchaseBase.h"
 #include "screens/shop/ShopViewModel.h"
 
@@ -131,11 +127,7 @@ class ShopRecommendPopupController : public PopupController {
     }
 
     static Task<> Apply(Packet::InAppPurchasePacket::Res response, ShopModelPtr model) {
-        Resolve<PlayerViewModel>().IncreaseCurrencies(response.buy_currency);
-        Resolve<ItemViewModel>().ObtainGears(response.buy_gear);
-        Resolve<MailViewModel>().AddMails(response.buy_post);
-        Resolve<MissionViewModel>().RequestCompletedMission();
-        Resolve<ShopViewModel>().RefreshShopLimitModel(response.shop_limit_data);
+        Resolve<ShopViewModel>().TakeInAppGoods(response);
         const ShopCategory category = model->Data->Category;
         if (category != ShopCategory::Currency && category != ShopCategory::Consumable) {
             const auto catalogue = Resolve<ShopViewModel>().RequestShopList();

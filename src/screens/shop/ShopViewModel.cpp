@@ -8,6 +8,7 @@
 #include "engine/reactive/Broker.h"
 #include "model/ItemViewModel.h"
 #include "model/PlayerViewModel.h"
+#include "model/mission/MissionViewModel.h"
 #include "net/packet/NetworkService.h"
 #include "net/packet/Packet.h"
 #include "screens/mail/MailViewModel.h"
@@ -259,6 +260,14 @@ void ShopViewModel::ApplyPurchase(const Response& response, CurrencyType paidWit
     _mailVm->AddMails(response.buy_post);
     if (response.use_price > 0) _playerVm->DecreaseCurrency(paidWith, response.use_price);
     onPurchaseCurrency.Emit(response.buy_currency);
+}
+
+void ShopViewModel::TakeInAppGoods(const InAppResponse& response) {
+    _playerVm->IncreaseCurrencies(response.buy_currency);
+    _itemVm->ObtainGears(response.buy_gear);
+    _mailVm->AddMails(response.buy_post);
+    Resolve<MissionViewModel>().RequestCompletedMission();
+    RefreshShopLimitModel(response.shop_limit_data);
 }
 
 WaitForResponse<ShopBuyItemPacket::Res> ShopViewModel::RequestShopBuyItem(int shopIndex, CurrencyType consumptionGoods,

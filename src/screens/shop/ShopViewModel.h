@@ -68,6 +68,9 @@ public:
     /// charged and the next start delivers.
     Engine::Task<> RequestInAppBuyItem(int shopIndex, std::function<void(const InAppResponse&)> successCallback,
                                        std::function<void(bool isVerifyFailure)> failCallback);
+    /// What every store purchase brings before its screen has its say: currencies, gear and mail, the missions that
+    /// these may complete, and the product's new limit. Gained supporters are the caller's to reveal.
+    void TakeInAppGoods(const InAppResponse& response);
     /// Leaves every paid purchase to the restore.
     bool IsForcePurchaseFail = false;
 

@@ -7,6 +7,7 @@
 #include "app/ProjectInstall.h"
 #include "app/bundle/BundleSystem.h"
 #include "app/bundle/GameConfig.h"
+#include "app/common/AccountLink.h"
 #include "app/common/ViewKit.h"
 #include "app/services/FirebaseService.h"
 #include "app/web/QethWebPopupController.h"
@@ -14,7 +15,6 @@
 #include "engine/host/Window.h"
 #include "engine/ui/Slider.h"
 #include "model/PlayerViewModel.h"
-#include "net/packet/NetworkService.h"
 #include "net/packet/Packet.h"
 
 namespace Lurewick {
@@ -155,16 +155,7 @@ void InformationSheetController::UpdateLoginState() {
 }
 
 Task<> InformationSheetController::PlatformLogin_Click() {
-    FlowNavigationHelper::BeginNetworkProgress();
-    const CompletionSource<bool> login(this);
-    GamesService().Login([login](bool success) { login.Complete(success); });
-    if (!co_await login.GetTask()) {
-        UpdateLoginState();
-        co_return FlowNavigationHelper::EndNetworkProgress();
-    }
-    const auto market = static_cast<std::uint8_t>(NetworkService::GetMarketType());
-    co_await Packet::Send<Packet::UserLinkPacket>({.market_uid = GamesService().PlayerId(), .market_type = market});
-    RestartAtTitle();
+    if (!co_await AccountLink::SignInAndLinkAsync()) UpdateLoginState();
 }
 
 void InformationSheetController::LogoutButton_Click() {
