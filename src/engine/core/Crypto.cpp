@@ -4,7 +4,6 @@
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <charconv>
@@ -113,12 +112,6 @@ std::optional<std::string> AesCbcDecrypt(std::string_view cipher, std::string_vi
 
 std::string Md5(std::string_view bytes) { return Digest(bytes, EVP_md5()); }
 std::string Sha256(std::string_view bytes) { return Digest(bytes, EVP_sha256()); }
-
-std::string HmacSha256(std::string_view key, std::string_view bytes) {
-    std::string digest(static_cast<size_t>(EVP_MD_size(EVP_sha256())), '\0');
-    Require(HMAC(EVP_sha256(), In(key), Length(key), In(bytes), bytes.size(), Out(digest), nullptr), "an HMAC");
-    return digest;
-}
 
 std::string Pbkdf2(std::string_view password, std::string_view salt, int iterations, size_t length) {
     std::string key(length, '\0');

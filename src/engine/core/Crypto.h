@@ -24,7 +24,6 @@ std::optional<std::string> AesCbcDecrypt(std::string_view cipher, std::string_vi
 /// The digest's raw bytes.
 std::string Md5(std::string_view bytes);
 std::string Sha256(std::string_view bytes);
-std::string HmacSha256(std::string_view key, std::string_view bytes);
 /// PBKDF2 with HMAC-SHA1.
 std::string Pbkdf2(std::string_view password, std::string_view salt, int iterations, size_t length);
 

@@ -151,15 +151,6 @@ public:
         });
     }
 
-    /// The first item of each burst; the others are dropped for that long.
-    Observable Throttle(float seconds, TimeMode mode = TimeMode::Scaled) const {
-        return Through<T>([=, quiet = Subscription()](const T& item, const auto& next, const Owner& owner) mutable {
-            if (quiet.IsActive()) return;
-            quiet = Timer::After(seconds, owner, [] {}, mode);
-            next(&item);
-        });
-    }
-
     Observable Skip(int count) const { return Observable(Detail::SkipItems(stream, count)); }
     Observable Take(int count) const { return Observable(Detail::TakeItems(stream, count)); }
     Observable First() const { return Take(1); }

@@ -88,8 +88,4 @@ GameObject* Scenes::Find(std::string_view name) {
     return FindActive([name](const GameObject& object) { return object.Name() == name; });
 }
 
-GameObject* Scenes::FindWithTag(std::string_view tag) {
-    return FindActive([tag](const GameObject& object) { return object.Tag() == tag; });
-}
-
 }  // namespace Engine

@@ -36,9 +36,8 @@ public:
     /// Of all scenes, persistent ones included.
     static std::vector<GameObject*> Roots();
     static int ObjectCount();
-    /// These three look at active objects only; null when there is none.
+    /// These two look at active objects only; null when there is none.
     static GameObject* Find(std::string_view name);
-    static GameObject* FindWithTag(std::string_view tag);
     template <class T>
     static T* FindComponent() {
         for (const GameObject* root : Roots()) {

@@ -1,8 +1,6 @@
 #include "engine/ui/UiTweens.h"
 
 #include "engine/core/Text.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace Engine {
@@ -38,15 +36,6 @@ Tween TweenFade(CanvasGroup* group, float to, float seconds) {
 Tween TweenFade(Graphic* graphic, float to, float seconds) {
     return TweenMember(graphic, &Graphic::Alpha, &Graphic::SetAlpha, to, seconds);
 }
-Tween TweenColor(Graphic* graphic, Color to, float seconds) {
-    return TweenMember(graphic, &Graphic::GetColor, &Graphic::SetColor, to, seconds);
-}
-Tween TweenFill(Image* image, float to, float seconds) {
-    return TweenMember(image, &Image::FillAmount, &Image::SetFillAmount, to, seconds);
-}
-Tween TweenSlider(Slider* slider, float to, float seconds) {
-    return TweenMember(slider, &Slider::Value, &Slider::SetValue, to, seconds);
-}
 
 Tween TweenAnchoredPosition(RectTransform* rect, Vector2 to, float seconds) {
     return TweenMember(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, seconds);
@@ -60,10 +49,6 @@ Tween TweenAnchoredPosition(RectTransform* rect, Axis axis, float to, float seco
         rect->SetAnchoredPosition(position);
     };
     return TweenProperty(rect, [=] { return rect->AnchoredPosition()[index]; }, set, to, seconds);
-}
-
-Tween TweenSizeDelta(RectTransform* rect, Vector2 to, float seconds) {
-    return TweenMember(rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, to, seconds);
 }
 
 Tween TweenText(Text* text, std::string to, float seconds) {
