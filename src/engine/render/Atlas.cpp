@@ -47,20 +47,52 @@ const Atlas::Entry* Atlas::Find(Kind kind, std::uint64_t key) const {
     return found == entries.end() ? nullptr : &found->second;
 }
 
-const Atlas::Entry& Atlas::Add(Kind kind, std::uint64_t key, const Bitmap& picture, int offsetX, int offsetY) {
+Atlas::Room Atlas::Place(Kind kind, std::uint64_t key, int width, int height, int offsetX, int offsetY) {
     Entry& entry = _entries[static_cast<std::size_t>(kind)][key];
-    if (picture.Pixels.empty() || std::max(picture.Width, picture.Height) > MaxSide) return entry;
-    Shelf& shelf = ShelfFor(picture.Width + 2, picture.Height + 2);
-    shelf.Page->Write(shelf.Used, shelf.Y, WithMargin(picture));
+    if (width <= 0 || height <= 0 || std::max(width, height) > MaxSide) return {entry, nullptr, 0, 0};
+    Shelf& shelf = ShelfFor(width + 2, height + 2);
+    const Room room{entry, shelf.Page, shelf.Used, shelf.Y};
     const int x = shelf.Used + 1;
     const int y = shelf.Y + 1;
-    shelf.Used += picture.Width + 2;
-    entry = {{shelf.Page, Coordinate(x), Coordinate(y + picture.Height), Coordinate(x + picture.Width), Coordinate(y)},
-             picture.Width,
-             picture.Height,
+    shelf.Used += width + 2;
+    entry = {{shelf.Page, Coordinate(x), Coordinate(y + height), Coordinate(x + width), Coordinate(y)},
+             width,
+             height,
              offsetX,
              offsetY};
-    return entry;
+    return room;
+}
+
+const Atlas::Entry& Atlas::Add(Kind kind, std::uint64_t key, const Bitmap& picture, int offsetX, int offsetY) {
+    const Room room = Place(kind, key, picture.Width, picture.Height, offsetX, offsetY);
+    if (room.Page) room.Page->Write(room.X, room.Y, WithMargin(picture));
+    return room.Placed;
+}
+
+const Atlas::Entry& Atlas::AddLater(Kind kind, std::uint64_t key, int width, int height, std::future<Bitmap> picture) {
+    const Room room = Place(kind, key, width, height, 0, 0);
+    if (room.Page) _pending.push_back({room.Page, room.X, room.Y, width, height, std::move(picture)});
+    return room.Placed;
+}
+
+void Atlas::FinishPending() {
+    // Taken out first, so that a picture that fails is reported once.
+    std::vector<Pending> pending = std::move(_pending);
+    _pending.clear();
+    std::exception_ptr failure;
+    for (Pending& entry : pending) {
+        Bitmap fitted(entry.Width, entry.Height);
+        try {
+            const Bitmap picture = entry.Picture.get();
+            // Cut or padded to the room kept, should the picture come out another size.
+            for (int y = 0; y < std::min(picture.Height, entry.Height); ++y)
+                std::copy_n(&picture.At(0, y), std::min(picture.Width, entry.Width), &fitted.At(0, y));
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+        entry.Page->Write(entry.X, entry.Y, WithMargin(fitted));
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
@@ -83,7 +115,10 @@ TextureRegion Atlas::Solid() {
 }
 
 void Atlas::Trim() {
-    if (_pages.size() > MaxPages) *this = {};
+    if (_pages.size() <= MaxPages) return;
+    // Waited for, since their threads may still be writing into their pictures.
+    for (Pending& entry : _pending) entry.Picture.wait();
+    *this = {};
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <unordered_map>
 
 namespace Engine {
@@ -34,6 +35,11 @@ public:
 
     const Entry* Find(Kind kind, std::uint64_t key) const;
     const Entry& Add(Kind kind, std::uint64_t key, const Bitmap& picture, int offsetX = 0, int offsetY = 0);
+    /// Keeps room for a picture of this size that is still being made; it is written in by FinishPending.
+    const Entry& AddLater(Kind kind, std::uint64_t key, int width, int height, std::future<Bitmap> picture);
+    /// Waits for the pictures given to AddLater and writes them in. Rethrows the first failure, after writing the
+    /// rest; the room of a picture that failed stays clear.
+    void FinishPending();
     /// Plain white, for untextured faces.
     TextureRegion Solid();
     /// Starts afresh when many pages have filled up. Call it between frames.
@@ -44,12 +50,26 @@ private:
         Texture* Page;
         int Y, Height, Used;
     };
+    struct Pending {
+        Texture* Page;
+        int X, Y, Width, Height;
+        std::future<Bitmap> Picture;
+    };
     Shelf& ShelfFor(int width, int height);
+    struct Room {
+        Entry& Placed;
+        /// Null when the picture is empty or too big; otherwise where its margin starts.
+        Texture* Page;
+        int X, Y;
+    };
+    /// Room for a picture with its margin.
+    Room Place(Kind kind, std::uint64_t key, int width, int height, int offsetX, int offsetY);
 
     std::vector<std::unique_ptr<Texture>> _pages;
     std::vector<Shelf> _shelves;
     int _pageUsed = 0;
     std::array<std::unordered_map<std::uint64_t, Entry>, 4> _entries;
+    std::vector<Pending> _pending;
 };
 
 }  // namespace Engine

@@ -2,12 +2,18 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -32,6 +38,39 @@ Bitmap FromSurface(SDL_Surface* decoded, const std::string& kind) {
     return bitmap;
 }
 
+/// The area of a drawing's own coordinates that its root shows: its viewBox, or its width and height.
+std::optional<std::array<double, 4>> ShownBox(const pugi::xml_node& root) {
+    std::array<double, 4> box{0, 0, root.attribute("width").as_double(), root.attribute("height").as_double()};
+    if (const pugi::xml_attribute viewBox = root.attribute("viewBox")) {
+        std::string spaced = viewBox.value();
+        std::ranges::replace(spaced, ',', ' ');
+        std::istringstream numbers(spaced);
+        numbers.imbue(std::locale::classic());
+        if (!(numbers >> box[0] >> box[1] >> box[2] >> box[3])) return std::nullopt;
+        // A box that the width and height would stretch is placed by rules that the bands would have to repeat.
+        const double width = root.attribute("width").as_double(box[2]), height = root.attribute("height").as_double(box[3]);
+        if (box[2] <= 0 || box[3] <= 0 || std::abs(width / box[2] - height / box[3]) > 1e-6 * (width / box[2]))
+            return std::nullopt;
+    }
+    if (box[2] <= 0 || box[3] <= 0) return std::nullopt;
+    return box;
+}
+
+/// Cut or padded with clear pixels to this size.
+Bitmap Fitted(const Bitmap& picture, int width, int height) {
+    if (picture.Width == width && picture.Height == height) return picture;
+    Bitmap fitted(width, height);
+    for (int y = 0; y < std::min(height, picture.Height); ++y)
+        std::copy_n(&picture.At(0, y), std::min(width, picture.Width), &fitted.At(0, y));
+    return fitted;
+}
+
+std::string Written(const pugi::xml_document& document) {
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+    return std::move(text).str();
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
@@ -45,6 +84,55 @@ Bitmap Bitmap::FromPng(std::string_view bytes) {
 Bitmap Bitmap::FromSvg(std::string_view svg, int width, int height) {
     const Stream stream = Read(svg);
     return FromSurface(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, height) : nullptr, "SVG");
+}
+
+Bitmap Bitmap::FromSvgInBands(std::string_view svg, int width, int height) {
+    constexpr int LeastRows = 96;
+    constexpr int LeastPixels = 512 * 512;
+    constexpr int MostBands = 16;
+    const int bands = std::min({height / LeastRows, MostBands, static_cast<int>(std::thread::hardware_concurrency())});
+    pugi::xml_document document;
+    const auto box = document.load_buffer(svg.data(), svg.size()) ? ShownBox(document.child("svg")) : std::nullopt;
+    if (bands < 2 || width * height < LeastPixels || !box) return Fitted(FromSvg(svg, width, 0), width, height);
+    pugi::xml_node root = document.child("svg");
+
+    // Each band is the same drawing with a view box round its rows, at the same scale as the whole.
+    const double unitsPerPixel = (*box)[2] / width;
+    const auto attribute = [&](const char* name) {
+        return root.attribute(name) ? root.attribute(name) : root.append_attribute(name);
+    };
+    root.remove_attribute("preserveAspectRatio");
+    std::vector<std::future<Bitmap>> parts;
+    std::vector<int> firstRows;
+    for (int band = 0; band < bands; ++band) {
+        const int first = height * band / bands, rows = height * (band + 1) / bands - first;
+        const double top = (*box)[1] + first * unitsPerPixel, tall = rows * unitsPerPixel;
+        std::ostringstream viewBox;
+        viewBox.imbue(std::locale::classic());
+        viewBox.precision(17);
+        viewBox << (*box)[0] << ' ' << top << ' ' << (*box)[2] << ' ' << tall;
+        attribute("viewBox").set_value(viewBox.str().c_str());
+        attribute("width").set_value((*box)[2]);
+        attribute("height").set_value(tall);
+        parts.push_back(std::async(std::launch::async,
+                                   [text = Written(document), width] { return FromSvg(text, width, 0); }));
+        firstRows.push_back(first);
+    }
+    Bitmap whole(width, height);
+    std::optional<std::runtime_error> failure;
+    for (std::size_t band = 0; band < parts.size(); ++band) {
+        try {
+            // A band may come out a pixel longer or wider by rounding.
+            const Bitmap part = parts[band].get();
+            const int rows = std::min(part.Height, height - firstRows[band]);
+            for (int y = 0; y < rows; ++y)
+                std::copy_n(&part.At(0, y), std::min(width, part.Width), &whole.At(0, firstRows[band] + y));
+        } catch (const std::runtime_error& error) {
+            failure.emplace(error);
+        }
+    }
+    if (failure) throw *failure;
+    return whole;
 }
 
 std::string Bitmap::ToPng() const {

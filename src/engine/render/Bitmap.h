@@ -24,6 +24,9 @@ struct Bitmap {
     static Bitmap FromPng(std::string_view bytes);
     /// The drawing keeps its proportions and fits inside the given size.
     static Bitmap FromSvg(std::string_view svg, int width, int height);
+    /// The drawing at this width, rasterised in bands side by side when it is big, cut or padded to exactly this
+    /// size: the height should be what FromSvg gives for the width.
+    static Bitmap FromSvgInBands(std::string_view svg, int width, int height);
 
     Pixel& At(int x, int y) { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
     const Pixel& At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }

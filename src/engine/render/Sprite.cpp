@@ -87,25 +87,46 @@ int Sprite::RasterWidth(float pixelsPerUnit) const {
     return static_cast<int>(std::min(widest, std::ceil(std::exp2(std::ceil(std::log2(wanted) * 2) / 2))));
 }
 
+int Sprite::RasterHeight(int width) const {
+    // As the rasteriser works it out for a given width.
+    return std::max(1, static_cast<int>(std::ceil(_size.y * (static_cast<float>(width) / _size.x))));
+}
+
 Bitmap Sprite::Rasterise(int width) const { return Bitmap::FromSvg(_svg, width, 0); }
+
+std::future<Bitmap> Sprite::RasteriseAside(int width) const {
+    // The drawing is copied: the sprite may be gone before its raster is done.
+    return std::async(std::launch::async, [svg = _svg, width, height = RasterHeight(width)] {
+        return Bitmap::FromSvgInBands(svg, width, height);
+    });
+}
 
 void Sprite::FinishRasterising() {
     // Taken out first, so that a drawing that fails is reported once.
     std::vector<PendingRaster> pending = std::move(Pending());
     Pending().clear();
+    std::exception_ptr failure;
     for (PendingRaster& raster : pending) {
-        Bitmap picture = raster.Raster.get();
-        if (const TexturePtr into = raster.Into.lock()) into->Replace(std::move(picture));
+        try {
+            Bitmap picture = raster.Raster.get();
+            if (const TexturePtr into = raster.Into.lock()) into->Replace(std::move(picture));
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
     }
+    try {
+        Atlas::Shared().FinishPending();
+    } catch (...) {
+        if (!failure) failure = std::current_exception();
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 const Texture& Sprite::OwnRaster(int width) const {
     TexturePtr& own = _rasters[width];
     if (!own) {
         own = std::make_shared<Texture>(Bitmap(1, 1));
-        // The drawing is copied: the sprite may be gone before its raster is done.
-        Pending().push_back(
-            {own, std::async(std::launch::async, [svg = _svg, width] { return Bitmap::FromSvg(svg, width, 0); })});
+        Pending().push_back({own, RasteriseAside(width)});
     }
     return *own;
 }
@@ -131,8 +152,8 @@ TextureRegion Sprite::Region(float pixelsPerUnit) const {
     if (static_cast<float>(width) * std::max(1.0f, _size.y / _size.x) > MaxAtlasSide)
         return TextureRegion::Whole(OwnRaster(width));
     const std::uint64_t key = _atlasKey | static_cast<std::uint64_t>(width);
-    const Atlas::Entry* entry = Atlas::Shared().Find(Atlas::Kind::Sprite, key);
-    return (entry ? *entry : Atlas::Shared().Add(Atlas::Kind::Sprite, key, Rasterise(width))).Region;
+    if (const Atlas::Entry* entry = Atlas::Shared().Find(Atlas::Kind::Sprite, key)) return entry->Region;
+    return Atlas::Shared().AddLater(Atlas::Kind::Sprite, key, width, RasterHeight(width), RasteriseAside(width)).Region;
 }
 
 TexturePtr Sprite::ToTexture(float pixelsPerUnit) const {
@@ -140,7 +161,7 @@ TexturePtr Sprite::ToTexture(float pixelsPerUnit) const {
     const int width = RasterWidth(pixelsPerUnit);
     TexturePtr& own = _rasters[width];
     // Whoever asks for a texture may draw it at once.
-    if (!Pending().empty()) FinishRasterising();
+    FinishRasterising();
     if (!own) own = std::make_shared<Texture>(Rasterise(width));
     return own;
 }

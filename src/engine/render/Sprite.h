@@ -3,6 +3,7 @@
 #include "engine/core/Rect.h"
 #include "engine/render/Atlas.h"
 
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,8 +12,9 @@
 namespace Engine {
 
 /// A named picture for images. A drawing is rasterised when it is first drawn, at the size that it has on the screen.
-/// A large one is rasterised on a thread of its own, so that the big drawings of a page that opens are made side by
-/// side: its texture is filled in by FinishRasterising, which whoever draws calls before the texture is read.
+/// It is rasterised on a thread of its own, a large one in bands side by side, so that the drawings of a page that
+/// opens are made together: its texture, or its room in the atlas, is filled in by FinishRasterising, which whoever
+/// draws calls before the texture is read.
 class Sprite {
 public:
     /// Waits for the drawings that are being rasterised and puts them into their textures.
@@ -38,7 +40,9 @@ public:
 
 private:
     int RasterWidth(float pixelsPerUnit) const;
+    int RasterHeight(int width) const;
     Bitmap Rasterise(int width) const;
+    std::future<Bitmap> RasteriseAside(int width) const;
     /// The texture of its own at this width, empty until FinishRasterising if it is new.
     const Texture& OwnRaster(int width) const;
 
