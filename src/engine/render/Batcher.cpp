@@ -204,6 +204,31 @@ void Batcher::DrawBatch(const Batch& batch) {
     ++_drawCalls;
 }
 
+bool Batcher::WarmUp(const RenderTarget& target) {
+    static const std::vector<std::pair<Paint, bool>> programs = [] {
+        std::vector<std::pair<Paint, bool>> all;
+        for (const Paint paint : {Paint::Normal, Paint::Grey, Paint::Silhouette})
+            for (const bool rounded : {false, true}) all.emplace_back(paint, rounded);
+        return all;
+    }();
+    static std::size_t next = 0;
+    if (next > programs.size()) return false;
+    if (next == programs.size()) {
+        // From the target itself, since the driver prepares a copy for each kind of source.
+        Backdrop().Capture(target, BlurSpread * 4);
+    } else {
+        const auto [paint, rounded] = programs[next];
+        const Rect pixel{0, 0, 1, 1};
+        Batcher batcher(target);
+        batcher.SetClip({pixel, pixel, rounded ? 1.0f : 0.0f});
+        Mesh2D mesh;
+        mesh.AddQuad(pixel, Color::Clear());
+        batcher.Draw(mesh, Affine2D{}, Color::Clear(), paint);
+        batcher.Flush();
+    }
+    return ++next <= programs.size();
+}
+
 RenderTexture& Backdrop::Level(std::size_t index, int width, int height) {
     _levels.resize(std::max(_levels.size(), index + 1));
     auto& level = _levels[index];

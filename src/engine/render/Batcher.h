@@ -54,6 +54,12 @@ public:
     void Flush();
     int DrawCalls() const { return _drawCalls; }
 
+    /// Makes one more of the programs that canvases and blurs may need, and draws a clear pixel into the target with
+    /// it, so that a software rasteriser has compiled it for this kind of target too. Call it once a frame, after the
+    /// first: the frame in which a page first shows a grey button or a blur then does not pay for it. False once all
+    /// are made.
+    static bool WarmUp(const RenderTarget& target);
+
 private:
     struct PackedVertex {
         float X, Y, U, V;

@@ -27,6 +27,7 @@ struct FrameState {
     float CapturedStrength = 0;
     Vector2 CapturedSize{};
     double CapturedAt = 0;
+    int FramesDrawn = 0;
 };
 
 /// Pictures are rasterised for a few steps of scale only, so that a pulsing button does not fill the atlas.
@@ -210,7 +211,9 @@ bool Renderer::IsWorldHidden() { return PerRun<FrameState>().WorldHidden; }
 
 int Renderer::DrawFrame(const RenderTarget& target) {
     BeforeFrame().Emit();
-    return Draw(target, true);
+    const int drawCalls = Draw(target, true);
+    if (PerRun<FrameState>().FramesDrawn++ > 0) Batcher::WarmUp(target);
+    return drawCalls;
 }
 
 Bitmap Renderer::Screenshot() {

@@ -122,6 +122,19 @@ TEST_F(Drawing, TheWorldIsSparedOnlyUnderSomethingThatHidesAllOfIt) {
     EXPECT_FALSE(hidden);
 }
 
+TEST_F(Drawing, ProgramsMadeReadyBetweenFramesLeaveNoMark) {
+    Show(R"(<box fill="#FF0000"/>)");
+    const RenderTexture frame(128, 72);
+    // Enough frames for every program, whichever were made ready before.
+    for (int drawn = 0; drawn < 10; ++drawn) {
+        Renderer::DrawFrame(frame.Target());
+        const Bitmap picture = frame.Target().ReadPixels();
+        EXPECT_THAT(picture.At(0, picture.Height - 1), Looks(0xFF0000)) << "after frame " << drawn;
+        EXPECT_THAT(picture.At(1, picture.Height - 2), Looks(0xFF0000)) << "after frame " << drawn;
+    }
+    EXPECT_FALSE(Batcher::WarmUp(frame.Target()));
+}
+
 TEST_F(Drawing, AScreenOfBoxesAndTextsIsOneDrawCall) {
     std::string cells;
     for (int i = 0; i < 60; ++i)
