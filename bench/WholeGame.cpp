@@ -12,7 +12,6 @@
 #include "engine/assets/Template.h"
 #include "engine/input/Input.h"
 #include "engine/render/Gl.h"
-#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/RectTransform.h"
@@ -165,13 +164,11 @@ void BaselineThreeLayers(benchmark::State& state) {
     Frames(state, frame);
 }
 
-/// With the 3D scene's edges smoothed, and without, as a machine that cannot keep up draws it.
-void Home(benchmark::State& state, bool smoothEdges) {
+/// With smooth edges on, as the settings start: the map's cameras behind the pages never smooth them.
+void Home(benchmark::State& state) {
     Game& game = TheGame();
-    RenderSettings::Current().SmoothEdges = smoothEdges;
     game.player.Wait(1);
     Frames(state, game.frame);
-    RenderSettings::Current().SmoothEdges = true;
 }
 
 void PagesOpening(benchmark::State& state) {
@@ -257,8 +254,7 @@ void MemoryOverRounds(benchmark::State& state) {
 }
 
 BENCHMARK(BaselineThreeLayers)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Home, SmoothEdges, true)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(Home, PlainEdges, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Home)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FightPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(PagesOpening)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(MemoryOverRounds)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -26,6 +26,7 @@ DESCRIBE(Camera, Component) {
     type.Field<&Self::FarClip>("far");
     type.Field<&Self::Background>("background");
     type.Field<&Self::Offscreen>("offscreen");
+    type.Field<&Self::SmoothEdges>("smooth");
 }
 
 const std::vector<Camera*>& Camera::All() { return PerRun<EnabledCameras>().list; }

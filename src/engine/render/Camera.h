@@ -35,6 +35,9 @@ public:
     Color Background = Color::Clear();
     /// Draws nothing until it has a target texture.
     bool Offscreen = false;
+    /// Smooths the edges of what it draws, when the render settings allow that. A software rasteriser pays twice for
+    /// a multisampled picture, so a backdrop that pages cover does without.
+    bool SmoothEdges = true;
     std::shared_ptr<RenderTexture> TargetTexture;
     /// Replaces the projection that follows from the fields above.
     std::optional<Matrix4> CustomProjection;

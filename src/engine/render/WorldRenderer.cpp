@@ -249,7 +249,7 @@ void DrawScene(const Camera& camera, const RenderTarget& target) {
 
     Color background = view.Sky ? view.Sky->GetColor("_Deep") : camera.Background;
     if (!camera.TargetTexture) background.a = 1;
-    DrawSmoothly(target, background, RenderSettings::Current().SmoothEdges, [&] {
+    DrawSmoothly(target, background, RenderSettings::Current().SmoothEdges && camera.SmoothEdges, [&] {
         if (view.Sky) {
             static const auto box = SkyBox();
             view.DrawQuads(box, Material(view.Sky->Shader, DrawPass::Sky));

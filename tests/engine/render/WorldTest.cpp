@@ -92,6 +92,24 @@ TEST_F(World, AStageIsSeenByItsOwnCameraAloneWhateverItsScale) {
     EXPECT_EQ(texture->ReadPixels().At(1, 1)[3], 0);
 }
 
+TEST_F(World, ACameraSmoothsEdgesUnlessToldNotTo) {
+    // Rows across the slanting left edge of a red square on black: a smoothed edge has a pixel partly covered.
+    const auto partlyCovered = [&](const std::string& camera) {
+        Load(camera + R"(<mesh shape="pane" position="0 0 3" rotation="0 0 20" values="_Color=#FF0000"/>)");
+        const Bitmap picture = Renderer::Screenshot();
+        int rows = 0;
+        for (int y = 300; y < 420; ++y) {
+            int x = 0;
+            while (x < picture.Width - 4 && picture.At(x, y)[0] < 8) ++x;
+            rows += x < picture.Width - 4 && picture.At(x, y)[0] < picture.At(x + 3, y)[0] * 3 / 4;
+        }
+        DestroyImmediate(root->GetGameObject());
+        return rows;
+    };
+    EXPECT_GT(partlyCovered(R"(<camera background="#000000"/>)"), 60);
+    EXPECT_LT(partlyCovered(R"(<camera background="#000000" smooth="false"/>)"), 6);
+}
+
 TEST_F(World, BonesCarryTheirVerticesFromTheRestPose) {
     Load(R"(<camera position="0 0 -8"/><object name="bone" position="0 5 0" rotation="0 0 40"/>
             <skinned shape="cone" bones="bone" values="_Color=#FF0000"/>)");
