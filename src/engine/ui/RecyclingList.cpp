@@ -105,16 +105,40 @@ void RecyclingList::Measure() {
     };
     _measuredSize = GetRectTransform()->Size();
     const float room = _measuredSize[across] - _padding.Total()[across] + _gap[across];
-    _laneCount =
-        std::max(1, _lanes > 0 || given(across) <= 0 ? _lanes : FloorToInt(room / (given(across) + _gap[across])));
-    _laneWidth = given(across) > 0 ? given(across) : room / static_cast<float>(_laneCount) - _gap[across];
+    // The lanes are counted on the whole width, so that a grid keeps them when the gutter comes.
+    _givenWidth = std::max(0.0f, given(across));
+    _laneCount = std::max(1, _lanes > 0 || _givenWidth <= 0 ? _lanes : FloorToInt(room / (_givenWidth + _gap[across])));
+    _laneWidth = _givenWidth;
     _lineLengths.assign((_shownCount + _laneCount - 1) / _laneCount,
                         given(Axis()) > 0 ? given(Axis()) : FallbackLength);
     for (int index = 0; Source() && index < _shownCount; index += _laneCount) {
         if (const float length = Source()->GetCellViewSize(*this, index); length > 0)
             _lineLengths[index / _laneCount] = length;
     }
+    PlaceLanes();
     SumLines();
+}
+
+void RecyclingList::PlaceLanes() {
+    const int across = 1 - Axis();
+    const float lead = across == 0 ? _padding.Left : _padding.Top;
+    const float trail = _measuredSize[across] - (across == 0 ? _padding.Right : _padding.Bottom);
+    const float end = std::min(trail, _measuredSize[across] - Gutter());
+    float gap = _gap[across];
+    if (_givenWidth <= 0) _laneWidth = std::max(0.0f, (end - lead + gap) / static_cast<float>(_laneCount) - gap);
+    // A centred grid also centres a first line that it cannot fill.
+    const int usedLanes = Gathering() == Vector2(0.5f) ? std::clamp(_shownCount, 1, _laneCount) : _laneCount;
+    const float extent = (_laneWidth + gap) * static_cast<float>(usedLanes) - gap;
+    _laneStart = lead + std::max(trail - lead - extent, 0.0f) * Gathering()[across];
+    // Cells that would reach into the gutter move back off it as far as there is room, and then the gaps close up;
+    // a list too narrow for its cells anyway is left as it is.
+    const float overlap = std::min(_laneStart + extent - end, trail - end);
+    if (overlap > 0) {
+        const float back = std::min(overlap, _laneStart - lead);
+        _laneStart -= back;
+        if (usedLanes > 1) gap -= std::min(gap, (overlap - back) / static_cast<float>(usedLanes - 1));
+    }
+    _laneStep = _laneWidth + gap;
 }
 
 void RecyclingList::SumLines() {
@@ -126,6 +150,7 @@ void RecyclingList::SumLines() {
     }
     length += (Axis() == 0 ? _padding.Right : _padding.Bottom) - (_lineLengths.empty() ? 0 : Spacing());
     Axis() == 0 ? Content()->SetWidth(length) : Content()->SetHeight(length);
+    RefreshGutter();
 }
 
 void RecyclingList::ScrollToCell(int index, float seconds) {
@@ -218,24 +243,23 @@ ListCell* RecyclingList::CellAt(int index) const {
     return found == _cells.end() ? nullptr : found->second.Get();
 }
 
+Vector2 RecyclingList::Gathering() const {
+    Vector2 alignment(0.5f);
+    alignment[Axis()] = 0;
+    return _align ? Vector2(_align->Point.x, 1 - _align->Point.y) : alignment;
+}
+
 Rect RecyclingList::SlotOf(int index) const {
     const int along = Axis();
     const int across = 1 - along;
-    // Measured right and down from the top left.
-    Vector2 alignment(0.5f);
-    alignment[along] = 0;
-    if (_align) alignment = {_align->Point.x, 1 - _align->Point.y};
-    const Vector2 leading(_padding.Left, _padding.Top);
-    Vector2 size, used, corner;
+    const float leading = along == 0 ? _padding.Left : _padding.Top;
+    const float used = _lineStarts.back() + _lineLengths.back() - leading;
+    Vector2 size, corner;
     size[along] = _lineLengths[index / _laneCount];
     size[across] = _laneWidth;
-    used[along] = _lineStarts.back() + _lineLengths.back() - leading[along];
-    // A centred grid also centres a first line that it cannot fill.
-    const int usedLanes = alignment == Vector2(0.5f) ? std::min(_laneCount, _shownCount) : _laneCount;
-    used[across] = (_laneWidth + _gap[across]) * static_cast<float>(usedLanes) - _gap[across];
-    corner[along] = _lineStarts[index / _laneCount];
-    corner[across] = leading[across] + (_laneWidth + _gap[across]) * static_cast<float>(index % _laneCount);
-    corner += glm::max(_measuredSize - _padding.Total() - used, Vector2(0)) * alignment;
+    corner[along] = _lineStarts[index / _laneCount] +
+                    std::max(_measuredSize[along] - _padding.Total()[along] - used, 0.0f) * Gathering()[along];
+    corner[across] = _laneStart + _laneStep * static_cast<float>(index % _laneCount);
     return {corner.x, -corner.y - size.y, size.x, size.y};
 }
 

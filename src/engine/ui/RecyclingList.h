@@ -42,6 +42,9 @@ public:
 /// across it, a cell without a size fills its lane. lanes="0" makes a grid of as many lanes as fit. `align` says where
 /// cells gather when there is room to spare (top or left, and centred across, by default). A further child named
 /// "content" scrolls along, over the cells.
+///
+/// While the bar shows, cells keep clear of its gutter: cells that fill their lanes narrow, others move off it into
+/// room to spare, and only then do the gaps between lanes close up. A grid keeps the lanes that its width gave it.
 class RecyclingList : public ScrollView {
     COMPONENT(RecyclingList);
 
@@ -99,17 +102,22 @@ protected:
     void OnLateUpdate() override;
     RectTransform* FindContent() override;
     void OnOffsetChanged() override { UpdateCells(); }
+    void OnGutterChanged() override { PlaceLanes(); }
 
 private:
     IListSource* Source() const { return dynamic_cast<IListSource*>(_source.Get()); }
     void Rebuild();
     void Measure();
+    /// Where the lanes lie across the direction, clear of the gutter.
+    void PlaceLanes();
     void SumLines();
     void UpdateCells();
     bool FillVisibleLines();
     void Fill(int index);
     void Recycle(int index);
     Rect SlotOf(int index) const;
+    /// Where cells gather when there is room to spare, measured right and down from the top left.
+    Vector2 Gathering() const;
 
     int _lanes = 1;
     Vector2 _gap{0};
@@ -126,6 +134,10 @@ private:
     int _shownCount = 0;
     int _laneCount = 1;
     float _laneWidth = 0;
+    /// The cell template's width across the direction; 0 when cells fill their lanes.
+    float _givenWidth = 0;
+    /// Across the direction, from the top left: where the first lane starts, and from one lane to the next.
+    float _laneStart = 0, _laneStep = 0;
     /// A line is a row of a vertical list, or a column of a horizontal one.
     std::vector<float> _lineLengths;
     std::vector<float> _lineStarts;

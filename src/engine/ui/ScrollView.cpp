@@ -19,6 +19,8 @@ constexpr float IndicatorWidth = 4;
 constexpr float IndicatorMargin = 2;
 constexpr float IndicatorShortest = 32;
 constexpr float IndicatorAlpha = 0.35f;
+/// The bar, its margins and a little air before the content.
+constexpr float IndicatorGutter = IndicatorWidth + 2 * IndicatorMargin + 4;
 
 /// The further the finger pulls past an end, the less the content follows.
 float Resisted(float overshoot, float viewLength) {
@@ -105,6 +107,27 @@ bool ScrollView::TurnWheel(Vector2 notches) {
     return true;
 }
 
+bool ScrollView::ShowsIndicator() { return _indicator && MaxOffset() >= 1; }
+
+void ScrollView::RefreshGutter() {
+    const float gutter = ShowsIndicator() ? IndicatorGutter : 0;
+    if (std::exchange(_gutter, gutter) != gutter) OnGutterChanged();
+}
+
+void ScrollView::OnGutterChanged() {
+    RectTransform* content = Content();
+    const int across = 1 - Axis();
+    if (!content || content->AnchorMin()[across] == content->AnchorMax()[across]) return;
+    // Narrower content only grows longer, so the bar that asked for the gutter stays.
+    if (across == 0) {
+        const float right = std::max(content->Margin().Right, _gutter);
+        content->SetOffsetMax({-right, content->OffsetMax().y});
+    } else {
+        const float bottom = std::max(content->Margin().Bottom, _gutter);
+        content->SetOffsetMin({content->OffsetMin().x, bottom});
+    }
+}
+
 /// From the start of the view.
 float ScrollView::Along(Vector2 screenPoint) const {
     const RectTransform& view = *GetRectTransform();
@@ -141,6 +164,7 @@ void ScrollView::OnDisable() {
 }
 
 void ScrollView::OnLateUpdate() {
+    RefreshGutter();
     const float seconds = Time::UnscaledDelta();
     if (!Content() || seconds <= 0) return;
     if (_dragger) {
@@ -167,7 +191,7 @@ void ScrollView::Coast(float seconds) {
 }
 
 void ScrollView::BuildOverlay(Mesh2D& mesh) {
-    if (!_indicator || MaxOffset() < 1) return;
+    if (!ShowsIndicator()) return;
     const Rect track = GetRectTransform()->LocalRect().Inset(IndicatorMargin);
     const float room = track.Size()[Axis()];
     const float length = std::max(IndicatorShortest, room * ViewLength() / (ViewLength() + MaxOffset()));

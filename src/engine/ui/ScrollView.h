@@ -10,6 +10,9 @@ NAMED_ENUM(ScrollDirection, Horizontal, Vertical);
 /// `<scroll direction="Vertical">`: shows its first child through its own box. That child fits its content along the
 /// direction (unless it has a size) and stretches across it. Dragged with inertia and a springy end, or moved with the
 /// wheel. Attributes: indicator (the thin bar), scrollable.
+///
+/// While the bar shows, a gutter at the far side across the direction (the right of a vertical view, the bottom of a
+/// horizontal one) is kept free for it: content that stretches across ends before it, whatever its own margin.
 class ScrollView : public UiComponent, public IPointerHandler, public IDragHandler, public IClipper, public IOverlay {
     COMPONENT(ScrollView);
 
@@ -38,6 +41,10 @@ public:
     bool IsMoving() const { return _dragger || _velocity != 0 || _glide; }
     /// False when it cannot move, so that the wheel may turn an outer view.
     bool TurnWheel(Vector2 notches);
+    /// Whether the bar is drawn: the view has one and its content can move.
+    bool ShowsIndicator();
+    /// The room kept free for the bar at the far side across the direction; 0 while it is not drawn.
+    float Gutter() const { return _gutter; }
 
     void OnPointerDown(const PointerEvent& event) override { StopMovement(); }
     bool IsTouchArea() const override { return true; }
@@ -55,6 +62,10 @@ protected:
     void OnDisable() override;
     virtual RectTransform* FindContent();
     virtual void OnOffsetChanged() {}
+    /// Takes the gutter up or gives it back whenever the bar comes or goes.
+    void RefreshGutter();
+    /// Keeps the content clear of Gutter(); a list lays its cells out round it instead.
+    virtual void OnGutterChanged();
     int Axis() const { return ToInt(_direction); }
     float ViewLength() const { return GetRectTransform()->Size()[Axis()]; }
 
@@ -73,6 +84,7 @@ private:
     float _offset = 0;
     float _velocity = 0;
     float _lastOffset = 0;
+    float _gutter = 0;
     /// The finger that drags, and the offset that goes with its place.
     std::optional<int> _dragger;
     float _grip = 0;

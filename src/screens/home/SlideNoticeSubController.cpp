@@ -32,7 +32,7 @@ std::string Plain(const std::string& nickname) { return ReplaceAll(nickname, "<"
 }  // namespace
 
 DESCRIBE(SlideNoticeSubController, SubViewController) {
-    BIND(viewport, contentText, basicScrollSpeed, fastScrollSpeed, delayTime);
+    BIND(viewport, contentText, basicScrollSpeed, fastScrollSpeed, delayTime, noticeSpacing);
 }
 
 std::string SlideNoticeSubController::GetContentString(const SlideNoticeModel& notice) {
@@ -81,9 +81,11 @@ void SlideNoticeSubController::Show() {
 
 void SlideNoticeSubController::Hide() {
     SubViewController::Hide();
-    contentText->SetText("");
     _slideList.clear();
     _consumer.Stop();
+    for (const RoutineHandle& slide : _slides) slide.Stop();
+    for (const Ref<Text>& text : contentText) text->SetText("");
+    _lastLine.reset();
 }
 
 void SlideNoticeSubController::Enqueue(const SlideNoticeModel& notice) {
@@ -104,24 +106,49 @@ void SlideNoticeSubController::AnnounceSpecialShop(DateTime expiry) {
 }
 
 Routine SlideNoticeSubController::Consume() {
+    _slides.resize(contentText.size());
     while (!_slideList.empty()) {
         const SlideNoticeModel notice = _slideList.front();
         _slideList.pop_front();
-        contentText->SetText(GetContentString(notice));
-        if (contentText->GetText().empty()) continue;
+        const std::string content = GetContentString(notice);
+        if (content.empty()) continue;
 
-        const float start = viewport->Width() / 2 + contentText->PreferredWidth() / 2 + RectOffset;
-        contentText->GetRectTransform()->SetAnchoredPosition({start, 0});
-        if (notice.NoticeAppearType == MasterData::NoticeAppearType::FastAndStop) {
-            co_await MoveTo(0, fastScrollSpeed);
-            co_await Delay(delayTime);
-        }
-        co_await MoveTo(-start, basicScrollSpeed);
+        const auto free = [this] { return std::ranges::find_if_not(_slides, &RoutineHandle::IsRunning); };
+        while (free() == _slides.end()) co_await NextFrame();
+        const auto line = static_cast<std::size_t>(free() - _slides.begin());
+        const Ref<Text> text = contentText[line];
+        text->SetText(content);
+        const float halfWidth = text->PreferredWidth() / 2;
+        const float start = viewport->Width() / 2 + halfWidth + RectOffset;
+        const bool stops = notice.NoticeAppearType == MasterData::NoticeAppearType::FastAndStop;
+        // Until it sets off it waits beyond the right edge.
+        text->GetRectTransform()->SetAnchoredPosition({start, 0});
+        while (!HasRoomFor(stops ? -halfWidth : start - halfWidth)) co_await NextFrame();
+        _lastLine = line;
+        _lastIsLeaving = !stops;
+        _slides[line] = StartRoutine(Slide(line, start, stops));
     }
 }
 
-Routine SlideNoticeSubController::MoveTo(float x, float speed) {
-    const Ref<RectTransform> content = contentText->GetRectTransform();
+bool SlideNoticeSubController::HasRoomFor(float leftEdge) const {
+    if (!_lastLine || !_slides[*_lastLine].IsRunning()) return true;
+    const Text& last = *contentText[*_lastLine];
+    const float rightEdge = last.GetRectTransform()->AnchoredPosition().x + last.PreferredWidth() / 2;
+    return _lastIsLeaving && rightEdge + noticeSpacing <= leftEdge;
+}
+
+Routine SlideNoticeSubController::Slide(std::size_t line, float start, bool stops) {
+    const Ref<RectTransform> content = contentText[line]->GetRectTransform();
+    if (stops) {
+        co_await MoveTo(content, 0, fastScrollSpeed);
+        co_await Delay(delayTime);
+        if (_lastLine == line) _lastIsLeaving = true;
+    }
+    co_await MoveTo(content, -start, basicScrollSpeed);
+    contentText[line]->SetText("");
+}
+
+Routine SlideNoticeSubController::MoveTo(Ref<RectTransform> content, float x, float speed) {
     while (content->AnchoredPosition().x > x) {
         co_await NextFrame();
         content->SetAnchoredPosition({content->AnchoredPosition().x - Time::Delta() * speed, 0});

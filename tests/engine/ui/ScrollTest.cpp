@@ -96,7 +96,7 @@ TEST_F(Scrolling, TenThousandEntriesScrollWithAConstantNumberOfCells) {
         for (const WordCell* cell : list->Cells<WordCell>()) ASSERT_EQ(cell->Word(), std::to_string(cell->CellIndex()));
     }
     list->SetProgress(1);
-    EXPECT_THAT(CellBox(list, 9999), IsBox(5, 425, 390, 90));
+    EXPECT_THAT(CellBox(list, 9999), IsBox(5, 425, 383, 90));
     EXPECT_EQ(Scenes::ObjectCount(), objects);
 }
 
@@ -129,6 +129,43 @@ TEST_F(Scrolling, AGridFilledWhileHiddenAppearsWithAsManyLanesAsFit) {
     EXPECT_THAT(CellBox(list, 9), IsBox(120, 440, 100, 120));
 }
 
+/// The bar is 4 wide and 2 in from the right of a list 400 wide; the gutter leaves 6 more of air.
+constexpr float BarLeft = 400 - 6, ClearOfTheBar = 400 - 12;
+
+TEST_F(Scrolling, RowsThatFillTheViewEndBeforeItsBarWhileItShows) {
+    RecyclingList* rows = ShowList(R"(gap="10" padding="5")", R"(height="90")");
+    rows->Show(Numbers(3));
+    Runtime::Step();
+    EXPECT_EQ(CellBox(rows, 0).width, 390) << "a list that cannot scroll has no bar and keeps its width";
+    rows->Show(Numbers(30));
+    Runtime::Step();
+    EXPECT_EQ(CellBox(rows, 0).Right(), ClearOfTheBar);
+
+    // The content of a plain view too, unless its own margin keeps it further off.
+    for (const auto& [name, margin, right] : {std::tuple{"bare", "0", ClearOfTheBar}, {"spaced", "0 20 0 0", 380.0f}}) {
+        Show(fmt::format(
+            R"(<scroll anchor="top-left" size="400 300"><column id="{}" anchor="top" margin="{}"><node height="900"/></column></scroll>)",
+            name, margin));
+        Runtime::Step();
+        EXPECT_EQ(BoxOf(name).Right(), right) << name;
+        EXPECT_LT(BoxOf(name).Right(), BarLeft);
+    }
+}
+
+TEST_F(Scrolling, AGridCountedFromItsWidthKeepsItsLanesBesideTheBar) {
+    // Four columns of 94 with gaps of 6 just fit 400: the gaps give way rather than a column.
+    RecyclingList* grid = ShowList(R"(lanes="0" gap="6")", R"(size="94 90")");
+    grid->Show(Numbers(4));
+    Runtime::Step();
+    EXPECT_THAT(CellBox(grid, 3), IsBox(303, 630, 94, 90));
+    grid->Show(Numbers(40));
+    Runtime::Step();
+    EXPECT_EQ(CellBox(grid, 3).Top(), CellBox(grid, 0).Top());
+    EXPECT_EQ(CellBox(grid, 0).Left(), 0);
+    EXPECT_EQ(CellBox(grid, 3).Right(), ClearOfTheBar);
+    EXPECT_LT(CellBox(grid, 4).Top(), CellBox(grid, 0).Bottom());
+}
+
 TEST_F(Scrolling, CellsThatFitTheirTextFollowOneAnother) {
     RecyclingList* list = ShowList(R"(gap="4")", R"(height="auto")");
     list->Show(std::vector<std::string>{"one", "two\nlines", "three"});
@@ -146,7 +183,7 @@ TEST_F(Scrolling, ASourceGivesEachCellItsOwnLength) {
     RecyclingList* list = ShowList(R"(gap="0")", R"(height="50")");
     list->SetSource(list->GetGameObject()->AddComponent<Source>());
     EXPECT_EQ(list->MaxOffset(), 600);
-    EXPECT_THAT(CellBox(list, 1), IsBox(0, -130, 400, 800));
+    EXPECT_THAT(CellBox(list, 1), IsBox(0, -130, 388, 800));
     EXPECT_EQ(list->CellAt(2), nullptr);
 }
 

@@ -1,0 +1,111 @@
+#include "engine/ui/Text.h"
+#include "model/notice/NoticeViewModel.h"
+#include "screens/home/SlideNoticeSubController.h"
+#include "tests/app/common/SharedScreens.h"
+
+namespace Lurewick {
+namespace {
+
+using MasterData::NoticeAppearType;
+
+/// The home page's ticker on its own, fed by hand.
+class Ticker : public SharedScreens {
+protected:
+    static constexpr float Spacing = 80;
+
+    Ticker() {
+        ticker =
+            Add(fmt::format(
+                    "<include src='notice_ticker' anchor='top' width='700' margin='100 0 0 0' noticeSpacing='{}'/>",
+                    Spacing))
+                ->GetComponent<SlideNoticeSubController>();
+        ticker->Show();
+    }
+
+    static void Publish(std::string words, NoticeAppearType motion = NoticeAppearType::Basic) {
+        SlideNoticeModel notice;
+        notice.NoticeType = MasterData::NoticeType::SystemNotice;
+        notice.NoticeAppearType = motion;
+        notice.ContentList = {std::move(words)};
+        Resolve<NoticeViewModel>().SlideNoticeSubject.Emit(notice);
+    }
+    Rect Window() const { return RectTransform::Of(player.Find("viewport"))->ScreenRect(); }
+    /// The boxes of the notices that are at least partly in the window, by their words.
+    std::map<std::string, Rect> OnTheStrip() const {
+        std::map<std::string, Rect> shown;
+        for (const Text* text : ticker->GetComponentsInChildren<Text>()) {
+            const Rect box = text->GetRectTransform()->ScreenRect();
+            if (!text->GetText().empty() && box.Right() > Window().Left() && box.Left() < Window().Right())
+                shown.emplace(text->GetText(), box);
+        }
+        return shown;
+    }
+    /// Steps frames until `done` and gives the seconds that took; fails where two notices come closer than the spacing.
+    float Watch(const std::function<bool()>& done, float seconds = 30) {
+        float waited = 0;
+        for (; !done(); waited += 1 / 60.0f) {
+            if (waited > seconds) return ADD_FAILURE() << "the ticker never got there", waited;
+            std::vector<Rect> boxes;
+            for (const auto& [words, box] : OnTheStrip()) boxes.push_back(box);
+            std::ranges::sort(boxes, {}, &Rect::x);
+            for (std::size_t i = 1; i < boxes.size(); ++i) {
+                if (boxes[i].Left() - boxes[i - 1].Right() < Spacing - 1)
+                    return ADD_FAILURE() << "two notices crowd each other", waited;
+            }
+            player.Step();
+        }
+        return waited;
+    }
+    bool Has(const std::string& words) const { return OnTheStrip().contains(words); }
+
+    SlideNoticeSubController* ticker;
+};
+
+TEST_F(Ticker, EachNoticeFollowsTheOneAheadAtTheSpacingSoTheStripNeverEmpties) {
+    Publish("Let go of the reel before the tension reaches the top.");
+    Publish("A slack line loses fish.");
+    Publish("Five gold badges open co-op and the tournament.");
+    Watch([&] { return Has("Let go of the reel before the tension reaches the top."); });
+    for (const auto& [ahead, behind] :
+         {std::pair{"Let go of the reel before the tension reaches the top.", "A slack line loses fish."},
+          {"A slack line loses fish.", "Five gold badges open co-op and the tournament."}}) {
+        Watch([&] {
+            EXPECT_FALSE(OnTheStrip().empty()) << "the strip emptied before " << behind;
+            return Has(behind);
+        });
+        const auto shown = OnTheStrip();
+        ASSERT_TRUE(shown.contains(ahead)) << behind << " waited for " << ahead << " to leave";
+        EXPECT_THAT(shown.at(behind).Left() - shown.at(ahead).Right(),
+                    testing::AllOf(testing::Ge(Spacing), testing::Le(Spacing + 8)));
+        player.Wait(1.5f);
+        player.Screenshot("notice_ticker");
+    }
+    Watch([&] { return OnTheStrip().empty(); });
+
+    // Once the line has run dry, the next notice comes in at once.
+    Publish("Tight lines!");
+    player.Wait(0.1f);
+    EXPECT_TRUE(Has("Tight lines!"));
+    ticker->Hide();
+    EXPECT_TRUE(OnTheStrip().empty());
+}
+
+TEST_F(Ticker, ANoticeThatStopsInTheMiddleWaitsUntilTheMiddleIsClearForIt) {
+    const std::string stopping = "A record catch!";
+    Publish("Let go of the reel before the tension reaches the top.");
+    Publish(stopping, NoticeAppearType::FastAndStop);
+    Publish("A slack line loses fish.");
+    std::optional<float> last;
+    const auto standing = [&] {
+        const auto x = Has(stopping) ? std::optional(OnTheStrip().at(stopping).x) : std::nullopt;
+        return std::exchange(last, x) == x && x;
+    };
+    Watch(standing);
+    EXPECT_NEAR(OnTheStrip().at(stopping).Center().x, Window().Center().x, 16);
+    EXPECT_NEAR(Watch([&] { return !standing(); }), 2, 0.05f);
+    EXPECT_FALSE(Has("A slack line loses fish.")) << "it set off while the one ahead stood still";
+    Watch([&] { return Has("A slack line loses fish."); });
+}
+
+}  // namespace
+}  // namespace Lurewick
