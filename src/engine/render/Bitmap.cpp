@@ -48,7 +48,8 @@ std::optional<std::array<double, 4>> ShownBox(const pugi::xml_node& root) {
         numbers.imbue(std::locale::classic());
         if (!(numbers >> box[0] >> box[1] >> box[2] >> box[3])) return std::nullopt;
         // A box that the width and height would stretch is placed by rules that the bands would have to repeat.
-        const double width = root.attribute("width").as_double(box[2]), height = root.attribute("height").as_double(box[3]);
+        const double width = root.attribute("width").as_double(box[2]),
+                     height = root.attribute("height").as_double(box[3]);
         if (box[2] <= 0 || box[3] <= 0 || std::abs(width / box[2] - height / box[3]) > 1e-6 * (width / box[2]))
             return std::nullopt;
     }
@@ -114,8 +115,8 @@ Bitmap Bitmap::FromSvgInBands(std::string_view svg, int width, int height) {
         attribute("viewBox").set_value(viewBox.str().c_str());
         attribute("width").set_value((*box)[2]);
         attribute("height").set_value(tall);
-        parts.push_back(std::async(std::launch::async,
-                                   [text = Written(document), width] { return FromSvg(text, width, 0); }));
+        parts.push_back(
+            std::async(std::launch::async, [text = Written(document), width] { return FromSvg(text, width, 0); }));
         firstRows.push_back(first);
     }
     Bitmap whole(width, height);
