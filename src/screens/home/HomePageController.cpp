@@ -260,7 +260,8 @@ void HomePageController::ShowTournamentState() {
     resultObj->SetActive(state == TournamentState::FinalResult);
     TimeCheckHelper::RemoveTimeCheckEvent(TournamentViewModel::TimeCheckKey, this);
     if (IsRunning(state)) {
-        inProgressLabel->SetText(AddTag(_tournamentVm->GetRoundNameString(state), "color", "#8EC841") + " " +
+        // The state on a line of its own, as on the tournament page, so that no script breaks inside its word.
+        inProgressLabel->SetText(AddTag(_tournamentVm->GetRoundNameString(state), "color", "#8EC841") + "\n" +
                                  FromUI("SUI000308"));
     } else if (IsCalculating(state)) {
         TimeCheckHelper::AddTimeCheckEvent(
