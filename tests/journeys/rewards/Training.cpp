@@ -68,6 +68,7 @@ TEST_F(Training, EndsByItselfWaitsOverARestartAndCanBeReset) {
     player.WaitFor("completeButton");
     player.Wait(2);
     EXPECT_EQ(player.Text("statusLabel"), "Health training is done!");
+    player.Screenshot("training_page_done");
 
     player.Restart();
     Open();
