@@ -79,9 +79,15 @@ void EquipmentInfoViewController::OnPush(Parameters parameters) {
     EquipmentInfoDetailBaseController::OnPush(parameters);
 }
 
+void EquipmentInfoViewController::OnShowed() {
+    EquipmentInfoDetailBaseController::OnShowed();
+    ShownOrHidden.Emit();
+}
+
 void EquipmentInfoViewController::OnHid() {
     EquipmentInfoDetailBaseController::OnHid();
     SetActive(false);
+    ShownOrHidden.Emit();
 }
 
 void EquipmentInfoViewController::CommonUi() {

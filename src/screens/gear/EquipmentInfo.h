@@ -48,10 +48,13 @@ class EquipmentInfoViewController : public EquipmentInfoDetailBaseController {
 public:
     /// The player has equipped the gear.
     Signal Mounted;
+    /// After it has been shown, and after it has been hidden.
+    Signal ShownOrHidden;
 
 private:
     void OnCreate() override;
     void OnPush(Parameters parameters) override;
+    void OnShowed() override;
     void OnHid() override;
     void CommonUi() override;
     void ShowLock();

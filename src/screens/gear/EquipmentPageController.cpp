@@ -47,6 +47,7 @@ class EquipmentPageController : public PageController {
     void PushSubView(EquipmentInfoViewController* view, EquipInfoPopState state, const ItemModelPtr& item);
     void UsedEquipInfoSubview() { PushSubView(usedEquipInfoVc, EquipInfoPopState::Used, Equipped()); }
     void CloseSubViews();
+    void MakeWayForPanels();
     void OnMounted();
     Task<> EquipmentUpgradeSubView(EquipInfoPopState state, FishType itemType);
     void EquipmentEvolution(int64_t serialNum);
@@ -58,6 +59,10 @@ class EquipmentPageController : public PageController {
     std::vector<Ref<GameObject>> tabActiveObjs, tabNoticeObjs, recommendObj;
     Ref<EquipmentCellCreateController> cellCreateController;
     Ref<CanvasGroup> cellControllerCanvas;
+    /// The preview makes way for any panel, the tabs and the grid for two side by side.
+    Ref<CanvasGroup> previewCanvas, inventoryCanvas;
+    /// Shown while two panels are side by side, to stand them in the middle.
+    std::vector<Ref<GameObject>> compareSpacers;
     Ref<AtlasImage> fishTypeAtlas;
     Ref<EquipmentInfoViewController> usedEquipInfoVc, unusedEquipInfoVc;
     Ref<ShowEquipmentDisplayController> showEquipment;
@@ -72,7 +77,8 @@ class EquipmentPageController : public PageController {
 
 DESCRIBE(EquipmentPageController, PageController) {
     BIND(mainEquipText, tabActiveObjs, tabNoticeObjs, recommendObj, cellCreateController, cellControllerCanvas,
-         fishTypeAtlas, usedEquipInfoVc, unusedEquipInfoVc, showEquipment);
+         previewCanvas, inventoryCanvas, compareSpacers, fishTypeAtlas, usedEquipInfoVc, unusedEquipInfoVc,
+         showEquipment);
     HANDLERS(OnClickMainCategory);
 }
 
@@ -80,6 +86,8 @@ void EquipmentPageController::OnCreate() {
     PageController::OnCreate();
     showEquipment->onClick.Subscribe(this, [this] { UsedEquipInfoSubview(); });
     unusedEquipInfoVc->Mounted.Subscribe(this, [this] { OnMounted(); });
+    for (EquipmentInfoViewController* panel : {usedEquipInfoVc.Get(), unusedEquipInfoVc.Get()})
+        panel->ShownOrHidden.Subscribe(this, [this] { MakeWayForPanels(); });
 }
 
 Task<> EquipmentPageController::OnPrepareAsync(Parameters parameters) {
@@ -215,6 +223,19 @@ void EquipmentPageController::CloseSubViews() {
     usedEquipInfoVc->PopAndHide();
     unusedEquipInfoVc->PopAndHide();
     _pushedSubViewControllers.clear();
+}
+
+/// A panel takes the preview's place, which on a wide screen it would only half cover. Two side by side would hide part
+/// of the tabs and the grid on every shape of screen, so those make way too until one of them closes.
+void EquipmentPageController::MakeWayForPanels() {
+    const auto makeWay = [](CanvasGroup* group, bool hidden) {
+        group->SetAlpha(hidden ? 0 : 1);
+        group->SetBlocksRaycasts(!hidden);
+    };
+    const bool comparing = usedEquipInfoVc->Activated && unusedEquipInfoVc->Activated;
+    makeWay(previewCanvas, usedEquipInfoVc->Activated || unusedEquipInfoVc->Activated);
+    makeWay(inventoryCanvas, comparing);
+    for (const Ref<GameObject>& spacer : compareSpacers) spacer->SetActive(comparing);
 }
 
 void EquipmentPageController::OnMounted() {

@@ -101,13 +101,19 @@ TEST_F(GearJourney, EquippingChangesTheRodAndTheNextFightAndSurvivesARestart) {
     EXPECT_THAT(RodOnShow(), HasSubstr("harbour"));
     player.Tap("showEquipment");
     player.WaitFor("usedEquipInfoVc/equipGradeBtn");
+    EXPECT_FALSE(player.Sees("showEquipment")) << "the panel takes the preview's place";
     Pick("equipment_page", 2);
     player.Screenshot("equipment_info_both");
+    // Two panels side by side would half cover the tabs and the grid, which make way for them.
+    EXPECT_FALSE(player.CanTap("typeTab/'Large'"));
+    EXPECT_FALSE(player.CanTap("equipment_page/gear[0]"));
     player.Back();
     player.WaitUntilGone("unusedEquipInfoVc");
     EXPECT_TRUE(player.Sees("usedEquipInfoVc"));
+    EXPECT_TRUE(player.CanTap("typeTab/'Large'"));
     player.Back();
     player.WaitUntilGone("usedEquipInfoVc");
+    EXPECT_TRUE(player.Sees("showEquipment"));
 
     player.Tap("equipment_page/gear/cashItemObj");
     player.Tap("lockBtn");
