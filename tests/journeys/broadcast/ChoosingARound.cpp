@@ -26,6 +26,27 @@ TEST_F(BroadcastJourney, NewAccountHasOneOpenRound) {
     player.WaitFor("'Clear every round of Gull Rock'");
 }
 
+TEST_F(BroadcastJourney, ABuffItemIsUsedFromTheReadyPageAndKeptOverARestart) {
+    Start({"buff_items,10600101,2"});
+    GetReady();
+    EXPECT_FALSE(player.Sees("fishing_ready_page/amountLabel"));
+    player.Tap("fishing_ready_page/buffStateButton");
+    player.WaitForView("buff_info_popup");
+    player.Tap("buff_info_popup/buffButton[0]");
+    player.Tap("okButton");
+    player.WaitFor("buff_info_popup/remainTimeLabel");
+    EXPECT_EQ(player.Text("buffButton[0]/amountLabel"), "x1");
+    player.Tap("buff_info_popup/closeButton");
+    player.WaitUntilGone("buff_info_popup");
+    EXPECT_EQ(player.Text("fishing_ready_page/amountLabel"), "1");
+
+    player.Restart();
+    player.SettleAtHome();
+    OpenCampaign();
+    GetReady();
+    EXPECT_EQ(player.Text("fishing_ready_page/amountLabel"), "1");
+}
+
 TEST_F(BroadcastJourney, RefusedBeginStaysOnTheReadyPage) {
     Start();
     GetReady();
