@@ -58,7 +58,8 @@ TEST_F(Kitchen, FourGuestsEatInTheOrderTheyWereAskedAndTheBreakEndsForEveryListe
     // A break that ended while the game was closed runs no countdown; the guests were kept on the device.
     player.AdvanceClock(TimeSpan::FromHours(2));
     player.Restart();
-    EXPECT_THAT(Cooking().RemainSeconds, ::testing::AllOf(::testing::Le(-3600), ::testing::Gt(-3610)));
+    // The server keeps whole seconds, so the end may lie up to a second later than the device counted.
+    EXPECT_THAT(Cooking().RemainSeconds, ::testing::AllOf(::testing::Le(-3599), ::testing::Gt(-3610)));
     EXPECT_FALSE(Cooking().IsBreakTime());
     EXPECT_FALSE(TimeCheckHelper::HasTimeCheckEvent(CookingViewModel::TimeCheckKey));
     EXPECT_EQ(Cooking().GetInvitedSupporterList(), (std::vector{Mc1, Mc3, Pro1, Pro2}));
