@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldRenderer.h"
@@ -52,8 +51,6 @@ void Fight(benchmark::State& state, bool smoothEdges) {
     RenderSettings::Current().SmoothEdges = smoothEdges;
     Template::FromXml(Controls)->Instantiate(nullptr);
     set.GetReady();
-    // The fight's camera does not smooth edges; the first run shows what that would cost.
-    Camera::Main()->SmoothEdges = smoothEdges;
     set.environment->SetShowSeagull(false);
     set.Throw();
     set.AwaitSplash();
