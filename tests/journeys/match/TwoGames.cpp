@@ -16,6 +16,7 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Text.h"
 #include "tests/journeys/match/MatchJourney.h"
+#include "tests/support/OnDemandTest.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace Testing {
@@ -170,9 +171,7 @@ protected:
     };
 
     void SetUp() override {
-        const char* port = std::getenv(PortVariable);
-        if (!port || notes.empty()) GTEST_SKIP() << "run by TwoGamesInOneMatchSeeEachOthersCatchesAndTheSameRanking";
-        game.emplace(ServerProcess::Options{.attachTo = std::stoi(port)});
+        game.emplace(ServerProcess::Options{.attachTo = std::stoi(std::getenv(PortVariable))});
         game->player.SetClockToServers();
     }
 
@@ -180,8 +179,15 @@ protected:
     std::optional<Game> game;
 };
 
-// The other half of TwoGamesInOneMatchSeeEachOthersCatchesAndTheSameRanking, which starts it in a process of its own.
-TEST_F(SecondMatchGame, PlaysAlong) {
+// The other half of TwoGamesInOneMatchSeeEachOthersCatchesAndTheSameRanking, which starts it in a process of its own
+// with the server's port in the environment; there is no such test otherwise.
+class PlaysAlong : public SecondMatchGame {
+    void TestBody() override;
+};
+[[maybe_unused]] const bool PlaysAlongAdded =
+    AddTestWhenSet<PlaysAlong>(PortVariable, "SecondMatchGame", "PlaysAlong", __FILE__, __LINE__);
+
+void PlaysAlong::TestBody() {
     GamePlayer& player = game->player;
     Angler& angler = game->angler;
     player.StartAt(Page::Home, {"clear_rounds,5", "goal_fish_only", "add_item,10500626,1", "equip_new,10500636",

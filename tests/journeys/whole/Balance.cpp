@@ -1,6 +1,7 @@
 // A player who fishes well but buys nothing and uses no shortcut, against the tables as they ship.
 
 #include "tests/journeys/whole/WholeJourney.h"
+#include "tests/support/OnDemandTest.h"
 
 namespace Testing {
 namespace {
@@ -50,16 +51,19 @@ TEST_P(EachRound, AFairPlayerWinsItsGoldBadge) {
 
 INSTANTIATE_TEST_SUITE_P(Balance, EachRound, ::testing::Range(1, EpisodeViewModel::NumberOfRound + 1));
 
-// The same in one go, from a new account; too long for the sanitizers, so it plays only when LUREWICK_LONG_RUNS is set
-// (docs/measurements.md).
-TEST_F(Balance, AFairPlayerClearsTheFirstEpisodeWithEveryGoldBadge) {
-    if (!std::getenv("LUREWICK_LONG_RUNS")) GTEST_SKIP() << "a long run: set LUREWICK_LONG_RUNS=1";
-    player.PhotographsViews = false;
-    Start();
-    for (int round = 1; round <= EpisodeViewModel::NumberOfRound; ++round) WinTheBadge(round);
-    ExpectBadges(EpisodeViewModel::NumberOfRound);
-    EXPECT_TRUE(Campaign().IsAllClearedEpisode(FirstEpisode));
-}
+// The same in one go, from a new account; too long for the sanitizers, so it is there only when LUREWICK_LONG_RUNS is
+// set (docs/measurements.md).
+class InOneGo : public Balance {
+    void TestBody() override {
+        player.PhotographsViews = false;
+        Start();
+        for (int round = 1; round <= EpisodeViewModel::NumberOfRound; ++round) WinTheBadge(round);
+        ExpectBadges(EpisodeViewModel::NumberOfRound);
+        EXPECT_TRUE(Campaign().IsAllClearedEpisode(FirstEpisode));
+    }
+};
+[[maybe_unused]] const bool InOneGoAdded = AddTestWhenSet<InOneGo>(
+    "LUREWICK_LONG_RUNS", "Balance", "AFairPlayerClearsTheFirstEpisodeWithEveryGoldBadge", __FILE__, __LINE__);
 
 }  // namespace
 }  // namespace Testing

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "tests/journeys/whole/Monkey.h"
+#include "tests/support/OnDemandTest.h"
 
 namespace Testing {
 namespace {
@@ -40,11 +41,14 @@ TEST_P(Seeded, NoScreenHoldsThePlayerAndNothingGoesWrong) { Play(GetParam(), Sho
 
 INSTANTIATE_TEST_SUITE_P(RandomPlay, Seeded, ::testing::Values(1, 2, 3));
 
-/// Plays only when LUREWICK_LONG_RUNS is set; LUREWICK_MONKEY_SEED and LUREWICK_MONKEY_INPUTS choose the run.
-TEST_F(RandomPlay, LongRun) {
-    if (!std::getenv("LUREWICK_LONG_RUNS")) GTEST_SKIP() << "a long run: set LUREWICK_LONG_RUNS=1";
-    Play(FromEnvironment("LUREWICK_MONKEY_SEED", 1), FromEnvironment("LUREWICK_MONKEY_INPUTS", 5000));
-}
+/// There only when LUREWICK_LONG_RUNS is set; LUREWICK_MONKEY_SEED and LUREWICK_MONKEY_INPUTS choose the run.
+class LongRun : public RandomPlay {
+    void TestBody() override {
+        Play(FromEnvironment("LUREWICK_MONKEY_SEED", 1), FromEnvironment("LUREWICK_MONKEY_INPUTS", 5000));
+    }
+};
+[[maybe_unused]] const bool LongRunAdded =
+    AddTestWhenSet<LongRun>("LUREWICK_LONG_RUNS", "RandomPlay", "LongRun", __FILE__, __LINE__);
 
 }  // namespace
 }  // namespace Testing
