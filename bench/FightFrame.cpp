@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldRenderer.h"
@@ -51,6 +52,8 @@ void Fight(benchmark::State& state, bool smoothEdges) {
     RenderSettings::Current().SmoothEdges = smoothEdges;
     Template::FromXml(Controls)->Instantiate(nullptr);
     set.GetReady();
+    // The fight's camera does not smooth edges; the first run shows what that would cost.
+    Camera::Main()->SmoothEdges = smoothEdges;
     set.environment->SetShowSeagull(false);
     set.Throw();
     set.AwaitSplash();

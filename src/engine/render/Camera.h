@@ -35,9 +35,10 @@ public:
     Color Background = Color::Clear();
     /// Draws nothing until it has a target texture.
     bool Offscreen = false;
-    /// Smooths the edges of what it draws, when the render settings allow that. A software rasteriser pays twice for
-    /// a multisampled picture, so a backdrop that pages cover does without.
-    bool SmoothEdges = true;
+    /// Smooths the edges of what it draws, when the render settings allow that. A software rasteriser pays about twice
+    /// for a multisampled picture, and compiles its programs again for it the first time, so cameras do without
+    /// unless asked.
+    bool SmoothEdges = false;
     std::shared_ptr<RenderTexture> TargetTexture;
     /// Replaces the projection that follows from the fields above.
     std::optional<Matrix4> CustomProjection;

@@ -92,7 +92,7 @@ TEST_F(World, AStageIsSeenByItsOwnCameraAloneWhateverItsScale) {
     EXPECT_EQ(texture->ReadPixels().At(1, 1)[3], 0);
 }
 
-TEST_F(World, ACameraSmoothsEdgesUnlessToldNotTo) {
+TEST_F(World, ACameraSmoothsEdgesOnlyWhenAskedTo) {
     // Rows across the slanting left edge of a red square on black: a smoothed edge has a pixel partly covered.
     const auto partlyCovered = [&](const std::string& camera) {
         Load(camera + R"(<mesh shape="pane" position="0 0 3" rotation="0 0 20" values="_Color=#FF0000"/>)");
@@ -106,8 +106,8 @@ TEST_F(World, ACameraSmoothsEdgesUnlessToldNotTo) {
         DestroyImmediate(root->GetGameObject());
         return rows;
     };
-    EXPECT_GT(partlyCovered(R"(<camera background="#000000"/>)"), 60);
-    EXPECT_LT(partlyCovered(R"(<camera background="#000000" smooth="false"/>)"), 6);
+    EXPECT_GT(partlyCovered(R"(<camera background="#000000" smooth="true"/>)"), 60);
+    EXPECT_LT(partlyCovered(R"(<camera background="#000000"/>)"), 6);
 }
 
 TEST_F(World, BonesCarryTheirVerticesFromTheRestPose) {
