@@ -2,6 +2,8 @@
 
 #include "BaseFrame/services/EncryptedPrefs.h"
 #include "engine/assets/Catalog.h"
+#include "engine/assets/Localization.h"
+#include "engine/assets/TemplateLinks.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Text.h"
@@ -13,6 +15,8 @@ namespace {
 /// Long enough to see the tick.
 constexpr float CheckDelaySeconds = 0.2f;
 constexpr float AutoConfirmSeconds = 2;
+/// The documents and their titles are Korean, so the screen's own words are too, whatever the game's language.
+constexpr const char* ScreenLanguage = "ko";
 
 }  // namespace
 
@@ -81,6 +85,9 @@ bool AgreeManager::IsAlreadyChecked() { return EncryptedPrefs::GetBool(KEY_OP_AG
 
 void AgreeManager::Init() {
     SetActive(true);
+    for (auto* text : GetComponentsInChildren<LocalizedText>(true)) {
+        text->GetComponent<Text>()->SetText(Localization::TranslateTo(ScreenLanguage, text->Term()));
+    }
     agreeInfoManager->SetActive(false);
     agreeCompleteInfo->SetActive(false);
 }

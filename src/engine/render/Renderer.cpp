@@ -135,8 +135,7 @@ private:
         if (tint.a < FaintestAlpha) return;
         _mesh.Clear();
         graphic.BuildMesh(_mesh, _box);
-        _batcher.Draw(_mesh, _toPixels, tint,
-                      entry.Grey && graphic.GetPaint() == Paint::Normal ? Paint::Grey : graphic.GetPaint());
+        _batcher.Draw(_mesh, _toPixels, tint, graphic.GetPaint());
         const auto shine = [&](const UiParts& parts) {
             if (parts.Shine && parts.Shine->IsActiveAndEnabled() && parts.Shine->CutToBand(_mesh, _box))
                 _batcher.Draw(_mesh, _toPixels, Color::White().WithAlpha(tint.a), Paint::Silhouette);

@@ -5,7 +5,7 @@
 namespace Engine {
 
 DESCRIBE(Selectable, UiComponent) {
-    BIND(_interactable, _transition, _pressedColor, _disabledColor, _disabledGrey, _touchPadding);
+    BIND(_interactable, _transition, _pressedColor, _disabledColor, _disabledDim, _touchPadding);
 }
 
 bool Selectable::IsInteractable() const {
@@ -22,9 +22,8 @@ void Selectable::SetInteractable(bool interactable) {
 }
 
 Color Selectable::ColorOf(SelectionState state) const {
-    return state == SelectionState::Pressed    ? _pressedColor
-           : state == SelectionState::Disabled ? _disabledColor
-                                               : Color::White();
+    if (state == SelectionState::Disabled) return _disabledDim ? Color::White().WithAlpha(DimmedAlpha) : _disabledColor;
+    return state == SelectionState::Pressed ? _pressedColor : Color::White();
 }
 
 Graphic* Selectable::TargetGraphic() const {

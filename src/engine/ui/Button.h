@@ -9,13 +9,15 @@ NAMED_ENUM(SelectionState, Normal, Pressed, Disabled);
 NAMED_ENUM(SelectionTransition, None, ColorTint);
 
 /// Base of the controls. Its whole box takes touches, and its state tints everything in and below its element.
-/// Attributes: interactable, transition (None or ColorTint), pressedColor, disabledColor, disabledGrey (drains the
-/// colours too), touchPadding (how far beyond its box it takes touches).
+/// Attributes: interactable, transition (None or ColorTint), pressedColor, disabledColor, disabledDim (keeps its own
+/// colours and fades to DimmedAlpha in place of disabledColor), touchPadding (how far beyond its box it takes touches).
 class Selectable : public UiComponent, public IPointerHandler {
     COMPONENT(Selectable);
 
 public:
     static constexpr float FadeSeconds = 0.08f;
+    /// A dimmed control still shows what it would do, faintly enough to read as not now.
+    static constexpr float DimmedAlpha = 0.45f;
 
     /// Its own switch, and that of every canvas group above it.
     bool IsInteractable() const;
@@ -37,7 +39,6 @@ public:
 
     // How its subtree is drawn and hit.
     Color SubtreeTint() const { return _tint.Now(); }
-    bool IsSubtreeGrey() const { return _disabledGrey && !_interactable; }
     float TouchPadding() const { return _touchPadding; }
 
 protected:
@@ -54,7 +55,7 @@ private:
     SelectionTransition _transition = SelectionTransition::ColorTint;
     Color _pressedColor{0.8f, 0.8f, 0.8f, 1};
     Color _disabledColor{0.74f, 0.77f, 0.82f, 1};
-    bool _disabledGrey = false;
+    bool _disabledDim = false;
     float _touchPadding = 0;
     Ref<Graphic> _targetGraphic;
     ColorFade _tint;

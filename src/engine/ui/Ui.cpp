@@ -25,7 +25,6 @@ void Inherit(UiEntry& entry, const UiParts& parts) {
     }
     if (parts.Control) {
         entry.Tint = entry.Tint * parts.Control->SubtreeTint();
-        entry.Grey |= parts.Control->IsSubtreeGrey();
     }
 }
 

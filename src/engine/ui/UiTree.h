@@ -48,7 +48,6 @@ struct UiEntry {
     int Order = 0;
     float Alpha = 1;
     Color Tint;
-    bool Grey = false;
     bool TakesTouches = true;
     /// In screen units.
     ClipArea Clip;

@@ -17,7 +17,8 @@ class TournamentRankingTabToggle : public Component {
 
 public:
     Ref<Toggle> toggle;
-    Ref<Text> tabToggleNameLabel;
+    /// The caption of the chosen look and that of the plain one.
+    std::vector<Ref<Text>> tabToggleNameLabel;
 };
 DESCRIBE(TournamentRankingTabToggle, Component) { BIND(toggle, tabToggleNameLabel); }
 
@@ -125,7 +126,8 @@ void TournamentRankingPopupController::OnPush(Parameters parameters) {
     for (int season = _firstSeason; const auto& tab : tabToggles) {
         tab->SetActive(season <= current);
         tab->toggle->SetIsOnWithoutNotify(season == current);
-        tab->tabToggleNameLabel->SetText(Format(LocalizeHelper::FromName("SNA_TOURNAMENT_001"), season++));
+        const std::string name = Format(LocalizeHelper::FromName("SNA_TOURNAMENT_001"), season++);
+        for (const auto& label : tab->tabToggleNameLabel) label->SetText(name);
     }
     PopupController::OnPush(parameters);
     rankingtabSheet->OnChangedTab(current - 1);

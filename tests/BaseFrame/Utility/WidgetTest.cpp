@@ -120,8 +120,8 @@ TEST_F(WidgetTest, ASwipeHandleSucceedsOnceAndOnlyItsWay) {
 }
 
 TEST_F(WidgetTest, TogglesStarsAndNamedSprites) {
-    auto* toggles = Widget<ToggleArray>(
-        "<tabs with='ToggleArray'><plainTab repeat='3' id='toggleArr' labelId='toggleTextArr'/></tabs>");
+    auto* toggles =
+        Widget<ToggleArray>("<tabs with='ToggleArray'><tab repeat='3' id='toggleArr' labelId='toggleTextArr'/></tabs>");
     std::string heard;
     toggles->SetSubscribeEvent(toggles, [&](bool) { heard += "old"; });
     toggles->SetSubscribeEventAsIndex(toggles,

@@ -14,7 +14,7 @@ using ::testing::HasSubstr;
 using Driver = Testing::SampleTest;
 
 TEST_F(Driver, CannotTapThroughAPopupAndSaysWhatIsInTheWay) {
-    Show(R"(<canvas name="alert_popup" order="2"><box/><text>No bait left</text></canvas>)");
+    Show(R"(<canvas name="alert_popup" order="2"><box fill="panel"/><text>No bait left</text></canvas>)");
     Show(R"(<canvas name="home_page" order="1"><button id="castButton"/></canvas>)");
 
     EXPECT_TRUE(player.Sees("castButton"));
