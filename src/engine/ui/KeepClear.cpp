@@ -6,6 +6,7 @@
 #include "engine/core/Text.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Ui.h"
 
 namespace Engine {
 namespace {
@@ -30,8 +31,9 @@ std::vector<Rect> ClearZone::Boxes(std::string_view group, const GameObject* exc
     std::vector<Rect> boxes;
     for (const Ref<ClearZone>& zone : PerRun<Zones>().Shown) {
         if (!zone || zone->GetGameObject() == except || !Names(zone->group, group)) continue;
-        const Rect box = zone->GetRectTransform()->ScreenRect().Inset(-zone->pad);
-        if (!box.IsEmpty()) boxes.push_back(box);
+        // One that has faded out is in nobody's way.
+        const Rect shown = Ui::VisibleRect(*zone->GetRectTransform());
+        if (!shown.IsEmpty()) boxes.push_back(shown.Inset(-zone->pad));
     }
     return boxes;
 }

@@ -13,7 +13,7 @@ class ClearZone : public UiComponent {
     COMPONENT(ClearZone);
 
 public:
-    /// The boxes on the screen of the shown zones of a group, grown by their padding.
+    /// The boxes on the screen of the shown zones of a group, grown by their padding; a faded one has none.
     static std::vector<Rect> Boxes(std::string_view group, const GameObject* except = nullptr);
 
     std::string group;
