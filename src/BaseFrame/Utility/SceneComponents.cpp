@@ -4,6 +4,8 @@
 #include "engine/core/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/ui/KeepClear.h"
+#include "engine/ui/Ui.h"
 
 namespace BaseFrame {
 
@@ -38,6 +40,27 @@ DESCRIBE(DamageCanvas, Component) { BIND_OPTIONAL(contentGroup); }
 void DamageCanvas::Attach(Transform* child, Vector3 srcPosition, const Camera* srcCamera) const {
     child->SetParent(contentGroup ? contentGroup.Get() : GetTransform());
     child->SetPosition({Vector2(srcCamera->WorldToScreenPoint(srcPosition)), 0});
+}
+
+namespace {
+
+// Between two numbers, so that their outlines do not touch.
+constexpr float NumberGap = 4;
+
+}  // namespace
+
+void DamageCanvas::KeepApart(Transform* child) const {
+    Ui::UpdateLayout();
+    const Rect own = KeepClear::Footprint(*child);
+    if (own.IsEmpty()) return;
+    std::vector<Rect> others;
+    for (const Transform* sibling : child->Parent()->Children()) {
+        if (sibling != child && sibling->GetGameObject()->IsActiveInHierarchy())
+            others.push_back(KeepClear::Footprint(*sibling));
+    }
+    std::erase_if(others, [](const Rect& box) { return box.IsEmpty(); });
+    const float rise = KeepClear::Distance(own, others, KeepClear::Way::Up, NumberGap);
+    child->SetPosition(child->Position() + Vector3(0, rise, 0));
 }
 
 void ParseValue(std::string_view text, TransformFollower::Axis& value) {

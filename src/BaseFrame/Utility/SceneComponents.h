@@ -40,6 +40,9 @@ class DamageCanvas : public Component {
 
 public:
     void Attach(Transform* child, Vector3 srcPosition, const Camera* srcCamera) const;
+    /// Lifts an element that has just been attached and shown off those still on show, so that quick blows never
+    /// hide each other.
+    void KeepApart(Transform* child) const;
 
     /// This element unless it is set.
     Ref<Transform> contentGroup;

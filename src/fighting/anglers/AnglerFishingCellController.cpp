@@ -2,6 +2,7 @@
 
 #include "BaseFrame/UI/Images.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/KeepClear.h"
 #include "fighting/anglers/AnglerControllers.h"
 #include "fighting/anglers/AnglerFishingController.h"
 #include "fighting/controls/ControlKit.h"
@@ -18,6 +19,10 @@ using MasterData::Skill;
 using enum GoldBadgeRequire;
 
 constexpr float McBuffMarkSeconds = 3;
+// The zones of the fight's HUD that the others' cells keep off.
+constexpr std::string_view HudZones = "hud";
+// How quickly, in shares a second, a cell closes on the place where it keeps clear of the HUD.
+constexpr float ClearanceRate = 10;
 
 void Speak(Animator& bubble, Text& label, const std::string& text) {
     label.SetText(text);
@@ -67,7 +72,7 @@ DESCRIBE(AnglerFishingCellController, SubViewController) {
     BIND(commentBubble, comment2Bubble, playerInfo, rivalInfo, firstPlaceIcon, preparingMark, verifyingMark);
     BIND(magnifyingGlass, defeatEffect, strokeTipL, strokeTipR, skillGauge, gaugePoints, mcBuffMark);
     BIND(shadowSamuraiEffect, luxuryPersonalityEffect, giantDesireEffect, masterNagEffect, skillSlide, buffSlide);
-    BIND(playerPosition, offset, clearRight);
+    BIND(playerPosition, offset, clearRight, speechRoom);
     HANDLERS(OnClickDebug);
 }
 
@@ -111,6 +116,7 @@ void AnglerFishingCellController::Adopt(AnglerModelPtr model, Color color, Angle
     _hub = hub;
     _anchor = anchor;
     _aiController = nullptr;
+    _hudClearance = 0;
     rectangle->SetAnchors({0, 0}, {0, 0});
     nameLabel->SetText(_model->Name);
     flagImage->SetSpriteName(_model->CountryCode);
@@ -170,6 +176,23 @@ void AnglerFishingCellController::OnLateUpdate() {
     if (position.x <= rightmost) SetActiveStrokeTipR(position.x >= 0);
     position.x = std::max(0.f, std::min(position.x, rightmost));
     rectangle->SetAnchoredPosition(position);
+
+    // Below the HUD's cards, the clock and the player's own cell rather than over or under them, with room for a
+    // bubble while it speaks. It glides there, as a boat would.
+    Rect box = rectangle->ScreenRect();
+    if (IsSpeaking()) box.height += speechRoom;
+    const Vector2 clear = KeepClear::Move(box, HudZones, KeepClear::Way::Down, 0, GetGameObject());
+    const float target = (panel->ScreenToLocal(clear) - panel->ScreenToLocal({0, 0})).y;
+    _hudClearance += (target - _hudClearance) * std::min(1.f, Time::Delta() * ClearanceRate);
+    if (std::abs(target - _hudClearance) < 0.5f) _hudClearance = target;
+    rectangle->SetAnchoredPosition(position + Vector2(0, _hudClearance));
+}
+
+bool AnglerFishingCellController::IsSpeaking() const {
+    const auto speaks = [](const Animator& bubble) {
+        return bubble.CurrentState() == "Speak" && bubble.NormalizedTime() < 1;
+    };
+    return speaks(*commentBubble) || speaks(*comment2Bubble);
 }
 
 void AnglerFishingCellController::SetActiveStrokeTipR(bool active) {

@@ -114,6 +114,7 @@ private:
     void MarkMcBuffs();
     void SetActiveStrokeTipR(bool active);
     bool IsPlayer() const;
+    bool IsSpeaking() const;
     void PayFor(const MasterData::Skill* skill);
     void ShowHit(const MasterData::Skill* skill, const std::string& beAttackScript);
     void EndEffect(SkillType type);
@@ -134,6 +135,10 @@ private:
     Vector2 offset{-60, 100};
     /// The width at the panel's right edge that a rival's cell never enters: the tension gauge stands there.
     float clearRight = 0;
+    /// The height above a cell that its speech bubbles take; a rival's cell keeps that much free below the HUD too.
+    float speechRoom = 0;
+    /// How far down it stands from its boat's place to keep clear of the HUD.
+    float _hudClearance = 0;
 
     Inject<FightingViewModel> _fightingVm;
     Inject<FishingEnvironment> _environment;

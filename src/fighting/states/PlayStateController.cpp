@@ -199,6 +199,7 @@ void PlayStateController::OnReceiveDamage(const DamageMessage& message) {
     damageCanvas->Attach(number->GetTransform(), ViewModel->FishController->GetTransform()->Position(),
                          _environment->TargetCamera);
     number->PlayAndDespawn(message.Value, message.Type, message.AddValue);
+    damageCanvas->KeepApart(number->GetTransform());
 }
 
 void PlayStateController::DoLanding() {

@@ -134,6 +134,7 @@ class MatchResultStateController : public ResultStateController {
 
     Ref<Button> exitButton;
     Ref<GameObject> noResultObj;
+    Ref<Transform> noResultFrame;
     Ref<MatchRewardDetailController> matchRewardDetail;
     Ref<MatchChangeTierDetailController> matchChangeTierDetail;
     Inject<MatchViewModel> _matchVm;
@@ -142,7 +143,7 @@ class MatchResultStateController : public ResultStateController {
 };
 
 DESCRIBE(MatchResultStateController, ResultStateController) {
-    BIND(exitButton, noResultObj, matchRewardDetail, matchChangeTierDetail);
+    BIND(exitButton, noResultObj, noResultFrame, matchRewardDetail, matchChangeTierDetail);
 }
 
 void MatchResultStateController::OnCreate() {
@@ -154,6 +155,7 @@ void MatchResultStateController::OnCreate() {
 void MatchResultStateController::OnEnter() {
     InitializeState();
     exitButton->SetActive(false);
+    exitButton->GetTransform()->SetParent(GetTransform());
     noResultObj->SetActive(false);
     _myRank = 0;
     if (!_matchVm->IsEndMatchOnBackGround) SetRankData(_matchVm->MatchResultInfo.rank);
@@ -224,6 +226,7 @@ void MatchResultStateController::SetRankData(const std::vector<Row>& rows) {
 Routine MatchResultStateController::DirectionAsync() {
     co_await Delay(CeremonySeconds, Token());
     noResultObj->SetActive(!awardsCeremony->Pushed);
+    if (!awardsCeremony->Pushed) exitButton->GetTransform()->SetParent(noResultFrame.Get());
     awardsCeremony->ActiveInfoButtonsAtMatch();
     if (_myRank >= 1 && _myRank <= std::ssize(MatchViewModel::RankPointResult)) co_await ShowRewardsAsync();
     exitButton->SetActive(true);

@@ -84,6 +84,7 @@ const DialogueEvent* DialogueController::ShowNextLine() {
     const auto place = _dialogContextDict.find(line->PortraitPosition);
     if (place == _dialogContextDict.end()) return nullptr;
     const bool isNew = SetDialogNpcComponent(*line, place->second);
+    PlaceNameTag(line->PortraitPosition);
     place->second.SetDialogText(GetContextInfo(*line), isNew);
     return line;
 }
@@ -95,6 +96,15 @@ bool DialogueController::SetDialogNpcComponent(const DialogueEvent& dialog, Slot
     }
     dialogComponent.SetColor(SpeakingColor);
     return !previous || previous->CharacterName != LocalizeHelper::FromName(dialog.NameTerm);
+}
+
+void DialogueController::PlaceNameTag(Position position) {
+    RectTransform* tag = RectTransform::Of(npcNameText.Get())->ParentRect();
+    if (!_leftNameTag) _leftNameTag = tag->AnchoredPosition();
+    const float side = position == Position::Right ? 1.f : 0.f;
+    tag->SetAnchors({side, 1}, {side, 1});
+    tag->SetPivot({side, 1});
+    tag->SetAnchoredPosition({side > 0 ? -_leftNameTag->x : _leftNameTag->x, _leftNameTag->y});
 }
 
 void DialogueController::Finish() {

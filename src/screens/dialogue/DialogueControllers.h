@@ -31,6 +31,8 @@ protected:
 private:
     /// Moves the light to that place, and tells whether the speaker is new there.
     bool SetDialogNpcComponent(const MasterData::DialogueEvent& dialog, Slot& dialogComponent);
+    /// The name's tag stands over the side of whoever speaks; the template places it for the left.
+    void PlaceNameTag(MasterData::DialogueEventPortraitPosition position);
 
     Ref<Text> npcNameText, dialogText;
     Ref<Image> leftNpcImage, leftNpcEmotionImage;
@@ -40,6 +42,7 @@ private:
     DialogViewModel::Queue* _dialogQueue = nullptr;
     std::map<MasterData::DialogueEventPortraitPosition, Slot> _dialogContextDict;
     DialogPageHistoryInfo _dialogHistory;
+    std::optional<Vector2> _leftNameTag;
 };
 
 /// `<include src="dialogue_style1"/>`: two speakers, with sounds. Push it, show it, call ShowDialog, and hide it when

@@ -97,6 +97,8 @@ TEST_F(MatchJourney, AServerThatDropsMidFightEndsOnTheWayOut) {
     angler.Cast();
     server.Kill();
     player.WaitForView("alert_popup", 30);
+    // Once the notice has faded in over the fight.
+    player.Wait(1);
     player.Screenshot("fighting_match_lost");
     server.Start();
     player.Tap("alert_popup/okButton");

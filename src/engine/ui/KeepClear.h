@@ -1,0 +1,55 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/Enum.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+/// `<with:ClearZone group="nameTags hud" pad="6"/>`: a box that transient layers of those groups stay off while it is
+/// shown, such as a name tag or a value of the HUD.
+class ClearZone : public UiComponent {
+    COMPONENT(ClearZone);
+
+public:
+    /// The boxes on the screen of the shown zones of a group, grown by their padding; a faded one has none.
+    static std::vector<Rect> Boxes(std::string_view group, const GameObject* except = nullptr);
+
+    std::string group;
+    float pad = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// `<with:KeepClear of="nameTags" way="Down" gap="6"/>`: moves its element from where its template puts it, along one
+/// way, until what it shows covers none of the zones of those groups. A clip that moves the element belongs to a child.
+class KeepClear : public UiComponent {
+    COMPONENT(KeepClear);
+
+public:
+    NESTED_ENUM(Way, Up, Down, Left, Right);
+
+    /// How far along `way` the box must go to overlap none of `others`, never back.
+    static float Distance(Rect box, std::span<const Rect> others, Way way, float gap);
+    /// The box on the screen round what an element shows, at the size that its template gives each part: a part that
+    /// pops in or pulses is measured as it settles. Empty when it shows nothing.
+    static Rect Footprint(const Transform& element);
+    /// The move, in units of the screen, that takes `box` along `way` off the zones of the groups named in `of`.
+    static Vector2 Move(const Rect& box, std::string_view of, Way way, float gap, const GameObject* self = nullptr);
+
+    std::string of;
+    Way way = Way::Down;
+    float gap = 6;
+
+protected:
+    void OnLateUpdate() override;
+    void OnDisable() override;
+
+private:
+    Vector2 _moved{0};
+};
+
+}  // namespace Engine

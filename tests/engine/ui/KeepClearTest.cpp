@@ -1,0 +1,56 @@
+#include "engine/ui/KeepClear.h"
+
+#include "tests/engine/ui/CanvasTest.h"
+
+namespace Engine {
+namespace {
+
+using Way = KeepClear::Way;
+using KeepClearTest = CanvasTest;
+
+TEST(KeepClearDistance, GoesJustPastEverythingInTheWayAndNeverBack) {
+    const Rect box{100, 100, 100, 40};
+    const std::vector<Rect> stacked = {{120, 130, 50, 30}, {90, 158, 40, 40}};
+    const struct {
+        std::vector<Rect> others;
+        Way way;
+        float distance;
+    } cases[] = {
+        {{}, Way::Up, 0},
+        {{{300, 100, 50, 50}}, Way::Up, 0},
+        // Touching edges do not overlap.
+        {{{100, 140, 100, 20}}, Way::Up, 0},
+        {{{120, 130, 50, 30}}, Way::Up, 62},
+        {{{120, 130, 50, 30}}, Way::Down, 12},
+        {{{120, 130, 50, 30}}, Way::Left, 82},
+        {{{120, 130, 50, 30}}, Way::Right, 72},
+        // Clearing the first box lands on the second, which is cleared in turn.
+        {stacked, Way::Up, 100},
+    };
+    for (const auto& [others, way, distance] : cases) {
+        EXPECT_FLOAT_EQ(KeepClear::Distance(box, others, way, 2), distance)
+            << EnumName(way) << " past " << others.size();
+    }
+}
+
+TEST_F(KeepClearTest, ALayerStepsAsideFromShownZonesOfItsGroupsAndComesBack) {
+    Show(R"(<node>
+      <node id="tag" anchor="top" size="200 60" pos="0 -120" with="ClearZone" group="nameTags" pad="4"/>
+      <node id="clock" anchor="top" size="160 50" pos="0 -10" with="ClearZone" group="hud"/>
+      <node id="banner" anchor="top" size="400 80" pos="0 -100" with="KeepClear" of="nameTags" way="Down">
+        <image id="art" size="300 60"><clip name="Pop"><track scale="0: 2"/></clip></image>
+      </node>
+    </node>)");
+    Runtime::Step();
+    // What the banner shows, not its own box or the pop of its clip, is kept 6 below the tag's padded bottom.
+    EXPECT_FLOAT_EQ(KeepClear::Footprint(*Get("banner")).Top(), BoxOf("tag").Bottom() - 4 - 6);
+    EXPECT_FLOAT_EQ(BoxOf("art").Center().y, KeepClear::Footprint(*Get("banner")).Center().y);
+    EXPECT_THAT(BoxOf("clock"), IsBox(560, 660, 160, 50)) << "a zone of another group is no obstacle";
+
+    Get("tag")->GetGameObject()->SetActive(false);
+    Runtime::Step();
+    EXPECT_FLOAT_EQ(BoxOf("banner").Top(), 620) << "back where its template put it";
+}
+
+}  // namespace
+}  // namespace Engine
