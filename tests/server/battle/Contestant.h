@@ -95,6 +95,9 @@ public:
         Await([&] { return Client->IsNotConnected(); });
     }
 
+    /// Handles what has come, without waiting.
+    void Hear() { _frames->Update(0.05f, 0.05f); }
+
     void Await(const std::function<bool()>& condition) {
         using namespace std::chrono;
         for (const auto end = steady_clock::now() + 20s; !condition(); std::this_thread::sleep_for(1ms)) {
