@@ -47,8 +47,8 @@ private:
             if (Match* match = MatchOf(link)) (match->*member)(link, arguments...);
         };
     }
-    /// A player's record for the peers goes on only when the serial that it names is the sender's, and `overhear`, which
-    /// gets the sender and the other fields, finds nothing wrong with it.
+    /// A player's record for the peers goes on only when the serial that it names is the sender's, and `overhear`,
+    /// which gets the sender and the other fields, finds nothing wrong with it.
     auto FromPlayer(auto overhear) {
         return [=, this](LinkID link, Context, int64_t serial, const auto&... fields) {
             if (IsOwnSerial(link, serial) && overhear(link, fields...)) links->PassOn();
@@ -155,7 +155,8 @@ Match* BattleServer::Hall::MatchOf(LinkID link) {
 /// lets a client in.
 int BattleServer::Hall::Greet(LinkID link, const Zentrel::Bytes& greeting) try {
     service.Transact([&](World& world) {
-        accounts[link] = Matches::RedeemEntryKey(world, {reinterpret_cast<const char*>(greeting.data()), greeting.size()});
+        accounts[link] =
+            Matches::RedeemEntryKey(world, {reinterpret_cast<const char*>(greeting.data()), greeting.size()});
     });
     return 0;
 } catch (const Refusal&) {

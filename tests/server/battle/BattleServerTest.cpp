@@ -186,8 +186,8 @@ TEST_F(Battles, APeerRecordGoesOnOnlyUnderItsSendersSerialAndWithTheFishThatTheS
     bob.Ready();
     Pass(100);
     const int target = ann.Stage().target_fish_index;
-    const std::string huge = fmt::format(R"({{"fish_datas":[{{"fish_index":{},"fish_length":300,"fish_weight":500}}]}})",
-                                         target);
+    const std::string huge =
+        fmt::format(R"({{"fish_datas":[{{"fish_index":{},"fish_length":300,"fish_weight":500}}]}})", target);
     MatchUserData asAnn = bob.Profile;
     asAnn.userSn = ann.Serial();
     bob.ToPeers.AddUserData(bob.GroupLink, Engine::ToJson(asAnn));
