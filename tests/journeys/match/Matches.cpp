@@ -118,7 +118,11 @@ TEST_F(MatchJourney, APeerWhoDropsMidFightRanksLastAndTheMatchEndsForTheRest) {
     Start({"rank_points,20"});
     EnterReady();
     const int tickets = Tickets();
+    // Nicknames are one to a player.
+    server.PrepareNewAccounts({"skip_tutorial"});
     Contestant bob(server, "Bob");
+    // The realtime framework's clock moves with the frames.
+    bob.EachWait = [&] { player.Step(); };
     bob.AskToStart();
     const int bobsTickets = bob.Stage().remain_cola;
     ASSERT_EQ(bob.Enter(), 0);
