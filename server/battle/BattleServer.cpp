@@ -161,6 +161,9 @@ int BattleServer::Hall::Greet(LinkID link, const Zentrel::Bytes& greeting) try {
     return 0;
 } catch (const Refusal&) {
     return Zentrel::Realtime::RtStatusCodes::InvalidSessionKey;
+} catch (const std::exception& error) {
+    Engine::Log::Error(std::string("An entry key could not be checked: ") + error.what());
+    return Zentrel::Realtime::RtStatusCodes::InvalidSessionKey;
 }
 
 bool BattleServer::Hall::IsOwnSerial(LinkID link, int64_t serial) {
