@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "net/match/QuillonProtocol.h"
+#include "net/match/records/QuillonProtocol.h"
 #include "net/zentrel/realtime/client/RtClient.h"
 
 namespace {

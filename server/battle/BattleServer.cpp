@@ -4,9 +4,11 @@
 
 #include <condition_variable>
 #include <list>
+#include <map>
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "net/zentrel/realtime/RtStatus.h"
 #include "server/battle/Match.h"
 #include "server/frame/GameService.h"
 #include "server/rules/Profiles.h"
@@ -38,15 +40,24 @@ private:
         Milliseconds since;
     };
 
-    /// Passes a call on to its sender's match, whichever group or serial the call itself names.
+    /// Passes a call on to its sender's match, whichever group the call itself names.
     template <class Named, class... Arguments>
     auto ToMatch(void (Match::*member)(LinkID, Arguments...)) {
         return [=, this](LinkID link, Context, Named, Arguments... arguments) {
             if (Match* match = MatchOf(link)) (match->*member)(link, arguments...);
         };
     }
+    /// A player's record for the peers goes on only when the serial that it names is the sender's, and `overhear`,
+    /// which gets the sender and the other fields, finds nothing wrong with it.
+    auto FromPlayer(auto overhear) {
+        return [=, this](LinkID link, Context, int64_t serial, const auto&... fields) {
+            if (IsOwnSerial(link, serial) && overhear(link, fields...)) links->PassOn();
+        };
+    }
 
     Match* MatchOf(LinkID link);
+    int Greet(LinkID link, const Zentrel::Bytes& greeting);
+    bool IsOwnSerial(LinkID link, int64_t serial);
     void Enter(LinkID link, int64_t serial, const std::string& nickname);
     void Refuse(LinkID link, SERVER_ERROR code);
     void Leave(LinkID link);
@@ -59,6 +70,8 @@ private:
     Quillon::ProxyS2C tell;
     Quillon::StubC2S requests;
     Quillon::StubC2C overheard;
+    /// The account that each client's greeting named.
+    std::map<LinkID, int64_t> accounts;
     std::vector<Waiting> queue;
     std::list<Match> matches;
 
@@ -78,18 +91,36 @@ BattleServer::Hall::Hall(GameService& service) : service(service) {
     requests.FishSpwanRequest = ToMatch<int>(&Match::OnCast);
     requests.FishCatchResultRequest = ToMatch<int>(&Match::OnCatchResult);
 
-    overheard.AddUserData = [this](LinkID link, Context, const std::string& json) {
-        if (Match* match = MatchOf(link)) match->OnProfile(link, json);
+    const auto inMatch = [this](void (Match::*member)(LinkID)) {
+        return [this, member](LinkID link, auto&&...) {
+            if (Match* match = MatchOf(link)) (match->*member)(link);
+            return true;
+        };
     };
-    overheard.SetLoaded = ToMatch<int64_t>(&Match::OnLoaded);
-    overheard.SetUseSkill = [this](LinkID link, auto&&...) {
-        if (Match* match = MatchOf(link)) match->OnSkill(link);
+    const auto always = [](auto&&...) { return true; };
+    overheard.AddUserData = [this](LinkID link, Context context, const std::string& json) {
+        const auto profile = Engine::TryFromJson<MatchUserData>(json);
+        FromPlayer([this, &json](LinkID link) {
+            if (Match* match = MatchOf(link)) match->OnProfile(link, json);
+            return true;
+        })(link, context, profile ? profile->userSn : 0);
     };
-    overheard.SetFightingState = ignore;
-    overheard.SetSkillPoint = ignore;
-    overheard.SetGoalFish = ignore;
-    overheard.SetSuccessFishData = ignore;
+    overheard.SetLoaded = FromPlayer(inMatch(&Match::OnLoaded));
+    overheard.SetUseSkill = FromPlayer(inMatch(&Match::OnSkill));
+    overheard.SetFightingState = FromPlayer(always);
+    overheard.SetSkillPoint = FromPlayer(always);
+    overheard.SetGoalFish = FromPlayer(always);
+    overheard.SetSuccessFishData = FromPlayer([this](LinkID link, const std::string& fish) {
+        Match* match = MatchOf(link);
+        return match && match->TakeLanded(link, fish);
+    });
 
+    std::vector<Zentrel::RpcID> peerMethods;
+    for (const Zentrel::Realtime::IRtRpcMethod* method : Quillon::AllMethods) {
+        if (method->Type == Zentrel::Realtime::RtRpcMethodType::C2C) peerMethods.push_back(method->ID);
+    }
+    links->RelayOnly(peerMethods);
+    links->OnGreeting = [this](LinkID link, const Zentrel::Bytes& greeting) { return Greet(link, greeting); };
     links->OnLeft = [this](LinkID link) { Leave(link); };
     links->BindProxy(tell);
     links->BindStub(requests);
@@ -120,9 +151,32 @@ Match* BattleServer::Hall::MatchOf(LinkID link) {
     return found == matches.end() ? nullptr : &*found;
 }
 
-/// The request carries no secret. What vouches for it is the start request that the same account has just made with
-/// its login.
+/// The greeting is the entry key that the game server has just handed that account's game, with its login. Nothing else
+/// lets a client in.
+int BattleServer::Hall::Greet(LinkID link, const Zentrel::Bytes& greeting) try {
+    service.Transact([&](World& world) {
+        accounts[link] =
+            Matches::RedeemEntryKey(world, {reinterpret_cast<const char*>(greeting.data()), greeting.size()});
+    });
+    return 0;
+} catch (const Refusal&) {
+    return Zentrel::Realtime::RtStatusCodes::InvalidSessionKey;
+} catch (const std::exception& error) {
+    Engine::Log::Error(std::string("An entry key could not be checked: ") + error.what());
+    return Zentrel::Realtime::RtStatusCodes::InvalidSessionKey;
+}
+
+bool BattleServer::Hall::IsOwnSerial(LinkID link, int64_t serial) {
+    const auto account = accounts.find(link);
+    if (account != accounts.end() && account->second == serial) return true;
+    Engine::Log::Warning(fmt::format("Link {} spoke for player {}, which goes no further", ToString(link), serial));
+    return false;
+}
+
+/// Only for the account that the link's greeting named, which has just made its start request.
 void BattleServer::Hall::Enter(LinkID link, int64_t serial, const std::string& nickname) try {
+    const auto account = accounts.find(link);
+    Require(account != accounts.end() && account->second == serial, SERVER_ERROR::INVALID_REQUEST);
     Require(!MatchOf(link) && !FindBy(queue, &Waiting::link, link) && !FindBy(queue, &Waiting::serial, serial),
             SERVER_ERROR::INVALID_REQUEST);
     service.Transact([&](World& world) {
@@ -140,6 +194,7 @@ void BattleServer::Hall::Refuse(LinkID link, SERVER_ERROR code) {
 }
 
 void BattleServer::Hall::Leave(LinkID link) {
+    accounts.erase(link);
     std::erase_if(queue, [&](const Waiting& waiting) { return waiting.link == link; });
     if (Match* match = MatchOf(link)) match->OnLeft(link);
 }

@@ -116,6 +116,10 @@ void LinkServer::ShakeHands(LinkID link, Client& client, IMessageIn& message) {
     } else if (client.phase == Phase::Handshake && type == Type::ClientHandshake) {
         answer(Phase::Session, Compose(Type::ServerHandshake));
     } else if (client.phase == Phase::Session && type == Type::RequestSessionEstablishment) {
+        const auto greeting = Read<Bytes>(message);
+        if (const int code = OnGreeting ? OnGreeting(link, greeting) : 0; code != 0)
+            return answer(Phase::Rejected,
+                          Compose(Type::ConnectToServerRejected, code, Status::CodeDescription(code), Bytes{}));
         answer(Phase::Established,
                Compose(Type::ConnectToServerSuccess, link, _instanceID, Bytes{}, client.connection->RemoteEndPoint()));
     } else if (type != Type::RPC && type != Type::RelayedSend) {
@@ -146,8 +150,19 @@ void LinkServer::RelayFor(const RtReceivedMessage& received) {
 
     const ByteSpan call = message.Data().subspan(message.Position());
     if (Read<Type>(message) != Type::RPC) throw MessageFormatException::MalformedFormat();
-    Relay(received.RemoteID, targets, Segments(call));
+    const int headerPosition = message.Position();
+    RtRpcMessageHeader header;
+    header.Read(HostOptions(), message);
+    if (!_relayable.contains(header.MethodID)) {
+        Engine::Log::Warning(fmt::format("Link {} is dropped: it asked to relay method {:#x}, which no client may send",
+                                         ToString(received.RemoteID), static_cast<uint32_t>(header.MethodID)));
+        return Drop(received.RemoteID);
+    }
+    message.SetPosition(headerPosition);
+    _isPassedOn = false;
     Dispatch({received.Message, received.RemoteID, !Has(targets, LinkID::Server)});
+    if (std::exchange(_isPassedOn, false) && _clients.contains(received.RemoteID))
+        Relay(received.RemoteID, targets, Segments(call));
 }
 
 void LinkServer::Dispatch(const RtReceivedMessage& received) {

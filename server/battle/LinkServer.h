@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "net/zentrel/realtime/RealtimeEngine.h"
 #include "net/zentrel/realtime/RtHostCore.h"
@@ -16,6 +17,10 @@ using Zentrel::Realtime::LinkIDs;
 /// The server's end of the realtime framework: handshake, pongs, groups, relay and orderly shutdown. It knows nothing
 /// of matches. Bound stubs get the calls meant for the server and overhear those that are relayed.
 ///
+/// A relayed call goes on only to those targets that share a group with its sender, only when its method is one that
+/// may be relayed, and only when a stub that overhears it lets it through. A call of another method ends its sender's
+/// link.
+///
 /// Make it with make_shared. Handlers run on the socket thread with Lock held; everybody else takes Lock first.
 class LinkServer : public Zentrel::Realtime::RtHostCore, public std::enable_shared_from_this<LinkServer> {
 public:
@@ -24,6 +29,8 @@ public:
     LinkServer();
 
     std::mutex Lock;
+    /// A client asks for a session with its greeting. Gives 0 to let it in, or the status code of the refusal.
+    std::function<int(LinkID, const Zentrel::Bytes& greeting)> OnGreeting;
     /// A client has gone, in whatever way. Its group has been told.
     std::function<void(LinkID)> OnLeft;
 
@@ -33,6 +40,8 @@ public:
     void Stop();
     /// Drops the clients that never finished the handshake, have long been silent, or do not read.
     void DropDeadLinks();
+    /// Closes a client's link, also from a handler of its call. Its groups are told, and OnLeft follows.
+    void Drop(LinkID link);
 
     /// For a group, or for a member that is no client.
     LinkID NewLinkID() { return LinkID{++_lastLinkID}; }
@@ -42,6 +51,10 @@ public:
     void ForgetGroup(LinkID group) { _groups.erase(group); }
     /// Passes a call, from its type byte on, to those targets that share a group with the sender.
     void Relay(LinkID sender, const LinkIDs& targets, const Segments& call);
+    /// The methods whose calls clients may have relayed.
+    void RelayOnly(const std::vector<Zentrel::RpcID>& methods) { _relayable = {methods.begin(), methods.end()}; }
+    /// Called by a stub's handler of a relayed call: the call may go on.
+    void PassOn() { _isPassedOn = true; }
 
     bool IsServer() const override { return true; }
     LinkID LocalLinkID() const override { return LinkID::Server; }
@@ -64,7 +77,6 @@ private:
     void RelayFor(const Zentrel::Realtime::RtReceivedMessage& received);
     void Dispatch(const Zentrel::Realtime::RtReceivedMessage& received);
     void Send(LinkID link, const Segments& data);
-    void Drop(LinkID link);
 
     const Zentrel::Guid _instanceID = Zentrel::Guid::NewGuid();
     const std::chrono::steady_clock::time_point _started = std::chrono::steady_clock::now();
@@ -73,6 +85,8 @@ private:
     Zentrel::Realtime::RealtimeEngine::StubC2S _stub;
     std::map<LinkID, Client> _clients;
     std::map<LinkID, LinkIDs> _groups;
+    std::set<Zentrel::RpcID> _relayable;
+    bool _isPassedOn = false;
     int _lastLinkID = static_cast<int>(LinkID::Last);
 };
 

@@ -134,7 +134,14 @@ void Match::OnCatchResult(LinkID link, bool isSuccess) {
     Seat& seat = SeatOf(link);
     const Bite bite = std::exchange(seat.onTheLine, {});
     // Also in the pause before the result: the games count a fish that came in at the horn.
-    if (isSuccess) seat.haul.Add(bite, _stage.waters.goalFish);
+    if (!isSuccess || bite.empty()) return;
+    seat.haul.Add(bite, _stage.waters.goalFish);
+    seat.landed = Engine::ToJson(SpwanFishInfo{bite});
+}
+
+bool Match::TakeLanded(LinkID link, const std::string& fish) {
+    std::string& landed = SeatOf(link).landed;
+    return !landed.empty() && std::exchange(landed, {}) == fish;
 }
 
 void Match::OnSkill(LinkID link) { Hinder(SeatOf(link)); }

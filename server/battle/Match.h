@@ -44,6 +44,9 @@ public:
     void OnCatchResult(LinkID link, bool isSuccess);
     void OnSkill(LinkID link);
     void OnLeft(LinkID link);
+    /// Whether the fish are those of the player's last bite, as the server sent them, and the player has landed it.
+    /// Each landing vouches for one report to the peers.
+    bool TakeLanded(LinkID link, const std::string& fish);
 
 private:
     enum class Phase { Loading, Fighting, TimeUp, Over };
@@ -59,6 +62,8 @@ private:
         /// Another game has given up waiting for this one to load.
         bool isGivenUp = false;
         Bite onTheLine;
+        /// The last bite landed, as the player's game was sent it, until its report to the peers.
+        std::string landed;
         Fishing::Haul haul;
     };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "net/match/MatchRecords.h"
-#include "net/match/QuillonProtocol.h"
+#include "net/match/records/MatchRecords.h"
+#include "net/match/records/QuillonProtocol.h"
 #include "server/battle/LinkServer.h"
 #include "server/frame/Rules.h"
 

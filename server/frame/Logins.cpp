@@ -26,15 +26,13 @@ struct Login {
     FIELDS(linked, sessions, day);
 };
 
-std::string Digest(std::string_view secret) { return Crypto::ToHex(Crypto::Sha256(secret)); }
-
 std::optional<int64_t> Find(World& world, std::string_view kind, std::string_view secret) {
-    return secret.empty() ? std::nullopt : world.Names().FindName(kind, Digest(secret));
+    return secret.empty() ? std::nullopt : world.Names().FindName(kind, Logins::Digest(secret));
 }
 
 void Link(Player player, std::string_view marketUid) {
     player.Get<Login>().linked = true;
-    player.GetWorld().Names().SetName(MarketName, Digest(marketUid), player.Serial());
+    player.GetWorld().Names().SetName(MarketName, Logins::Digest(marketUid), player.Serial());
 }
 
 /// A new sign-in takes over the device's guest account, but never an account that is another sign-in's.
@@ -53,13 +51,15 @@ std::string OpenSession(Player player) {
         sessions.erase(sessions.begin());
     }
     const std::string cookie = Crypto::ToHex(Crypto::RandomBytes(CookieBytes));
-    sessions.push_back(Digest(cookie));
+    sessions.push_back(Logins::Digest(cookie));
     names.SetName(SessionName, sessions.back(), player.Serial());
     player.Get<LastRequest>() = {};
     return cookie;
 }
 
 }  // namespace
+
+std::string Logins::Digest(std::string_view secret) { return Crypto::ToHex(Crypto::Sha256(secret)); }
 
 Logins::Admission Logins::LogIn(World& world, const LoginPacket::Req& req) {
     Require(!req.device_uid.empty() || !req.market_uid.empty(), INVALID_REQUEST);
@@ -69,7 +69,7 @@ Logins::Admission Logins::LogIn(World& world, const LoginPacket::Req& req) {
 
     if (!req.market_uid.empty()) Link(player, req.market_uid);
     if (!req.device_uid.empty() && !Find(world, DeviceName, req.device_uid))
-        world.Names().SetName(DeviceName, Digest(req.device_uid), player.Serial());
+        world.Names().SetName(DeviceName, Logins::Digest(req.device_uid), player.Serial());
     Profiles::NoteLogin(player, req.country);
     return {player, OpenSession(player), !known};
 }
@@ -78,7 +78,7 @@ Player Logins::Authenticate(World& world, std::string_view cookie) {
     const auto owner = Find(world, SessionName, cookie);
     Require(owner.has_value(), USER_SESSION_END);
     const Player player(world, *owner);
-    Require(player.Peek<Login>().sessions.back() == Digest(cookie), OTHER_CONNECTION_DETECTED);
+    Require(player.Peek<Login>().sessions.back() == Logins::Digest(cookie), OTHER_CONNECTION_DETECTED);
 
     if (const int today = Calendar::Day(world.Now()); player.Peek<Login>().day != today) {
         player.Get<Login>().day = today;

@@ -23,6 +23,9 @@ struct Admission {
     bool isNew;
 };
 
+/// The form in which a secret is stored and looked up.
+std::string Digest(std::string_view secret);
+
 /// Finds or makes the account and opens its session, which ends the one before.
 Admission LogIn(World& world, const LoginPacket::Req& req);
 /// Refuses a cookie that is unknown, or that a later login has replaced.

@@ -1,8 +1,11 @@
 #include "server/rules/Matches.h"
 
 #include "MasterData/FishTables.h"
+#include "engine/core/Crypto.h"
 #include "engine/core/Settings.h"
 #include "net/packet/records/MatchPackets.h"
+#include "server/frame/Logins.h"
+#include "server/frame/Store.h"
 #include "server/rules/Avatars.h"
 #include "server/rules/Boxes.h"
 #include "server/rules/Campaign.h"
@@ -30,6 +33,12 @@ constexpr int MostRowsListed = 100;
 const std::vector<int> PointsByPlace{5, 3, 1, -2};
 /// The last rank of each band of the daily reward but the lowest.
 constexpr std::array RewardBands{1, 10, 50, 100};
+/// From the start request to the entry into the queue, which the game makes within seconds.
+constexpr TimeSpan PermitLife{0, 1, 0};
+/// From the answer with the key to the connection, which the game gives up after ten seconds.
+constexpr TimeSpan EntryKeyLife{0, 0, 30};
+constexpr size_t EntryKeyBytes = 24;
+constexpr std::string_view EntryKeyName = "battle_entry";
 
 struct Contender {
     int64_t serial = 0;
@@ -55,11 +64,19 @@ struct Ladder {
 struct MatchHistory {
     static constexpr std::string_view Kind = "matches";
     std::optional<bool> admitted_as_paid;
+    DateTime admitted_until;
+    std::string entry_key;  ///< its digest
+    DateTime entry_key_until;
     int wins_ever = 0;
     int top_tier = 1;
     std::vector<FinghtingResultData> last_result;
-    FIELDS(admitted_as_paid, wins_ever, top_tier, last_result);
+    FIELDS(admitted_as_paid, admitted_until, entry_key, entry_key_until, wins_ever, top_tier, last_result);
 };
+
+void ForgetEntryKey(Player player) {
+    std::string& key = player.Get<MatchHistory>().entry_key;
+    if (!key.empty()) player.GetWorld().Names().EraseName(EntryKeyName, std::exchange(key, {}));
+}
 
 DateTime FirstSeasonStart(World& world) {
     return world.Founded().AddSeconds(static_cast<double>(-world.Peek<Ladder>().skipped_seconds));
@@ -164,7 +181,29 @@ Matches::Stage Matches::StageNow(World& world) {
     return {row, waters};
 }
 
-bool Matches::IsAdmitted(Player player) { return player.Peek<MatchHistory>().admitted_as_paid.has_value(); }
+bool Matches::IsAdmitted(Player player) {
+    const MatchHistory& history = player.Peek<MatchHistory>();
+    return history.admitted_as_paid.has_value() && player.GetWorld().Now() < history.admitted_until;
+}
+
+std::string Matches::IssueEntryKey(Player player) {
+    ForgetEntryKey(player);
+    const std::string key = Engine::Crypto::ToHex(Engine::Crypto::RandomBytes(EntryKeyBytes));
+    MatchHistory& history = player.Get<MatchHistory>();
+    history.entry_key = Logins::Digest(key);
+    history.entry_key_until = player.GetWorld().Now() + EntryKeyLife;
+    player.GetWorld().Names().SetName(EntryKeyName, history.entry_key, player.Serial());
+    return key;
+}
+
+int64_t Matches::RedeemEntryKey(World& world, std::string_view key) {
+    const auto owner = key.empty() ? std::nullopt : world.Names().FindName(EntryKeyName, Logins::Digest(key));
+    Require(owner.has_value(), INVALID_REQUEST);
+    const Player player(world, *owner);
+    Require(world.Now() < player.Peek<MatchHistory>().entry_key_until, INVALID_REQUEST);
+    ForgetEntryKey(player);
+    return *owner;
+}
 
 void Matches::TakeTicket(Player player) {
     Require(IsAdmitted(player), NOT_ENOUHG_COLA);
@@ -223,6 +262,7 @@ RULE(BattleStartPacket) {
     Require(req.bs_index == Matches::StageNow(world).row->Index, CHANGED_BATTLE_STAGE_INDEX);
     Tickets::ForMatches(player).Check(req.is_pay);
     player.Get<MatchHistory>().admitted_as_paid = req.is_pay;
+    player.Get<MatchHistory>().admitted_until = world.Now() + PermitLife;
 }
 
 RULE(BuyColaPacket) { Tickets::ForMatches(player).Buy(req.is_pearl, res.remain_pearl, res.remain_friendship_point); }
@@ -230,6 +270,7 @@ RULE(BuyColaPacket) { Tickets::ForMatches(player).Buy(req.is_pearl, res.remain_p
 RULE(BattleServerCheckPacket) {
     res.battle_port = Matches::BattlePort();
     Require(res.battle_port != 0);
+    res.entry_key = Matches::IssueEntryKey(player);
 }
 
 RULE(BattleLastResultPacket) { res.rank = player.Peek<MatchHistory>().last_result; }

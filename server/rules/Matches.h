@@ -20,8 +20,13 @@ struct Stage {
 
 Stage StageNow(World& world);
 
-/// Whether the player's start request was accepted, and its ticket is not yet taken.
+/// Whether the player's start request was accepted a short while ago, and its ticket is not yet taken.
 bool IsAdmitted(Player player);
+/// A key for the player's game alone, which it sends when it connects to the battle server. It replaces the one before
+/// and expires soon; only its digest is stored.
+std::string IssueEntryKey(Player player);
+/// The account that the key was issued to. The key is used up. Throws Refusal for a key that is unknown or expired.
+int64_t RedeemEntryKey(World& world, std::string_view key);
 /// When the match forms. Throws Refusal for a player who was not admitted.
 void TakeTicket(Player player);
 /// Stores the result for everybody in it, and pays points, boxes and first-time tier rewards.

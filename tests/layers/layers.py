@@ -20,16 +20,12 @@ NEVER = {
     "zentrel": {"engine_core", "engine_view", "masterdata", "packet_records", "game"},
     "masterdata": {"engine_view", "platform", "baseframe", "game"},
     "packet_records": {"engine_view", "platform", "baseframe", "game"},
+    "match_records": {"engine_view", "platform", "baseframe", "game"},
     "server_rules": {"engine_view", "platform", "baseframe", "game"},
     "game": {"transports"},
 }
 # (library, file): includes that break the layers, each with the reason it stands.
-KNOWN = {
-    # The battle server reads the match records and protocol, which share src/net/match with the game's match
-    # session (MatchRecords.cpp fills a record from an avatar); these two headers use no code of the game.
-    ("server_rules", "src/net/match/MatchRecords.h"),
-    ("server_rules", "src/net/match/QuillonProtocol.h"),
-}
+KNOWN = set()
 DISPLAY_FOLDERS = ("src/engine/", "src/platform/")
 DISPLAY_LIBRARY = "PkgConfig::Display"
 DISPLAY_HEADER = re.compile(r"\s*#\s*include\s*<(SDL2?|GLES\d*|EGL|KHR|GL|ft2build)[/_.]")

@@ -189,6 +189,7 @@ WaitForResponse<BattleServerCheckPacket::Res> MatchViewModel::RequestBattleServe
             RealtimeMatchController& session = RealtimeMatchController::Instance();
             if (session.IsMatchingComplete()) return;
             session.SetServerPort(response.battle_port);
+            session.SetEntryKey(response.entry_key);
             session.ConnectServer(isRetry);
         });
 }

@@ -7,7 +7,7 @@
 
 #include "app/bundle/Bundles.h"
 #include "model/BaseViewModel.h"
-#include "net/match/MatchRecords.h"
+#include "net/match/records/MatchRecords.h"
 #include "net/packet/WaitForResponse.h"
 #include "net/packet/records/MatchPackets.h"
 #include "screens/avatar/AvatarModel.h"

@@ -13,8 +13,8 @@
 #include "model/PlayerViewModel.h"
 #include "model/StatusViewModel.h"
 #include "modes/match/MatchViewModel.h"
-#include "net/match/QuillonProtocol.h"
 #include "net/match/ZentrelEngineRunner.h"
+#include "net/match/records/QuillonProtocol.h"
 #include "net/zentrel/realtime/client/RtClient.h"
 #include "screens/avatar/AvatarViewModel.h"
 #include "screens/supporter/SupporterViewModel.h"
@@ -77,6 +77,7 @@ public:
 
     std::string ServerIp;
     uint16_t ServerPort = 0;
+    std::string EntryKey;
     int NeedUserCount = TargetUserCount;
     LinkID GroupId = LinkID::None;
     int DisconnectedUserCount = 0;
@@ -205,6 +206,9 @@ void RealtimeMatchController::Link::ConnectWhenFree() {
     _isOpen = true;
     const std::vector<IPAddress> addresses = _addresses.get();
     if (addresses.empty()) return LeaveServerHandler(RtStatus(Zentrel::Realtime::RtStatusCodes::UnknownAddress));
+    // Good for one connection only.
+    const std::string key = std::exchange(EntryKey, {});
+    _netClient->SetGreetingData({key.begin(), key.end()});
     _netClient->Connect(addresses.front(), ServerPort);
 }
 
@@ -371,6 +375,8 @@ void RealtimeMatchController::SetServerInfo(std::string serverUrl, int /*for2*/,
 
 void RealtimeMatchController::SetServerPort(int port) { _link->ServerPort = static_cast<uint16_t>(port); }
 
+void RealtimeMatchController::SetEntryKey(std::string key) { _link->EntryKey = std::move(key); }
+
 void RealtimeMatchController::SetServerPort(int port, int forPlayers) {
     SetServerPort(port);
     _link->NeedUserCount = forPlayers;
@@ -381,11 +387,12 @@ void RealtimeMatchController::ConnectServer(bool /*isRetry*/) {
     BiteFishListHistory.clear();
 
     const auto& player = Resolve<PlayerViewModel>();
+    const AvatarModel& avatar = Resolve<AvatarViewModel>().MyAvatar;
     UserMatchModel& me = *Resolve<MatchViewModel>().MyUserMatchModel;
     me.SkillValue = Resolve<StatusViewModel>().UserStatusModel.SkillValue;
     myData.SetUserData(player.UserSerialNumber, player.NickName().Value(), player.UserCountryCode,
                        player.Level().Value(), Resolve<SupporterViewModel>().GetEquipMc()->Index, me.Rank, me.RankPoint,
-                       me.WinCount, me.WinRate, me.SkillValue, Resolve<AvatarViewModel>().MyAvatar);
+                       me.WinCount, me.WinRate, me.SkillValue, avatar.ToPartsList(), avatar.ToScriptList());
     _state = State::Connecting;
     _link->Open();
 }

@@ -7,7 +7,7 @@
 
 #include "BaseFrame/Utility/Singleton.h"
 #include "engine/reactive/Observable.h"
-#include "net/match/MatchRecords.h"
+#include "net/match/records/MatchRecords.h"
 
 namespace Lurewick {
 
@@ -85,6 +85,8 @@ public:
     void SetServerInfo(std::string serverUrl, int for2, int for4);
     void SetServerPort(int port);
     void SetServerPort(int port, int forPlayers);
+    /// What the game server has handed this game for its next connection, which the battle server lets in by it.
+    void SetEntryKey(std::string key);
     void ConnectServer(bool isRetry);
     void Disconnect();
     State GetState() const { return _state; }

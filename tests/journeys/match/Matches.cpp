@@ -1,4 +1,5 @@
 #include "tests/journeys/match/MatchJourney.h"
+#include "tests/server/battle/Contestant.h"
 
 namespace Testing {
 namespace {
@@ -91,8 +92,9 @@ TEST_F(MatchJourney, WithTheMatchServerDownAMessageShowsAndNoTicketGoes) {
 }
 
 TEST_F(MatchJourney, AServerThatDropsMidFightEndsOnTheWayOut) {
-    Start();
+    Start({"rank_points,20"});
     EnterReady();
+    const int tickets = Tickets();
     PlayMatch();
     angler.Cast();
     server.Kill();
@@ -106,6 +108,63 @@ TEST_F(MatchJourney, AServerThatDropsMidFightEndsOnTheWayOut) {
     EXPECT_TRUE(player.SeesText("The link to the match was lost, and its result is not known."));
     player.Screenshot("fighting_match_lost_result");
     LeaveMatch();
+    // The ticket went when the match formed; no result was settled, so the points stand.
+    EXPECT_EQ(Tickets(), tickets - 1);
+    player.Wait(1);
+    EXPECT_EQ(player.Text("matchRankDetail/rankPointLabel"), "20");
+}
+
+TEST_F(MatchJourney, APeerWhoDropsMidFightRanksLastAndTheMatchEndsForTheRest) {
+    // Bob waits in the queue until this game comes: the battles move with its frames alone.
+    server.AdvanceBattles(0);
+    Start({"rank_points,20"});
+    EnterReady();
+    const int tickets = Tickets();
+    // Nicknames are one to a player.
+    server.PrepareNewAccounts({"skip_tutorial"});
+    Contestant bob(server, "Bob");
+    // The realtime framework's clock moves with the frames.
+    bob.EachWait = [&] { player.Step(); };
+    bob.AskToStart();
+    const int bobsTickets = bob.Stage().remain_cola;
+    ASSERT_EQ(bob.Enter(), 0);
+    player.Tap("match_ready_page/startButton");
+    player.WaitUntil(
+        [&] {
+            bob.Hear();
+            return bob.Group() != 0;
+        },
+        "the match to form", 60);
+    // What a game says of itself, up to its readiness.
+    bob.Introduce();
+    bob.ToPeers.SetLoaded(bob.GroupLink, bob.Serial());
+    bob.Ready();
+    player.WaitForView("fighting_match_page", 60);
+    angler.Cast();
+    bob.Leave(0);
+    player.Wait(2);
+    player.Screenshot("fighting_match_peer_left");
+
+    FinishMatch();
+    player.Screenshot("fighting_match_peer_left_podium");
+    const auto& ranking = Match().MatchResultInfo.rank;
+    ASSERT_EQ(ranking.size(), 4u);
+    EXPECT_EQ(ranking.back().user_sn, bob.Serial());
+    const int place = MyPlace();
+    ASSERT_GE(place, 1);
+    EXPECT_LT(place, 4);
+    const int points = std::max(0, 20 + MatchViewModel::RankPointResult.at(place - 1));
+    LeaveMatch();
+    EXPECT_EQ(Tickets(), tickets - 1);
+    player.WaitUntil([&] { return player.Text("matchRankDetail/rankPointLabel") == std::to_string(points); },
+                     "the new points");
+
+    // Bob's ticket went too, and his last place is settled on his account.
+    EXPECT_EQ(bob.Stage().remain_cola, bobsTickets - 1);
+    const auto bobs = bob.Account.Send<Packet::BattleMyRankDataPacket>();
+    EXPECT_EQ(bobs.play_count, 1);
+    EXPECT_EQ(bobs.rp, 0);
+    EXPECT_EQ(bob.Account.Send<Packet::BattleLastResultPacket>().rank.back().user_sn, bob.Serial());
 }
 
 TEST_F(MatchJourney, AGameMinimisedUntilTheEndComesBackToItsResult) {

@@ -124,12 +124,12 @@ TEST_F(MatchSession, PlaysAWholeMatchAndAnotherRightAfterIt) {
     EXPECT_GT(bob->Landed[Me().UserSerialNumber], 0);
     for (const auto& row : Session().resultList) EXPECT_EQ(row.catch_count, bob->Landed[row.user_sn]);
 
-    // In the same frame as the goodbye, and by name.
+    // While the last link is still saying goodbye, and by name.
     const int port = bob->Account.Send<Packet::BattleServerCheckPacket>().battle_port;
     AskToStart();
     Session().Disconnect();
     Session().SetServerInfo("localhost", 0, port);
-    Session().ConnectServer(false);
+    Succeed(Match().RequestBattleServerCheck(false));
     Reach(State::MatchingComplete);
     EXPECT_THAT(joins, ElementsAre(true, true));
     EXPECT_EQ(losses, 0);
@@ -155,19 +155,19 @@ TEST_F(MatchSession, NothingThatAPeerSaysEndsTheMatchOrAddsAPlayer) {
     const int64_t other = Session().GetUserDataList().front().userSn;
     bob->ToPeers.SetSkillPoint(group, other, 77);
 
-    Quillon::ProxyS2C asServer;
-    Zentrel::Realtime::RealtimeEngine::ProxyS2C asEngine;
-    bob->Client->BindProxy(asServer);
-    bob->Client->BindProxy(asEngine);
-    asServer.FightingEndResponse(group, R"({"rank":[]})");
-    asEngine.RequestSelfClosingToClient(group);
     HearBob();
-
-    EXPECT_EQ(Session().GetState(), State::MatchingComplete);
     EXPECT_EQ(Session().GetUserDataCount(), 2);
     EXPECT_EQ(Match().OtherUserCompetitionModelList.size(), 2u);
     EXPECT_THAT(catches, IsEmpty());
     EXPECT_EQ(Record(other).skillPoint, 0);
+
+    // What only the server says, the server never passes on: it cuts Bob off.
+    Zentrel::Realtime::RealtimeEngine::ProxyS2C asEngine;
+    bob->Client->BindProxy(asEngine);
+    asEngine.RequestSelfClosingToClient(group);
+    player.WaitUntil([&] { return !leavers.empty(); }, "Bob to be cut off");
+    EXPECT_EQ(Session().GetState(), State::MatchingComplete);
+    EXPECT_TRUE(Session().IsMatchingComplete());
 }
 
 TEST_F(MatchSession, CatchesThatNobodyShowsYetWaitAsOneForThePanel) {

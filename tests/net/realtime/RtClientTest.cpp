@@ -5,7 +5,7 @@
 #include <asio/write.hpp>
 #include <thread>
 
-#include "net/match/QuillonProtocol.h"
+#include "net/match/records/QuillonProtocol.h"
 #include "net/zentrel/realtime/RealtimeEngine.h"
 #include "net/zentrel/realtime/RtCoreMessages.h"
 #include "net/zentrel/realtime/client/RtClient.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/Text.h"
 #include "tests/server/battle/Contestant.h"
 
@@ -109,6 +111,116 @@ TEST_F(Battles, EntryNeedsAStartRequestTheRightNameAndOneSeatAndCostsNothingUnti
     ann.Leave(5000);
     Pass(QueueWait);
     EXPECT_EQ(ann.Stage().remain_cola, tickets);
+}
+
+TEST_F(Battles, OnlyTheGameThatWasHandedAKeyGetsInAndOnlyOnceAndSoon) {
+    ann.AskToStart();
+    const int tickets = ann.Stage().remain_cola;
+    // Bob has Ann's serial and nickname from the rankings, and a key of his own.
+    ASSERT_EQ(bob.Connect(bob.AskForKey()), 0);
+    EXPECT_NE(bob.EnterAs(ann.Serial(), "Ann"), 0);
+    bob.Leave(5000);
+
+    const std::string used = ann.AskForKey();
+    ASSERT_EQ(ann.Connect(used), 0);
+    ann.Leave(5000);
+    const std::string late = ann.AskForKey();
+    server.AdvanceClock(Engine::TimeSpan::FromSeconds(31));
+    for (const std::string& key : {std::string(), std::string("0123456789abcdef"), used, late}) {
+        EXPECT_EQ(ann.Connect(key), Zentrel::Realtime::RtStatusCodes::InvalidSessionKey) << "'" << key << "'";
+        EXPECT_TRUE(ann.Client->IsNotConnected());
+    }
+
+    ASSERT_EQ(ann.Enter(), 0) << "her own entry is still open";
+    Pass(QueueWait);
+    EXPECT_THAT(ann.Players, Contains(Field(&UserNickname::user_sn, ann.Serial())));
+    EXPECT_THAT(ann.Players, Not(Contains(Field(&UserNickname::user_sn, bob.Serial()))));
+    EXPECT_EQ(ann.Stage().remain_cola, tickets - 1);
+    EXPECT_EQ(bob.Account.Send<BattleMyRankDataPacket>().play_count, 0);
+}
+
+TEST_F(Battles, APermitToStartIsGoodForAMinute) {
+    ann.AskToStart();
+    server.AdvanceClock(Engine::TimeSpan::FromSeconds(61));
+    EXPECT_EQ(ann.Enter(), Engine::ToInt(SERVER_ERROR::NOT_ENOUHG_COLA));
+    ann.Leave(5000);
+    ann.AskToStart();
+    EXPECT_EQ(ann.Enter(), 0);
+}
+
+TEST_F(Battles, APeerThatRelaysWhatOnlyTheServerSaysIsCutOffAndTheMatchPlaysOn) {
+    Contestant cat(server, "Cat"), dan(server, "Dan");
+    for (Contestant* player : {&ann, &bob, &cat, &dan}) {
+        player->AskToStart();
+        ASSERT_EQ(player->Enter(), 0);
+    }
+    Pass(100);
+    ASSERT_NE(ann.Group(), 0);
+    Quillon::ProxyS2C bobAsServer, catAsServer;
+    Zentrel::Realtime::RealtimeEngine::ProxyS2C danAsEngine;
+    bob.Client->BindProxy(bobAsServer);
+    cat.Client->BindProxy(catAsServer);
+    dan.Client->BindProxy(danAsEngine);
+    bobAsServer.FightingEndResponse(bob.GroupLink, R"({"rank":[{"user_sn":1,"rank":1}]})");
+    catAsServer.FishSpwanResponse(cat.GroupLink, R"({"fish_datas":[{"fish_index":1,"fish_weight":500}]})");
+    danAsEngine.GroupMemberLeft(dan.GroupLink, 99, dan.Group(), 1);
+    for (Contestant* forger : {&bob, &cat, &dan}) forger->Await([&] { return forger->Client->IsNotConnected(); });
+    ann.Settle();
+    EXPECT_THAT(ann.Result, IsEmpty());
+    EXPECT_THAT(ann.LastBite, IsEmpty());
+    EXPECT_THAT(ann.Left, UnorderedElementsAre(LinkID{bob.Profile.hostMemberId}, LinkID{cat.Profile.hostMemberId},
+                                               LinkID{dan.Profile.hostMemberId}));
+
+    ann.Ready();
+    Pass(100);
+    EXPECT_EQ(ann.PlaySeconds, 180);
+    Pass(WholeFight);
+    ASSERT_EQ(Ranking(ann).size(), 4u);
+    EXPECT_EQ(Ranking(ann).front().user_sn, ann.Serial());
+    EXPECT_EQ(ann.Account.Send<BattleMyRankDataPacket>().rp, 5);
+}
+
+TEST_F(Battles, APeerRecordGoesOnOnlyUnderItsSendersSerialAndWithTheFishThatTheServerGaveIt) {
+    FormMatch();
+    ann.Ready();
+    bob.Ready();
+    Pass(100);
+    const int target = ann.Stage().target_fish_index;
+    const std::string huge =
+        fmt::format(R"({{"fish_datas":[{{"fish_index":{},"fish_length":300,"fish_weight":500}}]}})", target);
+    MatchUserData asAnn = bob.Profile;
+    asAnn.userSn = ann.Serial();
+    bob.ToPeers.AddUserData(bob.GroupLink, Engine::ToJson(asAnn));
+    bob.ToPeers.AddUserData(bob.GroupLink, "{");
+    bob.ToPeers.SetGoalFish(bob.GroupLink, ann.Serial());
+    bob.ToPeers.SetFightingState(bob.GroupLink, ann.Serial(), 7);
+    bob.ToPeers.SetSuccessFishData(bob.GroupLink, ann.Serial(), huge);
+    bob.ToPeers.SetSuccessFishData(bob.GroupLink, bob.Serial(), huge);
+    const int64_t angler = std::ranges::find_if(ann.Players, [&](const UserNickname& player) {
+                               return player.user_sn != ann.Serial() && player.user_sn != bob.Serial();
+                           })->user_sn;
+    bob.ToPeers.SetLoaded(bob.GroupLink, angler);
+    bob.Fish(true);
+    // The same fish again.
+    bob.ToPeers.SetSuccessFishData(bob.GroupLink, bob.Serial(), bob.LastBite);
+    bob.ToPeers.SetGoalFish(bob.GroupLink, bob.Serial());
+    ann.Await([&] { return ann.GoalFish.contains(bob.Serial()); });
+
+    EXPECT_FALSE(ann.GoalFish.contains(ann.Serial()));
+    EXPECT_FALSE(ann.Profiles.contains(ann.Serial()));
+    EXPECT_FALSE(ann.States.contains(ann.Serial()));
+    EXPECT_FALSE(ann.Loaded.contains(angler));
+    EXPECT_EQ(ann.Landed[ann.Serial()], 0);
+    ASSERT_GT(bob.Landed[bob.Serial()], 0);
+    EXPECT_EQ(ann.Landed[bob.Serial()], bob.Landed[bob.Serial()]) << "his one landed bite, once";
+    EXPECT_TRUE(bob.Client->IsConnected());
+
+    Pass(WholeFight);
+    const auto ranking = Ranking(ann);
+    const auto own = std::ranges::find(ranking, ann.Serial(), &Quillon::FinghtingResultData::user_sn);
+    ASSERT_NE(own, ranking.end());
+    EXPECT_EQ(own->catch_count, 0);
+    EXPECT_EQ(ann.Account.Send<BattleMyRankDataPacket>().rp, (std::array{5, 3, 1, 0}.at(own->rank - 1)));
 }
 
 TEST_F(Battles, ASilentPlayerDelaysTheFightOnlyBrieflyAndMayJoinLate) {

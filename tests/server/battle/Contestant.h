@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "net/match/MatchRecords.h"
-#include "net/match/QuillonProtocol.h"
+#include "net/match/records/MatchRecords.h"
+#include "net/match/records/QuillonProtocol.h"
 #include "net/packet/records/MatchPackets.h"
 #include "net/zentrel/realtime/client/RtClient.h"
 #include "tests/server/WireClient.h"
@@ -39,12 +39,30 @@ public:
         EXPECT_EQ(Account.Send<Lurewick::Packet::BattleStartPacket>({{}, Stage().bs_index, true}).error_code, 0);
     }
 
+    /// The battle server's port and a key for one connection to it, as the game asks for them.
+    std::string AskForKey() {
+        const auto check = Account.Send<Lurewick::Packet::BattleServerCheckPacket>();
+        _port = check.battle_port;
+        return check.entry_key;
+    }
+    /// Gives the status of the attempt, once it is over.
+    int Connect(const std::string& key) {
+        ConnectStatus.reset();
+        Client->SetGreetingData({key.begin(), key.end()});
+        Client->Connect("127.0.0.1", _port);
+        Await([&] { return ConnectStatus.has_value() && (Client->IsConnected() || Client->IsNotConnected()); });
+        return *ConnectStatus;
+    }
+
     /// Connects and asks for a match; gives the server's answer.
     int Enter() {
+        EXPECT_EQ(Connect(AskForKey()), 0);
+        return EnterAs(Serial(), Profile.nickName);
+    }
+    /// On the link that is open.
+    int EnterAs(int64_t serial, const std::string& nickname) {
         EnterResult.reset();
-        Client->Connect("127.0.0.1", Account.Send<Lurewick::Packet::BattleServerCheckPacket>().battle_port);
-        Await([&] { return Client->IsConnected(); });
-        ToServer.EnterFightingRequest(LinkID::Server, Serial(), Profile.nickName, true, "us");
+        ToServer.EnterFightingRequest(LinkID::Server, serial, nickname, true, "us");
         Await([&] { return EnterResult.has_value(); });
         return *EnterResult;
     }
@@ -77,6 +95,9 @@ public:
         Await([&] { return Client->IsNotConnected(); });
     }
 
+    /// Handles what has come, without waiting.
+    void Hear() { _frames->Update(0.05f, 0.05f); }
+
     void Await(const std::function<bool()>& condition) {
         using namespace std::chrono;
         for (const auto end = steady_clock::now() + 20s; !condition(); std::this_thread::sleep_for(1ms)) {
@@ -93,13 +114,14 @@ public:
     Quillon::ProxyC2S ToServer;
     Quillon::ProxyC2C ToPeers;
 
+    std::optional<int> ConnectStatus;
     std::optional<int> EnterResult;
     LinkID GroupLink = LinkID::None;
     size_t MembersAtForming = 0;
     std::vector<Lurewick::UserNickname> Players;
     std::vector<LinkID> Left;
     std::map<int64_t, Lurewick::MatchUserData> Profiles;
-    std::set<int64_t> Loaded, SkillUsers;
+    std::set<int64_t> Loaded, SkillUsers, GoalFish;
     std::map<int64_t, std::set<int>> States;
     /// Target fish, by serial.
     std::map<int64_t, int> Landed;
@@ -135,12 +157,15 @@ private:
         _peers.SetFightingState = [this](auto, auto&, int64_t serial, int state) { States[serial].insert(state); };
         _peers.SetUseSkill = [this](auto, auto&, int64_t serial, int) { SkillUsers.insert(serial); };
         _peers.SetSkillPoint = [](auto, auto&, int64_t, int gauge) { EXPECT_TRUE(gauge >= 0 && gauge <= 200); };
-        _peers.SetGoalFish = [](auto&&...) {};
+        _peers.SetGoalFish = [this](auto, auto&, int64_t serial) { GoalFish.insert(serial); };
         _peers.SetSuccessFishData = [this, target = Stage().target_fish_index](auto, auto&, int64_t serial, auto json) {
             for (const auto& fish : FromJson<SpwanFishInfo>(json).fish_datas)
                 Landed[serial] += fish.fish_index == target;
         };
 
+        Client->ClientEventCallbacks.ConnectedToServer = [this](const auto& status, auto&) {
+            ConnectStatus = status.StatusCode;
+        };
         Client->ClientEventCallbacks.GroupMemberLeft = [this](LinkID member, auto&&...) { Left.push_back(member); };
         Client->ClientEventCallbacks.Exception = [](LinkID, const auto& error) { ADD_FAILURE() << error.what(); };
         Client->BindProxy(ToServer);
@@ -152,6 +177,7 @@ private:
     Quillon::StubS2C _server;
     Quillon::StubC2C _peers;
     int _refusals = 0;
+    int _port = 0;
     std::shared_ptr<Zentrel::Realtime::Client::FrameRunner> _frames =
         std::make_shared<Zentrel::Realtime::Client::FrameRunner>();
 

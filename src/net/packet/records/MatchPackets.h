@@ -87,9 +87,11 @@ struct BattleServerCheckPacket {
         int rp = 0;  ///< rank points
         FIELDS_AFTER(RequestBodyBase, is_retry, rp);
     };
+    /// entry_key: the greeting of this game's next connection to the battle server, good once and for a short while.
     struct Res : ResponseBodyBase {
         int battle_port = 0;
-        FIELDS_AFTER(ResponseBodyBase, battle_port);
+        std::string entry_key;
+        FIELDS_AFTER(ResponseBodyBase, battle_port, entry_key);
     };
 };
 

@@ -196,6 +196,11 @@ std::future<void> RtClient::ConnectAsync(const IPEndPoint& endPoint) {
     return RunAsTask(*_runner, ConnectRoutine(endPoint, {TaskPauseSeconds}));
 }
 
+void RtClient::SetGreetingData(Bytes greeting) {
+    const auto guard = TimedLock::Lock(_mainLock);
+    _greetingData = std::move(greeting);
+}
+
 FrameRunner::Routine RtClient::ConnectRoutine(const IPEndPoint& endPoint, Wait pause) {
     const auto guard = TimedLock::Lock(_mainLock);
     return [=, weak = weak_from_this(), disconnects = _disconnectRequests]() -> std::optional<Wait> {
@@ -214,6 +219,7 @@ void RtClient::StartConnect(const IPEndPoint& endPoint) {
     _tickSubscription = _runner->Updated.Subscribe(WhileAlive(*this, [this] { SingleThreadedTick(); }));
 
     _session.serverEndPoint = endPoint;
+    _session.greetingData = _greetingData;
     _session.toServerTcp = std::make_shared<RtTcpConnection>();
     RtTcpConnection& tcp = *_session.toServerTcp;
     tcp.Connected.Subscribe(WhileAlive(*this, std::bind_front(&RtClient::OnConnectionConnected, this)));

@@ -69,6 +69,9 @@ public:
     bool Connect(const IPEndPoint& endPoint, std::string* errorMessage = nullptr);
     /// Ready once the attempt has begun.
     std::future<void> ConnectAsync(const IPEndPoint& endPoint);
+    /// Sent in the session request of the connections that begin from now on, in place of the options' GreetingData:
+    /// for a server that hands out a new one for each connection.
+    void SetGreetingData(Bytes greeting);
     /// False while an earlier disconnect is still under way. Also withdraws a Connect that has not begun yet.
     bool Disconnect(const RtDisconnectOptions& options = RtDisconnectOptions::DefaultOptions());
     /// Ready once the state is NotConnected, or at once when the connection was ending anyway.
@@ -146,6 +149,7 @@ private:
     struct Session {
         std::shared_ptr<RtTcpConnection> toServerTcp;
         IPEndPoint serverEndPoint;
+        Bytes greetingData;
         HandshakeState handshakeState = HandshakeState::None;
         std::optional<RtRemoteConnectionConfig> remoteConnectionConfig;
         LinkID localLinkID = LinkID::None;
@@ -226,6 +230,7 @@ private:
     mutable LockObject _mainLock;
     StateMachine<RtConnectionState> _stateMachine{RtConnectionState::NotConnected};
     Session _session;
+    Bytes _greetingData = ClientOptions.GreetingData;
     TickableList _tickables;
     RandomMT _random;
     /// Counts calls of Disconnect, so that a connect routine can tell that one came after it.

@@ -118,7 +118,7 @@ void RtClient::OnServerHello(IMessageIn& message) {
 void RtClient::OnServerHandshake() {
     if (!AdvanceHandshake(WaitingForServerHandshake, WaitingForConnectToServerSuccess)) return;
     const IPEndPoint local = _session.toServerTcp ? _session.toServerTcp->LocalEndPoint() : IPEndPoint{};
-    SendToServer(Compose(Type::RequestSessionEstablishment, ClientOptions.GreetingData, local));
+    SendToServer(Compose(Type::RequestSessionEstablishment, _session.greetingData, local));
 }
 
 void RtClient::OnConnectToServerSuccess(IMessageIn& message) {

@@ -1,12 +1,11 @@
-#include "net/match/MatchRecords.h"
-
-#include "screens/avatar/AvatarModel.h"
+#include "net/match/records/MatchRecords.h"
 
 namespace Lurewick {
 
 void MatchUserData::SetUserData(int64_t userSn, std::string nickName, std::string country, int level, int mcIndex,
                                 int rank, int rankPoint, int winCount, float winRate, float skillValue,
-                                const AvatarModel& avatar) {
+                                std::vector<Packet::Common::AvatarPartsData> avatarParts,
+                                std::vector<Packet::Common::AvatarScriptData> avatarScripts) {
     *this = {.userSn = userSn,
              .nickName = std::move(nickName),
              .country = std::move(country),
@@ -20,8 +19,8 @@ void MatchUserData::SetUserData(int64_t userSn, std::string nickName, std::strin
              .winRate = winRate,
              .isConnected = true,
              .skillValue = skillValue,
-             .avatarPartsList = avatar.ToPartsList(),
-             .avatarScriptList = avatar.ToScriptList()};
+             .avatarPartsList = std::move(avatarParts),
+             .avatarScriptList = std::move(avatarScripts)};
 }
 
 }  // namespace Lurewick

@@ -10,13 +10,13 @@
 // The records that messages of the match protocol carry as JSON. Field names are the keys, misspelt ones included.
 namespace Lurewick {
 
-class AvatarModel;
-
 /// One player's profile and, where it is received, that player's running state.
 struct MatchUserData {
-    /// Starts a match's profile; keeps m_equipType and hostMemberId.
+    /// Starts a match's profile, with the avatar's parts and lines; keeps m_equipType and hostMemberId.
     void SetUserData(int64_t userSn, std::string nickName, std::string country, int level, int mcIndex, int rank,
-                     int rankPoint, int winCount, float winRate, float skillValue, const AvatarModel& avatar);
+                     int rankPoint, int winCount, float winRate, float skillValue,
+                     std::vector<Packet::Common::AvatarPartsData> avatarParts,
+                     std::vector<Packet::Common::AvatarScriptData> avatarScripts);
 
     int64_t userSn = 0;
     std::string nickName;
