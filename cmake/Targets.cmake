@@ -102,7 +102,9 @@ function(lurewick_benchmark name)
 endfunction()
 
 # lurewick_fuzzer(Name LABEL label SOURCES ... LIBRARIES ...): fuzz/Name.cpp becomes fuzz_Name, and CTest runs a short
-# stretch of it. SOURCES, relative to the checkout, are compiled into it with coverage so that they guide the search.
+# stretch of it from the recorded inputs of fuzz/corpus/Name with the markers of fuzz/Name.dict; what it finds on the way
+# goes to a folder of the build, emptied each time. SOURCES, relative to the checkout, are compiled into it with
+# coverage so that they guide the search.
 function(lurewick_fuzzer name)
   if(NOT LUREWICK_SANITIZERS MATCHES "address")
     return()
@@ -113,6 +115,9 @@ function(lurewick_fuzzer name)
   target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer -Wl,--allow-multiple-definition)
   target_link_libraries(fuzz_${name} PRIVATE ${ARG_LIBRARIES})
-  add_test(NAME Fuzz.${name} COMMAND fuzz_${name} -runs=20000 -seed=1)
+  set(found ${CMAKE_BINARY_DIR}/fuzz-found/${name})
+  add_test(NAME Fuzz.${name} COMMAND sh -c "rm -rf '${found}' && mkdir -p '${found}' && exec \"$0\" \"$@\""
+    $<TARGET_FILE:fuzz_${name}> -runs=20000 -seed=1 -dict=${CMAKE_SOURCE_DIR}/fuzz/${name}.dict ${found}
+    ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
   set_tests_properties(Fuzz.${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 300)
 endfunction()

@@ -247,11 +247,12 @@ class FriendAddSheetController : public FriendSheetController {
 
     Task<> SearchProcessAsync(std::string text) {
         const int code = (co_await _friendVm->RequestFriendSearch(text)).error_code;
-        if (code == 0) {
+        const bool found = code == 0 && _friendVm->GetSearchFriendList().front();
+        if (found) {
             _isSearchMode = true;
             searchCloseButton->SetActive(true);
             Fill(_friendVm->GetSearchFriendList());
-        } else if (code == NotFound) {
+        } else if (code == 0 || code == NotFound) {
             Headline(FromSystemMessage("SSE000007"));
             nickNameInputField->SetText("");
         }

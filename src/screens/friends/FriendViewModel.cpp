@@ -182,9 +182,13 @@ WaitForResponse<FriendPointSendAllPacket::Res> FriendViewModel::RequestFriendPoi
 
 WaitForResponse<FriendSearchPacket::Res> FriendViewModel::RequestFriendSearch(std::string userName) {
     return Send<FriendSearchPacket>({.user_nickname = userName}).OnSuccess(this, [this](const auto& response) {
-        const Common::FriendSearchData& hit = response.search_data.value();
+        // An answer that names nobody found nobody.
+        if (!response.search_data) {
+            _searchFriendModel = nullptr;
+            return;
+        }
         if (!_searchFriendModel) _searchFriendModel = std::make_shared<FriendModel>();
-        _searchFriendModel->SetFriendSearchData(hit, FriendListType::SearchFriend);
+        _searchFriendModel->SetFriendSearchData(*response.search_data, FriendListType::SearchFriend);
     });
 }
 

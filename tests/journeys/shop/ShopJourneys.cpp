@@ -93,6 +93,17 @@ TEST_F(Shop, EveryTabListsItsProducts) {
     player.WaitForView("qeth_web_popup");
 }
 
+TEST_F(Shop, TheDrawRatesOfABoxOpenOnThePortalsPage) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    OpenTab(Gear);
+    player.Tap(Cell(ProTackleBox) + "/purchaseBtn");
+    player.Tap("shop_information_popup/percentageGuideObj");
+    player.WaitForView("qeth_web_popup");
+    player.WaitFor("paragraphSample");
+    player.Wait(1);
+    player.Screenshot("shop_box_rates_page");
+}
+
 TEST_F(Shop, AGoldPurchaseMovesBalanceAndLimitAndOutlastsARestart) {
     player.StartAt(Page::Home, {"finish_tutorial_missions", "currency,Gold,5000"});
     OpenTab(Boosts);

@@ -2,6 +2,7 @@
 #include "app/common/LocalizeHelper.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Format.h"
+#include "screens/friends/FriendViewModel.h"
 #include "tests/net/packet/PipelineFixture.h"
 
 namespace Lurewick {
@@ -73,6 +74,15 @@ TEST_F(GameServerTest, RequestsGoOneAtATimeInOrderEvenWhenACallbackThrows) {
     EXPECT_THAT(Posts(), ElementsAre(a, b, a, b));
     EXPECT_THAT(postsAtAnswer, ElementsAre(1, 2, 3, 4));
     EXPECT_THROW(thrower.Result(), std::runtime_error);
+}
+
+/// A conforming server may leave out a field that it has nothing for: a search that names no player found nobody.
+TEST_F(GameServerTest, ASearchAnswerWithoutItsHitFindsNobody) {
+    server.AnswerWith(Reply(R"({"error_code":0})"));
+    FriendViewModel friends;
+    const auto answer = Finished(friends.RequestFriendSearch("nobody").GetTask());
+    EXPECT_NO_THROW(answer.Result());
+    EXPECT_THAT(friends.GetSearchFriendList(), ElementsAre(nullptr));
 }
 
 TEST(GameServerAnswers, EachEndOfATransferIsClassifiedAsTheResendRulesNeedIt) {

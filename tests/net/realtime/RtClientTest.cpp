@@ -341,5 +341,67 @@ TEST(RealtimeClient, GroupsExpandToTheirOtherMembersAndPeerCallsCarryTheirTarget
     serving.join();
 }
 
+/// A host that hands each call straight to its stubs and notes what comes of it.
+struct Dispatcher : Capture {
+    Dispatcher() : Capture(false) {
+        callbacks.RpcUnhandled = [this](RpcID id, const std::string&) {
+            unhandled.push_back(static_cast<uint32_t>(id));
+        };
+    }
+    const RtHostCoreEventCallbacks& CoreEventCallbacks() const override { return callbacks; }
+
+    /// A call as the server's proxy frames it: marker, length, the core byte for an RPC, and the call.
+    void Receive(const Bytes& framed) {
+        ASSERT_EQ(framed.at(3), 0x01);
+        const auto call = std::make_shared<MessageIn>(ByteSpan(framed).subspan(4));
+        DispatchRpc({.Message = call, .RemoteID = LinkID::Server}, {}, [this](const std::exception&) { ++failures; });
+        if (!unhandled.empty()) EXPECT_EQ(call->Position(), 0) << "the unhandled event sees the call from its header";
+    }
+
+    RtHostCoreEventCallbacks callbacks;
+    std::vector<uint32_t> unhandled;
+    int failures = 0;
+};
+
+/// A stub whose handler throws has not handled the call: the later stubs still get it, an internal one does not end
+/// the round, and when nobody else knows the call it is reported as unhandled.
+TEST(RpcDispatch, AThrowingStubHandsTheCallOnAndIsNotCountedAsHandling) {
+    struct Case {
+        const char* what;
+        bool throwerIsInternal, throwerFirst, secondStub;
+        int secondCalls;
+        bool reportedUnhandled;
+    };
+    const Case cases[] = {
+        {"a thrower before another stub", false, true, true, 1, false},
+        {"an internal thrower before another stub", true, true, true, 1, false},
+        {"a thrower after another stub", false, false, true, 1, false},
+        {"a thrower alone", false, true, false, 0, true},
+        {"an internal thrower alone", true, true, false, 0, true},
+    };
+    ServerSide server;
+    Quillon::ProxyS2C proxy;
+    server.BindProxy(proxy);
+    proxy.FightingBeginResponse(LinkID::Server, 90);
+    const Bytes call = server.Take();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Dispatcher host;
+        Quillon::StubS2C thrower, second;
+        thrower.InternalUseOnly = each.throwerIsInternal;
+        thrower.FightingBeginResponse = [](auto&&...) { throw std::runtime_error("a handler's own fault"); };
+        int secondCalls = 0;
+        second.FightingBeginResponse = [&](auto&&...) { ++secondCalls; };
+        if (each.secondStub && !each.throwerFirst) host.BindStub(second);
+        host.BindStub(thrower);
+        if (each.secondStub && each.throwerFirst) host.BindStub(second);
+        host.Receive(call);
+        EXPECT_EQ(host.failures, 1);
+        EXPECT_EQ(secondCalls, each.secondCalls);
+        EXPECT_EQ(host.unhandled, each.reportedUnhandled ? std::vector<uint32_t>{0x84BC9B2C} : std::vector<uint32_t>{});
+        host.DetachAllRpcProxyAndStubs();
+    }
+}
+
 }  // namespace
 }  // namespace Zentrel::Realtime::Client

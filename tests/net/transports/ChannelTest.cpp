@@ -1,4 +1,5 @@
 #include <httplib.h>
+#include <netinet/in.h>
 #include <sys/un.h>
 
 #include <fstream>
@@ -356,6 +357,74 @@ TEST(HttpChannel, PostsOneBodyAFlushAndKeepsTheLastGoodResponse) {
     EXPECT_EQ(requests[1].get_header_value("X-Boat"), "skiff");
     EXPECT_FAILS(HttpChannel(uri).FlushAsync().Get(), "Couldn't connect to server: ");
     EXPECT_THROW(HttpChannel(uri, {}, {{"X-Boat", "a\r\nHost: b"}}), FormatException);
+}
+
+/// Answers one request on loopback with `atOnce`, and then with `trickled` a byte a second.
+class TricklingServer {
+public:
+    TricklingServer(std::string atOnce, std::string trickled) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof(address);
+        listener = socket(AF_INET, SOCK_STREAM, 0);
+        bind(listener, reinterpret_cast<sockaddr*>(&address), length);
+        listen(listener, 1);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        answering = std::jthread([this, atOnce, trickled](std::stop_token stop) {
+            const int peer = accept(listener, nullptr, nullptr);
+            std::string request(4096, 0);
+            for (size_t read = 0; request.find("\r\n\r\n") == std::string::npos;) {
+                const ssize_t count = recv(peer, request.data() + read, request.size() - read, 0);
+                if (count <= 0) break;
+                read += count;
+            }
+            send(peer, atOnce.data(), atOnce.size(), MSG_NOSIGNAL);
+            std::mutex mutex;
+            std::unique_lock lock(mutex);
+            for (const char letter : trickled) {
+                if (std::condition_variable_any().wait_for(lock, stop, std::chrono::seconds(1), [] { return false; }) ||
+                    stop.stop_requested())
+                    break;
+                send(peer, &letter, 1, MSG_NOSIGNAL);
+            }
+            close(peer);
+        });
+    }
+    ~TricklingServer() {
+        answering.request_stop();
+        shutdown(listener, SHUT_RDWR);
+        answering.join();
+        close(listener);
+    }
+
+    std::string Uri() const { return fmt::format("http://127.0.0.1:{}/rpc", port); }
+
+private:
+    int listener = -1;
+    int port = 0;
+    std::jthread answering;
+};
+
+TEST(HttpChannel, OneTimeOutCoversTheWholeRequestAndEndsAsTheChannelsFailure) {
+    using namespace std::chrono_literals;
+    setenv("no_proxy", "127.0.0.1", 1);
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\n", body(12, 'x');
+    // Every byte comes well within the time-out; the whole answer does not, whether it stalls before the status or
+    // after it, in the body that reads deliver.
+    for (const bool headAtOnce : {false, true}) {
+        SCOPED_TRACE(headAtOnce ? "a slow body" : "a slow answer");
+        TricklingServer server(headAtOnce ? head : "", headAtOnce ? body : head + body);
+        HttpChannel channel(server.Uri());
+        channel.RequestTimeout = 2500ms;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THROW(
+            {
+                channel.FlushAsync().Get();
+                ReadAll(channel, 12);
+            },
+            ChannelException);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 4500ms);
+    }
 }
 
 }  // namespace

@@ -9,10 +9,7 @@
 namespace Zentrel::Channel::Client {
 namespace {
 
-using namespace std::chrono_literals;
-
-/// For the answer to begin, and then for each further piece of it.
-constexpr auto ConnectTimeout = 30s;
+using Clock = std::chrono::steady_clock;
 
 /// The server could not be reached, or refused.
 class HttpRequestException : public Exception {
@@ -37,8 +34,11 @@ std::string HeaderLine(const std::string& name, const std::string& value) {
 /// One POST, and then its response's body. The transfer only moves on while somebody waits for it.
 class Exchange final : public Stream {
 public:
-    Exchange(const std::string& uri, const HttpChannel::Headers& headers, Bytes body, int64_t mostUnread)
-        : body(std::move(body)), mostUnread(mostUnread) {
+    Exchange(const std::string& uri, const HttpChannel::Headers& headers, Bytes body, int64_t mostUnread,
+             std::chrono::milliseconds timeout)
+        : body(std::move(body)),
+          mostUnread(mostUnread),
+          deadline(timeout > timeout.zero() ? Clock::now() + timeout : Clock::time_point::max()) {
         for (const auto& [name, value] : headers) AddHeader(HeaderLine(name, value));
         AddHeader("Expect:");
         CURL* handle = easy.get();
@@ -99,24 +99,28 @@ private:
         return status;
     }
 
-    /// Blocks until the condition holds or the transfer has ended.
+    /// Blocks until the condition holds or the transfer has ended. Every wait of the exchange shares one deadline, so a
+    /// body that trickles in times out as surely as a server that never answers.
     void WaitUntil(const std::function<bool()>& condition, const CancellationToken& token) {
         constexpr int LongestPollMilliseconds = 1000;
         const std::stop_callback wake(token, [this] { curl_multi_wakeup(multi.get()); });
-        const auto deadline = std::chrono::steady_clock::now() + ConnectTimeout;
         for (;;) {
             ThrowIfCancelled(token);
             int count = 0;
             if (curl_multi_perform(multi.get(), &count) != CURLM_OK) throw IOException("The HTTP transfer failed.");
             if (const CURLMsg* ended = curl_multi_info_read(multi.get(), &count)) result = ended->data.result;
             if (result || condition()) return;
-            if (std::chrono::steady_clock::now() >= deadline) throw TimeoutException();
-            curl_multi_poll(multi.get(), nullptr, 0, LongestPollMilliseconds, nullptr);
+            const auto left = deadline - Clock::now();
+            if (left <= left.zero()) throw TimeoutException();
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+            curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(std::min<int64_t>(wait, LongestPollMilliseconds)),
+                            nullptr);
         }
     }
 
     Bytes body;
     int64_t mostUnread;
+    Clock::time_point deadline;
     StreamQueue unread{CURL_MAX_WRITE_SIZE};
     std::optional<CURLcode> result;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerLines{nullptr, curl_slist_free_all};
@@ -177,7 +181,7 @@ Task<> HttpChannel::FlushCoreAsync(CancellationToken token) {
     headers.emplace_back("Content-Type", ContentType.value_or(std::string(MediaType)));
     try {
         const auto exchange =
-            std::make_shared<Exchange>(uri, headers, std::exchange(requestBody, {}), MaxMessageSize());
+            std::make_shared<Exchange>(uri, headers, std::exchange(requestBody, {}), MaxMessageSize(), RequestTimeout);
         co_await exchange->SendAsync(token);
         response = exchange;
     } catch (const HttpRequestException& error) {

@@ -24,6 +24,8 @@ public:
     void Dispose() override { Close(); }
 
     std::string UserAgent = "ZENTREL ASP.NET Core HttpClient";
+    /// For the whole of each request, from the post to the response's last byte; zero or less waits without limit.
+    std::chrono::milliseconds RequestTimeout{30'000};
     /// Changes to these two apply to the requests that follow.
     std::optional<std::string> ContentType;
     Headers RequestHeaders;

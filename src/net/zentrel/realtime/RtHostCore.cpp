@@ -84,8 +84,8 @@ void RtHostCore::DispatchRpc(const RtReceivedMessage& received, const std::any& 
         RtRpcStub& stub = *_stubs[index];
         const bool isInternal = stub.InternalUseOnly;
         message.SetPosition(argumentsPosition);
-        // Only a stub that knows the call can throw.
-        handled |= !attempt([&] { handled |= stub.ProcessReceivedMessage(header, received, linkTag); });
+        // A stub that throws has not handled the call, and the next one still gets it.
+        attempt([&] { handled |= stub.ProcessReceivedMessage(header, received, linkTag); });
         if (handled && isInternal) return;
     }
     if (handled) return;
