@@ -2,6 +2,7 @@
 
 #include "BaseFrame/Utility/Util.h"
 #include "MasterData/AccountTables.h"
+#include "MasterData/Constants.h"
 #include "MasterData/FishTables.h"
 #include "engine/animation/Animator.h"
 #include "engine/host/Screen.h"
@@ -15,7 +16,7 @@ namespace Lurewick::Fighting::FSM {
 namespace {
 
 constexpr int MostFishRequests = 3;
-constexpr int CountdownSeconds = 4;
+constexpr int CountdownSeconds = MasterData::Defines::HOOKING_COUNTDOWN;
 constexpr float WarningSeconds = 2;
 constexpr float LeastPinPosition = 1.2f;
 constexpr float PinRange = 1.6f;

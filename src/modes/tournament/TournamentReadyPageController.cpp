@@ -1,5 +1,6 @@
 #include "BaseFrame/UI/Images.h"
 #include "BaseFrame/Utility/TextExtension.h"
+#include "MasterData/Constants.h"
 #include "MasterData/FishTables.h"
 #include "app/common/TimeCheckHelper.h"
 #include "app/common/TimeTool.h"
@@ -285,11 +286,11 @@ Task<bool> TournamentReadyPageController::BuyTicketsAsync() {
     const TicketBuyModel offer{
         .CurrencyType = CurrencyType::TournamentEnergy,
         .SpriteName = "lwk_icon_shop_tournament_ticket01",
-        .FreeCurrencyType = CurrencyType::FriendshipPoint,
-        .PayCurrencyType = CurrencyType::WhitePearl,
-        .FreeBuyPrice = 200,
-        .PayBuyPrice = 150,
-        .TicketLimitBuyCountForFp = 10,
+        .FreeCurrencyType = MasterData::Constants::TOURNAMENT_ENERGY_PRICE_TYPE_02,
+        .PayCurrencyType = MasterData::Constants::TOURNAMENT_ENERGY_PRICE_TYPE_01,
+        .FreeBuyPrice = MasterData::Constants::TOURNAMENT_ENERGY_PRICE_AMOUNT_02,
+        .PayBuyPrice = MasterData::Constants::TOURNAMENT_ENERGY_PRICE_AMOUNT_01,
+        .TicketLimitBuyCountForFp = MasterData::Constants::TOURNAMENT_ENERGY_FP_BUY_COUNT,
         .TicketBuyCountForFp = _tournamentVm->TicketBuyCountForFp,
         .EnergyBuyPacket = [](bool isPay) {
             return TicketBuyModel::Accepted(Resolve<TournamentViewModel>().RequestBuyTicket(isPay));
