@@ -114,9 +114,10 @@ class TournamentRivalCell : public Component {
     COMPONENT(TournamentRivalCell);
 
 public:
-    void SetData(TournamentPlayUserModelPtr model) {
+    void SetData(TournamentPlayUserModelPtr model, Color background) {
         DataObj->SetActive(model != nullptr);
         EmptyObj->SetActive(!model);
+        if (auto* box = DataObj->GetComponent<Box>()) box->SetFillColor(background);
         DataObj->SetUser(std::move(model));
     }
 
@@ -131,16 +132,18 @@ class TournamentRivalInfo : public SubViewController {
     COMPONENT(TournamentRivalInfo);
 
 public:
+    /// The rows alternate their colour.
     void UpdateRivalInfo() {
         const auto& rivals = Resolve<TournamentViewModel>().OtherUserModelList;
         for (std::size_t i = 0; i < rivalCell.size(); ++i)
-            rivalCell[i]->SetData(i < rivals.size() ? rivals[i] : nullptr);
+            rivalCell[i]->SetData(i < rivals.size() ? rivals[i] : nullptr, i % 2 == 0 ? evenRowColor : oddRowColor);
     }
 
 private:
     std::vector<Ref<TournamentRivalCell>> rivalCell;
+    Color evenRowColor, oddRowColor;
 };
-DESCRIBE(TournamentRivalInfo, SubViewController) { BIND(rivalCell); }
+DESCRIBE(TournamentRivalInfo, SubViewController) { BIND(rivalCell, evenRowColor, oddRowColor); }
 
 /// The last screen before a play in the running round, which costs a ticket.
 class TournamentReadyPageController : public PageController {
