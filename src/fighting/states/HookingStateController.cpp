@@ -149,6 +149,8 @@ Routine HookingStateController::RunCountDown(int maxNumber) {
 
 Task<> HookingStateController::Hook_Click() {
     const CancellationToken token = Token();
+    // The strike sounds on its own before the reel's own press, which sounds it again.
+    AudioHelper::Play(Fx::fx_btn_reel_on);
     VibratorHelper::Cancel();
     DisableInput();
     StopAllRoutines();
