@@ -67,7 +67,7 @@ void ShowPrice(CurrencyType buyType, int price, const std::string& iconName, Tex
     icon->SetActive(!isPay);
     if (isPay) {
         unit->SetText(FromName(iconName));
-        return cost->SetText(Format("{0:N0}", price));
+        return cost->SetText(std::to_string(price));
     }
     ResourcesLoadHelper::LoadCurrencyIconAsync(iconName, icon);
     cost->SetText(CurrencyTool::ToColorString(price, Resolve<PlayerViewModel>().GetCurrencyAmount(buyType)));
