@@ -95,9 +95,9 @@ void HearFromCast(Player player) {
 }
 
 const Friend* StepOf(int intimacy) {
-    const auto reached = Friend::Manager.FindAll([&](const Friend* row) { return row->TotalExp <= intimacy; });
-    Require(!reached.empty());
-    return reached.back();
+    const Friend* step = TableExtension::GetFriendStep(Friend::Manager, intimacy);
+    Require(step != nullptr);
+    return step;
 }
 
 void Post(Player sender, Player receiver, PostType type, const Item& item) {

@@ -143,7 +143,8 @@ RULE(PostRewardAllPacket) {
 }
 
 COMMAND(send_post) {
-    Mailbox::Send(player, PostType::SystemReward, {{args.Named<RewardType>(0), args.Int(1), args.Int(2)}});
+    const PostType kind = args.words.size() > 3 ? args.Named<PostType>(3) : PostType::SystemReward;
+    Mailbox::Send(player, kind, {{args.Named<RewardType>(0), args.Int(1), args.Int(2)}});
 }
 
 }  // namespace Lurewick::Server

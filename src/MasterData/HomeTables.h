@@ -82,6 +82,8 @@ namespace TableExtension {
 /// The group's rows that are in use.
 std::vector<const Management*> GetItemByManagementGroup(const ManagementManager& manager,
                                                         ManagementGroup managementGroup);
+/// The friend's step of the intimacy ladder: the last that the intimacy has reached; null below the first.
+const Friend* GetFriendStep(const FriendManager& manager, int intimacy);
 
 }  // namespace TableExtension
 }  // namespace Extension

@@ -163,6 +163,11 @@ std::vector<const Management*> GetItemByManagementGroup(const ManagementManager&
     return manager.FindAll([&](auto* row) { return row->IsUse && row->ManegementGroup == managementGroup; });
 }
 
+const Friend* GetFriendStep(const FriendManager& manager, int intimacy) {
+    const auto reached = manager.FindAll([&](auto* row) { return row->TotalExp <= intimacy; });
+    return reached.empty() ? nullptr : reached.back();
+}
+
 const TutorialMission* GetNextMission(const TutorialMissionManager& manager, const TutorialMission* mission) {
     return NextInGroup(manager, mission->NextMissionId, mission->GroupId);
 }

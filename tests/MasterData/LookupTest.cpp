@@ -48,6 +48,15 @@ TEST_F(Tables, BandsAreTriedInFileOrder) {
     EXPECT_EQ(status(2001), 1);
 }
 
+TEST_F(Tables, AFriendsStepIsTheLastThatTheIntimacyReaches) {
+    Fill<Friend>({{{"Index", "1"}, {"Level", "1"}, {"TotalExp", "10"}},
+                  {{"Index", "2"}, {"Level", "2"}, {"TotalExp", "30"}},
+                  {{"Index", "3"}, {"Level", "3"}, {"TotalExp", "30"}}});
+    EXPECT_EQ(GetFriendStep(Friend::Manager, 9), nullptr) << "below the first step there is none";
+    for (auto [intimacy, level] : {std::pair{10, 1}, {29, 1}, {30, 3}, {1000, 3}})
+        EXPECT_EQ(GetFriendStep(Friend::Manager, intimacy)->Level, level) << intimacy;
+}
+
 TEST_F(Tables, GroupsComeInFileOrder) {
     Fill<Reward>(
         {{{"Index", "9"}, {"GroupId", "1"}}, {{"Index", "5"}, {"GroupId", "2"}}, {{"Index", "3"}, {"GroupId", "1"}}});

@@ -1,5 +1,6 @@
 #include "engine/core/Lists.h"
 #include "model/mission/MissionViewModel.h"
+#include "modes/broadcast/EpisodeViewModel.h"
 #include "tests/model/StateTest.h"
 
 namespace Testing {
@@ -47,6 +48,31 @@ TEST_F(StateTest, MissionsAdvanceAtOnceGoOutInOneRequestAndAreTheSameAfterALogin
 
     Succeed(Missions().RequestRewardMissionData(CatchThree, MissionCategory::Story));
     EXPECT_EQ(Progress().at(CatchThree + 1), std::pair(0, MissionStatus::Ready));
+}
+
+// A round's begin spends its energy, and the spending alone counts towards using cider: a retry from the round result
+// reports nothing more, or every retried round would count twice.
+TEST_F(StateTest, EnergySpentOnARoundCountsOnceTowardsUsingCider) {
+    Start({"finish_tutorial_missions"});
+    const auto useCider = [] {
+        return Lists::Find(Missions().GetDailyMissionModels(),
+                           [](const auto& model) { return model->Row->MissionType == MissionType::UseCider; });
+    };
+    ASSERT_TRUE(useCider()) << "today's missions need one that counts the cider used";
+    const int before = useCider()->NowProgressValue.Value();
+    const int energy = Me().GetCurrencyAmount(CurrencyType::Energy);
+
+    auto& episodes = Resolve<EpisodeViewModel>();
+    episodes.SetRound(10201011);
+    const int cost = episodes.SelectedRoundModel->Data->RequriredEnergyAmount;
+    ASSERT_GT(cost, 0);
+    for (int round = 1; round <= 2; ++round) {
+        Succeed(episodes.RequestCampaignStageBegin());
+        EXPECT_EQ(Me().GetCurrencyAmount(CurrencyType::Energy), energy - round * cost);
+        EXPECT_EQ(useCider()->NowProgressValue.Value(),
+                  std::min(before + round * cost, useCider()->Row->ConditionValue1))
+            << "round " << round;
+    }
 }
 
 TEST_F(StateTest, AnOffersCountIsNotLostBehindThatOfAnAbandonedOne) {

@@ -50,12 +50,12 @@ Task<> LoadMasterDataAsync(CancellationToken token) {
     const auto tables = ResourcesLoadHelper::LoadAssetsAsync<TextAsset>(AssetBundleLabel::MasterData);
     const Finally release([&] { tables.Release(); });
     co_await tables;
-    // All hundred parse within a frame or two.
-    for (MasterData::TableLoad load("MasterData"); !load.IsDone();) {
+    // A frame passes after each table, so that the title keeps drawing while they come in. A load given up half-way
+    // leaves no tables behind, and the next visit starts it afresh.
+    for (MasterData::TableLoad load("MasterData"); !load.IsDone(); co_await NextFrame(token)) {
         const TextAssetPtr table = Catalog::Find<TextAsset>(load.NextAddress());
         load.Step(table ? std::optional<std::string_view>(table->Text) : std::nullopt);
     }
-    co_await NextFrame(token);
 }
 
 }  // namespace

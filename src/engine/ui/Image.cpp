@@ -117,11 +117,18 @@ void Image::CutToFill(Mesh2D& mesh, const Rect& box) const {
         mesh.Clip(box.Min() + box.Size() * (backwards ? 1 - _fillAmount : _fillAmount), backwards ? axis : -axis);
         return;
     }
-    const float start = AngleOf(_fillOrigin.value_or(FillOrigin::Top));
+    const FillOrigin origin = _fillOrigin.value_or(FillOrigin::Top);
+    const float start = AngleOf(origin);
     const float sweep = 360 * _fillAmount;
-    if (_fillMethod == FillMethod::Radial360Mirrored)
-        mesh.ClipSector(box.Center(), start - sweep / 2, sweep);
-    else
+    if (_fillMethod == FillMethod::Radial360Mirrored) {
+        // Each side turns through the box's own proportions, so that a quarter of the fill reaches the corners on
+        // either side of the origin whatever the box's shape.
+        const bool acrossIsWidth = origin == FillOrigin::Top || origin == FillOrigin::Bottom;
+        const float along = acrossIsWidth ? box.height : box.width, across = acrossIsWidth ? box.width : box.height;
+        const float turned = glm::radians(sweep / 2);
+        const float half = glm::degrees(std::atan2(across * std::sin(turned), along * std::cos(turned)));
+        mesh.ClipSector(box.Center(), start - half, 2 * half);
+    } else
         mesh.ClipSector(box.Center(), start, _fillClockwise ? -sweep : sweep);
 }
 

@@ -31,14 +31,15 @@ void Speak(Animator& bubble, Text& label, const std::string& text) {
 
 }  // namespace
 
-std::string GoalValueText(float value, GoldBadgeRequire type) {
+std::string GoalValueText(float value, GoldBadgeRequire type, bool isResult) {
+    const bool isShown = isResult || value > 0;
     switch (type) {
         case GoalFishCounts: return Format(LocalizeHelper::FromUI("SUI000038"), static_cast<int>(value));
         case GoalFishLength:
         case GoalFishSumlength:
-            return value > 0 ? FishUnitTool::ToFishLengthString(value) : "--" + FishUnitTool::ToFishLengthUnit();
+            return isShown ? FishUnitTool::ToFishLengthString(value) : "--" + FishUnitTool::ToFishLengthUnit();
         case GoalFishSumweight:
-        case GetStar3: return value > 0 ? FishUnitTool::ToWeightString(value) : "--" + FishUnitTool::ToWeightUnit();
+        case GetStar3: return isShown ? FishUnitTool::ToWeightString(value) : "--" + FishUnitTool::ToWeightUnit();
         default: return {};
     }
 }
@@ -241,7 +242,7 @@ void AnglerFishingCellController::PrintSuccess(float length, int count, float to
                         : type == GoalFishCounts    ? count
                         : type == GoalFishSumlength ? totalLength
                                                     : totalWeight;
-    resultLabel->SetText(GoalValueText(value, type));
+    resultLabel->SetText(GoalValueText(value, type, true));
 }
 
 void AnglerFishingCellController::PrintSuccess() {

@@ -28,8 +28,9 @@ class AnglerAiController;
 class AnglerFishingController;
 class FishingEnvironment;
 
-/// A count, length or weight as the requirement shows it; a length or weight of nothing is "--" and its unit.
-std::string GoalValueText(float value, MasterData::GoldBadgeRequire type);
+/// A count, length or weight as the requirement shows it. Before anything is caught, a length or weight of nothing is
+/// "--" and its unit; once the angler has a result, even of nothing, it is written out.
+std::string GoalValueText(float value, MasterData::GoldBadgeRequire type, bool isResult = false);
 
 /// The small banner that a cell shows when its angler uses a skill.
 class AnglerFishingSkillSlideController : public Component {

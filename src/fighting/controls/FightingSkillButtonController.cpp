@@ -1,5 +1,6 @@
 #include "fighting/controls/FightingSkillButtonController.h"
 
+#include "MasterData/Constants.h"
 #include "MasterData/GearTables.h"
 #include "MasterData/SupporterTables.h"
 #include "app/services/AttributionHelper.h"
@@ -14,7 +15,7 @@ namespace {
 using MasterData::SkillType;
 
 constexpr int RateUnit = 10000;
-constexpr float BaseUltimateRate = 500;
+constexpr float BaseUltimateRate = MasterData::Constants::ULTIMATE_SKILL_RATE;
 constexpr float WaitingScale = 0.9f;
 constexpr int GaugePoints = SkillSystem::MAX_SKILL_VALUE / SkillSystem::GAUGE_STEP_VALUE;
 

@@ -1,5 +1,6 @@
 #include "fighting/scene/FightingFishController.h"
 
+#include "MasterData/Constants.h"
 #include "MasterData/FishTables.h"
 #include "app/common/AudioHelper.h"
 #include "app/common/VibratorHelper.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr auto SwimState = "Swim", JumpState = "Jump", LandingJumpState = "LandingJump";
 constexpr Vector3 Left = -VectorRight, Right = VectorRight, Straight{0};
-constexpr float WarmUpSeconds = 0.5f, JumpSeconds = 1;
+constexpr float WarmUpSeconds = MasterData::Defines::FIGHTING_WARM_UP_DURATION_TIME, JumpSeconds = 1;
 constexpr float RulerScalePerMetre = 4;
 
 bool IsSwimming(const std::string& state) { return state == SwimState || state == JumpState; }

@@ -2,6 +2,7 @@
 
 #include "BaseFrame/Utility/Util.h"
 #include "MasterData/AccountTables.h"
+#include "MasterData/Constants.h"
 #include "MasterData/FishTables.h"
 #include "engine/animation/Animator.h"
 #include "engine/host/Screen.h"
@@ -15,7 +16,7 @@ namespace Lurewick::Fighting::FSM {
 namespace {
 
 constexpr int MostFishRequests = 3;
-constexpr int CountdownSeconds = 4;
+constexpr int CountdownSeconds = MasterData::Defines::HOOKING_COUNTDOWN;
 constexpr float WarningSeconds = 2;
 constexpr float LeastPinPosition = 1.2f;
 constexpr float PinRange = 1.6f;
@@ -148,6 +149,8 @@ Routine HookingStateController::RunCountDown(int maxNumber) {
 
 Task<> HookingStateController::Hook_Click() {
     const CancellationToken token = Token();
+    // The strike sounds on its own before the reel's own press, which sounds it again.
+    AudioHelper::Play(Fx::fx_btn_reel_on);
     VibratorHelper::Cancel();
     DisableInput();
     StopAllRoutines();

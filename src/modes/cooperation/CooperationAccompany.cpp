@@ -64,8 +64,8 @@ void CooperationAccompanyListCellController::SetupCell(int index, const std::any
 
 void CooperationAccompanyListCellController::ShowIntimacy(int intimacy) {
     using MasterData::Friend;
-    const auto reached = Friend::Manager.FindAll([=](const Friend* row) { return row->TotalExp <= intimacy; });
-    const Friend* step = reached.empty() ? Friend::Manager.Values().back() : reached.back();
+    const Friend* step = MasterData::TableExtension::GetFriendStep(Friend::Manager, intimacy);
+    if (!step) step = Friend::Manager.Values().back();
     const bool isMax = step->Level >= MasterData::Constants::FRIENDSHIP_MAX_LEVEL;
     intimacyImage->SetSpriteName(isMax ? "Heart_icon_Max" : "Heart_icon");
     intimacyImage->SetFillAmount(isMax ? 1

@@ -1,5 +1,6 @@
 #include "BaseFrame/UI/Images.h"
 #include "BaseFrame/Utility/TextExtension.h"
+#include "MasterData/Constants.h"
 #include "MasterData/FishTables.h"
 #include "app/common/TimeCheckHelper.h"
 #include "app/common/TimeTool.h"
@@ -113,9 +114,10 @@ class TournamentRivalCell : public Component {
     COMPONENT(TournamentRivalCell);
 
 public:
-    void SetData(TournamentPlayUserModelPtr model) {
+    void SetData(TournamentPlayUserModelPtr model, Color background) {
         DataObj->SetActive(model != nullptr);
         EmptyObj->SetActive(!model);
+        if (auto* box = DataObj->GetComponent<Box>()) box->SetFillColor(background);
         DataObj->SetUser(std::move(model));
     }
 
@@ -130,16 +132,18 @@ class TournamentRivalInfo : public SubViewController {
     COMPONENT(TournamentRivalInfo);
 
 public:
+    /// The rows alternate their colour.
     void UpdateRivalInfo() {
         const auto& rivals = Resolve<TournamentViewModel>().OtherUserModelList;
         for (std::size_t i = 0; i < rivalCell.size(); ++i)
-            rivalCell[i]->SetData(i < rivals.size() ? rivals[i] : nullptr);
+            rivalCell[i]->SetData(i < rivals.size() ? rivals[i] : nullptr, i % 2 == 0 ? evenRowColor : oddRowColor);
     }
 
 private:
     std::vector<Ref<TournamentRivalCell>> rivalCell;
+    Color evenRowColor, oddRowColor;
 };
-DESCRIBE(TournamentRivalInfo, SubViewController) { BIND(rivalCell); }
+DESCRIBE(TournamentRivalInfo, SubViewController) { BIND(rivalCell, evenRowColor, oddRowColor); }
 
 /// The last screen before a play in the running round, which costs a ticket.
 class TournamentReadyPageController : public PageController {
@@ -285,11 +289,11 @@ Task<bool> TournamentReadyPageController::BuyTicketsAsync() {
     const TicketBuyModel offer{
         .CurrencyType = CurrencyType::TournamentEnergy,
         .SpriteName = "lwk_icon_shop_tournament_ticket01",
-        .FreeCurrencyType = CurrencyType::FriendshipPoint,
-        .PayCurrencyType = CurrencyType::WhitePearl,
-        .FreeBuyPrice = 200,
-        .PayBuyPrice = 150,
-        .TicketLimitBuyCountForFp = 10,
+        .FreeCurrencyType = MasterData::Constants::TOURNAMENT_ENERGY_PRICE_TYPE_02,
+        .PayCurrencyType = MasterData::Constants::TOURNAMENT_ENERGY_PRICE_TYPE_01,
+        .FreeBuyPrice = MasterData::Constants::TOURNAMENT_ENERGY_PRICE_AMOUNT_02,
+        .PayBuyPrice = MasterData::Constants::TOURNAMENT_ENERGY_PRICE_AMOUNT_01,
+        .TicketLimitBuyCountForFp = MasterData::Constants::TOURNAMENT_ENERGY_FP_BUY_COUNT,
         .TicketBuyCountForFp = _tournamentVm->TicketBuyCountForFp,
         .EnergyBuyPacket = [](bool isPay) {
             return TicketBuyModel::Accepted(Resolve<TournamentViewModel>().RequestBuyTicket(isPay));

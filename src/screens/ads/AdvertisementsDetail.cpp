@@ -1,7 +1,6 @@
 #include "screens/ads/AdvertisementsDetail.h"
 
 #include "BaseFrame/Utility/CallSafe.h"
-#include "BaseFrame/services/AdsManager.h"
 #include "app/common/ColorHelper.h"
 #include "app/common/TimeCheckHelper.h"
 #include "app/common/TimeTool.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "screens/ads/AdvertisementsViewModel.h"
+#include "screens/ads/RewardedAd.h"
 
 namespace Lurewick {
 
@@ -119,21 +119,11 @@ void AdvertisementsDetail::Complete() {
 }
 
 void AdvertisementsDetail::ClickAdsView() {
-    AudioHelper::Stop(Bgm::bgm_ui_episode);
-    AdsManager::Instance().Show(this, [this] { ReportView(); }, [this] { ExplainShowFailure(); });
-}
-
-/// It is not the player's fault that there was none, so it counts as watched.
-Task<> AdvertisementsDetail::ExplainShowFailure() {
-    adsButton->SetInteractable(true);
-    co_await FlowNavigationHelper::WaitForHidePushPopup(
-        Popup::Message,
-        {{"title", LocalizeHelper::FromUI("SUI000134")}, {"explain", LocalizeHelper::FromSystemMessage("SSC000065")}});
-    ReportView();
+    WatchAdFor(this, [this] { ReportView(); },
+               {.music = Bgm::bgm_ui_episode, .beforeExplaining = [this] { adsButton->SetInteractable(true); }});
 }
 
 void AdvertisementsDetail::ReportView() {
-    AudioHelper::Play(Bgm::bgm_ui_episode);
     _adsVm->RequestAdvertisingView(_adType).OnSuccess(this, [this] {
         CallSafe(_adsViewCompleteAction);
         TimeCheckHelper::RegisterRemainingTimeEvent(_timeEventKey, SecondsLeft(), {}, {}, {},

@@ -62,7 +62,6 @@ private:
     void OnCreate() override;
     void ClickAdsView();
     void ReportView();
-    Task<> ExplainShowFailure();
     void Next(double value);
     void Complete();
     double SecondsLeft() const;

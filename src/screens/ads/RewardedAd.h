@@ -2,12 +2,21 @@
 
 #include <functional>
 
+#include "app/common/Sounds.h"
 #include "engine/async/Cancellation.h"
 
 namespace Lurewick {
 
-/// Shows an advertisement with the music stopped, then runs `reward`. When there is none to show, the player is told so
-/// and has the reward all the same.
-void WatchAdFor(Engine::CancellationToken token, std::function<void()> reward);
+/// How one screen watches a rewarded advertisement.
+struct WatchAdOptions {
+    /// The music that is silenced while the advertisement plays; None is the selected main character's.
+    Bgm music = Bgm::None;
+    /// Runs before the player is told that there was none to show.
+    std::function<void()> beforeExplaining;
+};
+
+/// Shows an advertisement with the music stopped, then starts the music again and runs `reward`. When there is none to
+/// show, the player is told so and has the reward all the same: it is not the player's fault.
+void WatchAdFor(Engine::CancellationToken token, std::function<void()> reward, WatchAdOptions options = {});
 
 }  // namespace Lurewick

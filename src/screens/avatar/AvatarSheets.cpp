@@ -263,6 +263,8 @@ class AvatarCostumeTabSheetController : public AvatarSubPartsTabSheetController 
                 AudioHelper::Play(Fx::fx_btn_tap);
                 _currentCostumeType = type;
                 scrollRect->Show(Costumes());
+                // The tap sounds once more as the list turns over to the chosen costumes.
+                AudioHelper::Play(Fx::fx_btn_tap);
             });
         };
         bind(costumeManToggle, AvatarCostumeType::Man);

@@ -99,7 +99,19 @@ class FishCollectionPageController : public PageController {
         fishcollectionTabSheet->RewardTaken.Subscribe(this, [this] { tabView->UpdateScrollTabInfo(); });
     }
 
-    Task<> OnPrepareAsync(Parameters parameters) override { return _collectionVm->RequestFishCollectionData(); }
+    /// The fish icons come in with the collection, so that no cell shows an empty picture first.
+    Task<> OnPrepareAsync(Parameters parameters) override {
+        co_await PageController::OnPrepareAsync(parameters);
+        _fishIcons.Release();
+        _fishIcons = ResourcesLoadHelper::LoadAssetsAsync<Sprite>(AssetBundleLabel::IconFish);
+        co_await _collectionVm->RequestFishCollectionData();
+        co_await _fishIcons;
+    }
+
+    void OnShow() override {
+        PageController::OnShow();
+        tabView->UpdateScrollTabInfo();
+    }
 
     void OnPush(Parameters parameters) override {
         PageController::OnPush(parameters);
@@ -112,6 +124,7 @@ class FishCollectionPageController : public PageController {
 
     void OnPop() override {
         PageController::OnPop();
+        _fishIcons.Release();
         tabView->PopAndHide();
         auto& preferences = Platform::Preferences();
         preferences.SetInt("season_number", _lastSelectSeasonNum);
@@ -172,6 +185,7 @@ class FishCollectionPageController : public PageController {
     Ref<FishCollectionTabViewController> tabView;
     Ref<FishCollectionSheetController> fishcollectionTabSheet;
     Inject<FishCollectionViewModel> _collectionVm;
+    LoadListHandle<Sprite> _fishIcons;
     int _lastSelectSeasonNum = FirstSeason;
     int _lastSelectBroadcastEpisodeIndex = 0, _lastSelectOverseaEpisodeIndex = 0;
 };

@@ -158,6 +158,7 @@ class CookingPageController : public PageController {
     void OnPop() override;
     void OnForeground(const std::string& viewName) override;
     void OnBackground(const std::string& viewName) override;
+    void OnHid() override;
     std::string GetNavigationName() override { return LocalizeHelper::FromUI("SUI000611"); }
 
     /// The intro has ended.
@@ -278,6 +279,12 @@ void CookingPageController::OnForeground(const std::string& viewName) {
     CheckNoticeState();
     CookingEventTimeCheck();
     PlayTableMusic(true);
+}
+
+/// Nobody reads the event's countdown under another page; it starts again when the page comes back.
+void CookingPageController::OnHid() {
+    PageController::OnHid();
+    _cookingEventRemain.Cancel();
 }
 
 void CookingPageController::OnBackground(const std::string& viewName) {

@@ -182,12 +182,14 @@ class FriendCellController : public ListCell {
         }
         const int code = (co_await _friendVm->RequestFriendResponse(model, true)).error_code;
         if (code == 0) {
+            // The sheets rebuild their cells, and the new set-up decides the button: this cell may show another
+            // player by then.
             Headline(Format(FromSystemMessage("SSC000047"), KeepTagsAsText(model->UserName)));
             Broker::Publish(ResponseFriendTabSortMessage{});
             Broker::Publish(FriendListTabSortMessage{});
-        } else if (IsTargetFull(code)) {
-            Headline(FromSystemMessage("SSE000036"));
+            co_return;
         }
+        if (IsTargetFull(code)) Headline(FromSystemMessage("SSE000036"));
         if (button) button->SetInteractable(true);
     }
 

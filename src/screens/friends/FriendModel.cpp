@@ -93,10 +93,7 @@ double FriendModel::GetLastAccessTime() const { return (NetworkService::Now() - 
 
 bool FriendModel::IsPossibleToReceiveGiftBox() const { return NetworkService::Now() > NextGiftDate; }
 
-const Friend* FriendModel::GetFriendRow() const {
-    const auto reached = Friend::Manager.FindAll([&](const Friend* row) { return row->TotalExp <= Intimacy; });
-    return reached.empty() ? nullptr : reached.back();
-}
+const Friend* FriendModel::GetFriendRow() const { return TableExtension::GetFriendStep(Friend::Manager, Intimacy); }
 
 void FriendModel::AddIntimacyExpToFriendGiftSend() { NowIntimacyExp += Constants::SEND_FRIENDSHIP_BOX_EXP; }
 

@@ -40,7 +40,8 @@ DESCRIBE(GuidePopupController, PopupController) {
 
 void GuidePopupController::OnCreate() {
     PopupController::OnCreate();
-    OnClick(nextButton, this, Fx::fx_btn_tap, &Self::NextGuide);
+    // Turning a page is silent; only closing the guide sounds.
+    nextButton->OnClick.Subscribe(this, [this] { NextGuide(); });
 }
 
 Task<> GuidePopupController::OnPrepareAsync(Parameters parameters) {

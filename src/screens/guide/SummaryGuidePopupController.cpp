@@ -13,9 +13,13 @@ namespace Lurewick {
 
 DESCRIBE(SummaryGuidePopupController, PopupController) { BIND(guideImage, guideCaption, prevButton, nextButton); }
 
-/// The pictures hold no words, so one set serves all languages; the captions are terms.
+/// Each language may have its own pictures; without them the set that holds no words serves, and the captions are
+/// terms.
 Task<> SummaryGuidePopupController::PreloadGuideImagesAsync() {
-    _guideSpriteOpHandle = ResourcesLoadHelper::LoadAssetsAsync<Sprite>(AssetBundleLabel::SummaryGuideImage);
+    const std::string common = EnumName(AssetBundleLabel::SummaryGuideImage);
+    const std::string own = common + "_" + LocalizeHelper::GetLanguageCode();
+    _guideSpriteOpHandle =
+        ResourcesLoadHelper::LoadAssetsAsync<Sprite>(AssetKind<Sprite>::KeysOf(own).empty() ? common : own);
     _guideSprites = co_await _guideSpriteOpHandle;
 }
 

@@ -28,8 +28,11 @@ class MailCellController : public ListCell {
         const Mail* record = Mail::Manager.Find([this](const Mail* row) { return row->PostType == _mail->Sender; });
         itemExplanationText->SetText(record ? GetExplanation(*record) : "");
         itemSourceText->SetText(record ? FromName(record->NameTerm) : "");
-        rewardItemCell->SetupCell(0, MailClaim::RewardOf(*_mail));
-        remainExpireTimeText->SetText(GetMailExpireTimeByString(_mail->RemainExpireTime));
+        // A kind of mail that the table does not know shows neither what it brings nor when it ends; the cell may
+        // have shown another mail before, so both are cleared.
+        rewardItemCell->GetGameObject()->SetActive(record != nullptr);
+        if (record) rewardItemCell->SetupCell(0, MailClaim::RewardOf(*_mail));
+        remainExpireTimeText->SetText(record ? GetMailExpireTimeByString(_mail->RemainExpireTime) : "");
         newIconObj->SetActive(_mail->IsNew);
         if (record) _mailVm->CheckMail(_mail);
     }

@@ -1,7 +1,6 @@
 // Accepting, claiming and giving up from the mission detail popup. A flow that succeeds closes the popup and has its
 // sheet sorted again; one that is refused leaves the popup as it was.
 
-#include "BaseFrame/services/AdsManager.h"
 #include "MasterData/MissionTables.h"
 #include "app/common/TimeCheckHelper.h"
 #include "app/common/ViewKit.h"
@@ -10,6 +9,7 @@
 #include "model/mission/MissionViewModel.h"
 #include "net/packet/NetworkService.h"
 #include "screens/ads/AdvertisementsViewModel.h"
+#include "screens/ads/RewardedAd.h"
 #include "screens/mission/MissionDetailPopupController.h"
 #include "screens/mission/MissionRewards.h"
 #include "screens/supporter/SupporterScreens.h"
@@ -155,20 +155,12 @@ Task<> MissionDetailPopupController::GiveUpActionAsync(AccidentalMissionModelPtr
 void MissionDetailPopupController::AdsViewAction(const AccidentalMissionModelPtr& model) {
     AudioHelper::Play(Fx::fx_btn_sub);
     if (!model->Row || !CheckGearRoom(model->Row->PackageIndex)) return;
-    AudioHelper::StopSelectedMcBgm();
-    AdsManager::Instance().Show(UntilPopped(), [=, this] { CompleteAdView(model); }, [=, this] { AdsViewFail(model); });
+    WatchAdFor(UntilPopped(), [=, this] { CompleteAdView(model); });
 }
 
 void MissionDetailPopupController::CompleteAdView(const AccidentalMissionModelPtr& model) {
     StopAdsEffect();
-    AudioHelper::PlaySelectedMcBgm();
     CompleteAccidentalMissionActionAsync(model, true);
-}
-
-/// It is not the player's fault that there was none to watch.
-Task<> MissionDetailPopupController::AdsViewFail(AccidentalMissionModelPtr model) {
-    co_await ShowNoticeAsync(FromSystemMessage("SSC000065"));
-    CompleteAdView(model);
 }
 
 void MissionDetailPopupController::StartAdsCoolDown(DateTime nextDate) {

@@ -64,7 +64,6 @@ class MissionDetailPopupController : public PopupController {
     Task<> GiveUpActionAsync(AccidentalMissionModelPtr model);
     void AdsViewAction(const AccidentalMissionModelPtr& model);
     void CompleteAdView(const AccidentalMissionModelPtr& model);
-    Task<> AdsViewFail(AccidentalMissionModelPtr model);
     void StartAdsCoolDown(DateTime nextDate);
     /// Nothing when it was refused.
     Task<std::optional<Claim>> ClaimAsync(int index, MissionCategory category, bool isAds = false);

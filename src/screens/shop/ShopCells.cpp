@@ -129,11 +129,11 @@ protected:
         const Shop* row = model->Data;
         if (isPay) {
             OnClick(purchaseBtn, this, Fx::fx_btn_common, [this] { PayByCashAsync(); });
-            cashText->SetText(Format("{0:N0}", row->BuyPrice));
+            cashText->SetText(std::to_string(row->BuyPrice));
             amountUnitLabel->SetText(LocalizeHelper::FromName(row->PurchaseIconName));
         } else {
             OnClick(purchaseBtn, this, Fx::fx_btn_common, [this] { PurchaseNotCash_Click(); });
-            nonCashText->SetText(Format("{0:N0}", row->BuyPrice));
+            nonCashText->SetText(std::to_string(row->BuyPrice));
             ResourcesLoadHelper::LoadCurrencyIconAsync(row->PurchaseIconName, purchaseBtnImage.Get());
         }
     }
@@ -256,7 +256,7 @@ class ShopEquipmentCellController : public ShopCurrencyItemCellController {
         freeRemainingTime->SetActive(true);
         adsNotification->SetActive(usableAds);
         _isFreePurchase = false;
-        nonCashText->SetText(Format("{0:N0}", ShopModel->Data->BuyPrice));
+        nonCashText->SetText(std::to_string(ShopModel->Data->BuyPrice));
         purchaseNoneCashImage->SetColor(ColorHelper::ConfirmColor);
         if (usableAds) TryPlayAdsAnimation();
         _freeTimer.Dispose();
@@ -502,11 +502,11 @@ class ShopCookItemCellController : public PurchaseBase {
         purchaseCashImage->SetActive(isPay);
         if (isPay) {
             OnClick(purchaseBtn, this, Fx::fx_btn_common, [] {});
-            cashText->SetText(Format("{0:N0}", row->BuyPrice));
+            cashText->SetText(std::to_string(row->BuyPrice));
             amountUnitLabel->SetText(LocalizeHelper::FromName(row->PurchaseIconName));
         } else {
             OnClick(purchaseBtn, this, Fx::fx_btn_common, [this] { PayBuyInGameCurrency(CookShopModel); });
-            nonCashText->SetText(Format("{0:N0}", row->BuyPrice));
+            nonCashText->SetText(std::to_string(row->BuyPrice));
             ResourcesLoadHelper::LoadCurrencyIconAsync(row->PurchaseIconName, purchaseBtnImage.Get());
         }
         for (std::size_t slot = 0; slot < specialMarkAtlas.size(); ++slot) {

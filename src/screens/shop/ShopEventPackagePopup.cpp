@@ -123,6 +123,14 @@ public:
         descriptionText->SetText(LocalizeHelper::FromDescription(row->DescriptionTerm));
         priceText->SetText(Price(row));
         recommendObj->SetActive(Lists::Contains(row->EmphasisIconType, EmphasisIconType::Recommend));
+
+        // What is left of a product that may be bought more than once, and whether the store sells it at all.
+        const int limit = row->PurchaseLimitCounts;
+        purchaseCntText->GetGameObject()->SetActive(limit >= 2);
+        purchaseCntText->SetText(Format("({0}/{1})", ShopModel->IsLimit ? ShopModel->PurchaseLimitCnt : limit, limit));
+        const bool soldOut = ShopModel->IsLimit && ShopModel->IsSoldOut;
+        soldOutObj->SetActive(soldOut);
+        purchaseButton->SetInteractable(TableExtension::IsUsable(row) && !soldOut);
     }
 
     void ReturnCell() override { ResourcesLoadHelper::ReleaseSprite(shopImage.Get()); }
@@ -135,13 +143,13 @@ protected:
     static std::string Price(const Shop* row) { return Format("₩ {0:N0}", row->BuyPrice); }
 
     Ref<Image> shopImage;
-    Ref<GameObject> recommendObj;
+    Ref<GameObject> recommendObj, soldOutObj;
     Ref<Button> purchaseButton;
-    Ref<Text> nameText, descriptionText, priceText;
+    Ref<Text> nameText, descriptionText, priceText, purchaseCntText;
 };
 
 DESCRIBE(ShopEventPackageCellController, PurchaseBase) {
-    BIND(shopImage, recommendObj, purchaseButton, nameText, descriptionText, priceText);
+    BIND(shopImage, recommendObj, soldOutObj, purchaseButton, nameText, descriptionText, priceText, purchaseCntText);
 }
 
 /// A package that pays more as the player's level rises. It shows what each level pays and covers the levels reached
@@ -164,7 +172,7 @@ public:
         }
 
         // A bought package can be bought no more; its price gives way to how far it has paid.
-        purchaseButton->SetInteractable(!ShopModel->IsLimit);
+        purchaseButton->SetInteractable(TableExtension::IsUsable(row) && !ShopModel->IsLimit);
         if (!ShopModel->IsLimit) {
             for (GameObject* blind : paymentBlindObjs) blind->SetActive(false);
             soldOutObj->SetActive(false);
@@ -193,11 +201,10 @@ private:
     std::vector<Ref<GameObject>> stepObjs, paymentBlindObjs;
     std::vector<Ref<Text>> stepLevelTexts;
     std::vector<Ref<ItemCellController>> stepItemCells;
-    Ref<GameObject> soldOutObj;
 };
 
 DESCRIBE(ShopEventPackageLevelUpCellController, ShopEventPackageCellController) {
-    BIND(stepObjs, paymentBlindObjs, stepLevelTexts, stepItemCells, soldOutObj);
+    BIND(stepObjs, paymentBlindObjs, stepLevelTexts, stepItemCells);
 }
 
 /// The event packages, a tab for each category. Parameters: "tab_index", and "request" to fetch the catalogue first.

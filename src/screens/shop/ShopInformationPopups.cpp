@@ -1,4 +1,3 @@
-#include "BaseFrame/services/AdsManager.h"
 #include "MasterData/AccountTables.h"
 #include "MasterData/Constants.h"
 #include "MasterData/CookingTables.h"
@@ -19,6 +18,7 @@
 #include "net/packet/NetworkService.h"
 #include "screens/ads/AdvertisementsDetail.h"
 #include "screens/ads/AdvertisementsViewModel.h"
+#include "screens/ads/RewardedAd.h"
 #include "screens/cooking/CookingViewModel.h"
 #include "screens/gear/ShowEquipmentDisplayController.h"
 #include "screens/shop/ShopViewModel.h"
@@ -68,7 +68,7 @@ void ShowPrice(CurrencyType buyType, int price, const std::string& iconName, Tex
     icon->SetActive(!isPay);
     if (isPay) {
         unit->SetText(FromName(iconName));
-        return cost->SetText(Format("{0:N0}", price));
+        return cost->SetText(std::to_string(price));
     }
     ResourcesLoadHelper::LoadCurrencyIconAsync(iconName, icon);
     cost->SetText(CurrencyTool::ToColorString(price, Resolve<PlayerViewModel>().GetCurrencyAmount(buyType)));
@@ -252,20 +252,12 @@ class ShopPurchaseInfoPopup : public PopupController {
     }
 
     void AdsView_Click() {
-        AudioHelper::StopSelectedMcBgm();
-        AdsManager::Instance().Show(this, [this] { ReportAdvertisement(); }, [this] { ExplainShowFailure(); });
-    }
-
-    Task<> ExplainShowFailure() {
-        adsButton->SetInteractable(true);
-        co_await FlowNavigationHelper::WaitForHidePushPopup(
-            Popup::Message, {{"title", FromUI("SUI000134")}, {"explain", FromSystemMessage("SSC000065")}});
-        ReportAdvertisement();
+        WatchAdFor(this, [this] { ReportAdvertisement(); },
+                   {.beforeExplaining = [this] { adsButton->SetInteractable(true); }});
     }
 
     /// The server shortens the free box's wait; the catalogue then tells by how much.
     void ReportAdvertisement() {
-        AudioHelper::PlaySelectedMcBgm();
         _adsVm->RequestAdvertisingView(FreeBoxAd).OnSuccess(this, [this] {
             adsButton->SetInteractable(false);
             TimeCheckHelper::RegisterRemainingTimeEvent(

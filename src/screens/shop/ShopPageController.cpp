@@ -124,7 +124,8 @@ class ShopPageController : public PageController, public ITabViewControllerDeleg
     void OnCreate() override {
         PageController::OnCreate();
         tabViewController->Delegate = this;
-        OnClick(shopNpcButton, this, Fx::fx_btn_common, [] { AudioHelper::Play(Voice::voice_shop_tip); });
+        // The shopkeeper answers with a spoken line and no click before it.
+        shopNpcButton->OnClick.Subscribe(this, [] { AudioHelper::Play(Voice::voice_shop_tip); });
     }
 
     std::string GetNavigationName() override { return LocalizeHelper::FromUI("SUI000023"); }

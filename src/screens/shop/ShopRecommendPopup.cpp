@@ -1,4 +1,6 @@
+#include "MasterData/Constants.h"
 #include "MasterData/HomeTables.h"
+#include "MasterData/ShopTables.h"
 #include "MasterData/SupporterTables.h"
 #include "app/bundle/DontShowRepeatService.h"
 #include "app/common/ColorHelper.h"
@@ -17,8 +19,14 @@ using LocalizeHelper::FromUI;
 
 namespace {
 
-constexpr int DefaultContinuousProduct = 11100314;
 constexpr int FirstMcSlot = ToInt(SupporterType::Mc2);
+
+/// Without a step named by the caller, the chain's first step.
+int FirstChainStep() {
+    const Shop* first = TableExtension::GetItemByPurchaseLimitConditionType(
+        Shop::Manager, PurchaseLimitConditionType::ContinuousProduct);
+    return first ? first->Index : Constants::INVALID_INDEX;
+}
 
 const RecommendPopup* SingleRow(OccurCondition occasion) {
     return RecommendPopup::Manager.Single([&](const RecommendPopup* row) { return row->OccurCondition == occasion; });
@@ -53,10 +61,11 @@ class ShopRecommendPopupController : public PopupController {
             banner = _recommendRecord->ResourceName;
         } else if (occurType == OccurCondition::Broadcast) {
             _recommendRecord = SingleRow(occurType);
-            _continuousProductInx = parameters.GetValueOrDefault("continuousProductIdx", DefaultContinuousProduct);
-            const auto chain = Shop::Manager.FindAll([](const Shop* row) {
-                return row->PurchaseLimitConditionType == PurchaseLimitConditionType::ContinuousProduct;
-            });
+            _continuousProductInx = parameters.ContainsKey("continuousProductIdx")
+                                        ? parameters.GetValue<int>("continuousProductIdx")
+                                        : FirstChainStep();
+            const auto chain = TableExtension::GetItemsByPurchaseLimitConditionType(
+                Shop::Manager, PurchaseLimitConditionType::ContinuousProduct);
             const auto found = std::ranges::find(chain, _continuousProductInx, &Shop::Index);
             const int position = found == chain.end() ? -1 : static_cast<int>(found - chain.begin());
             banner = Format("Shop_Recommend_Banner_0{0}_{1}", ToInt(occurType), position + 1);
@@ -155,7 +164,7 @@ class ShopRecommendPopupController : public PopupController {
     Ref<GameObject> oneDayCloseObj;
 
     OccurCondition occurType{};
-    int _continuousProductInx = DefaultContinuousProduct;
+    int _continuousProductInx = Constants::INVALID_INDEX;
     int _recommendListIdx = 0;
     std::string _bannerKey;
     const RecommendPopup* _recommendRecord = nullptr;

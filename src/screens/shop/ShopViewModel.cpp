@@ -44,9 +44,12 @@ ShopModelPtr FindChainEntry(const ShopModelList& list) {
 
 bool IsBuyable(const ShopModelPtr& product) { return !(product->IsLimit && product->IsSoldOut); }
 
+ShopModelList ProductsOf(ShopTabCategory tab, const std::vector<const Shop*>& rows) {
+    return Lists::Map(rows, [&](const Shop* row) { return std::make_shared<ShopModel>(tab, row); });
+}
+
 ShopModelList ProductsWhere(ShopTabCategory tab, auto matches) {
-    return Lists::Map(Shop::Manager.FindAll(matches),
-                      [&](const Shop* row) { return std::make_shared<ShopModel>(tab, row); });
+    return ProductsOf(tab, Shop::Manager.FindAll(matches));
 }
 
 void SortByPlace(ShopModelList& list) {
@@ -133,7 +136,8 @@ void ShopViewModel::CreateShopModels(const std::vector<Common::ShopLimitData>& l
     AddOrdinaryProducts();
 
     // A chain shows one step at a time.
-    if (const Shop* firstStep = Shop::Manager.Find(IsChainStep)) {
+    if (const Shop* firstStep =
+            TableExtension::GetItemByPurchaseLimitConditionType(Shop::Manager, Limit::ContinuousProduct)) {
         const ShopTabCategory tab = ToShopTabCategory(firstStep->Category);
         if (_shopDic.contains(tab)) {
             _shopDic[tab].push_back(std::make_shared<ShopModel>(tab, firstStep));
@@ -147,7 +151,10 @@ void ShopViewModel::CreateShopModels(const std::vector<Common::ShopLimitData>& l
     _shopDic[ShopTabCategory::SeasonPass] = ProductsWhere(
         ShopTabCategory::SeasonPass, [](const Shop* row) { return row->Category == ShopCategory::SeasonPass; });
     // They are listed with the specials but sold like event packages.
-    Lists::Append(_shopDic[ShopTabCategory::Special], ProductsWhere(ShopTabCategory::EventPackage, IsLimitedForAll));
+    Lists::Append(
+        _shopDic[ShopTabCategory::Special],
+        ProductsOf(ShopTabCategory::EventPackage, TableExtension::GetItemsByPurchaseLimitConditionType(
+                                                      Shop::Manager, Limit::AllUserAmountLimitAndAccountLimit)));
 
     ApplyLimits(limits);
     SortByPlace(_shopDic[ShopTabCategory::Recommend]);

@@ -48,6 +48,8 @@ TEST_F(Drawing, ShapesMasksAndFillsCoverWhatTheyShould) {
          {{60, 10, 0xFFFFFF}, {70, 80, 0xFFFFFF}, {30, 80, 0xFFFFFF}, {10, 55, 0}, {40, 10, 0}}},
         {R"(<box fillMethod="Radial360Mirrored" fillAmount="0.5"/>)",
          {{10, 45, 0xFFFFFF}, {90, 45, 0xFFFFFF}, {10, 55, 0}, {90, 55, 0}}},
+        {R"(<box anchor="top" height="50" fillMethod="Radial360Mirrored" fillAmount="0.25"/>)",
+         {{10, 2, 0xFFFFFF}, {90, 2, 0xFFFFFF}, {10, 8, 0}, {90, 8, 0}, {50, 20, 0xFFFFFF}}},
         {R"(<node><canvas order="1"><box fill="#00FF00"/></canvas><box fill="#FF0000"/></node>)", {{50, 50, 0x00FF00}}},
         {R"(<text fontSize="44" color="#FF0000" text="■&lt;COLOR=00ff00&gt;■"/>)",
          {{28, 50, 0xFF0000}, {72, 50, 0x00FF00}, {28, 15, 0}}},

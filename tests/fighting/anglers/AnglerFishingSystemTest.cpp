@@ -1,3 +1,4 @@
+#include "fighting/anglers/AnglerFishingCellController.h"
 #include "fighting/anglers/AnglerFishingSystem.h"
 
 #include <gmock/gmock.h>
@@ -57,6 +58,27 @@ protected:
 private:
     void SetUp() override { team = *CooperateMode::Manager.begin(); }
 };
+
+TEST_F(Anglers, AResultIsWrittenOutEvenOfNothingWhereTheStartShowsDashes) {
+    using enum GoldBadgeRequire;
+    struct Case {
+        float value;
+        GoldBadgeRequire type;
+        bool isResult;
+        std::string text;
+    };
+    const Case cases[] = {
+        {0, GoalFishLength, false, "--cm"},
+        {0, GoalFishLength, true, "0cm"},
+        {0, GoalFishSumweight, false, "--kg"},
+        {0, GetStar3, true, "0kg"},
+        {2, GoalFishCounts, false, "2 fish"},
+        {0, GoalFishCounts, false, "0 fish"},
+        {0, static_cast<GoldBadgeRequire>(1), true, ""},
+    };
+    for (const auto& [value, type, isResult, text] : cases)
+        EXPECT_EQ(GoalValueText(value, type, isResult), text) << Engine::ToInt(type) << " " << isResult;
+}
 
 TEST_F(Anglers, EachRequirementRanksByItsOwnKeysAndAnEmptyBagIsLast) {
     SeatTeam();

@@ -39,6 +39,12 @@ protected:
         return title;
     }
 
+    /// An entrant without a place yet has no badge, least of all the winner's.
+    void ExpectPlaceShown(const std::string& cell, int rank) {
+        EXPECT_EQ(player.Text(cell + "/rankLabel"), rank > 0 ? std::to_string(rank) : "-") << cell;
+        EXPECT_EQ(player.FindAll(cell + "/rankObjs").size(), rank > 0 ? 1u : 0u) << cell;
+    }
+
 private:
     int _rewards = 0;
 };
@@ -162,7 +168,9 @@ TEST_F(TournamentJourney, APlayCostsATicketHasNoInjuryTimeAndIsRanked) {
 
 TEST_F(TournamentJourney, WithoutATicketOnlyAPurchaseStartsAPlay) {
     Start({"currency,TournamentEnergy,0", "currency,TournamentEnergyFree,0"});
-    GetReady();
+    Enter();
+    ExpectPlaceShown("myRankCell", 0);
+    Open("tournament_page/readyButton", "tournament_ready_page");
     player.Tap("convertToggle");
     player.Tap("startButton");
     EXPECT_THAT(Acknowledge(), HasSubstr("no free tickets"));
@@ -210,6 +218,9 @@ TEST_F(TournamentJourney, AShortcutBringsTheOwnStandingAndTheRivals) {
     EXPECT_EQ(player.Text("myRankCell/nameLabel"), Me().NickName().Value());
     Open("tournament_page/readyButton", "tournament_ready_page");
     EXPECT_EQ(player.FindAll("DataObj").size(), 3u);
+    const auto& rivals = Resolve<TournamentViewModel>().OtherUserModelList;
+    for (std::size_t i = 0; i < rivals.size(); ++i)
+        ExpectPlaceShown("rivalCell[" + std::to_string(i) + "]", rivals[i]->Rank);
 }
 
 }  // namespace

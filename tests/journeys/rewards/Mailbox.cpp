@@ -79,6 +79,15 @@ TEST_F(Mailbox, ReceivingAllLeavesEnergyAndShowsOnlyWhatWasReceived) {
     EXPECT_FALSE(player.Sees("allReceiveBtn"));
 }
 
+TEST_F(Mailbox, AKindOfMailThatTheTablesDoNotKnowShowsNeitherRewardNorExpiry) {
+    player.StartAt(Page::Home, {Gold, std::string(Pearls) + ",None"});
+    Open();
+    player.Wait(1);
+    EXPECT_EQ(player.Text("tabToggles[0]"), "Currency (2)");
+    EXPECT_EQ(player.FindAll("mailList/rewardItemCell").size(), 1u);
+    EXPECT_EQ(player.FindAll("mailList/remainExpireTimeText").size(), 1u);
+}
+
 TEST_F(Mailbox, ARefusedClaimShowsNoReward) {
     player.StartAt(Page::Home, {Gold});
     Open();

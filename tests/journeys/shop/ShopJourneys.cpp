@@ -333,8 +333,12 @@ TEST_F(Shop, TheEventPackagesListEachCategoryAndSellAtTheStore) {
     player.WaitFor("product11100602");
     player.Wait(0.6f);
     player.Screenshot("recommend_event_popup_collector");
+    EXPECT_FALSE(player.Sees("product11100602/purchaseCntText")) << "one to an account: nothing to count";
     player.Tap("loopScrollRect/button[0]");
     player.WaitFor("product11100601");
+    EXPECT_EQ(player.Text("product11100601/purchaseCntText"), "(3/3)");
+    player.Wait(0.6f);
+    player.Screenshot("recommend_event_popup_fan_club");
     const int mails = Resolve<MailViewModel>().TotalMailCount();
     player.Tap("product11100601/purchaseButton");
     player.Tap("shop_information_popup/PucharseBtn");
@@ -347,6 +351,9 @@ TEST_F(Shop, TheEventPackagesListEachCategoryAndSellAtTheStore) {
         "the package");
     player.WaitForView("recommend_event_popup");
     EXPECT_TRUE(player.Sees("product11100601"));
+    player.WaitUntil([&] { return player.Text("product11100601/purchaseCntText") == "(2/3)"; }, "one fewer left");
+    EXPECT_TRUE(player.CanTap("product11100601/purchaseButton"));
+    EXPECT_FALSE(player.Sees("product11100601/soldOutObj"));
 }
 
 TEST_F(Shop, TheLevelUpPackageCoversTheLevelsItHasPaidAndSellsOutAtTheLast) {

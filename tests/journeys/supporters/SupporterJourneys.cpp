@@ -1,4 +1,5 @@
 #include "MasterData/FishTables.h"
+#include "MasterData/SupporterTables.h"
 #include "app/common/LocalizeHelper.h"
 #include "engine/core/Random.h"
 #include "fighting/simulation/FightingViewModel.h"
@@ -235,6 +236,26 @@ TEST_F(Cooking, GuestsEatForExperienceAndTheTableSurvivesARestart) {
         player.Wait(0.5f);
     }
     player.WaitForView("receive_reward_popup");
+}
+
+// Guests at a bare table speak of what they smell; only a laid one earns praise for the dish.
+TEST_F(Cooking, GuestsPraiseOnlyADishThatIsOnTheTable) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "stock_fridge,20", "recipe,10800001,0"});
+    Open("cookingButton", "cooking_page");
+    Invite(1);
+    const SupporterType guest = Kitchen().GetInvitedSupporterList().at(0);
+    const auto line = [&](MasterData::ScriptType type) {
+        using namespace MasterData;
+        return LocalizeHelper::FromDescription(
+            TableExtension::GetItemByType(ScriptSupporter::Manager, guest, type)->DescriptionTerm);
+    };
+    player.Restart();
+    Open("cookingButton", "cooking_page");
+    player.WaitUntil([&] { return player.Text("scriptLabel") == line(MasterData::ScriptType::EnterFoodUi); },
+                     "the line for a bare table");
+    Cook();
+    player.WaitUntil([&] { return player.Text("scriptLabel") == line(MasterData::ScriptType::CompleteCooking); },
+                     "the praise of the dish");
 }
 
 TEST_F(Cooking, NothingCanBeTouchedDuringTheIntroOfAnyVisit) {

@@ -10,6 +10,7 @@ DESCRIBE(HeadlineController, Component) { BIND(headlineCanvasGroup, headlineText
 void HeadlineController::OnCreate() { headlineCanvasGroup->SetAlpha(0); }
 
 void HeadlineController::AddHeadline(std::string message) {
+    if (!headlineText) return;
     AudioHelper::Play(Fx::fx_ui_subtitle_wait);
     AddHeadlineMessage(std::move(message));
 }

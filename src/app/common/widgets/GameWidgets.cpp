@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "screens/reward/ItemSpriteHelper.h"
 
 namespace Lurewick {
 
@@ -35,8 +36,9 @@ void CurrencyButton::SetCurrencyLabel(int currencyAmount, int comparedAmount) {
 
 void CurrencyButton::SetCurrencyLabel(CurrencyType currencyType) {
     const Currency* row = MasterData::TableExtension::GetItemByType(Currency::Manager, currencyType);
-    if (row && std::exchange(_nowCurrencyType, currencyType) != currencyType)
-        ResourcesLoadHelper::LoadCurrencyIconAsync(row->IconName, priceImage);
+    if (!row || std::exchange(_nowCurrencyType, currencyType) == currencyType) return;
+    if (const auto icon = ItemSpriteHelper::GetRewardIconSprite(MasterData::RewardType::Currency, row->Index))
+        ResourcesLoadHelper::LoadSpriteAsync(icon->SpritePath, priceImage);
 }
 
 void CurrencyButton::SetCurrencyLabel(CurrencyType currencyType, int currencyAmount, int comparedAmount) {
