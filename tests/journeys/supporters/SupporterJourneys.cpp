@@ -195,6 +195,9 @@ TEST_F(Cooking, GuestsEatForExperienceAndTheTableSurvivesARestart) {
     player.StartAt(Page::Home, {"finish_tutorial_missions", "stock_fridge,20", "supporter,Mc1,1", "supporter,Pro1,1",
                                 "supporter,Pro2,1", "supporter,Pro3,1"});
     Open("cookingButton", "cooking_page");
+    player.WaitUntil([&] { return player.CanTap("recipeButton"); }, "the table's intro to end");
+    player.Wait(1);
+    player.Screenshot("cooking_page");
     player.Tap("recipeButton");
     player.WaitFor("'Invite a guest first.'");
     player.Tap("fridgeButton");
