@@ -2,6 +2,8 @@
 #include "MasterData/CookingTables.h"
 #include "app/common/FlowNavigationHelper.h"
 #include "app/common/LocalizeHelper.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "model/ItemViewModel.h"
 #include "model/PlayerViewModel.h"
 #include "screens/home/Recommendations.h"
@@ -248,6 +250,16 @@ TEST_F(Shop, PassStepsAreClaimedInOrderAcrossAnEmptySlotAndSilverOpensThePaidTra
         player.Wait(0.5f);
     };
     openPass();
+    // 120 points lie between the markers of 100 and 200, and so does the end of the gauge's fill.
+    const auto centreOf = [&](const std::string& selector) {
+        return RectTransform::Of(player.Find(selector))->ScreenRect().Center().x;
+    };
+    const float fillEnd =
+        player.Find("progressSlider")->GetComponent<Slider>()->FillRect()->ScreenRect().Right();
+    ASSERT_EQ(player.Text("rewardList/neetPointText[2]"), "100");
+    ASSERT_EQ(player.Text("rewardList/neetPointText[3]"), "200");
+    EXPECT_GT(fillEnd, centreOf("rewardList/neetPointText[2]"));
+    EXPECT_LT(fillEnd, centreOf("rewardList/neetPointText[3]"));
     // The first free step is an empty slot: the first claim is the second step.
     EXPECT_EQ(player.FindAll("rewardList/freeRewardBtn").size(), 1u);
     EXPECT_FALSE(player.Sees("rewardList/payedRewardBtn"));
