@@ -154,6 +154,15 @@ TEST_F(Supporters, AnUpgradeChargesOpensAnAbilityAndClearsTheDot) {
     player.Tap("message_popup/'OK'");
     player.WaitForView("supporter_upgrade_result_popup");
     EXPECT_EQ(player.Text("addedOptionLevelText"), "5");
+    // A stat that keeps its value claims no gain to the same number.
+    const std::size_t stats = player.FindAll("StatusObject").size();
+    ASSERT_GT(stats, 0u);
+    for (std::size_t i = 0; i < stats; ++i) {
+        const std::string row = "StatusObject[" + std::to_string(i) + "]";
+        EXPECT_NE(player.Text(row + "/prevLevelStatusText"), player.Text(row + "/nowLevelStatusText")) << row;
+    }
+    player.Wait(1);
+    player.Screenshot("supporter_upgrade_result_popup");
     player.Tap("confirmButton");
     player.WaitForView("supporter_detail_popup");
     EXPECT_FALSE(player.CanTap("reinforceButton"));
