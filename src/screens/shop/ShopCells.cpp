@@ -253,6 +253,7 @@ class ShopEquipmentCellController : public ShopCurrencyItemCellController {
     }
 
     void SetupFreeCoolTimeState(bool usableAds) {
+        HideFreeMarks();
         freeRemainingTime->SetActive(true);
         adsNotification->SetActive(usableAds);
         _isFreePurchase = false;
@@ -262,6 +263,14 @@ class ShopEquipmentCellController : public ShopCurrencyItemCellController {
         _freeTimer.Dispose();
         _askedForCatalogue = false;
         _freeTimer = Timer::Every(0, 1, WhileEnabled(), [this] { CountdownRemainingTime(); });
+    }
+
+    /// While the free box waits, its button asks a price, so the card does not also call it free.
+    void HideFreeMarks() {
+        const auto& types = ShopModel->Data->EmphasisIconType;
+        for (std::size_t slot = 0; slot < specialMarkAtlas.size() && slot < types.size(); ++slot) {
+            if (types[slot] == EmphasisIconType::Free) specialMarkAtlas[slot]->SetActive(false);
+        }
     }
 
     void TryPlayAdsAnimation() {

@@ -136,6 +136,8 @@ TEST_F(Shop, TheFreeBoxRevealsGearAndThenCountsDown) {
     player.StartAt(Page::Home, {"finish_tutorial_missions"});
     const int gear = static_cast<int>(Resolve<ItemViewModel>().HaveItems().size());
     OpenTab(Gear);
+    // The card is called free while it is, and not while its button asks a price.
+    EXPECT_TRUE(player.Sees(Cell(ProTackleBox) + "/specialMarkAtlas"));
     player.Tap(Cell(ProTackleBox) + "/purchaseBtn");
     player.Tap("shop_information_popup/FreeBtn");
     player.WaitForView("equipment_gacha_popup");
@@ -150,6 +152,7 @@ TEST_F(Shop, TheFreeBoxRevealsGearAndThenCountsDown) {
     player.AdvanceClock(TimeSpan::FromMinutes(2));
     player.Wait(1.5f);
     EXPECT_THAT(player.Text(wait), ::testing::StartsWith("23:57"));
+    EXPECT_FALSE(player.Sees(Cell(ProTackleBox) + "/specialMarkAtlas"));
     player.Screenshot("shop_page_free_box_waits");
 
     // An advertisement shortens the wait, and then cools down itself.
