@@ -98,6 +98,7 @@ public:
             SetPurchaseBtnAndText(model, model->Data->BuyType);
             SetSpecialMark(model->Data);
             ResourcesLoadHelper::LoadSpriteAsync(icon->SpritePath, itemImage.Get());
+            if (productAmountGoods) ShowProductAmount(*model->Data);
         }
         if (!icon) return;
         goodsNameText->SetText(icon->ItemName);
@@ -112,6 +113,7 @@ public:
 
     void ReturnCell() override {
         ResourcesLoadHelper::ReleaseSprite(itemImage.Get());
+        if (productAmountIcon) ResourcesLoadHelper::ReleaseSprite(productAmountIcon.Get());
         _tweenDiscard = false;
     }
 
@@ -136,6 +138,17 @@ protected:
             nonCashText->SetText(Format("{0:N0}", row->BuyPrice));
             ResourcesLoadHelper::LoadCurrencyIconAsync(row->PurchaseIconName, purchaseBtnImage.Get());
         }
+    }
+
+    /// A pack of currency says how much of it comes in the pack.
+    void ShowProductAmount(const Shop& row) {
+        const auto icon = row.ProductType == RewardType::Currency && row.ProductAmounts > 0
+                              ? ItemSpriteHelper::GetRewardIconSprite(RewardType::Currency, row.ProductIndex)
+                              : std::nullopt;
+        productAmountGoods->SetActive(icon.has_value());
+        if (!icon) return;
+        productAmountText->SetText(Format("{0:N0}", row.ProductAmounts));
+        ResourcesLoadHelper::LoadSpriteAsync(icon->SpritePath, productAmountIcon.Get());
     }
 
     void SetSpecialMark(const Shop* row) {
@@ -174,6 +187,9 @@ protected:
     Ref<Image> purchaseCashImage;
     Ref<Text> cashText, amountUnitLabel;
     std::vector<Ref<AtlasImage>> specialMarkAtlas;
+    Ref<GameObject> productAmountGoods;
+    Ref<Image> productAmountIcon;
+    Ref<Text> productAmountText;
     bool isPay = false;
     bool _tweenDiscard = false;
 };
@@ -181,7 +197,7 @@ protected:
 DESCRIBE(ShopCurrencyItemCellController, PurchaseBase) {
     BIND(itemImage, bgImage, decoImage, goodsNameText, purchaseBtn, purchaseNoneCashImage, nonCashText,
          purchaseBtnImage, purchaseCashImage, cashText, amountUnitLabel, specialMarkAtlas);
-    BIND_OPTIONAL(equipCellBaseController);
+    BIND_OPTIONAL(equipCellBaseController, productAmountGoods, productAmountIcon, productAmountText);
 }
 
 /// The sale's end, as the gear and recommended cells show it.

@@ -91,6 +91,9 @@ TEST_F(Shop, EveryTabListsItsProducts) {
         player.Screenshot(std::string("shop_page_") + tabs[tab]);
         EXPECT_GE(player.FindAll("scroller/purchaseBtn").size(), 3u) << tabs[tab];
     }
+    // A pack of currency says how much it holds.
+    player.Tap("tabs[" + std::to_string(Currency) + "]");
+    EXPECT_EQ(player.Text(Cell(PearlPouch) + "/productAmountText"), "100");
     player.Tap("refundPolicyBtn");
     player.WaitForView("qeth_web_popup");
 }
