@@ -404,7 +404,7 @@ TEST_F(Shop, TheLevelUpPackageCoversTheLevelsItHasPaidAndSellsOutAtTheLast) {
     EXPECT_EQ(player.FindAll(cell + "/paymentBlindObjs").size(), 4u);
     EXPECT_TRUE(player.Sees(cell + "/soldOutObj"));
     EXPECT_FALSE(player.SeesText("In progress"));
-    EXPECT_FALSE(player.CanTap(cell + "/purchaseButton"));
+    EXPECT_FALSE(player.Sees(cell + "/purchaseButton"));
     player.Screenshot("recommend_event_popup_level_up_complete");
 }
 
