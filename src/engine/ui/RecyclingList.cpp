@@ -179,7 +179,9 @@ void RecyclingList::UpdateCells() {
     while (FillVisibleLines()) SumLines();
     // Cells go in order after whatever the content holds in front of them (a backdrop, a gauge under the cells).
     const auto& children = Content()->GetTransform()->Children();
-    const auto isCell = [](const Transform* child) { return child->GetGameObject()->GetComponent<ListCell>() != nullptr; };
+    const auto isCell = [](const Transform* child) {
+        return child->GetGameObject()->GetComponent<ListCell>() != nullptr;
+    };
     int sibling = static_cast<int>(std::ranges::find_if(children, isCell) - children.begin());
     for (const auto& [index, cell] : _cells) {
         if (!cell) continue;

@@ -36,7 +36,8 @@ void GoToShop() { FlowNavigationHelper::PushPage(Page::Shop, {{"tab_index", Shop
 }  // namespace
 
 DESCRIBE(BuffInfoCellController, ListCell) {
-    BIND(buffButton, nameLabel, descLabel, remainTimeLabel, amountLabel, useLabel, buffImage, itemImage, inUsedObj, newObj);
+    BIND(buffButton, nameLabel, descLabel, remainTimeLabel, amountLabel, useLabel, buffImage, itemImage, inUsedObj,
+         newObj);
 }
 
 void BuffInfoCellController::OnCreate() {

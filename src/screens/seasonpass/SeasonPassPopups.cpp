@@ -51,9 +51,7 @@ float GaugeSteps(const SeasonPassDataSet& pass, int points) {
 }
 
 /// The gauge spans the markers of the steps that have them.
-float GaugeLength(const SeasonPassDataSet& pass) {
-    return GaugeSteps(pass, std::numeric_limits<int>::max());
-}
+float GaugeLength(const SeasonPassDataSet& pass) { return GaugeSteps(pass, std::numeric_limits<int>::max()); }
 
 }  // namespace
 

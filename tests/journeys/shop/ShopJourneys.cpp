@@ -260,8 +260,7 @@ TEST_F(Shop, PassStepsAreClaimedInOrderAcrossAnEmptySlotAndSilverOpensThePaidTra
     const auto centreOf = [&](const std::string& selector) {
         return RectTransform::Of(player.Find(selector))->ScreenRect().Center().x;
     };
-    const float fillEnd =
-        player.Find("progressSlider")->GetComponent<Slider>()->FillRect()->ScreenRect().Right();
+    const float fillEnd = player.Find("progressSlider")->GetComponent<Slider>()->FillRect()->ScreenRect().Right();
     ASSERT_EQ(player.Text("rewardList/neetPointText[2]"), "100");
     ASSERT_EQ(player.Text("rewardList/neetPointText[3]"), "200");
     EXPECT_GT(fillEnd, centreOf("rewardList/neetPointText[2]"));

@@ -86,7 +86,8 @@ TEST_F(Battles, TwoPlayersAndTwoOfTheCastFinishWithOneRankingThatIsStoredAndPaid
     for (const auto& row : ranking) {
         // Equal results share a place, and an angler without a fish is last.
         const auto score = [](const auto& one) { return std::pair(one.fish_length, one.fish_weight); };
-        const auto better = std::ranges::count_if(ranking, [&](const auto& other) { return score(other) > score(row); });
+        const auto better =
+            std::ranges::count_if(ranking, [&](const auto& other) { return score(other) > score(row); });
         EXPECT_EQ(row.rank, row.catch_count == 0 ? std::ssize(ranking) : better + 1) << row.user_nickname;
         EXPECT_EQ(row.catch_count, bob.Landed[row.user_sn]) << row.user_nickname;
         if (row.user_sn != ann.Serial()) continue;
