@@ -432,7 +432,8 @@ class UserInformationPageController : public PageController {
                             figureColumn->AnchoredPosition()};
             figureColumn->SetAnchors({0.5f, 0}, {0.5f, 1});
             figureColumn->SetPivot({0.5f, 0.5f});
-            figureColumn->SetAnchoredPosition({0, -30});
+            // The column is as tall as the page and the figure stands at its top: bring the figure to the middle.
+            figureColumn->SetAnchoredPosition({0, (figureWell->Size().y - figureColumn->Size().y) / 2});
             figureWell->SetLocalScale({PhotoScale, PhotoScale, 1});
         } else if (!active && _figurePlace) {
             figureColumn->SetAnchors(_figurePlace->anchorMin, _figurePlace->anchorMax);
