@@ -239,6 +239,7 @@ class SeasonPassPopupController : public PopupController {
         for (std::size_t i = 0; i < std::min(pass.freeRewardRowArr.size(), pass.payedRewardRowArr.size()); ++i)
             cells.push_back({pass.freeRewardRowArr[i], pass.payedRewardRowArr[i]});
         rewardList->Show(cells);
+        UpdateProgressLock();  // again, so that the marker lies over the cells just made
         missionList->Show(Resolve<MissionViewModel>().GetSeasionPassMissionModels());
         return PopupController::OnPrepareAsync(parameters);
     }
