@@ -136,6 +136,7 @@ protected:
         } else {
             OnClick(purchaseBtn, this, Fx::fx_btn_common, [this] { PurchaseNotCash_Click(); });
             nonCashText->SetText(Format("{0:N0}", row->BuyPrice));
+            purchaseBtnImage->SetActive(true);
             ResourcesLoadHelper::LoadCurrencyIconAsync(row->PurchaseIconName, purchaseBtnImage.Get());
         }
     }
@@ -265,6 +266,7 @@ class ShopEquipmentCellController : public ShopCurrencyItemCellController {
         _freeTimer.Dispose();
         _isFreePurchase = true;
         nonCashText->SetText(FromUI("SUI000362"));
+        purchaseBtnImage->SetActive(false);  // a free box costs no currency
         purchaseNoneCashImage->SetColor(HexadecimalToColor("16ad5f"));
     }
 

@@ -141,6 +141,7 @@ TEST_F(Shop, TheFreeBoxRevealsGearAndThenCountsDown) {
     OpenTab(Gear);
     // The card is called free while it is, and not while its button asks a price.
     EXPECT_TRUE(player.Sees(Cell(ProTackleBox) + "/specialMarkAtlas"));
+    EXPECT_FALSE(player.Sees(Cell(ProTackleBox) + "/purchaseBtnImage"));
     player.Tap(Cell(ProTackleBox) + "/purchaseBtn");
     player.Tap("shop_information_popup/FreeBtn");
     player.WaitForView("equipment_gacha_popup");
@@ -156,6 +157,7 @@ TEST_F(Shop, TheFreeBoxRevealsGearAndThenCountsDown) {
     player.Wait(1.5f);
     EXPECT_THAT(player.Text(wait), ::testing::StartsWith("23:57"));
     EXPECT_FALSE(player.Sees(Cell(ProTackleBox) + "/specialMarkAtlas"));
+    EXPECT_TRUE(player.Sees(Cell(ProTackleBox) + "/purchaseBtnImage"));
     player.Screenshot("shop_page_free_box_waits");
 
     // An advertisement shortens the wait, and then cools down itself.
