@@ -206,21 +206,27 @@ void Match::Fight() {
     _deadline = _venue.now + PauseBeforeResult;
 }
 
-/// By the stage's goal, with those who left behind all who stayed.
+/// By the stage's goal, with those who left behind all who stayed. Equal results share the better place, and an
+/// angler without a goal fish is last whatever the others did, as the fight's own panel has it.
 std::vector<Quillon::FinghtingResultData> Match::Ranking() const {
+    const auto standing = [&](const Seat* seat) {
+        return std::pair(!seat->hasLeft, seat->haul.Score(_stage.row->GoalConditionType));
+    };
     std::vector<const Seat*> order;
     for (const Seat& seat : _seats) order.push_back(&seat);
-    std::ranges::stable_sort(order, std::greater(), [&](const Seat* seat) {
-        return std::pair(!seat->hasLeft, seat->haul.Score(_stage.row->GoalConditionType));
-    });
+    std::ranges::stable_sort(order, std::greater(), standing);
 
     std::vector<Quillon::FinghtingResultData> ranking;
     const bool showsTotalLength = _stage.row->GoalConditionType == GoldBadgeRequire::GoalFishSumlength;
-    for (int place = 0; const Seat* seat : order) {
+    const int last = static_cast<int>(order.size());
+    for (int position = 0; position < last; ++position) {
+        const Seat* seat = order[position];
+        const bool tied = position > 0 && standing(order[position - 1]) == standing(seat);
+        const int place = seat->haul.count == 0 ? last : tied ? ranking.back().rank : position + 1;
         ranking.push_back({.user_sn = seat->player.user_sn,
                            .user_nickname = seat->player.nick_name,
                            .country = seat->player.country,
-                           .rank = ++place,
+                           .rank = place,
                            .fish_index = _stage.waters.goalFish,
                            .fish_length = showsTotalLength ? seat->haul.length : seat->haul.longest,
                            .fish_weight = seat->haul.weight,

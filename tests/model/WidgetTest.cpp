@@ -50,7 +50,6 @@ TEST_F(StateTest, ABuffIsUsedFromItsPopupAndShownUntilItEnds) {
 
     player.Tap("teller/buffStateButton");
     EXPECT_THAT(player.Text("buffTooltip"), ::testing::HasSubstr("15%"));
-    player.Screenshot("buff_tooltip");
 
     player.AdvanceClock(TimeSpan::FromMinutes(31));
     player.WaitUntilGone("teller/amountLabel");
@@ -68,7 +67,6 @@ TEST_F(StateTest, AWatchedAdvertisementPaysOnceAndCoolsDown) {
     player.Tap("offer");
     player.Tap("sheetConfirmButton");
     player.Wait(2);
-    player.Screenshot("advertisement_cooling_down");
     EXPECT_EQ(paid, 1);
     EXPECT_FALSE(player.CanTap("offer"));
 
@@ -144,7 +142,6 @@ TEST_F(StateTest, ABonusBadgeShowsItsEventsFactorAndSparklesWhileItShows) {
         EXPECT_EQ(showing(), factor) << EnumName(type) << " " << position;
     }
     player.Wait(0.5f);
-    player.Screenshot("event_bonus_badge");
     badge->DisableBonusObj();
     EXPECT_EQ(showing(), "");
 }

@@ -177,7 +177,12 @@ void RecyclingList::UpdateCells() {
     _updating = true;
     const Finally done([this] { _updating = false; });
     while (FillVisibleLines()) SumLines();
-    int sibling = 0;
+    // Cells go in order after whatever the content holds in front of them (a backdrop, a gauge under the cells).
+    const auto& children = Content()->GetTransform()->Children();
+    const auto isCell = [](const Transform* child) {
+        return child->GetGameObject()->GetComponent<ListCell>() != nullptr;
+    };
+    int sibling = static_cast<int>(std::ranges::find_if(children, isCell) - children.begin());
     for (const auto& [index, cell] : _cells) {
         if (!cell) continue;
         cell->GetRectTransform()->PlaceInSlot(SlotOf(index));

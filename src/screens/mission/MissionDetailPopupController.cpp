@@ -59,6 +59,8 @@ void MissionDetailPopupController::OnPush(Parameters parameters) {
     } else if (const auto tutorial = std::dynamic_pointer_cast<TutorialMissionModel>(model)) {
         SetTutorialMissionModel(tutorial);
     }
+    // A tutorial mission has no heading, and an empty band would read as a title that failed to load.
+    titleText->GetTransform()->Parent()->GetGameObject()->SetActive(!titleText->GetText().empty());
 }
 
 void MissionDetailPopupController::OnPop() {

@@ -418,11 +418,37 @@ class UserInformationPageController : public PageController {
         Resolve<NavigationController>().SetVisible(!active);
         photoViewInactiveButton->SetActive(active);
         photoViewActiveButton->SetActive(!active);
+        FrameFigure(active);
         if (type >= 0 && type < std::ssize(userInfoTabView->TabViews)) {
             if (auto* sheet = userInfoTabView->TabViews[type].View->canvasGroup.Get()) show(sheet);
         }
     }
 
+    /// In the photo view the figure stands larger in the middle of the screen, with nothing around it.
+    void FrameFigure(bool active) {
+        static constexpr float PhotoScale = 1.3f;
+        if (active && !_figurePlace) {
+            _figurePlace = {figureColumn->AnchorMin(), figureColumn->AnchorMax(), figureColumn->Pivot(),
+                            figureColumn->AnchoredPosition()};
+            figureColumn->SetAnchors({0.5f, 0}, {0.5f, 1});
+            figureColumn->SetPivot({0.5f, 0.5f});
+            // The column is as tall as the page and the figure stands at its top: bring the figure to the middle.
+            figureColumn->SetAnchoredPosition({0, (figureWell->Size().y - figureColumn->Size().y) / 2});
+            figureWell->SetLocalScale({PhotoScale, PhotoScale, 1});
+        } else if (!active && _figurePlace) {
+            figureColumn->SetAnchors(_figurePlace->anchorMin, _figurePlace->anchorMax);
+            figureColumn->SetPivot(_figurePlace->pivot);
+            figureColumn->SetAnchoredPosition(_figurePlace->position);
+            figureWell->SetLocalScale({1, 1, 1});
+            _figurePlace.reset();
+        }
+    }
+
+    struct Place {
+        Vector2 anchorMin, anchorMax, pivot, position;
+    };
+    std::optional<Place> _figurePlace;
+    Ref<RectTransform> figureColumn, figureWell;
     Ref<LegacyTabViewController> userInfoTabView;
     Ref<UserSummarySheetController> summarySheet;
     Ref<UserDetailSheetController> detailSheet;
@@ -449,7 +475,7 @@ class UserInformationPageController : public PageController {
 DESCRIBE(UserInformationPageController, PageController) {
     BIND(userInfoTabView, summarySheet, detailSheet, avatarSheet, avatarImageController, avatarCostumeInfo);
     BIND(requestFriendBtn, friendGiftBtn, guestBookBtn, photoViewActiveButton, photoViewInactiveButton);
-    BIND(guestBookNoticeObj, menuButtonGroup, tabCanvasGroup);
+    BIND(guestBookNoticeObj, menuButtonGroup, tabCanvasGroup, figureColumn, figureWell);
 }
 
 }  // namespace Lurewick

@@ -34,6 +34,25 @@ struct RefreshPassCellsMessage {};
 SeasonPassDataSet& Pass() { return *Resolve<SeasonPassViewModel>().data; }
 bool HasPaidPass() { return Pass().isBuySilver || Pass().isBuyGold; }
 
+/// How many steps along the gauge the points reach. The steps' cells stand evenly spaced but their points do not, so
+/// the fill goes from marker to marker and ends between the two steps that the points lie between.
+float GaugeSteps(const SeasonPassDataSet& pass, int points) {
+    std::vector<int> needs;
+    for (std::size_t i = 0; i < std::min(pass.freeRewardRowArr.size(), pass.payedRewardRowArr.size()); ++i) {
+        if (pass.freeRewardRowArr[i]->Step != SeasonPassDataSet::FinalStep)
+            needs.push_back(pass.freeRewardRowArr[i]->NeedPointCnt);
+    }
+    for (std::size_t i = 0; i + 1 < needs.size(); ++i) {
+        if (points >= needs[i + 1]) continue;
+        const float span = static_cast<float>(std::max(needs[i + 1] - needs[i], 1));
+        return static_cast<float>(i) + Clamp(static_cast<float>(points - needs[i]) / span, 0.0f, 1.0f);
+    }
+    return static_cast<float>(std::max<std::size_t>(needs.size(), 1) - 1);
+}
+
+/// The gauge spans the markers of the steps that have them.
+float GaugeLength(const SeasonPassDataSet& pass) { return GaugeSteps(pass, std::numeric_limits<int>::max()); }
+
 }  // namespace
 
 /// One reward: its icon, name and amount, and whether it is received or locked.
@@ -220,6 +239,7 @@ class SeasonPassPopupController : public PopupController {
         for (std::size_t i = 0; i < std::min(pass.freeRewardRowArr.size(), pass.payedRewardRowArr.size()); ++i)
             cells.push_back({pass.freeRewardRowArr[i], pass.payedRewardRowArr[i]});
         rewardList->Show(cells);
+        UpdateProgressLock();  // again, so that the marker lies over the cells just made
         missionList->Show(Resolve<MissionViewModel>().GetSeasionPassMissionModels());
         return PopupController::OnPrepareAsync(parameters);
     }
@@ -289,8 +309,8 @@ class SeasonPassPopupController : public PopupController {
         const bool gold = Pass().isBuyGold;
         const int maximum = gold ? 100 : Pass().MaxSeasonPassPoint();
         const int value = gold ? 100 : Pass().GetProgressPoint();
-        progressSlider->SetMaxValue(static_cast<float>(std::max(maximum, 1)));
-        progressSlider->SetValue(static_cast<float>(value));
+        progressSlider->SetMaxValue(std::max(GaugeLength(Pass()), 1.0f));
+        progressSlider->SetValue(gold ? progressSlider->MaxValue() : GaugeSteps(Pass(), value));
         progressPointText->SetText(value >= maximum ? "MAX" : Format("{0}", value));
         progressSlider->SetActive(true);
     }
@@ -325,6 +345,7 @@ class SeasonPassPopupController : public PopupController {
         auto* gauge = progressSlider->GetComponent<RectTransform>();
         gauge->SetOffsetMin(Vector2(0.5f * cell + padding.Left, gauge->OffsetMin().y));
         gauge->SetOffsetMax(Vector2(-right, gauge->OffsetMax().y));
+        gauge->GetTransform()->SetAsFirstSibling();  // under the steps' markers
     }
 
     Ref<RecyclingList> rewardList, missionList;

@@ -98,6 +98,7 @@ public:
             SetPurchaseBtnAndText(model, model->Data->BuyType);
             SetSpecialMark(model->Data);
             ResourcesLoadHelper::LoadSpriteAsync(icon->SpritePath, itemImage.Get());
+            if (productAmountGoods) ShowProductAmount(*model->Data);
         }
         if (!icon) return;
         goodsNameText->SetText(icon->ItemName);
@@ -112,6 +113,7 @@ public:
 
     void ReturnCell() override {
         ResourcesLoadHelper::ReleaseSprite(itemImage.Get());
+        if (productAmountIcon) ResourcesLoadHelper::ReleaseSprite(productAmountIcon.Get());
         _tweenDiscard = false;
     }
 
@@ -134,8 +136,20 @@ protected:
         } else {
             OnClick(purchaseBtn, this, Fx::fx_btn_common, [this] { PurchaseNotCash_Click(); });
             nonCashText->SetText(std::to_string(row->BuyPrice));
+            purchaseBtnImage->SetActive(true);
             ResourcesLoadHelper::LoadCurrencyIconAsync(row->PurchaseIconName, purchaseBtnImage.Get());
         }
+    }
+
+    /// A pack of currency says how much of it comes in the pack.
+    void ShowProductAmount(const Shop& row) {
+        const auto icon = row.ProductType == RewardType::Currency && row.ProductAmounts > 0
+                              ? ItemSpriteHelper::GetRewardIconSprite(RewardType::Currency, row.ProductIndex)
+                              : std::nullopt;
+        productAmountGoods->SetActive(icon.has_value());
+        if (!icon) return;
+        productAmountText->SetText(Format("{0:N0}", row.ProductAmounts));
+        ResourcesLoadHelper::LoadSpriteAsync(icon->SpritePath, productAmountIcon.Get());
     }
 
     void SetSpecialMark(const Shop* row) {
@@ -174,6 +188,9 @@ protected:
     Ref<Image> purchaseCashImage;
     Ref<Text> cashText, amountUnitLabel;
     std::vector<Ref<AtlasImage>> specialMarkAtlas;
+    Ref<GameObject> productAmountGoods;
+    Ref<Image> productAmountIcon;
+    Ref<Text> productAmountText;
     bool isPay = false;
     bool _tweenDiscard = false;
 };
@@ -181,7 +198,7 @@ protected:
 DESCRIBE(ShopCurrencyItemCellController, PurchaseBase) {
     BIND(itemImage, bgImage, decoImage, goodsNameText, purchaseBtn, purchaseNoneCashImage, nonCashText,
          purchaseBtnImage, purchaseCashImage, cashText, amountUnitLabel, specialMarkAtlas);
-    BIND_OPTIONAL(equipCellBaseController);
+    BIND_OPTIONAL(equipCellBaseController, productAmountGoods, productAmountIcon, productAmountText);
 }
 
 /// The sale's end, as the gear and recommended cells show it.
@@ -249,10 +266,12 @@ class ShopEquipmentCellController : public ShopCurrencyItemCellController {
         _freeTimer.Dispose();
         _isFreePurchase = true;
         nonCashText->SetText(FromUI("SUI000362"));
+        purchaseBtnImage->SetActive(false);  // a free box costs no currency
         purchaseNoneCashImage->SetColor(HexadecimalToColor("16ad5f"));
     }
 
     void SetupFreeCoolTimeState(bool usableAds) {
+        HideFreeMarks();
         freeRemainingTime->SetActive(true);
         adsNotification->SetActive(usableAds);
         _isFreePurchase = false;
@@ -262,6 +281,14 @@ class ShopEquipmentCellController : public ShopCurrencyItemCellController {
         _freeTimer.Dispose();
         _askedForCatalogue = false;
         _freeTimer = Timer::Every(0, 1, WhileEnabled(), [this] { CountdownRemainingTime(); });
+    }
+
+    /// While the free box waits, its button asks a price, so the card does not also call it free.
+    void HideFreeMarks() {
+        const auto& types = ShopModel->Data->EmphasisIconType;
+        for (std::size_t slot = 0; slot < specialMarkAtlas.size() && slot < types.size(); ++slot) {
+            if (types[slot] == EmphasisIconType::Free) specialMarkAtlas[slot]->SetActive(false);
+        }
     }
 
     void TryPlayAdsAnimation() {

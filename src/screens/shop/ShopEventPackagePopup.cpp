@@ -173,6 +173,7 @@ public:
 
         // A bought package can be bought no more; its price gives way to how far it has paid.
         purchaseButton->SetInteractable(TableExtension::IsUsable(row) && !ShopModel->IsLimit);
+        purchaseButton->SetActive(true);
         if (!ShopModel->IsLimit) {
             for (GameObject* blind : paymentBlindObjs) blind->SetActive(false);
             soldOutObj->SetActive(false);
@@ -184,6 +185,8 @@ public:
             paymentBlindObjs[slot]->SetActive(slot < steps.size() && level >= steps[slot]->ConditionValue);
         priceText->SetText(level < top ? LocalizeHelper::FromUI("SUI000308") : "");
         soldOutObj->SetActive(level >= top);
+        // Once every step has paid out, the stamp says it all: an empty button would only look broken.
+        purchaseButton->SetActive(level < top);
     }
 
 private:

@@ -320,9 +320,13 @@ class SupporterUpgradeResultPopupController : public PopupController {
             if (!StatusObject[i]->IsActiveSelf()) continue;
             const auto [name, value] = StatusUtil::GetOptionStatus(now[i]);
             StatusName[i]->SetText(OnOneLine(name));
-            prevLevelStatusText[i]->SetText(StatusUtil::GetOptionStatus(before.at(i)).second);
+            const std::string previous = StatusUtil::GetOptionStatus(before.at(i)).second;
+            // A stat whose value stays shows that value alone rather than a gain to the same number.
+            const bool changed = before[i] != now[i] && previous != value;
+            prevLevelStatusText[i]->SetText(changed ? previous : "");
+            nextArrowImage[i]->SetActive(changed);
             nowLevelStatusText[i]->SetText(value);
-            upArrowImage[i]->SetActive(before[i] != now[i]);
+            upArrowImage[i]->SetActive(changed);
         }
     }
 
@@ -337,13 +341,14 @@ class SupporterUpgradeResultPopupController : public PopupController {
 
     Ref<Text> heartLevelText, friendlyContentText, addedOptionText, addedOptionLevelText;
     // One of each for a stat.
-    std::vector<Ref<GameObject>> StatusObject, upArrowImage;
+    std::vector<Ref<GameObject>> StatusObject, upArrowImage, nextArrowImage;
     std::vector<Ref<Text>> StatusName, prevLevelStatusText, nowLevelStatusText;
     Ref<GameObject> addedOptionObject;
     Ref<Button> confirmButton;
 };
 DESCRIBE(SupporterUpgradeResultPopupController, PopupController) {
-    BIND(heartLevelText, friendlyContentText, addedOptionText, addedOptionLevelText, StatusObject, upArrowImage);
+    BIND(heartLevelText, friendlyContentText, addedOptionText, addedOptionLevelText, StatusObject, upArrowImage,
+         nextArrowImage);
     BIND(StatusName, prevLevelStatusText, nowLevelStatusText, addedOptionObject, confirmButton);
 }
 

@@ -32,6 +32,9 @@ TEST_F(BroadcastJourney, ABuffItemIsUsedFromTheReadyPageAndKeptOverARestart) {
     EXPECT_FALSE(player.Sees("fishing_ready_page/amountLabel"));
     player.Tap("fishing_ready_page/buffStateButton");
     player.WaitForView("buff_info_popup");
+    // What is held can be used; what is not is found in the shop.
+    EXPECT_EQ(player.Text("buffButton[0]/useLabel"), "Use");
+    EXPECT_EQ(player.Text("buffButton[1]/useLabel"), "Get more");
     player.Tap("buff_info_popup/buffButton[0]");
     player.Tap("okButton");
     player.WaitFor("buff_info_popup/remainTimeLabel");

@@ -30,10 +30,10 @@ protected:
         player.Tap("campaignButton");
         player.WaitForView("continuity_fishing_page");
     }
-    void Collect() {
+    void Collect(const std::string& shot = "continuity_fishing_result_popup") {
         player.WaitForView("continuity_fishing_result_popup");
         Await("continuity_fishing_result_popup/closeButton");
-        player.Screenshot("continuity_fishing_result_popup");
+        player.Screenshot(shot);
         player.Tap("continuity_fishing_result_popup/closeButton");
         player.WaitForView("broadcast_page");
         EXPECT_EQ(player.Text("broadcast_page/roundText"), "Round 5");
@@ -88,7 +88,8 @@ TEST_F(ContinuityJourney, StoppingBeforeTheFirstFishSkipsTheSummary) {
     StartRun(2);
     player.Tap("stopButton");
     player.Tap("okButton");
-    Collect();
+    // Nothing was caught, so nothing is paid.
+    Collect("continuity_fishing_result_popup_no_fish");
     EXPECT_EQ(Me().Energy().Value(), StartEnergy);
 }
 

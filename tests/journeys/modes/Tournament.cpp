@@ -70,6 +70,8 @@ TEST_F(TournamentJourney, ASeasonRunsFromQualifyingToATrophyThatIsClaimedOnce) {
     Open("rankingButton", "tournament_ranking_popup");
     EXPECT_EQ(player.Text("tournamentTitleLabel"), "Season 1 Qualifier ranking");
     EXPECT_EQ(player.Text("tournament_ranking_popup/loopScrollRect/nameLabel[0]"), Me().NickName().Value());
+    player.Wait(1);
+    player.Screenshot("tournament_ranking_popup");
     Dismiss();
     Open("rewardButton", "tournament_reward_info_popup");
     EXPECT_FALSE(player.Sees("receiveRewardObj"));

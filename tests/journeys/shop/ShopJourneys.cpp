@@ -2,6 +2,8 @@
 #include "MasterData/CookingTables.h"
 #include "app/common/FlowNavigationHelper.h"
 #include "app/common/LocalizeHelper.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "model/ItemViewModel.h"
 #include "model/PlayerViewModel.h"
 #include "screens/home/Recommendations.h"
@@ -89,6 +91,9 @@ TEST_F(Shop, EveryTabListsItsProducts) {
         player.Screenshot(std::string("shop_page_") + tabs[tab]);
         EXPECT_GE(player.FindAll("scroller/purchaseBtn").size(), 3u) << tabs[tab];
     }
+    // A pack of currency says how much it holds.
+    player.Tap("tabs[" + std::to_string(Currency) + "]");
+    EXPECT_EQ(player.Text(Cell(PearlPouch) + "/productAmountText"), "100");
     player.Tap("refundPolicyBtn");
     player.WaitForView("qeth_web_popup");
 }
@@ -145,6 +150,9 @@ TEST_F(Shop, TheFreeBoxRevealsGearAndThenCountsDown) {
     player.StartAt(Page::Home, {"finish_tutorial_missions"});
     const int gear = static_cast<int>(Resolve<ItemViewModel>().HaveItems().size());
     OpenTab(Gear);
+    // The card is called free while it is, and not while its button asks a price.
+    EXPECT_TRUE(player.Sees(Cell(ProTackleBox) + "/specialMarkAtlas"));
+    EXPECT_FALSE(player.Sees(Cell(ProTackleBox) + "/purchaseBtnImage"));
     player.Tap(Cell(ProTackleBox) + "/purchaseBtn");
     player.Tap("shop_information_popup/FreeBtn");
     player.WaitForView("equipment_gacha_popup");
@@ -159,6 +167,8 @@ TEST_F(Shop, TheFreeBoxRevealsGearAndThenCountsDown) {
     player.AdvanceClock(TimeSpan::FromMinutes(2));
     player.Wait(1.5f);
     EXPECT_THAT(player.Text(wait), ::testing::StartsWith("23:57"));
+    EXPECT_FALSE(player.Sees(Cell(ProTackleBox) + "/specialMarkAtlas"));
+    EXPECT_TRUE(player.Sees(Cell(ProTackleBox) + "/purchaseBtnImage"));
     player.Screenshot("shop_page_free_box_waits");
 
     // An advertisement shortens the wait, and then cools down itself.
@@ -259,6 +269,15 @@ TEST_F(Shop, PassStepsAreClaimedInOrderAcrossAnEmptySlotAndSilverOpensThePaidTra
         player.Wait(0.5f);
     };
     openPass();
+    // 120 points lie between the markers of 100 and 200, and so does the end of the gauge's fill.
+    const auto centreOf = [&](const std::string& selector) {
+        return RectTransform::Of(player.Find(selector))->ScreenRect().Center().x;
+    };
+    const float fillEnd = player.Find("progressSlider")->GetComponent<Slider>()->FillRect()->ScreenRect().Right();
+    ASSERT_EQ(player.Text("rewardList/neetPointText[2]"), "100");
+    ASSERT_EQ(player.Text("rewardList/neetPointText[3]"), "200");
+    EXPECT_GT(fillEnd, centreOf("rewardList/neetPointText[2]"));
+    EXPECT_LT(fillEnd, centreOf("rewardList/neetPointText[3]"));
     // The first free step is an empty slot: the first claim is the second step.
     EXPECT_EQ(player.FindAll("rewardList/freeRewardBtn").size(), 1u);
     EXPECT_FALSE(player.Sees("rewardList/payedRewardBtn"));
@@ -404,7 +423,7 @@ TEST_F(Shop, TheLevelUpPackageCoversTheLevelsItHasPaidAndSellsOutAtTheLast) {
     EXPECT_EQ(player.FindAll(cell + "/paymentBlindObjs").size(), 4u);
     EXPECT_TRUE(player.Sees(cell + "/soldOutObj"));
     EXPECT_FALSE(player.SeesText("In progress"));
-    EXPECT_FALSE(player.CanTap(cell + "/purchaseButton"));
+    EXPECT_FALSE(player.Sees(cell + "/purchaseButton"));
     player.Screenshot("recommend_event_popup_level_up_complete");
 }
 

@@ -155,6 +155,15 @@ TEST_F(Supporters, AnUpgradeChargesOpensAnAbilityAndClearsTheDot) {
     player.Tap("message_popup/'OK'");
     player.WaitForView("supporter_upgrade_result_popup");
     EXPECT_EQ(player.Text("addedOptionLevelText"), "5");
+    // A stat that keeps its value claims no gain to the same number.
+    const std::size_t stats = player.FindAll("StatusObject").size();
+    ASSERT_GT(stats, 0u);
+    for (std::size_t i = 0; i < stats; ++i) {
+        const std::string row = "StatusObject[" + std::to_string(i) + "]";
+        EXPECT_NE(player.Text(row + "/prevLevelStatusText"), player.Text(row + "/nowLevelStatusText")) << row;
+    }
+    player.Wait(1);
+    player.Screenshot("supporter_upgrade_result_popup");
     player.Tap("confirmButton");
     player.WaitForView("supporter_detail_popup");
     EXPECT_FALSE(player.CanTap("reinforceButton"));
@@ -196,6 +205,9 @@ TEST_F(Cooking, GuestsEatForExperienceAndTheTableSurvivesARestart) {
     player.StartAt(Page::Home, {"finish_tutorial_missions", "stock_fridge,20", "supporter,Mc1,1", "supporter,Pro1,1",
                                 "supporter,Pro2,1", "supporter,Pro3,1"});
     Open("cookingButton", "cooking_page");
+    player.WaitUntil([&] { return player.CanTap("recipeButton"); }, "the table's intro to end");
+    player.Wait(1);
+    player.Screenshot("cooking_page");
     player.Tap("recipeButton");
     player.WaitFor("'Invite a guest first.'");
     player.Tap("fridgeButton");

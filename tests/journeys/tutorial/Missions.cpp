@@ -143,6 +143,10 @@ TEST_F(Missions, GearIsNotClaimedIntoAFullInventory) {
     player.StartAt(Page::Home, {"fill_inventory", "mission_update,40200601"});
     Open("tutorial");
     OpenCard("tutorialSheet/cell[0]");
+    // A tutorial mission has no heading, and its popup shows no empty band for one.
+    EXPECT_FALSE(player.Sees("mission_detail_popup/titleText"));
+    player.Wait(3);
+    player.Screenshot("mission_detail_tutorial");
     server.TakeRequests();
     player.Tap("bottomActionButton");
     player.WaitForView("equipment_expansion_popup");

@@ -85,15 +85,37 @@ TEST_F(Battles, TwoPlayersAndTwoOfTheCastFinishWithOneRankingThatIsStoredAndPaid
     EXPECT_THAT(ann.States[opponent.userSn], IsSupersetOf({2, 3, 4, 5, 6, 7}));
     EXPECT_THAT(ann.SkillUsers, Contains(opponent.userSn));
     const auto ranking = Ranking(ann);
-    for (int place = 0; const auto& row : ranking) {
-        EXPECT_EQ(row.rank, ++place);
+    for (const auto& row : ranking) {
+        // Equal results share a place, and an angler without a fish is last.
+        const auto score = [](const auto& one) { return std::pair(one.fish_length, one.fish_weight); };
+        const auto better =
+            std::ranges::count_if(ranking, [&](const auto& other) { return score(other) > score(row); });
+        EXPECT_EQ(row.rank, row.catch_count == 0 ? std::ssize(ranking) : better + 1) << row.user_nickname;
         EXPECT_EQ(row.catch_count, bob.Landed[row.user_sn]) << row.user_nickname;
         if (row.user_sn != ann.Serial()) continue;
-        EXPECT_EQ(ann.Account.Send<BattleMyRankDataPacket>().rp, (std::array{5, 3, 1, 0}.at(place - 1)));
+        EXPECT_EQ(ann.Account.Send<BattleMyRankDataPacket>().rp, (std::array{5, 3, 1, 0}.at(row.rank - 1)));
     }
     EXPECT_TRUE(std::ranges::is_sorted(ranking, std::greater(), &Quillon::FinghtingResultData::fish_length));
     EXPECT_EQ(Engine::ToJson(RankInfo{bob.Account.Send<BattleLastResultPacket>().rank}), bob.Result);
     EXPECT_EQ(server.Stop(), 0);
+}
+
+TEST_F(Battles, AMatchThatNobodyScoresInLeavesEveryoneLastAndPaysNoPlace) {
+    server.Set("server.match_seconds", "2");
+    FormMatch();
+    ann.Ready();
+    bob.Ready();
+    Pass(100);
+    Pass(10'000);
+
+    const auto ranking = Ranking(ann);
+    ASSERT_EQ(ranking.size(), 4u);
+    for (const auto& row : ranking) {
+        EXPECT_EQ(row.catch_count, 0) << row.user_nickname;
+        EXPECT_EQ(row.rank, 4) << row.user_nickname;
+    }
+    EXPECT_EQ(ann.Account.Send<BattleMyRankDataPacket>().rp, 0);
+    EXPECT_EQ(ann.Account.Send<BattleMyRankDataPacket>().win_count, 0);
 }
 
 TEST_F(Battles, EntryNeedsAStartRequestTheRightNameAndOneSeatAndCostsNothingUntilTheMatchForms) {
