@@ -148,6 +148,8 @@ Routine HookingStateController::RunCountDown(int maxNumber) {
 
 Task<> HookingStateController::Hook_Click() {
     const CancellationToken token = Token();
+    // The hook clicks louder than the reel: the reel's own sounds below click once more.
+    AudioHelper::Play(Fx::fx_btn_reel_on);
     VibratorHelper::Cancel();
     DisableInput();
     StopAllRoutines();
