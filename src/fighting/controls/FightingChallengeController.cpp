@@ -98,7 +98,21 @@ class CooperationChallengeController : public FightingChallengeController {
 };
 DESCRIBE(CooperationChallengeController, FightingChallengeController) { BIND(episodeNameText, roundMissionList); }
 
-class TournamentChallengeController : public FightingChallengeController {
+/// The panel of a contest with other players, which slides in with a louder swish.
+class ContestChallengeController : public FightingChallengeController {
+    COMPONENT(ContestChallengeController);
+
+protected:
+    void OnShow() override {
+        FightingChallengeController::OnShow();
+        AudioHelper::Play(Fx::fx_ui_noti_slide01);
+    }
+
+    Ref<Text> goalLabel;
+};
+DESCRIBE(ContestChallengeController, FightingChallengeController) { BIND(goalLabel); }
+
+class TournamentChallengeController : public ContestChallengeController {
     COMPONENT(TournamentChallengeController);
 
     void SetTargetFish() override {
@@ -112,12 +126,12 @@ class TournamentChallengeController : public FightingChallengeController {
         goalLabel->SetText(_tournamentVm->GetConditionString());
     }
 
-    Ref<Text> tournamentName, goalLabel;
+    Ref<Text> tournamentName;
     Inject<TournamentViewModel> _tournamentVm;
 };
-DESCRIBE(TournamentChallengeController, FightingChallengeController) { BIND(tournamentName, goalLabel); }
+DESCRIBE(TournamentChallengeController, ContestChallengeController) { BIND(tournamentName); }
 
-class MatchChallengeController : public FightingChallengeController {
+class MatchChallengeController : public ContestChallengeController {
     COMPONENT(MatchChallengeController);
 
     void SetTargetFish() override { TargetFish = MasterData::Fish::Manager.GetItemByIndex(_matchVm->TargetFishIndex); }
@@ -127,9 +141,8 @@ class MatchChallengeController : public FightingChallengeController {
         goalLabel->SetText(_matchVm->GetConditionString());
     }
 
-    Ref<Text> goalLabel;
     Inject<MatchViewModel> _matchVm;
 };
-DESCRIBE(MatchChallengeController, FightingChallengeController) { BIND(goalLabel); }
+DESCRIBE(MatchChallengeController, ContestChallengeController) {}
 
 }  // namespace Lurewick::Fighting

@@ -16,6 +16,7 @@
 #include "fighting/controls/FightingInputController.h"
 #include "fighting/controls/FightingMcSkillBuffController.h"
 #include "fighting/controls/FightingPlayTimerController.h"
+#include "fighting/controls/FightingSkillButtonController.h"
 #include "fighting/controls/FightingSkillViewController.h"
 #include "fighting/controls/FightingStateMentionController.h"
 #include "fighting/controls/SkillGaugeBarController.h"
@@ -121,6 +122,41 @@ TEST_F(FightControls, AMatchsClockMovesOnlyWhenItIsTold) {
     }
     clock->SetRemainTimeSyncHandlerForMatch(0);
     player.WaitFor("finishObj", 1);
+}
+
+// The chance is in ten thousandths: 500 of its own, the supporter's last stat and the gear's option on top.
+TEST_F(FightControls, AProSkillRollsItsUltimateFormOnlyWhenItBecomesAffordable) {
+    Make<FightingFsm>(R"(<node controller="FightingFsm"/>)")->CurrentState.Set(FightingState::Play);
+    const MasterData::Supporter* pro = *std::ranges::find_if(MasterData::Supporter::Manager, [](const auto* row) {
+        return row->Category == MasterData::SupporterCategory::Pro && !row->StatIndex.empty();
+    });
+    const float supporterRate = MasterData::Option::Manager.GetItemByIndex(pro->StatIndex.back())->Value;
+    const auto button = Template::FromXml("<skillButton/>")
+                            ->Instantiate(canvas->GetTransform())
+                            ->GetComponent<FightingSkillButtonController>();
+    button->PushAndShow({{"npc_data", NpcData(pro, MasterData::Skill::Manager.GetItemByIndex(pro->SkillIndex))},
+                         {"group", Ref<SkillButtonGroupController>()}});
+    const auto isUltimate = [&] { return player.Sees("activeReadyEffectUltimate"); };
+    const auto share = [&] {
+        constexpr int Rolls = 4000;
+        int ultimates = 0;
+        for (int roll = 0; roll < Rolls; ++roll) {
+            vm.Skill.SetSkillGaugeValue(0);
+            vm.Skill.SetSkillGaugeValue(200);
+            ultimates += isUltimate();
+        }
+        return static_cast<float>(ultimates) / Rolls;
+    };
+    EXPECT_NEAR(share(), (500 + supporterRate) / 10000, 0.02f);
+    vm.OptionValue.at(ToInt(MasterData::OptionType::IncreaseUltimateSkillRate)) = 3000;
+    EXPECT_NEAR(share(), (3500 + supporterRate) / 10000, 0.025f);
+
+    while (!isUltimate()) share();
+    for (int refresh = 0; refresh < 50; ++refresh) {
+        button->RefreshState();
+        vm.Skill.SetSkillGaugeValue(199);
+    }
+    EXPECT_TRUE(isUltimate()) << "a refresh, or a gauge that stays above the cost, keeps the roll";
 }
 
 TEST_F(FightControls, TheSkillGaugeFillsAtOnceAndDrainsByDivisions) {

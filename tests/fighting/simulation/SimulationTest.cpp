@@ -457,6 +457,11 @@ TEST_F(Simulation, ASkillRunsForItsDurationAndGivesWayToItsGroup) {
     EXPECT_EQ(skills.SkillValueOnlyBuffAttackUp, 0.3f) << "a team buff outlasts the cast";
     vm.Initialize();
     EXPECT_EQ(skills.SkillValueOnlyBuffAttackUp, 0);
+
+    Hook(10, 10);
+    Use(SkillType::Vortex, 15, 60);
+    EXPECT_TRUE(vm.Fish.IsExhausted());
+    EXPECT_FALSE(skills.SkillVorTex.Value()) << "a first blow that finishes the fish ends the skill with it";
 }
 
 TEST_F(Simulation, ADefenceOrAStrikeWardsOffARivalsSkill) {

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "fighting/states/FightingPageController.h"
 #include "tests/journeys/fight/FightJourney.h"
 
@@ -101,6 +102,38 @@ TEST_F(FightJourney, EachWayOfLosingAFishHasItsOwnPopup) {
     }
     expectFailure("ran out all your line");
     EXPECT_FALSE(Audio::IsPlaying("fx_ui_warning02") || Audio::IsPlaying("fx_rod_unwind"));
+}
+
+TEST_F(FightJourney, TheHookRunsFourSecondsWarnsAtTwoAndPaysABonusOnlyAtThePin) {
+    StartRound();
+    angler.Cast();
+    angler.WaitForBite();
+    const auto* bar = player.Find("countDownSlider")->GetComponent<Engine::Slider>();
+    EXPECT_EQ(bar->MaxValue(), 4);
+    EXPECT_NEAR(bar->Value(), 4, 0.1f);
+    player.Wait(1.5f);
+    EXPECT_NEAR(bar->Value(), 2.5f, 0.1f) << "a second of the bar is a second of the game";
+    EXPECT_FALSE(Audio::IsPlaying("fx_ui_warning01"));
+    player.Wait(0.6f);
+    EXPECT_TRUE(Audio::IsPlaying("fx_ui_warning01")) << "the warning at two seconds left";
+    player.Wait(1.7f);
+    EXPECT_NE(player.TopView(), "fishing_failure_popup") << "still within the four seconds";
+    player.WaitForView("fishing_failure_popup", 0.5f);
+    EXPECT_THAT(player.Text("contentText"), HasSubstr("took the bait"));
+    player.Tap("retryButton");
+    WaitForState(FightingState::Ready);
+
+    // The pin lies between 1.2 and 2.8 seconds on the bar, so a tap at the bite is far from it.
+    angler.Cast();
+    angler.Hook();
+    EXPECT_FALSE(Fight().HasHookingBonus);
+    angler.SetReelHeld(false);
+    player.WaitForView("fishing_failure_popup", 60);
+    player.Tap("retryButton");
+    WaitForState(FightingState::Ready);
+    angler.Cast();
+    angler.Hook(true);
+    EXPECT_TRUE(Fight().HasHookingBonus);
 }
 
 TEST_F(FightJourney, SpaceIsAFingerOnTheReelAndThePauseFreezesClockAndFish) {
