@@ -1,8 +1,8 @@
 #include <cstdlib>
 
 #include "engine/core/Json.h"
-#include "net/match/MatchRecords.h"
-#include "net/match/QuillonProtocol.h"
+#include "net/match/records/MatchRecords.h"
+#include "net/match/records/QuillonProtocol.h"
 #include "net/zentrel/format/FlexFormat.h"
 
 namespace {
