@@ -196,6 +196,7 @@ TEST_F(Battles, APeerThatRelaysWhatOnlyTheServerSaysIsCutOffAndTheMatchPlaysOn) 
     ann.Ready();
     Pass(100);
     EXPECT_EQ(ann.PlaySeconds, 180);
+    ann.Fish(true);
     Pass(WholeFight);
     ASSERT_EQ(Ranking(ann).size(), 4u);
     EXPECT_EQ(Ranking(ann).front().user_sn, ann.Serial());
