@@ -133,8 +133,12 @@ private:
     const AttendanceCount* LastReward() const { return TableExtension::GetLastReward(_attendanceModel->EventListData); }
 
     void ShowLastState() {
-        lastAttendanceReceiveObj->SetActive(IsReceived(*_attendanceModel, FinalDay));
+        const bool received = IsReceived(*_attendanceModel, FinalDay);
+        lastAttendanceReceiveObj->SetActive(received);
         lastAttendanceBtn->SetInteractable(IsClaimable(*_attendanceModel, FinalDay));
+        // A claimed reward says so in place of its button.
+        lastAttendanceBtn->SetActive(!received);
+        lastAttendanceDoneObj->SetActive(received);
     }
 
     void ClaimLast() {
@@ -150,13 +154,14 @@ private:
     Ref<RewardItemCellController> lastRewardCell;
     Ref<Button> lastAttendanceBtn;
     Ref<Text> lastAttendanceDayText, lastAttendanceEndTimeText;
-    Ref<GameObject> lastAttendanceReceiveObj;
+    Ref<GameObject> lastAttendanceReceiveObj, lastAttendanceDoneObj;
     Inject<EventViewModel> _eventVm;
     AttendanceModelPtr _attendanceModel;
 };
 
 DESCRIBE(HomeEventAttendanceTabSheetController, TabSheetController) {
-    BIND(dayList, lastAttendanceBtn, lastAttendanceDayText, lastAttendanceEndTimeText, lastAttendanceReceiveObj);
+    BIND(dayList, lastAttendanceBtn, lastAttendanceDayText, lastAttendanceEndTimeText, lastAttendanceReceiveObj,
+         lastAttendanceDoneObj);
     BIND_OPTIONAL(lastRewardCell);
 }
 

@@ -386,6 +386,7 @@ class FriendPageController : public PageController {
             ProgressImages[i]->SetEnabled(i < mission.ProgressValue);
         }
         SetRewardButton(mission.IsTryToGetReward());
+        ShowClaimed(mission.IsReward);
         StartCountdown();
     }
 
@@ -393,6 +394,12 @@ class FriendPageController : public PageController {
         SetButton(rewardButton, claimable, ColorHelper::RewardColor);
         rewardNoticeObj->SetActive(claimable);
         Resolve<NoticeViewModel>().SetFriendMissionCompleteState(claimable);
+    }
+
+    /// A claimed mission says so in place of its button.
+    void ShowClaimed(bool claimed) {
+        rewardButton->SetActive(!claimed);
+        rewardDoneObj->SetActive(claimed);
     }
 
     void StartCountdown() {
@@ -447,6 +454,7 @@ class FriendPageController : public PageController {
             co_return rewardNoticeObj->SetActive(true);
         }
         _missionVm->RequestCompletedMission();
+        ShowClaimed(true);
         std::vector<RewardModel> rewards;
         for (const MasterData::Package* row : rows) rewards.emplace_back(row->ItemIndex, row->RewardAmounts, row->Type);
         AudioHelper::Play(Fx::fx_btn_receive);
@@ -456,7 +464,7 @@ class FriendPageController : public PageController {
 
     Ref<Text> friendRatioText, friendMissionText, leftTimeText, nowFriendMissionProgressText;
     Ref<Button> rewardButton;
-    Ref<GameObject> rewardNoticeObj, responseNoticeObj, missionObject;
+    Ref<GameObject> rewardNoticeObj, rewardDoneObj, responseNoticeObj, missionObject;
     std::vector<Ref<Image>> ProgressImages;
     std::vector<Ref<GameObject>> progressSlots;
 
@@ -471,7 +479,7 @@ class FriendPageController : public PageController {
 
 DESCRIBE(FriendPageController, PageController) {
     BIND(friendRatioText, friendMissionText, leftTimeText, nowFriendMissionProgressText, rewardButton);
-    BIND(rewardNoticeObj, responseNoticeObj, missionObject, ProgressImages, progressSlots);
+    BIND(rewardNoticeObj, rewardDoneObj, responseNoticeObj, missionObject, ProgressImages, progressSlots);
 }
 
 }  // namespace Lurewick

@@ -76,15 +76,17 @@ protected:
         clearObject->SetActive(group.IsLastMissionOfGroup());
 
         const auto condition = card.IsLocked ? std::nullopt : MissionCondition::Of(model->Status);
-        maskObject->SetActive(!condition);
+        // A mission that the chain has not come to is locked; any other without a badge is only dimmed.
+        lockObject->SetActive(model->IsNone());
+        maskObject->SetActive(!condition && !model->IsNone());
         ShowCondition(condition, condition.has_value());
     }
 
 private:
-    Ref<GameObject> maskObject, clearObject;
+    Ref<GameObject> maskObject, lockObject, clearObject;
 };
 
-DESCRIBE(ChainMissionCellBase, HorizontalTypeMissionCellBase) { BIND(maskObject, clearObject); }
+DESCRIBE(ChainMissionCellBase, HorizontalTypeMissionCellBase) { BIND(maskObject, lockObject, clearObject); }
 
 class StoryMissionCellController : public ChainMissionCellBase {
     COMPONENT(StoryMissionCellController);

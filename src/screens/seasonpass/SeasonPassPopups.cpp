@@ -399,6 +399,12 @@ class SeasonPassBuyPopupController : public PopupController {
         goldBtnImg->SetAlpha(!gold ? 1 : 0.5f);
         silverBuyBtn->SetInteractable(none);
         silverBtnImg->SetAlpha(none ? 1 : 0.5f);
+        // The pass that the player has says so in place of its price.
+        const bool silver = Pass().isBuySilver && !gold;
+        silverBuyBtn->SetActive(!silver);
+        silverOwnedObj->SetActive(silver);
+        goldBuyBtn->SetActive(!gold);
+        goldOwnedObj->SetActive(gold);
     }
 
     void UpdateTextUI() { seasonPassNameText->SetText(Resolve<SeasonPassViewModel>().GetSeasonPassName()); }
@@ -463,13 +469,14 @@ class SeasonPassBuyPopupController : public PopupController {
 
     Ref<Button> silverBuyBtn, goldBuyBtn;
     Ref<Image> silverBtnImg, goldBtnImg, silverAddItemImg;
+    Ref<GameObject> silverOwnedObj, goldOwnedObj;
     Ref<Text> seasonPassNameText, silverBuyBtnText, goldBuyBtnText, silverAddItemText;
     std::vector<Ref<SeasonPassItemCellController>> silverItemCellArr, goldItemCellArr;
 };
 
 DESCRIBE(SeasonPassBuyPopupController, PopupController) {
     BIND(silverBuyBtn, goldBuyBtn, silverBtnImg, goldBtnImg, silverAddItemImg, seasonPassNameText, silverBuyBtnText,
-         goldBuyBtnText, silverAddItemText, silverItemCellArr, goldItemCellArr);
+         goldBuyBtnText, silverAddItemText, silverItemCellArr, goldItemCellArr, silverOwnedObj, goldOwnedObj);
 }
 
 }  // namespace Lurewick

@@ -44,5 +44,25 @@ TEST_F(Theme, ControlsAnswerToTouches) {
     EXPECT_FALSE(player.CanTap("lockedButton"));
 }
 
+// The words of done, claimed and owned fit the room that the screens give them, in each language.
+TEST_F(Theme, StatesFitEachLanguage) {
+    Show(R"(<row anchor="center" size="auto 190" gap="24">
+              <card id="lockedCard" text="Match" size="170 190"><locked/></card>
+              <column size="200 190" gap="12">
+                <done id="done"/>
+                <done id="claimed" term="UI/STATE_CLAIMED" size="182 58"/>
+                <done id="owned" term="UI/SUI000229" fontSize="21" iconSize="32" width="150"/>
+              </column>
+              <tile id="claimedTile" icon="icon_gold" text="1,200"><doneCover/></tile>
+            </row>)");
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        player.Step();
+        player.Screenshot("theme/states_" + language);
+        EXPECT_EQ(player.Overflows(), std::vector<std::string>()) << language;
+        EXPECT_EQ(player.Text("claimed"), Localization::Translate("UI/STATE_CLAIMED")) << language;
+    }
+}
+
 }  // namespace
 }  // namespace Engine

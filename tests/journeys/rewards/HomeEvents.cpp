@@ -76,6 +76,9 @@ TEST_F(HomeEvents, EachDayPaysOnceAndTheLastOpensTheFinalReward) {
     player.Wait(0.6f);
     player.Back();
     player.WaitFor("lastAttendanceReceiveObj");
+    // A claimed reward says so in place of its button.
+    EXPECT_TRUE(player.Sees("lastAttendanceDoneObj"));
+    EXPECT_FALSE(player.Sees("lastAttendanceBtn"));
     player.Screenshot("home_event_food_done");
 
     player.Tap("tabContent/'Meet Pia'");
