@@ -27,18 +27,18 @@ protected:
         Succeed(Campaign().RequestCampaignStageBegin());
     }
     /// The server hooks a fish of its own; the game is told of this one.
-    void Land(const Landing& landing, int goalCatches) {
+    Packet::EpisodeSuccessPacket::Res Land(const Landing& landing, int goalCatches) {
         Succeed(Campaign().RequestCampaignStageMakeFish(CastingDecisionResult::Normal));
         const EpisodeRound* row = Campaign().SelectedRoundModel->Data;
         Fight().BiteFishInfo = std::make_shared<Fighting::BiteFishInfo>(
             Fighting::BiteFishInfo{.Length = landing.length,
                                    .IsGoalFish = landing.fish == row->GoalFishIndex,
                                    .fishes = {FishSizeData{landing.fish, landing.length, landing.weight}}});
-        Succeed(Campaign().RequestEpisodeRoundSuccess(goalCatches));
+        return Succeed(Campaign().RequestEpisodeRoundSuccess(goalCatches));
     }
-    void Complete(int ranking) {
+    Packet::EpisodeCompletePacket::Res Complete(int ranking) {
         Fight().Analytics.Ranking = ranking;
-        Succeed(Campaign().RequestEpisodeComplete(ranking == 1, ranking));
+        return Succeed(Campaign().RequestEpisodeComplete(ranking == 1, ranking));
     }
     static std::vector<bool> Stars() {
         const auto& won = Campaign().Analytics.HasStars;
@@ -123,6 +123,52 @@ TEST_F(JudgingTest, AnyStarWinsTheFinalesBadge) {
     EXPECT_EQ(opened->Data->Round, 1);
     EXPECT_TRUE(Campaign().GetEpisode(2)->IsNew);
     EXPECT_FALSE(Campaign().GetEpisode(1)->IsNew);
+}
+
+// The landings' gold adds up, the completion's fixed gold replaces it, and the player gets what the server pays.
+TEST_F(JudgingTest, TheRoundsRewardsAddUp) {
+    constexpr int Round = 10201014, Goal = 10400105;
+    Start({"clear_rounds,3"});
+    const int gold = Me().GetCurrencyAmount(CurrencyType::Gold);
+    const int giftBoxes = Me().GetCurrencyAmount(CurrencyType::FriendshipGiftBox);
+    const int gear = Items().GetCurrentEuqipInvenSlot();
+    Begin(Round);
+    int landed = 0;
+    for (const float length : {0.3f, 0.4f, 0.5f}) {
+        const auto report = Land({Goal, length, 0.5f}, 1);
+        landed += report.get_gold;
+        EXPECT_EQ(Campaign().RewardBox.Gold, report.get_gold);
+        EXPECT_EQ(Campaign().RewardBox.AccumulatedGold, landed);
+    }
+    EXPECT_GT(landed, 0);
+    EXPECT_EQ(Me().GetCurrencyAmount(CurrencyType::Gold), gold) << "nothing is paid before the end";
+
+    const auto paid = Complete(1);
+    const EpisodeFightingRewards& box = Campaign().RewardBox;
+    EXPECT_EQ(paid.fixed_gold, landed);
+    EXPECT_EQ(box.AccumulatedGold, paid.fixed_gold);
+    EXPECT_EQ(box.AccumulatedExp, paid.fixed_exp);
+    EXPECT_EQ(box.RewardItems.size(),
+              paid.reward_currency.size() + paid.reward_gear.size() + (paid.reward_friendship_gift_count != 0));
+    EXPECT_EQ(box.RouletteRewardIndex, paid.roulette_reward_index);
+
+    int goldPaid = paid.fixed_gold, giftBoxesPaid = paid.reward_friendship_gift_count;
+    auto currencies = paid.reward_currency;
+    if (paid.roulette_reward_index != 0 && paid.roulette_reward_currency)
+        currencies.push_back(*paid.roulette_reward_currency);
+    for (const auto& currency : currencies) {
+        if (currency.currency_type == CurrencyType::Gold) goldPaid += currency.currency_count;
+        if (currency.currency_type == CurrencyType::FriendshipGiftBox) giftBoxesPaid += currency.currency_count;
+    }
+    const int gearPaid =
+        static_cast<int>(paid.reward_gear.size()) + (paid.roulette_reward_index != 0 && paid.roulette_reward_gear);
+    EXPECT_EQ(Me().GetCurrencyAmount(CurrencyType::Gold), gold + goldPaid);
+    EXPECT_EQ(Me().GetCurrencyAmount(CurrencyType::FriendshipGiftBox), giftBoxes + giftBoxesPaid);
+    EXPECT_EQ(Items().GetCurrentEuqipInvenSlot(), gear + gearPaid);
+
+    player.Restart();
+    EXPECT_EQ(Me().GetCurrencyAmount(CurrencyType::Gold), gold + goldPaid) << "the server keeps the same sum";
+    EXPECT_EQ(Items().GetCurrentEuqipInvenSlot(), gear + gearPaid);
 }
 
 }  // namespace
