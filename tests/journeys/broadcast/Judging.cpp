@@ -171,5 +171,53 @@ TEST_F(JudgingTest, TheRoundsRewardsAddUp) {
     EXPECT_EQ(Items().GetCurrentEuqipInvenSlot(), gear + gearPaid);
 }
 
+// A run's fish finish by the clock; one check asks for the newest nine at most, and the older ones stay asked for.
+TEST_F(JudgingTest, ContinuityFetchesTheNewestNineFish) {
+    constexpr int Round = 10201011, Count = 30;
+    constexpr float FishSeconds = EpisodeViewModel::ContinuityProgressDefaultSeconds;
+    using State = ContinuityFishingState;
+    Start({"clear_rounds,5", "currency,Energy,500"});
+    Succeed(Campaign().RequestContinuityFishingStart(Round, Count));
+    const auto& run = Campaign().ContinuityFishingModel;
+    const auto& fish = Campaign().ContinuityFishingRoundModels;
+    ASSERT_EQ(fish.size(), static_cast<size_t>(Count));
+    EXPECT_EQ(fish[0]->FishingState, State::Progress);
+    EXPECT_EQ(fish[1]->FishingState, State::Wait);
+    EXPECT_NEAR(Campaign().RemainRoundProgressSeconds(), FishSeconds, 1);
+    EXPECT_NEAR(Campaign().RemainTotalProgressSeconds(), Count * FishSeconds, 1);
+
+    const auto check = [&] {
+        const Task<bool> task = Campaign().CheckCompleteRound();
+        player.WaitUntil([&] { return task.IsDone(); }, "the run's check");
+        return task.Result();
+    };
+    player.AdvanceClock(TimeSpan::FromSeconds(2.5 * FishSeconds));
+    server.TakeRequests();
+    EXPECT_TRUE(check());
+    EXPECT_EQ(run.NowCount, 2);
+    EXPECT_EQ(fish[1]->FishingState, State::GetReward);
+    EXPECT_EQ(fish[2]->FishingState, State::Progress);
+    EXPECT_FALSE(check()) << "nothing new has finished";
+    EXPECT_EQ(std::ranges::count(server.TakeRequests(), Packet::EpisodeContinuityDataPacket::Id), 1);
+
+    player.AdvanceClock(TimeSpan::FromSeconds(Count * FishSeconds));
+    EXPECT_TRUE(check());
+    EXPECT_EQ(run.NowCount, Count);
+    EXPECT_TRUE(Campaign().IsCompleteContinuityFishing());
+    const auto states = Lists::Map(fish, [](const auto& one) { return one->FishingState; });
+    EXPECT_EQ(std::ranges::count(states, State::GetReward), 2 + 9);
+    EXPECT_EQ(std::ranges::count(states | std::views::drop(2) | std::views::take(Count - 11), State::WaitForResponse),
+              Count - 11);
+    const auto listed = Lists::Map(Campaign().GetContinuityFishingModel(), [](const auto& one) { return one->Number; });
+    EXPECT_THAT(listed, ElementsAre(30, 29, 28, 27, 26, 25, 24, 23, 22));
+    EXPECT_EQ(run.GainedRewards.size(), 11u);
+
+    // Two adverts of ten minutes take twenty from what is left; here nothing is left to take.
+    Campaign().SetReduceByAdsSeconds(10);
+    Campaign().SetReduceByAdsSeconds(10);
+    EXPECT_FLOAT_EQ(run.ReducedAdsSeconds, 1200);
+    EXPECT_EQ(Campaign().RemainTotalProgressSeconds(), 0);
+}
+
 }  // namespace
 }  // namespace Testing
