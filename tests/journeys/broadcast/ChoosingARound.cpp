@@ -71,6 +71,7 @@ TEST_F(BroadcastJourney, StartingWithoutEnergySendsNothing) {
     server.TakeRequests();
     player.Tap("startButton");
     player.WaitFor("'enough energy'");
+    EXPECT_EQ(player.Text("message_popup/titleLabel"), "Notice");
     EXPECT_THAT(server.TakeRequests(), testing::Not(testing::Contains(Packet::EpisodeBeginPacket::Id)));
 }
 
