@@ -428,8 +428,8 @@ class SeasonPassBuyPopupController : public PopupController {
         const auto silverItems = TableExtension::GetPackageItemsByGroupId(Package::Manager, silver->Data->PackageIndex);
         if (!silverItems.empty())
             silverAddItemText->SetText(CurrencyTool::ToString(silverItems.front()->RewardAmounts));
-        silverBuyBtnText->SetText(Format("￦ {0:N0}", silver->Data->BuyPrice));
-        goldBuyBtnText->SetText(Format("￦ {0:N0}", gold->Data->BuyPrice));
+        silverBuyBtnText->SetText(Format("￦ {0}", silver->Data->BuyPrice));
+        goldBuyBtnText->SetText(Format("￦ {0}", gold->Data->BuyPrice));
     }
 
     Task<> BuySeasonPassPurchaseItem(bool isSilverBuyClick) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "BaseFrame/UI/Images.h"
 #include "MasterData/AccountTables.h"
 #include "MasterData/GearTables.h"
@@ -8,6 +10,7 @@
 #include "app/common/hud/HeadlineController.h"
 #include "app/services/AttributionHelper.h"
 #include "engine/core/Lists.h"
+#include "engine/core/PerRun.h"
 #include "engine/tween/Tween.h"
 #include "model/ItemViewModel.h"
 #include "model/PlayerViewModel.h"
@@ -31,6 +34,17 @@ namespace {
 
 constexpr std::array BoxLike{RewardType::Package, RewardType::PackageAndBox, RewardType::Box, RewardType::Gacha};
 const std::string FreeBoxAdKey = "AdType_ShopFreeGearBox1";
+
+/// Whether the catalogue is yet to be asked for about this end of a free box's wait. It is asked once for each end: a
+/// device whose clock runs ahead of the server's gets the wait back unchanged, and would otherwise ask again at every
+/// binding of the cell until the server's clock has passed the end too.
+bool IsFirstAskAbout(int shopIndex, DateTime waitEnd) {
+    auto& asked = PerRun<std::map<int, DateTime>>();
+    const auto [entry, isNew] = asked.try_emplace(shopIndex, waitEnd);
+    if (!isNew && entry->second == waitEnd) return false;
+    entry->second = waitEnd;
+    return true;
+}
 
 std::string ShopIconName(EmphasisIconType type) {
     using enum EmphasisIconType;
@@ -279,7 +293,6 @@ class ShopEquipmentCellController : public ShopCurrencyItemCellController {
         purchaseNoneCashImage->SetColor(ColorHelper::ConfirmColor);
         if (usableAds) TryPlayAdsAnimation();
         _freeTimer.Dispose();
-        _askedForCatalogue = false;
         _freeTimer = Timer::Every(0, 1, WhileEnabled(), [this] { CountdownRemainingTime(); });
     }
 
@@ -309,7 +322,7 @@ class ShopEquipmentCellController : public ShopCurrencyItemCellController {
     /// At the end of the wait one catalogue is asked for, and the time shown stays at zero.
     void CountdownRemainingTime() {
         const TimeSpan left = ShopModel->PurchaseLimitDate - NetworkService::Now();
-        if (left.TotalSeconds() < 0 && !std::exchange(_askedForCatalogue, true)) {
+        if (left.TotalSeconds() < 0 && IsFirstAskAbout(ShopModel->ShopIndex, ShopModel->PurchaseLimitDate)) {
             ShopVm->RequestShopList().OnSuccess(
                 [tab = ShopModel->ShopTabCategory] { Broker::Publish(SheetRefreshMessage{tab}); });
         }
@@ -352,7 +365,6 @@ class ShopEquipmentCellController : public ShopCurrencyItemCellController {
     SaleCountdown _sale;
     Subscription _freeTimer;
     bool _isFreePurchase = false;
-    bool _askedForCatalogue = false;
 };
 
 DESCRIBE(ShopEquipmentCellController, ShopCurrencyItemCellController) {

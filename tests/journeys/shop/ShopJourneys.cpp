@@ -184,6 +184,53 @@ TEST_F(Shop, TheFreeBoxRevealsGearAndThenCountsDown) {
     EXPECT_FALSE(player.CanTap("adsButton/button"));
 }
 
+// The device's clock may run ahead of the server's. The wait has then ended on the device alone, and the catalogue
+// still says so; the cell asks once and waits at zero, instead of asking again at each of its bindings.
+TEST_F(Shop, AFreeBoxWhoseWaitEndsOnlyOnTheDeviceAsksForOneCatalogue) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    OpenTab(Gear);
+    player.Tap(Cell(ProTackleBox) + "/purchaseBtn");
+    player.Tap("shop_information_popup/FreeBtn");
+    player.WaitForView("equipment_gacha_popup");
+    player.Tap("equipment_gacha_popup/closeButton");
+    player.WaitForView("shop_page");
+    const std::string wait = Cell(ProTackleBox) + "/freeTimeLabel";
+    player.WaitFor(wait);
+
+    server.TakeRequests();
+    Engine::WallClock::Advance(TimeSpan::FromHours(24) + TimeSpan::FromMinutes(1));
+    player.Wait(4);
+    EXPECT_EQ(std::ranges::count(server.TakeRequests(), Packet::ShopDataPacket::Id), 1);
+    EXPECT_TRUE(Product(ShopTabCategory::Gear, ProTackleBox)->IsLimit);
+    EXPECT_EQ(player.Text(wait), "00:00:00");
+
+    // Once the server's clock has passed the end as well, the shop page's next visit finds the box free.
+    server.AdvanceClock(TimeSpan::FromHours(24) + TimeSpan::FromMinutes(1));
+    player.Back();
+    player.SettleAtHome();
+    OpenTab(Gear);
+    EXPECT_FALSE(Product(ShopTabCategory::Gear, ProTackleBox)->IsLimit);
+    EXPECT_EQ(player.Text(Cell(ProTackleBox) + "/nonCashText"), "Free");
+}
+
+// The page tells how long the special set has to go in hours and minutes, and never as no time at all.
+TEST_F(Shop, TheSpecialSetsTimeLeftIsToldInHoursAndMinutesAndAtLeastOneMinute) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    const std::pair<TimeSpan, const char*> cases[] = {
+        {TimeSpan::FromMinutes(125) + TimeSpan::FromSeconds(20), "2h 5min"},
+        {TimeSpan::FromSeconds(30), "0h 1min"},
+    };
+    for (const auto& [left, text] : cases) {
+        const Engine::DateTime end = Resolve<ShopViewModel>().GetSpecialShopLimitTime().value();
+        player.AdvanceClock(end - server.Now() - left);
+        Open();
+        EXPECT_EQ(player.Text("timeRemainingText"), text);
+        player.Wait(1);
+        player.Back();
+        player.SettleAtHome();
+    }
+}
+
 TEST_F(Shop, ACashPurchaseWithTheServerDownArrivesOnceAtTheNextStart) {
     player.StartAt(Page::Home, {"finish_tutorial_missions"});
     LinkAccount();
