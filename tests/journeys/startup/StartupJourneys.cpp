@@ -1,3 +1,4 @@
+#include "app/common/FlowNavigationHelper.h"
 #include "engine/core/Settings.h"
 #include "platform/Analytics.h"
 #include "platform/Notifications.h"
@@ -93,6 +94,28 @@ TEST_F(Journey, AFreshInstallReachesTheTutorialWithoutTheDataRequests) {
     const auto requests = server.TakeRequests();
     EXPECT_THAT(requests, Contains(Login));
     EXPECT_THAT(requests, Not(Contains(10201)));
+}
+
+// Back from the tutorial scene the title neither asks nor logs in again: it sends the data requests and goes home.
+TEST_F(Journey, BackFromTheTutorialTheTitleGoesStraightToTheDataRequestsAndHome) {
+    constexpr int UserInfo = 10009, PushToken = 10027;
+    player.StartAt(Page::TutorialIntro);
+    server.TakeRequests();
+    Lurewick::FlowNavigationHelper::ChangeScene(Lurewick::Scene::Title, {}, Lurewick::TransitionType::Mc);
+    bool asked = false;
+    player.WaitUntil(
+        [&] {
+            asked = asked || player.Sees("playButton") || player.Sees("platform_login_popup") ||
+                    player.Sees("asset_bundle_download_popup");
+            return player.Sees("home_page");
+        },
+        "the home page", 60);
+    EXPECT_FALSE(asked);
+    const auto requests = server.TakeRequests();
+    EXPECT_THAT(requests, Not(Contains(Login)));
+    ASSERT_THAT(requests, Contains(UserInfo));
+    EXPECT_THAT(Between(requests, 10017, UserInfo), ElementsAre(10017, UserInfo));
+    EXPECT_THAT(Between(requests, 10503, PushToken), ElementsAre(10503, 10404, 11201, 11202, 15001, PushToken));
 }
 
 TEST_F(Journey, MaintenanceShowsItsWindowOrNoDatesWhenThatIsMalformed) {
