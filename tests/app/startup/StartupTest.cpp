@@ -13,6 +13,7 @@
 #include "engine/core/Files.h"
 #include "engine/scene/Runtime.h"
 #include "model/notice/NoticeViewModel.h"
+#include "net/packet/NetworkService.h"
 #include "platform/Analytics.h"
 #include "platform/Notifications.h"
 #include "platform/WebView.h"
@@ -94,6 +95,34 @@ TEST_F(Startup, RemindersGoByTheGameClockAndANightOneDropsOnlyItself) {
     EXPECT_EQ(planned[1].title, "Saturday on the water");
     EXPECT_EQ(planned[13].title, "Energy is full");
     EXPECT_EQ(planned[13].fireTime, DateTime(2027, 1, 8, 4, 10, 0));
+}
+
+// Home and Broadcast are offered once a run; the others once a game day, which turns at 04:00 of the game clock.
+TEST_F(Startup, RecommendationsComeOnceARunOrOnceAGameDay) {
+    constexpr int Home = 0, Broadcast = 1, Battle5Play = 2, Cooperate = 4;
+    DateTime gameNow(2027, 1, 8, 23, 0, 0);
+    WallClock::SetSource([&] { return gameNow.AddHours(-9); });
+    WallClock::SetZoneOffset(TimeSpan::Zero());
+    VisitTitle();
+    auto& service = Resolve<DontShowRepeatService>();
+    for (const int runOnce : {Home, Broadcast}) {
+        EXPECT_FALSE(service.GetShopRecommendListPopupTime(runOnce));
+        EXPECT_TRUE(service.GetShopRecommendListPopupTime(runOnce));
+    }
+    EXPECT_FALSE(service.GetShopRecommendListPopupTime(Battle5Play));
+    EXPECT_FALSE(service.GetShopRecommendListPopupTime(Battle5Play));
+
+    service.SetShopRecommendListPopup(Battle5Play, NetworkService::Now());
+    gameNow = DateTime(2027, 1, 9, 3, 0, 0);
+    service.SetShopRecommendListPopup(Cooperate, NetworkService::Now());
+    VisitTitle();  // what was dismissed is read back from the file; the run's offers stay made
+    EXPECT_TRUE(service.GetShopRecommendListPopupTime(Home));
+    gameNow = DateTime(2027, 1, 9, 3, 59, 59);
+    EXPECT_TRUE(service.GetShopRecommendListPopupTime(Battle5Play));
+    EXPECT_TRUE(service.GetShopRecommendListPopupTime(Cooperate));
+    gameNow = DateTime(2027, 1, 9, 4, 0, 1);
+    EXPECT_FALSE(service.GetShopRecommendListPopupTime(Battle5Play));
+    EXPECT_FALSE(service.GetShopRecommendListPopupTime(Cooperate));
 }
 
 TEST_F(Startup, AttributionSendsOnlyNamedEvents) {
