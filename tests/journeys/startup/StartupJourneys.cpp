@@ -203,6 +203,7 @@ TEST_F(Journey, AKoreanPlayerConsentsReadsTheNoticesAndGetsReminders) {
     player.Tap("termsServiceDetail/confirmToggle");
     player.Tap("notificationToggle");
     player.Tap("confirmButton");
+    EXPECT_FALSE(player.CanTap("confirmButton"));  // a second press would close more than the popup
     player.Tap("okButton");
     player.ReachPlayButton();
     player.Tap("playButton");
