@@ -127,6 +127,11 @@ TEST_F(Journey, MaintenanceShowsItsWindowOrNoDatesWhenThatIsMalformed) {
     EXPECT_THAT(player.Text("timeText"), HasSubstr("04:00 ~ 06:30"));
     player.Wait(1);
     player.Screenshot("maintenance_popup");
+    // The title waits behind the notice, and goes on to the version check once the player closes it.
+    EXPECT_THAT(server.TakeRequests(), Not(Contains(10017)));
+    player.Tap("maintenance_popup/closeButton");
+    player.ReachPlayButton();
+    EXPECT_EQ(server.TakeRequests().front(), 10017);
 
     server.Set("server.maintenance_time", "soon");
     player.Close();
