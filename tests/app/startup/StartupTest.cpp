@@ -13,6 +13,7 @@
 #include "engine/core/Files.h"
 #include "engine/scene/Runtime.h"
 #include "model/notice/NoticeViewModel.h"
+#include "modes/broadcast/EpisodeViewModel.h"
 #include "net/packet/NetworkService.h"
 #include "platform/Analytics.h"
 #include "platform/Notifications.h"
@@ -57,6 +58,38 @@ TEST_F(Startup, DamagedOrShortSaveFilesGiveDefaults) {
     EXPECT_FALSE(Resolve<DontShowRepeatService>().IsEquipUpgradeGuide(MasterData::FishType::Special));
     EXPECT_EQ(LocalPushServiceController::Instance()->GetBundle().LocalPushDateTimes.size(), 4u);
     EXPECT_THAT(Resolve<GuideViewModel>().GetBundle().CheckedPageNameList, ElementsAre("Broadcast", "FishingReady"));
+}
+
+TEST_F(Startup, AFirstRunHasTheDefaultsAndTheFilesKeepTheirKeysAndDates) {
+    VisitTitle();
+    const GameConfig& config = Resolve<GameConfig>();
+    EXPECT_EQ(std::tuple(config.BgmVolume, config.FxVolume, config.VibrationEnable), std::tuple(1.0f, 1.0f, true));
+    EXPECT_FALSE(config.IsEnableNotification(GameConfig::NotificationType::All));
+    EXPECT_TRUE(config.IsEnableNotification(GameConfig::NotificationType::Night));
+
+    Resolve<DontShowRepeatService>().SetRoundFailurePopup(DateTime(2027, 1, 8, 13, 5, 9));
+    const std::string saved = Files::Read(data.Path() / "dontShowRepeat.json");
+    for (const char* part : {"\"EquipUpgradeGuideList\"", "\"RecommendEventList\"", "\"RoundFailurePopupDate\"",
+                             "\"2027-01-08T13:05:09\"", "\"1000-01-01T00:00:00\""})
+        EXPECT_THAT(saved, testing::HasSubstr(part));
+    VisitTitle();
+    EXPECT_EQ(Resolve<DontShowRepeatService>().IsRoundFailurePopupCloseDate(), DateTime(2027, 1, 8, 13, 5, 9));
+}
+
+// Only a run with a round comes back; its rewards come with it.
+TEST_F(Startup, AContinuityRunIsRestoredOnlyWithItsRound) {
+    const auto& run = Resolve<EpisodeViewModel>().ContinuityFishingModel;
+    Write("continuityFishing.json", R"({"RoundIndex":0,"RewardsBundleData":[{"gold_reward":50}]})");
+    VisitTitle();
+    EXPECT_FALSE(Resolve<EpisodeViewModel>().IsInProgressContinuityFishing());
+    EXPECT_THAT(run.GainedRewards, testing::IsEmpty());
+
+    Write("continuityFishing.json", R"({"RoundIndex":3,"RewardsBundleData":[{"gold_reward":50,"exp_reward":7}]})");
+    VisitTitle();
+    EXPECT_EQ(run.Index, 3);
+    ASSERT_EQ(run.GainedRewards.size(), 1u);
+    EXPECT_EQ(run.GainedRewards[0].gold_reward, 50);
+    EXPECT_EQ(run.GainedRewards[0].exp_reward, 7);
 }
 
 TEST_F(Startup, ALogoutLeavesNothingOfTheAccountButTheDevicesReminders) {
