@@ -37,7 +37,10 @@ TEST_F(Journey, AReturningPlayerGoesFromTheLogoToTheHomePage) {
     player.WaitForView("loading_guide_popup");
     player.Wait(0.3f);
     player.Screenshot("loading_guide_popup");
+    EXPECT_TRUE(player.Sees("loading_guide_popup/loadProgressSlider"));  // the bar stays in sight over the guide
     player.WaitUntil([&] { return player.CanTap("playButton"); }, "the guide to close by itself");
+    EXPECT_FALSE(player.Sees("guideButton"));
+    EXPECT_FALSE(player.Sees("loadProgressSlider"));
     player.Screenshot("title_page");
     player.Tap("playButton");
     player.SettleAtHome();
