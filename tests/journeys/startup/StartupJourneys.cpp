@@ -42,6 +42,7 @@ TEST_F(Journey, AReturningPlayerGoesFromTheLogoToTheHomePage) {
     EXPECT_FALSE(player.Sees("guideButton"));
     EXPECT_FALSE(player.Sees("loadProgressSlider"));
     player.Screenshot("title_page");
+    EXPECT_FALSE(player.Sees("ageRatingObject"));  // shown in Korea only
     player.Tap("playButton");
     player.SettleAtHome();
     player.WaitUntil(
@@ -214,6 +215,7 @@ TEST_F(Journey, AKoreanPlayerConsentsReadsTheNoticesAndGetsReminders) {
     EXPECT_FALSE(player.CanTap("confirmButton"));  // a second press would close more than the popup
     player.Tap("okButton");
     player.ReachPlayButton();
+    EXPECT_TRUE(player.Sees("ageRatingObject"));
     player.Tap("playButton");
     player.WaitForView("qeth_web_popup", 60);
     player.WaitFor("paragraphSample");
