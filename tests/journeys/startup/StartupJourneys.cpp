@@ -207,7 +207,11 @@ TEST_F(Journey, AKoreanPlayerConsentsReadsTheNoticesAndGetsReminders) {
     server.PrepareNewAccounts({"skip_tutorial", "attended", "no_events", "currency,Energy,1"});
     player.Launch();
     player.WaitForView("privacy_terms_popup");
-    player.Tap("privacyPoliceDetail/confirmToggle");
+    for (int press = 0; press < 3; ++press) player.Tap("privacyPoliceDetail/confirmToggle");
+    EXPECT_FALSE(player.CanTap("confirmButton"));
+    player.Tap("termsServiceDetail/confirmToggle");
+    EXPECT_TRUE(player.CanTap("confirmButton"));
+    player.Tap("termsServiceDetail/confirmToggle");
     EXPECT_FALSE(player.CanTap("confirmButton"));
     player.Tap("termsServiceDetail/confirmToggle");
     player.Tap("notificationToggle");
