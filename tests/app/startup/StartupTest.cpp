@@ -9,8 +9,10 @@
 #include "app/common/TimeCheckHelper.h"
 #include "app/services/AttributionHelper.h"
 #include "app/services/LocalPushServiceController.h"
+#include "app/title/ConsentPopups.h"
 #include "app/title/TitlePopups.h"
 #include "engine/core/Files.h"
+#include "engine/core/Settings.h"
 #include "engine/scene/Runtime.h"
 #include "model/notice/NoticeViewModel.h"
 #include "modes/broadcast/EpisodeViewModel.h"
@@ -177,6 +179,16 @@ TEST_F(Startup, TheTickerSkipsBadNoticesAndAnnouncesOnlyItsMarks) {
     for (const int seconds : {7200, 1800, 300}) EXPECT_NE(SlideNoticeSubController::SpecialShopMark(seconds), "");
     for (const int seconds : {5400, 600, 0, -300, -3600})
         EXPECT_EQ(SlideNoticeSubController::SpecialShopMark(seconds), "");
+}
+
+TEST(Consent, TheEuropeanAreaGoesByTheCountryInAnyCase) {
+    const std::pair<const char*, bool> cases[]{{"GB", true},  {"no", true},  {"Is", true},  {"li", true},  {"GR", true},
+                                               {"CH", false}, {"KR", false}, {"US", false}, {"MAX", false}};
+    for (const auto& [country, european] : cases) {
+        Settings::Set("device.sim_country", country);
+        EXPECT_EQ(GDPRPopupController::IsEu(), european) << country;
+    }
+    Settings::Reset();
 }
 
 TEST(DownloadSize, IsInWholeUnitsRoundedDown) {
