@@ -173,13 +173,17 @@ TEST_F(Journey, AServerLostAtTheLoginIsWaitedForAndTheLoginGoesOn) {
     player.SettleAtHome();
 }
 
-TEST_F(Journey, ARefusedLoginLeadsBackToAUsableTitle) {
+// Without the account or its data, a veteran would land in the tutorial: the title says so and starts again.
+TEST_F(Journey, ARefusedLoginOrUserDataLeadsBackToAUsableTitle) {
+    constexpr int UserData = 10003;
     player.StartAt(Page::Title, {"skip_tutorial", "attended", "no_events"});
-    server.RefuseNext(Login, 205);
-    player.Tap("playButton");
-    player.WaitFor("'did not accept'");
-    player.Tap("okButton");
-    player.ReachPlayButton();
+    for (const int refused : {Login, UserData}) {
+        server.RefuseNext(refused, 205);
+        player.Tap("playButton");
+        player.WaitFor("'did not accept'");
+        player.Tap("okButton");
+        player.ReachPlayButton();
+    }
     player.Tap("playButton");
     player.SettleAtHome();
 }
