@@ -9,10 +9,14 @@
 #include "app/common/TimeCheckHelper.h"
 #include "app/services/AttributionHelper.h"
 #include "app/services/LocalPushServiceController.h"
+#include "app/title/ConsentPopups.h"
 #include "app/title/TitlePopups.h"
 #include "engine/core/Files.h"
+#include "engine/core/Settings.h"
 #include "engine/scene/Runtime.h"
 #include "model/notice/NoticeViewModel.h"
+#include "modes/broadcast/EpisodeViewModel.h"
+#include "net/packet/NetworkService.h"
 #include "platform/Analytics.h"
 #include "platform/Notifications.h"
 #include "platform/WebView.h"
@@ -58,6 +62,38 @@ TEST_F(Startup, DamagedOrShortSaveFilesGiveDefaults) {
     EXPECT_THAT(Resolve<GuideViewModel>().GetBundle().CheckedPageNameList, ElementsAre("Broadcast", "FishingReady"));
 }
 
+TEST_F(Startup, AFirstRunHasTheDefaultsAndTheFilesKeepTheirKeysAndDates) {
+    VisitTitle();
+    const GameConfig& config = Resolve<GameConfig>();
+    EXPECT_EQ(std::tuple(config.BgmVolume, config.FxVolume, config.VibrationEnable), std::tuple(1.0f, 1.0f, true));
+    EXPECT_FALSE(config.IsEnableNotification(GameConfig::NotificationType::All));
+    EXPECT_TRUE(config.IsEnableNotification(GameConfig::NotificationType::Night));
+
+    Resolve<DontShowRepeatService>().SetRoundFailurePopup(DateTime(2027, 1, 8, 13, 5, 9));
+    const std::string saved = Files::Read(data.Path() / "dontShowRepeat.json");
+    for (const char* part : {"\"EquipUpgradeGuideList\"", "\"RecommendEventList\"", "\"RoundFailurePopupDate\"",
+                             "\"2027-01-08T13:05:09\"", "\"1000-01-01T00:00:00\""})
+        EXPECT_THAT(saved, testing::HasSubstr(part));
+    VisitTitle();
+    EXPECT_EQ(Resolve<DontShowRepeatService>().IsRoundFailurePopupCloseDate(), DateTime(2027, 1, 8, 13, 5, 9));
+}
+
+// Only a run with a round comes back; its rewards come with it.
+TEST_F(Startup, AContinuityRunIsRestoredOnlyWithItsRound) {
+    const auto& run = Resolve<EpisodeViewModel>().ContinuityFishingModel;
+    Write("continuityFishing.json", R"({"RoundIndex":0,"RewardsBundleData":[{"gold_reward":50}]})");
+    VisitTitle();
+    EXPECT_FALSE(Resolve<EpisodeViewModel>().IsInProgressContinuityFishing());
+    EXPECT_THAT(run.GainedRewards, testing::IsEmpty());
+
+    Write("continuityFishing.json", R"({"RoundIndex":3,"RewardsBundleData":[{"gold_reward":50,"exp_reward":7}]})");
+    VisitTitle();
+    EXPECT_EQ(run.Index, 3);
+    ASSERT_EQ(run.GainedRewards.size(), 1u);
+    EXPECT_EQ(run.GainedRewards[0].gold_reward, 50);
+    EXPECT_EQ(run.GainedRewards[0].exp_reward, 7);
+}
+
 TEST_F(Startup, ALogoutLeavesNothingOfTheAccountButTheDevicesReminders) {
     VisitTitle();
     Resolve<GuideViewModel>().AddGuidedPageName("Equipment");
@@ -96,6 +132,34 @@ TEST_F(Startup, RemindersGoByTheGameClockAndANightOneDropsOnlyItself) {
     EXPECT_EQ(planned[13].fireTime, DateTime(2027, 1, 8, 4, 10, 0));
 }
 
+// Home and Broadcast are offered once a run; the others once a game day, which turns at 04:00 of the game clock.
+TEST_F(Startup, RecommendationsComeOnceARunOrOnceAGameDay) {
+    constexpr int Home = 0, Broadcast = 1, Battle5Play = 2, Cooperate = 4;
+    DateTime gameNow(2027, 1, 8, 23, 0, 0);
+    WallClock::SetSource([&] { return gameNow.AddHours(-9); });
+    WallClock::SetZoneOffset(TimeSpan::Zero());
+    VisitTitle();
+    auto& service = Resolve<DontShowRepeatService>();
+    for (const int runOnce : {Home, Broadcast}) {
+        EXPECT_FALSE(service.GetShopRecommendListPopupTime(runOnce));
+        EXPECT_TRUE(service.GetShopRecommendListPopupTime(runOnce));
+    }
+    EXPECT_FALSE(service.GetShopRecommendListPopupTime(Battle5Play));
+    EXPECT_FALSE(service.GetShopRecommendListPopupTime(Battle5Play));
+
+    service.SetShopRecommendListPopup(Battle5Play, NetworkService::Now());
+    gameNow = DateTime(2027, 1, 9, 3, 0, 0);
+    service.SetShopRecommendListPopup(Cooperate, NetworkService::Now());
+    VisitTitle();  // what was dismissed is read back from the file; the run's offers stay made
+    EXPECT_TRUE(service.GetShopRecommendListPopupTime(Home));
+    gameNow = DateTime(2027, 1, 9, 3, 59, 59);
+    EXPECT_TRUE(service.GetShopRecommendListPopupTime(Battle5Play));
+    EXPECT_TRUE(service.GetShopRecommendListPopupTime(Cooperate));
+    gameNow = DateTime(2027, 1, 9, 4, 0, 1);
+    EXPECT_FALSE(service.GetShopRecommendListPopupTime(Battle5Play));
+    EXPECT_FALSE(service.GetShopRecommendListPopupTime(Cooperate));
+}
+
 TEST_F(Startup, AttributionSendsOnlyNamedEvents) {
     AttributionHelper::SendPageTrackingEvent(UserPageTracking::Tournament);
     AttributionHelper::SendAdsViewTrackingEvent(MasterData::AdType::ContinueFishing);
@@ -115,6 +179,16 @@ TEST_F(Startup, TheTickerSkipsBadNoticesAndAnnouncesOnlyItsMarks) {
     for (const int seconds : {7200, 1800, 300}) EXPECT_NE(SlideNoticeSubController::SpecialShopMark(seconds), "");
     for (const int seconds : {5400, 600, 0, -300, -3600})
         EXPECT_EQ(SlideNoticeSubController::SpecialShopMark(seconds), "");
+}
+
+TEST(Consent, TheEuropeanAreaGoesByTheCountryInAnyCase) {
+    const std::pair<const char*, bool> cases[]{{"GB", true},  {"no", true},  {"Is", true},  {"li", true},  {"GR", true},
+                                               {"CH", false}, {"KR", false}, {"US", false}, {"MAX", false}};
+    for (const auto& [country, european] : cases) {
+        Settings::Set("device.sim_country", country);
+        EXPECT_EQ(GDPRPopupController::IsEu(), european) << country;
+    }
+    Settings::Reset();
 }
 
 TEST(DownloadSize, IsInWholeUnitsRoundedDown) {

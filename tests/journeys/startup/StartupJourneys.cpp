@@ -1,3 +1,4 @@
+#include "app/common/FlowNavigationHelper.h"
 #include "engine/core/Settings.h"
 #include "platform/Analytics.h"
 #include "platform/Notifications.h"
@@ -36,8 +37,12 @@ TEST_F(Journey, AReturningPlayerGoesFromTheLogoToTheHomePage) {
     player.WaitForView("loading_guide_popup");
     player.Wait(0.3f);
     player.Screenshot("loading_guide_popup");
+    EXPECT_TRUE(player.Sees("loading_guide_popup/loadProgressSlider"));  // the bar stays in sight over the guide
     player.WaitUntil([&] { return player.CanTap("playButton"); }, "the guide to close by itself");
+    EXPECT_FALSE(player.Sees("guideButton"));
+    EXPECT_FALSE(player.Sees("loadProgressSlider"));
     player.Screenshot("title_page");
+    EXPECT_FALSE(player.Sees("ageRatingObject"));  // shown in Korea only
     player.Tap("playButton");
     player.SettleAtHome();
     player.WaitUntil(
@@ -95,6 +100,28 @@ TEST_F(Journey, AFreshInstallReachesTheTutorialWithoutTheDataRequests) {
     EXPECT_THAT(requests, Not(Contains(10201)));
 }
 
+// Back from the tutorial scene the title neither asks nor logs in again: it sends the data requests and goes home.
+TEST_F(Journey, BackFromTheTutorialTheTitleGoesStraightToTheDataRequestsAndHome) {
+    constexpr int UserInfo = 10009, PushToken = 10027;
+    player.StartAt(Page::TutorialIntro);
+    server.TakeRequests();
+    Lurewick::FlowNavigationHelper::ChangeScene(Lurewick::Scene::Title, {}, Lurewick::TransitionType::Mc);
+    bool asked = false;
+    player.WaitUntil(
+        [&] {
+            asked = asked || player.Sees("playButton") || player.Sees("platform_login_popup") ||
+                    player.Sees("asset_bundle_download_popup");
+            return player.Sees("home_page");
+        },
+        "the home page", 60);
+    EXPECT_FALSE(asked);
+    const auto requests = server.TakeRequests();
+    EXPECT_THAT(requests, Not(Contains(Login)));
+    ASSERT_THAT(requests, Contains(UserInfo));
+    EXPECT_THAT(Between(requests, 10017, UserInfo), ElementsAre(10017, UserInfo));
+    EXPECT_THAT(Between(requests, 10503, PushToken), ElementsAre(10503, 10404, 11201, 11202, 15001, PushToken));
+}
+
 TEST_F(Journey, MaintenanceShowsItsWindowOrNoDatesWhenThatIsMalformed) {
     server.Set("server.maintenance", "true");
     server.Set("server.maintenance_time", "2027-03-01 04:00:00,2027-03-01 06:30:00");
@@ -104,6 +131,11 @@ TEST_F(Journey, MaintenanceShowsItsWindowOrNoDatesWhenThatIsMalformed) {
     EXPECT_THAT(player.Text("timeText"), HasSubstr("04:00 ~ 06:30"));
     player.Wait(1);
     player.Screenshot("maintenance_popup");
+    // The title waits behind the notice, and goes on to the version check once the player closes it.
+    EXPECT_THAT(server.TakeRequests(), Not(Contains(10017)));
+    player.Tap("maintenance_popup/closeButton");
+    player.ReachPlayButton();
+    EXPECT_EQ(server.TakeRequests().front(), 10017);
 
     server.Set("server.maintenance_time", "soon");
     player.Close();
@@ -141,13 +173,17 @@ TEST_F(Journey, AServerLostAtTheLoginIsWaitedForAndTheLoginGoesOn) {
     player.SettleAtHome();
 }
 
-TEST_F(Journey, ARefusedLoginLeadsBackToAUsableTitle) {
+// Without the account or its data, a veteran would land in the tutorial: the title says so and starts again.
+TEST_F(Journey, ARefusedLoginOrUserDataLeadsBackToAUsableTitle) {
+    constexpr int UserData = 10003;
     player.StartAt(Page::Title, {"skip_tutorial", "attended", "no_events"});
-    server.RefuseNext(Login, 205);
-    player.Tap("playButton");
-    player.WaitFor("'did not accept'");
-    player.Tap("okButton");
-    player.ReachPlayButton();
+    for (const int refused : {Login, UserData}) {
+        server.RefuseNext(refused, 205);
+        player.Tap("playButton");
+        player.WaitFor("'did not accept'");
+        player.Tap("okButton");
+        player.ReachPlayButton();
+    }
     player.Tap("playButton");
     player.SettleAtHome();
 }
@@ -175,13 +211,19 @@ TEST_F(Journey, AKoreanPlayerConsentsReadsTheNoticesAndGetsReminders) {
     server.PrepareNewAccounts({"skip_tutorial", "attended", "no_events", "currency,Energy,1"});
     player.Launch();
     player.WaitForView("privacy_terms_popup");
-    player.Tap("privacyPoliceDetail/confirmToggle");
+    for (int press = 0; press < 3; ++press) player.Tap("privacyPoliceDetail/confirmToggle");
+    EXPECT_FALSE(player.CanTap("confirmButton"));
+    player.Tap("termsServiceDetail/confirmToggle");
+    EXPECT_TRUE(player.CanTap("confirmButton"));
+    player.Tap("termsServiceDetail/confirmToggle");
     EXPECT_FALSE(player.CanTap("confirmButton"));
     player.Tap("termsServiceDetail/confirmToggle");
     player.Tap("notificationToggle");
     player.Tap("confirmButton");
+    EXPECT_FALSE(player.CanTap("confirmButton"));  // a second press would close more than the popup
     player.Tap("okButton");
     player.ReachPlayButton();
+    EXPECT_TRUE(player.Sees("ageRatingObject"));
     player.Tap("playButton");
     player.WaitForView("qeth_web_popup", 60);
     player.WaitFor("paragraphSample");

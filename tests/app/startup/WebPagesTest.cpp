@@ -1,0 +1,58 @@
+#include <atomic>
+
+#include "app/common/FlowNavigationHelper.h"
+#include "app/web/QethWebPopupController.h"
+#include "engine/core/Format.h"
+#include "engine/core/Settings.h"
+#include "tests/app/common/SharedScreens.h"
+#include "tests/support/http/ScriptedServer.h"
+
+namespace Lurewick {
+namespace {
+
+/// The portal answers the notice, the list of events given, and numbered event pages.
+class WebPages : public SharedScreens {
+protected:
+    WebPages() { Settings::Set("links.portal", portal.Url()); }
+    ~WebPages() override { Settings::Reset(); }
+
+    void ServeEvents(std::string list) {
+        portal.AnswerWith([this, list](const Testing::ScriptedServer::Request& request) {
+            if (request.path.ends_with("AppMainEventGetPar.aspx")) return Testing::ScriptedServer::Answer{.body = list};
+            const std::string heading = request.path.ends_with("AppMainEvent.aspx")
+                                            ? Format("Event page {0}", ++eventPages)
+                                            : std::string("Harbour notice");
+            return Testing::ScriptedServer::Answer{.body = "<h1>" + heading + "</h1>"};
+        });
+    }
+    void Close() {
+        player.Back();
+        player.Wait(0.5f);
+    }
+
+    Testing::ScriptedServer portal;
+    std::atomic<int> eventPages = 0;
+};
+
+TEST_F(WebPages, AfterTheNoticeEachEventPageFollowsAndTheLastCloseEndsThePopup) {
+    const std::pair<std::string, int> cases[]{{"31|42", 2}, {"", 0}, {"7", 1}};
+    for (const auto& [list, pages] : cases) {
+        ServeEvents(list);
+        eventPages = 0;
+        FlowNavigationHelper::PushPopup(Popup::QethWeb, {{"qeth_web_type", QethWebType::Notice}});
+        Settle();
+        player.WaitFor("'Harbour notice'");
+        for (int page = 1; page <= pages; ++page) {
+            Close();
+            player.WaitFor(Format("'Event page {0}'", page));
+            EXPECT_EQ(Top(), "QethWeb") << list;
+        }
+        Close();
+        Settle();
+        EXPECT_NE(Top(), "QethWeb") << list;
+        EXPECT_EQ(eventPages, pages) << list;
+    }
+}
+
+}  // namespace
+}  // namespace Lurewick

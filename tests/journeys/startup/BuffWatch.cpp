@@ -1,0 +1,50 @@
+#include "engine/core/Format.h"
+#include "tests/support/game/Journey.h"
+
+namespace Testing {
+namespace {
+
+using Engine::TimeSpan;
+
+class BuffWatch : public Journey {
+protected:
+    /// Uses the buff of that row of the list from the fishing-ready page, and gives back its name.
+    std::string UseBuff(int row) {
+        player.Tap("fishing_ready_page/buffStateButton");
+        player.WaitForView("buff_info_popup");
+        const std::string cell = Engine::Format("buff_info_popup/buffButton[{0}]", row);
+        const std::string name = player.Text(cell + "/nameLabel");
+        player.Tap(cell);
+        player.Tap("okButton");
+        player.WaitFor(cell + "/remainTimeLabel");
+        player.Tap("buff_info_popup/closeButton");
+        player.WaitUntilGone("buff_info_popup");
+        return name;
+    }
+};
+
+// The buffs last half an hour. The second is used after the watch of the first has ended, and is still announced.
+TEST_F(BuffWatch, EveryBuffThatWearsOffIsAnnouncedOnceEvenOneUsedAfterTheLastEnded) {
+    player.StartAt(Page::Home, {"buff_items,10600101,1", "buff_items,10600102,1"});
+    player.Tap("campaignButton");
+    player.Tap("readyButton");
+    player.WaitForView("fishing_ready_page");
+    EXPECT_FALSE(player.SeesText("has worn off"));
+
+    const std::string first = UseBuff(0);
+    player.AdvanceClock(TimeSpan::FromMinutes(31));
+    player.WaitFor("'" + first + " has worn off.'");
+    player.Wait(6);
+    EXPECT_FALSE(player.SeesText("has worn off"));
+
+    const std::string second = UseBuff(1);
+    ASSERT_NE(first, second);
+    player.Wait(3);
+    EXPECT_FALSE(player.SeesText("has worn off"));
+    player.AdvanceClock(TimeSpan::FromMinutes(31));
+    player.WaitFor("'" + second + " has worn off.'");
+    player.Screenshot("buff_worn_off_headline");
+}
+
+}  // namespace
+}  // namespace Testing
