@@ -167,6 +167,41 @@ std::optional<std::string> FormatItem(std::string_view item, std::span<const For
     return *width < 0 ? PadRight(text, -*width) : PadLeft(text, *width);
 }
 
+/// A Korean particle that takes one form after a final consonant and another after a vowel. Texts write both, as
+/// in "{0}을(를)", because the word is only known at run time.
+struct Particle {
+    std::string_view written, afterConsonant, afterVowel;
+};
+constexpr Particle KoreanParticles[] = {
+    {"을(를)", "을", "를"}, {"이(가)", "이", "가"},   {"은(는)", "은", "는"},
+    {"와(과)", "과", "와"}, {"(으)로", "으로", "로"},
+};
+constexpr char32_t FirstHangulSyllable = 0xAC00, LastHangulSyllable = 0xD7A3;
+constexpr int FinalConsonants = 28;  // the count of final forms, "none" among them
+constexpr int FinalRieul = 8;        // after ㄹ, 로 stands as after a vowel
+
+/// The final consonant of the last character of `word`, 0 for none; nothing unless it ends in a Hangul syllable.
+std::optional<int> FinalConsonant(std::string_view word) {
+    char32_t last = 0;
+    for (size_t at = 0; at < word.size();) last = NextCodePoint(word, at);
+    if (last < FirstHangulSyllable || last > LastHangulSyllable) return std::nullopt;
+    return static_cast<int>(last - FirstHangulSyllable) % FinalConsonants;
+}
+
+/// Picks the form of a particle that stands at `at` in `pattern` to agree with `word`, which has just been filled in,
+/// and moves `at` past it. Words of other scripts keep both forms, which is how Korean writes it when in doubt.
+void AppendParticle(std::string& result, std::string_view pattern, size_t& at, std::string_view word) {
+    const auto final = FinalConsonant(word);
+    if (!final) return;
+    for (const Particle& particle : KoreanParticles) {
+        if (!pattern.substr(at).starts_with(particle.written)) continue;
+        const bool consonant = *final != 0 && (particle.written != "(으)로" || *final != FinalRieul);
+        result += consonant ? particle.afterConsonant : particle.afterVowel;
+        at += particle.written.size();
+        return;
+    }
+}
+
 }  // namespace
 
 std::string FormatArg::ToString(std::string_view pattern) const {
@@ -195,7 +230,9 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
             close == std::string_view::npos ? std::nullopt : FormatItem(pattern.substr(at + 1, close - at - 1), args);
         if (!text) throw FormatError(fmt::format("Cannot fill \"{}\" with {} argument(s)", pattern, args.size()));
         result += *text;
-        at = close;
+        at = close + 1;
+        AppendParticle(result, pattern, at, *text);
+        --at;
     }
     return result;
 }

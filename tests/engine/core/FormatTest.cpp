@@ -60,5 +60,27 @@ TEST(Format, FillsItemsAndRejectsThoseItCannotFill) {
         EXPECT_THROW(Format(pattern, 1.5f), FormatError) << pattern;
 }
 
+TEST(Format, GivesAKoreanParticleTheFormOfTheWordBeforeIt) {
+    const struct {
+        const char* pattern;
+        const char* word;
+        const char* expected;
+    } cases[] = {
+        {"{0}을(를) 훈련할까요?", "체력", "체력을 훈련할까요?"},
+        {"{0}을(를) 살까요?", "미끼", "미끼를 살까요?"},
+        {"{0}이(가) 없습니다.", "진주", "진주가 없습니다."},
+        {"{0}은(는) 받는 즉시", "골드", "골드는 받는 즉시"},
+        {"{0}와(과) 함께", "낚싯대", "낚싯대와 함께"},
+        {"{0}와(과) 함께", "선장", "선장과 함께"},
+        {"{0}(으)로 바꿀까요?", "바다", "바다로 바꿀까요?"},
+        {"{0}(으)로 바꿀까요?", "물결", "물결로 바꿀까요?"},
+        {"{0}(으)로 바꿀까요?", "선장", "선장으로 바꿀까요?"},
+        // A name in another script keeps both forms; a particle that follows no item is the text's own.
+        {"{0}을(를) 살까요?", "Bobber", "Bobber을(를) 살까요?"},
+        {"을(를) {0}", "체력", "을(를) 체력"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Format(c.pattern, c.word), c.expected) << c.pattern << " " << c.word;
+}
+
 }  // namespace
 }  // namespace Engine

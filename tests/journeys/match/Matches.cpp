@@ -144,6 +144,9 @@ TEST_F(MatchJourney, APeerWhoDropsMidFightRanksLastAndTheMatchEndsForTheRest) {
     bob.Leave(0);
     player.Wait(2);
     player.Screenshot("fighting_match_peer_left");
+    // A fish of her own, so that she does not share the last place with the peer who left.
+    angler.Hook();
+    angler.Reel();
 
     FinishMatch();
     player.Screenshot("fighting_match_peer_left_podium");

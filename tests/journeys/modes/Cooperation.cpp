@@ -30,7 +30,7 @@ TEST_F(CooperationJourney, TheTeamsCatchesAddUpToTiersAnMvpAndRewards) {
     for (; ownCatches < 3; ++ownCatches) {
         angler.CatchFish();
         player.WaitFor("continueButton", 30);
-        if (ownCatches == 0) player.Screenshot("cooperation_catch");
+        if (ownCatches == 0) PhotographSettled("cooperation_catch");
         player.Tap("continueButton");
     }
     player.WaitUntil([&] { return anglers.JointTotal() > anglers.PlayerAngler->GoalFishCount; }, "a companion's catch",
@@ -81,6 +81,7 @@ TEST_F(CooperationJourney, ALockedRoundCanBeLookedAtButNotFished) {
     EXPECT_EQ(player.Text("targetLabel"), "Length contest");
     EXPECT_FALSE(player.CanTap("readyButton"));
     Open("infoButton[1]", "cooperation_round_info_popup");
+    PhotographSettled("cooperation_round_info_popup");
     Dismiss();
 
     player.Tap("selectButton[0]");

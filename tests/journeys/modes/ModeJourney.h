@@ -34,6 +34,13 @@ protected:
         player.WaitForView(view);
     }
 
+    /// Photographs the top view again once its opening fade and pop-ins are over: the first picture of a view is
+    /// taken on the frame it reaches the top, which is mid-fade.
+    void PhotographSettled(const std::string& name) {
+        player.Wait(1);
+        player.Screenshot(name);
+    }
+
     /// Leaves the top view by the back key, once it has come to rest.
     void Dismiss() {
         player.Wait(1);

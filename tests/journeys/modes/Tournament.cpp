@@ -179,6 +179,7 @@ TEST_F(TournamentJourney, WithoutATicketOnlyAPurchaseStartsAPlay) {
     player.Tap("convertToggle");
 
     Open("startButton", "ticket_buy_popup");
+    PhotographSettled("ticket_buy_popup");
     Dismiss();
     EXPECT_THAT(server.TakeRequests(), Not(Contains(TournamentStartPacket::Id)));
 
