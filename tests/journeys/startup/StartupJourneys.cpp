@@ -1,4 +1,5 @@
 #include "engine/core/Settings.h"
+#include "model/notice/NoticeViewModel.h"
 #include "platform/Analytics.h"
 #include "platform/Notifications.h"
 #include "tests/support/game/Journey.h"
@@ -281,6 +282,30 @@ TEST_F(Journey, TheModeLocksFollowProgress) {
     for (const char* lock : {"matchLockImage", "cooperationLockImage", "lockTournamentObj"})
         EXPECT_FALSE(player.Sees(lock));
     player.Screenshot("home_page_unlocked");
+}
+
+// A locked mode keeps its red dot hidden, whatever there is to see in it.
+TEST_F(Journey, AModesRedDotWaitsForItsLockToOpen) {
+    const auto comeBackHome = [&] {
+        auto& notices = Engine::Resolve<Lurewick::NoticeViewModel>();
+        notices.SetNewTargetFishState(true);
+        notices.SetChangeCooperationStageIndexes(true);
+        player.Tap("mailBoxButton");
+        player.WaitForView("mailbox_page");
+        player.Wait(0.6f);
+        player.Back();
+        player.WaitForView("home_page");
+    };
+    player.StartAt(Page::Home);
+    comeBackHome();
+    EXPECT_FALSE(player.Sees("noticeMatch"));
+    EXPECT_FALSE(player.Sees("noticeCooperation"));
+
+    server.Prepare({"clear_rounds,5"});
+    player.Restart();
+    comeBackHome();
+    EXPECT_TRUE(player.Sees("noticeMatch"));
+    EXPECT_TRUE(player.Sees("noticeCooperation"));
 }
 
 TEST_F(Journey, BackAsksBeforeQuitting) {
