@@ -1,5 +1,7 @@
+#include "app/common/TimeTool.h"
 #include "engine/core/Settings.h"
 #include "model/notice/NoticeViewModel.h"
+#include "net/packet/NetworkService.h"
 #include "platform/Analytics.h"
 #include "platform/Notifications.h"
 #include "tests/support/game/Journey.h"
@@ -265,6 +267,26 @@ TEST_F(Journey, AttendancePaysOnceADay) {
     EXPECT_THAT(player.Text("rewardNoticeText"), HasSubstr("Day 2"));
     player.Wait(2);
     EXPECT_EQ(std::ranges::count(server.TakeRequests(), AttendanceCheck), 1);
+}
+
+// The game day turns at four in the morning, for the game and its server alike.
+TEST_F(Journey, TheNextAttendanceComesWithFourInTheMorning) {
+    constexpr int AttendanceCheck = 10012;
+    player.StartAt(Page::Title, {"skip_tutorial", "no_events"});
+    player.Tap("playButton");
+    player.WaitForView("attendance_popup", 60);
+    player.SettleAtHome();
+    server.TakeRequests();
+    const auto untilFour = [] {
+        return Lurewick::TimeTool::NearestStandardDateTime() - Lurewick::NetworkService::Now();
+    };
+
+    player.AdvanceClock(untilFour() - TimeSpan::FromMinutes(2));
+    player.Restart();
+    EXPECT_EQ(std::ranges::count(server.TakeRequests(), AttendanceCheck), 0) << "still the same game day";
+    player.AdvanceClock(untilFour() + TimeSpan::FromMinutes(1));
+    player.Restart();
+    EXPECT_EQ(std::ranges::count(server.TakeRequests(), AttendanceCheck), 1) << "a new game day";
 }
 
 TEST_F(Journey, TheModeLocksFollowProgress) {
