@@ -14,6 +14,7 @@
 #include "model/notice/NoticeViewModel.h"
 #include "net/packet/NetworkService.h"
 #include "screens/event/EventViewModel.h"
+#include "screens/home/ShortcutService.h"
 #include "screens/mission/MissionNotificationController.h"
 #include "screens/shop/ShopViewModel.h"
 
@@ -118,7 +119,7 @@ class RefundPolicyController : public Component {
 DESCRIBE(RefundPolicyController, Component) { BIND(withdrawal, refundPolicyBtn); }
 
 /// The shop, a tab for each kind of product. Parameter: "tab_index", a ShopTabCategory.
-class ShopPageController : public PageController, public ITabViewControllerDelegate {
+class ShopPageController : public PageController, public ITabViewControllerDelegate, public IShortcutTabs {
     COMPONENT(ShopPageController);
 
     void OnCreate() override {
@@ -134,6 +135,8 @@ class ShopPageController : public PageController, public ITabViewControllerDeleg
     }
     Toggle* GetTabButton(TabId id) override { return tabs.at(id.Value); }
     TabSheetController* GetTabSheetController(TabId id) override { return sheets.at(id.Value); }
+    /// A shortcut to the shop while it is open turns it to the tab asked for.
+    void ChangeTabByShortcut(int tab) override { tabViewController->ChangeTab(TabId(tab)); }
 
     Task<> OnPrepareAsync(Parameters parameters) override {
         co_await PageController::OnPrepareAsync(parameters);

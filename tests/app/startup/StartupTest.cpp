@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "MasterData/FishTables.h"
+#include "MasterData/HomeTables.h"
 #include "MasterData/TsvTableData.h"
 #include "app/ProjectInstall.h"
 #include "app/bundle/BundleSystem.h"
@@ -176,6 +177,16 @@ TEST_F(Startup, TheTickerSkipsBadNoticesAndAnnouncesOnlyItsMarks) {
         notice.ContentList = values;
         EXPECT_EQ(SlideNoticeSubController::GetContentString(notice), "");
     }
+    // A player's name cannot open a tag of its own.
+    notice.NoticeType = MasterData::NoticeType::GearObtain;
+    notice.BaseTerm =
+        MasterData::Notice::Manager
+            .Single([](const MasterData::Notice* row) { return row->NoticeType == MasterData::NoticeType::GearObtain; })
+            ->NoticeTerm;
+    notice.ContentList = {"<color=#FF0000>Ann", "10500211"};
+    const std::string obtained = SlideNoticeSubController::GetContentString(notice);
+    EXPECT_THAT(obtained, testing::HasSubstr("color=#FF0000>Ann"));
+    EXPECT_THAT(obtained, testing::Not(testing::HasSubstr("<color=#FF0000>")));
     for (const int seconds : {7200, 1800, 300}) EXPECT_NE(SlideNoticeSubController::SpecialShopMark(seconds), "");
     for (const int seconds : {5400, 600, 0, -300, -3600})
         EXPECT_EQ(SlideNoticeSubController::SpecialShopMark(seconds), "");

@@ -51,6 +51,17 @@ TEST_F(HomeEvents, TheFirstHomeOfADayShowsItsPopupsInOrderAndNotAgain) {
     EXPECT_THAT(ClosePopups(), IsEmpty());
 }
 
+// A player who has attended today goes straight to the events, without asking for the attendance again.
+TEST_F(HomeEvents, AttendedTodayTheEventsComeFirst) {
+    constexpr int AttendanceInfo = 10011;
+    player.StartAt(Page::Home, {"event,AttendTime,1", "finish_tutorial_missions"});
+    server.TakeRequests();
+    ComeBack(0);
+    player.WaitForView("home_event_popup", 10);
+    EXPECT_EQ(std::ranges::count(server.TakeRequests(), AttendanceInfo), 1);  // the title's own, at login
+    EXPECT_THAT(ClosePopups(), ::testing::Not(::testing::Contains("attendance_popup")));
+}
+
 TEST_F(HomeEvents, EventsWithoutATabOpenNoPopup) {
     player.StartAt(Page::Home, {"event,GoldDoubleBonus,1"});
     ComeBack(0);

@@ -1,6 +1,8 @@
 #include "engine/inject/Inject.h"
 #include "model/PlayerViewModel.h"
+#include "net/packet/NetworkService.h"
 #include "net/packet/records/MailPackets.h"
+#include "screens/mail/MailViewModel.h"
 #include "tests/support/game/Journey.h"
 
 namespace Testing {
@@ -77,6 +79,31 @@ TEST_F(Mailbox, ReceivingAllLeavesEnergyAndShowsOnlyWhatWasReceived) {
     player.Tap("okButton");
     player.WaitFor("emptyNoticeObj");
     EXPECT_FALSE(player.Sees("allReceiveBtn"));
+}
+
+// A mail tells its time left in whole days over a day, in hours over an hour, in minutes over a minute, and within
+// the last minute that it is about to go.
+TEST_F(Mailbox, TheTimeLeftCountsDownInItsLargestUnit) {
+    player.StartAt(Page::Home, {Gold});
+    Open();
+    const Engine::DateTime expiry =
+        Engine::Resolve<MailViewModel>().GetMail(MailCategory::Currency).at(0)->RemainExpireTime;
+    player.Wait(0.6f);
+    player.Back();
+    const std::pair<TimeSpan, const char*> cases[] = {
+        {TimeSpan::FromHours(3 * 24 + 5), "3 days"}, {TimeSpan::FromHours(25), "1 days"},
+        {TimeSpan::FromHours(23.5), "23 h"},         {TimeSpan::FromMinutes(150), "2 h"},
+        {TimeSpan::FromMinutes(59.5), "59 min"},     {TimeSpan::FromSeconds(90), "1 min"},
+        {TimeSpan::FromSeconds(30), "Expiring"},
+    };
+    for (const auto& [left, shown] : cases) {
+        player.WaitForView("home_page");
+        player.AdvanceClock(expiry - NetworkService::Now() - left);
+        Open();
+        EXPECT_EQ(player.Text("remainExpireTimeText"), shown) << left.TotalSeconds() << " s left";
+        player.Wait(0.6f);
+        player.Back();
+    }
 }
 
 TEST_F(Mailbox, AKindOfMailThatTheTablesDoNotKnowShowsNeitherRewardNorExpiry) {

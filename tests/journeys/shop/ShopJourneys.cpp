@@ -98,6 +98,17 @@ TEST_F(Shop, EveryTabListsItsProducts) {
     player.WaitForView("qeth_web_popup");
 }
 
+// The currency bar's buy button turns a shop already open to its currencies.
+TEST_F(Shop, TheCurrencyBarTurnsAnOpenShopToItsCurrencies) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    OpenTab(Gear);
+    EXPECT_FALSE(player.Sees(Cell(PearlPouch)));
+    player.Tap("goldElement/plusButton");
+    player.Tap("buyButton");
+    player.WaitFor(Cell(PearlPouch));
+    EXPECT_EQ(player.TopView(), "shop_page");
+}
+
 TEST_F(Shop, TheDrawRatesOfABoxOpenOnThePortalsPage) {
     player.StartAt(Page::Home, {"finish_tutorial_missions"});
     OpenTab(Gear);

@@ -1,5 +1,8 @@
 #include "app/common/FlowNavigationHelper.h"
+#include "app/common/TimeTool.h"
 #include "engine/core/Settings.h"
+#include "model/notice/NoticeViewModel.h"
+#include "net/packet/NetworkService.h"
 #include "platform/Analytics.h"
 #include "platform/Notifications.h"
 #include "tests/support/game/Journey.h"
@@ -308,6 +311,26 @@ TEST_F(Journey, AttendancePaysOnceADay) {
     EXPECT_EQ(std::ranges::count(server.TakeRequests(), AttendanceCheck), 1);
 }
 
+// The game day turns at four in the morning, for the game and its server alike.
+TEST_F(Journey, TheNextAttendanceComesWithFourInTheMorning) {
+    constexpr int AttendanceCheck = 10012;
+    player.StartAt(Page::Title, {"skip_tutorial", "no_events"});
+    player.Tap("playButton");
+    player.WaitForView("attendance_popup", 60);
+    player.SettleAtHome();
+    server.TakeRequests();
+    const auto untilFour = [] {
+        return Lurewick::TimeTool::NearestStandardDateTime() - Lurewick::NetworkService::Now();
+    };
+
+    player.AdvanceClock(untilFour() - TimeSpan::FromMinutes(2));
+    player.Restart();
+    EXPECT_EQ(std::ranges::count(server.TakeRequests(), AttendanceCheck), 0) << "still the same game day";
+    player.AdvanceClock(untilFour() + TimeSpan::FromMinutes(1));
+    player.Restart();
+    EXPECT_EQ(std::ranges::count(server.TakeRequests(), AttendanceCheck), 1) << "a new game day";
+}
+
 TEST_F(Journey, TheModeLocksFollowProgress) {
     player.StartAt(Page::Home);
     for (const char* lock : {"matchLockImage", "cooperationLockImage", "lockTournamentObj"})
@@ -323,6 +346,30 @@ TEST_F(Journey, TheModeLocksFollowProgress) {
     for (const char* lock : {"matchLockImage", "cooperationLockImage", "lockTournamentObj"})
         EXPECT_FALSE(player.Sees(lock));
     player.Screenshot("home_page_unlocked");
+}
+
+// A locked mode keeps its red dot hidden, whatever there is to see in it.
+TEST_F(Journey, AModesRedDotWaitsForItsLockToOpen) {
+    const auto comeBackHome = [&] {
+        auto& notices = Engine::Resolve<Lurewick::NoticeViewModel>();
+        notices.SetNewTargetFishState(true);
+        notices.SetChangeCooperationStageIndexes(true);
+        player.Tap("mailBoxButton");
+        player.WaitForView("mailbox_page");
+        player.Wait(0.6f);
+        player.Back();
+        player.WaitForView("home_page");
+    };
+    player.StartAt(Page::Home);
+    comeBackHome();
+    EXPECT_FALSE(player.Sees("noticeMatch"));
+    EXPECT_FALSE(player.Sees("noticeCooperation"));
+
+    server.Prepare({"clear_rounds,5"});
+    player.Restart();
+    comeBackHome();
+    EXPECT_TRUE(player.Sees("noticeMatch"));
+    EXPECT_TRUE(player.Sees("noticeCooperation"));
 }
 
 TEST_F(Journey, BackAsksBeforeQuitting) {
