@@ -3,8 +3,8 @@
 
 #include <gmock/gmock.h>
 
-#include "MasterData/FishTables.h"
 #include "MasterData/EpisodeTables.h"
+#include "MasterData/FishTables.h"
 #include "MasterData/RivalTables.h"
 #include "MasterData/TsvTableData.h"
 #include "engine/assets/Content.h"
@@ -161,8 +161,8 @@ TEST_F(Anglers, ABroadcastRoundsRivalsAreTheOtherMcsWithTheirOwnCatches) {
     Random::Seed(7);
     // Rivals who land more often than not, so that a chance read the wrong way round shows.
     const auto ofSureHands = [](const EpisodeRound* row) {
-        const AiStatus* tuning = TableExtension::GetItemBySupporterGroup(AiStatus::Manager, SupporterType::Mc1,
-                                                                          row->AiGroupId);
+        const AiStatus* tuning =
+            TableExtension::GetItemBySupporterGroup(AiStatus::Manager, SupporterType::Mc1, row->AiGroupId);
         return tuning && tuning->LandingProbMin >= 60;
     };
     const EpisodeRound* round = *std::ranges::find_if(EpisodeRound::Manager, ofSureHands);
@@ -184,8 +184,8 @@ TEST_F(Anglers, ABroadcastRoundsRivalsAreTheOtherMcsWithTheirOwnCatches) {
             system.SetNextFishing(*rival);
             landings += rival->IsSuccess;
             for (const auto [time, least, bound] : {std::tuple(rival->ReadyDelayTime, row.ReadyMin, row.ReadyMax),
-                                                     {rival->CastingTime, row.CastingMin, row.CastingMax},
-                                                     {rival->PlayTime, row.FightingMin, row.FightingMax}}) {
+                                                    {rival->CastingTime, row.CastingMin, row.CastingMax},
+                                                    {rival->PlayTime, row.FightingMin, row.FightingMax}}) {
                 ASSERT_EQ(time, std::trunc(time));
                 ASSERT_TRUE(time >= least && (time < bound || least == bound)) << time << " of " << row.Index;
             }
