@@ -189,8 +189,10 @@ Routine AnglerAiController::CoFighting() {
 
     Speak(lines.Middle);
     const float magnifierTime = Random::Range(0.3f * Model->PlayTime, 0.5f * Model->PlayTime);
-    co_await CoFight(RivalChargeInterval, _skillCharge, [this, magnifierTime](float elapsed) {
-        if (Model->IsGoalFish && elapsed >= magnifierTime) CellController->ShowMagnifyingGlassObj(true);
+    co_await CoFight(RivalChargeInterval, _skillCharge, [this, magnifierTime, shown = false](float elapsed) mutable {
+        if (shown || !Model->IsGoalFish || elapsed < magnifierTime) return;
+        shown = true;
+        CellController->ShowMagnifyingGlassObj(true);
     });
     Speak(lines.End);
     ChangeState(Model->IsSuccess ? AnglerState::Success : AnglerState::Failure);

@@ -3,11 +3,13 @@
 
 #include <gmock/gmock.h>
 
+#include "MasterData/EpisodeTables.h"
 #include "MasterData/FishTables.h"
 #include "MasterData/RivalTables.h"
 #include "MasterData/TsvTableData.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Runtime.h"
 #include "modes/cooperation/CooperationModels.h"
 #include "modes/tournament/TournamentViewModel.h"
@@ -151,6 +153,67 @@ TEST_F(Anglers, EveryRivalsTimesAreWholeSecondsThatItCanDraw) {
             EXPECT_TRUE(least >= 0 && least <= bound) << status->Index;
         }
     }
+}
+
+// The player's own MC sits out; the other three fish, each known by its type, each with a catch rolled before the
+// first ranking, and each placed last until it lands a goal fish.
+TEST_F(Anglers, ABroadcastRoundsRivalsAreTheOtherMcsWithTheirOwnCatches) {
+    Random::Seed(7);
+    // Rivals who land more often than not, so that a chance read the wrong way round shows.
+    const auto ofSureHands = [](const EpisodeRound* row) {
+        const AiStatus* tuning =
+            TableExtension::GetItemBySupporterGroup(AiStatus::Manager, SupporterType::Mc1, row->AiGroupId);
+        return tuning && tuning->LandingProbMin >= 60;
+    };
+    const EpisodeRound* round = *std::ranges::find_if(EpisodeRound::Manager, ofSureHands);
+    system.Init(round, Mc(SupporterType::Mc2)->Index, 77, "Me");
+
+    EXPECT_EQ(system.PlayerAngler->SerialNumber, 77);
+    EXPECT_EQ(system.Anglers.front(), system.PlayerAngler);
+    EXPECT_THAT(Lists::Map(system.RivalAnglers, &AnglerModel::SerialNumber), ElementsAre(1, 3, 4));
+    system.RankAnglers();
+    for (const auto& angler : system.Anglers) EXPECT_EQ(angler->Rank, 4) << angler->SerialNumber;
+
+    // Every draw stays within its row: whole seconds short of the maximum, and landings as often as the row says.
+    for (const auto& rival : system.RivalAnglers) {
+        const AiStatus& row =
+            *TableExtension::GetItemBySupporterGroup(AiStatus::Manager, rival->SupporterType, round->AiGroupId);
+        int landings = 0;
+        constexpr int Draws = 2000;
+        for (int i = 0; i < Draws; ++i) {
+            system.SetNextFishing(*rival);
+            landings += rival->IsSuccess;
+            for (const auto [time, least, bound] : {std::tuple(rival->ReadyDelayTime, row.ReadyMin, row.ReadyMax),
+                                                    {rival->CastingTime, row.CastingMin, row.CastingMax},
+                                                    {rival->PlayTime, row.FightingMin, row.FightingMax}}) {
+                ASSERT_EQ(time, std::trunc(time));
+                ASSERT_TRUE(time >= least && (time < bound || least == bound)) << time << " of " << row.Index;
+            }
+            ASSERT_GT(rival->FishLength, 0);
+            ASSERT_FALSE(rival->fishes.empty());
+        }
+        EXPECT_GE(landings, Draws * (row.LandingProbMin - 5) / 100) << row.Index;
+        EXPECT_LE(landings, Draws * (row.LandingProbMax + 5) / 100) << row.Index;
+    }
+
+    AiStatus bounds;
+    bounds.ReadyMin = 3;
+    bounds.ReadyMax = 5;
+    bounds.CastingMin = bounds.CastingMax = 6;
+    std::set<float> readyTimes;
+    AnglerModel& rival = *system.RivalAnglers[0];
+    for (int i = 0; i < 200; ++i) {
+        rival.SetTime(bounds);
+        readyTimes.insert(rival.ReadyDelayTime);
+        ASSERT_EQ(rival.CastingTime, 6);
+    }
+    EXPECT_THAT(readyTimes, ElementsAre(3, 4));
+
+    rival.AddSkillGauge(150);
+    rival.AddSkillGauge(150);
+    EXPECT_EQ(rival.SkillGauge.Value(), 200);
+    rival.AddSkillGauge(-250);
+    EXPECT_EQ(rival.SkillGauge.Value(), 0);
 }
 
 }  // namespace
