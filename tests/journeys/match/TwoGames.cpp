@@ -191,8 +191,8 @@ class PlaysAlong : public SecondMatchGame {
 void PlaysAlong::TestBody() {
     GamePlayer& player = game->player;
     Angler& angler = game->angler;
-    player.StartAt(Page::Home, {std::string("nickname,") + SecondName, "clear_rounds,5", "goal_fish_only", "add_item,10500626,1", "equip_new,10500636",
-                                "finish_tutorial_missions"});
+    player.StartAt(Page::Home, {std::string("nickname,") + SecondName, "clear_rounds,5", "goal_fish_only",
+                                "add_item,10500626,1", "equip_new,10500636", "finish_tutorial_missions"});
     KeepToRealTime();
     player.Tap("matchButton");
     player.WaitForView("match_ready_page");
