@@ -32,9 +32,13 @@ NAMED_ENUM(Paint, Normal, Grey, Silhouette, Additive);
 /// What drawing is cut to, in pixels of the target.
 struct ClipArea {
     std::optional<Rect> Box;
-    /// A rounded box to cut to as well; used when Radius is above 0.
+    /// A rounded box to cut to as well; used when Radius is above 0, or when it fades.
     Rect RoundedBox;
     float Radius = 0;
+    /// How far in from each side of RoundedBox drawing fades in, where what is cut goes on.
+    Edges Fade;
+
+    bool Shaped() const { return Radius > 0 || Fade != Edges{}; }
 
     bool operator==(const ClipArea&) const = default;
 };
