@@ -21,6 +21,7 @@ constexpr std::string_view FragmentSource = R"(
 uniform sampler2D picture;
 uniform vec4 roundedBox;
 uniform float radius;
+uniform vec4 fadeBox;
 uniform vec4 fade;
 in vec2 uv;
 in vec4 tint;
@@ -40,7 +41,7 @@ void main() {
         result *= clamp(radius - length(beyond) + 0.5, 0.0, 1.0);
     }
     // Left, bottom, right and top: how far in from that side, against how far the fade reaches.
-    vec4 inside = vec4(gl_FragCoord.xy - roundedBox.xy, roundedBox.xy - gl_FragCoord.xy) + roundedBox.zwzw;
+    vec4 inside = vec4(gl_FragCoord.xy - fadeBox.xy, fadeBox.xy - gl_FragCoord.xy) + fadeBox.zwzw;
     vec4 faded = mix(vec4(1.0), clamp(inside / max(fade, 1.0), 0.0, 1.0), step(0.5, fade));
     result *= faded.x * faded.y * faded.z * faded.w;
 #endif
@@ -205,6 +206,7 @@ void Batcher::DrawBatch(const Batch& batch) {
         const Edges& fade = batch.Clip.Fade;
         shader.Set("roundedBox", Vector4(batch.Clip.RoundedBox.Center(), batch.Clip.RoundedBox.Size() / 2.0f));
         shader.Set("radius", batch.Clip.Radius);
+        shader.Set("fadeBox", Vector4(batch.Clip.FadeBox.Center(), batch.Clip.FadeBox.Size() / 2.0f));
         shader.Set("fade", Vector4(fade.Left, fade.Bottom, fade.Right, fade.Top));
     }
     glDrawElements(

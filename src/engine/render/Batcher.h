@@ -32,10 +32,11 @@ NAMED_ENUM(Paint, Normal, Grey, Silhouette, Additive);
 /// What drawing is cut to, in pixels of the target.
 struct ClipArea {
     std::optional<Rect> Box;
-    /// A rounded box to cut to as well; used when Radius is above 0, or when it fades.
+    /// A rounded box to cut to as well; used when Radius is above 0.
     Rect RoundedBox;
     float Radius = 0;
-    /// How far in from each side of RoundedBox drawing fades in, where what is cut goes on.
+    /// How far in from each side of FadeBox drawing fades in, where what is cut goes on.
+    Rect FadeBox;
     Edges Fade;
 
     bool Shaped() const { return Radius > 0 || Fade != Edges{}; }

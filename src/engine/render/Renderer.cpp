@@ -107,7 +107,7 @@ private:
             if (entry.Clip.Box->IsEmpty()) return false;
             const Edges& fade = entry.Clip.Fade;
             clip = {_screenToPixels.Bounds(*entry.Clip.Box), _screenToPixels.Bounds(entry.Clip.RoundedBox),
-                    entry.Clip.Radius * _density,
+                    entry.Clip.Radius * _density, _screenToPixels.Bounds(entry.Clip.FadeBox),
                     Edges{fade.Top * _density, fade.Right * _density, fade.Bottom * _density, fade.Left * _density}};
         }
         _toPixels = _screenToPixels * Affine2D::From(entry.Element->LocalToWorld());

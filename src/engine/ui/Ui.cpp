@@ -31,15 +31,14 @@ void Inherit(UiEntry& entry, const UiParts& parts) {
 void ClipTo(UiEntry& entry, float radius, const Edges& fade = {}) {
     const Rect box = entry.Element->ScreenRect();
     entry.Clip.Box = entry.Clip.Box ? entry.Clip.Box->Intersection(box) : box;
-    // One shape at a time: the innermost rounded or fading box.
+    // The innermost rounded box, and the innermost box that fades.
     if (radius > 0 && entry.Element->Width() > 0) {
         entry.Clip.RoundedBox = box;
         entry.Clip.Radius = std::min({radius * box.width / entry.Element->Width(), box.width / 2, box.height / 2});
-        entry.Clip.Fade = {};
-    } else if (fade != Edges{} && entry.Element->Width() > 0) {
+    }
+    if (fade != Edges{} && entry.Element->Width() > 0) {
         const float scale = box.width / entry.Element->Width();
-        entry.Clip.RoundedBox = box;
-        entry.Clip.Radius = 0;
+        entry.Clip.FadeBox = box;
         entry.Clip.Fade = {fade.Top * scale, fade.Right * scale, fade.Bottom * scale, fade.Left * scale};
     }
 }
