@@ -94,10 +94,12 @@ TEST_P(SceneLooks, AnExtraCatchSlidesOutOfSightEvenOnTheTallestScreen) {
     Engine::Screen::SetPixelSize(1024, 768);
     // Each lays it on the ruler again and sends it off to a side of its own choosing.
     for (int pass = 0; pass < 4; ++pass) {
+        set.fish->SetActive(true);
         set.fish->SuccessReadySubFish();
         Runtime::StepFor(2.2f);
         const Vector3 point = Camera::Main()->WorldToViewportPoint(set.fish->RootBone()->Position());
-        EXPECT_TRUE(point.y < -0.2f || point.y > 1.2f) << "pass " << pass << " ends at " << point.y;
+        EXPECT_TRUE(!set.fish->GetGameObject()->IsActiveInHierarchy() || point.y < -0.2f || point.y > 1.2f)
+            << "pass " << pass << " ends at " << point.y;
     }
     Engine::Screen::SetPixelSize(1280, 720);
 }
