@@ -21,6 +21,8 @@ constexpr std::string_view FragmentSource = R"(
 uniform sampler2D picture;
 uniform vec4 roundedBox;
 uniform float radius;
+uniform vec4 fadeBox;
+uniform vec4 fade;
 in vec2 uv;
 in vec4 tint;
 out vec4 result;
@@ -34,8 +36,14 @@ void main() {
     result.rgb = vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11)));
 #endif
 #ifdef ROUNDED
-    vec2 beyond = max(abs(gl_FragCoord.xy - roundedBox.xy) - roundedBox.zw + radius, 0.0);
-    result *= clamp(radius - length(beyond) + 0.5, 0.0, 1.0);
+    if (radius > 0.0) {
+        vec2 beyond = max(abs(gl_FragCoord.xy - roundedBox.xy) - roundedBox.zw + radius, 0.0);
+        result *= clamp(radius - length(beyond) + 0.5, 0.0, 1.0);
+    }
+    // Left, bottom, right and top: how far in from that side, against how far the fade reaches.
+    vec4 inside = vec4(gl_FragCoord.xy - fadeBox.xy, fadeBox.xy - gl_FragCoord.xy) + fadeBox.zwzw;
+    vec4 faded = mix(vec4(1.0), clamp(inside / max(fade, 1.0), 0.0, 1.0), step(0.5, fade));
+    result *= faded.x * faded.y * faded.z * faded.w;
 #endif
 })";
 
@@ -190,13 +198,16 @@ void Batcher::DrawBatch(const Batch& batch) {
         glScissor(left, bottom, std::max(0, RoundToInt(box.Right() - static_cast<float>(left))),
                   std::max(0, RoundToInt(box.Top() - static_cast<float>(bottom))));
     }
-    const bool rounded = batch.Clip.Radius > 0;
+    const bool rounded = batch.Clip.Shaped();
     const Shader& shader = ProgramFor(batch.State, rounded);
     shader.Use();
     shader.Set("targetSize", Vector2(_target.Width, _target.Height));
     if (rounded) {
+        const Edges& fade = batch.Clip.Fade;
         shader.Set("roundedBox", Vector4(batch.Clip.RoundedBox.Center(), batch.Clip.RoundedBox.Size() / 2.0f));
         shader.Set("radius", batch.Clip.Radius);
+        shader.Set("fadeBox", Vector4(batch.Clip.FadeBox.Center(), batch.Clip.FadeBox.Size() / 2.0f));
+        shader.Set("fade", Vector4(fade.Left, fade.Bottom, fade.Right, fade.Top));
     }
     glDrawElements(
         GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,

@@ -35,6 +35,11 @@ struct ClipArea {
     /// A rounded box to cut to as well; used when Radius is above 0.
     Rect RoundedBox;
     float Radius = 0;
+    /// How far in from each side of FadeBox drawing fades in, where what is cut goes on.
+    Rect FadeBox;
+    Edges Fade;
+
+    bool Shaped() const { return Radius > 0 || Fade != Edges{}; }
 
     bool operator==(const ClipArea&) const = default;
 };

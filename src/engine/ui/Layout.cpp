@@ -73,16 +73,35 @@ void LinearLayout::SizeAlong(std::vector<Item>& items, float room) const {
         const bool fills =
             element->Rule(_axis) == SizeRule::Fill || (!preferred && element->Rule(_axis) == SizeRule::Unset);
         shares[i] = room < 0 || IsRigid(*element, _axis) ? 0 : element->Grow() > 0 ? element->Grow() : fills ? 1 : 0;
-        size[_axis] = shares[i] > 0 ? 0 : preferred.value_or(0);
+        size[_axis] = shares[i] > 0 ? element->MinLength(_axis) : preferred.value_or(0);
         allShares += shares[i];
-        squeezable += IsRigid(*element, _axis) ? 0 : size[_axis];
+        squeezable += IsRigid(*element, _axis) || shares[i] > 0 ? 0 : size[_axis];
     }
-    const float spare = room < 0 ? 0 : room - Extent(items, _axis);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (spare > 0 && shares[i] > 0)
-            items[i].Size[_axis] = spare * shares[i] / allShares;
-        else if (spare < 0 && squeezable > 0 && !IsRigid(*items[i].Element, _axis))
-            items[i].Size[_axis] *= std::max(0.0f, 1 + spare / squeezable);
+    float spare = room < 0 ? 0 : room - Extent(items, _axis);
+    if (spare > 0) {
+        // Those that grow share the spare room from their least length up to their greatest; what one cannot take
+        // goes to the others.
+        for (bool capped = true; capped && allShares > 0;) {
+            capped = false;
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                float& length = items[i].Size[_axis];
+                const float most = items[i].Element->MaxLength(_axis);
+                if (shares[i] <= 0 || length + spare * shares[i] / allShares <= most) continue;
+                spare -= most - length;
+                allShares -= shares[i];
+                length = most;
+                shares[i] = 0;
+                capped = true;
+            }
+        }
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (shares[i] > 0) items[i].Size[_axis] += spare * shares[i] / allShares;
+        }
+    } else if (spare < 0 && squeezable > 0) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!IsRigid(*items[i].Element, _axis) && shares[i] <= 0)
+                items[i].Size[_axis] *= std::max(0.0f, 1 + spare / squeezable);
+        }
     }
 }
 

@@ -81,6 +81,9 @@ public:
     void SetRule(int axis, SizeRule rule);
     const Edges& Margin() const { return _authored.Margin; }
     float Grow() const { return _authored.Grow; }
+    /// The bounds of a fitted size, and of the room that it grows into in a row or column.
+    float MinLength(int axis) const { return _authored.MinSize[axis]; }
+    float MaxLength(int axis) const { return _authored.MaxSize[axis]; }
     bool IsFloating() const { return _authored.Floating; }
     void SetFloating(bool floating);
     /// The length that it would like on the axis when it is `width` wide; nothing when it has no size and no content.

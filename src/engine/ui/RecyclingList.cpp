@@ -17,12 +17,13 @@ DESCRIBE(ListCell, UiComponent) {}
 DESCRIBE(RecyclingList, ScrollView) {
     type.Tag("list");
     type.Attribute<Alignment>("align", [](Self& self, Alignment alignment) { self._align = alignment; });
-    BIND(_lanes, _gap, _padding);
+    BIND(_lanes, _keepShape, _gap, _padding);
 }
 
 void RecyclingList::CopyFrom(const Component& source) {
     const auto& other = static_cast<const RecyclingList&>(source);
     _align = other._align;
+    _keepShape = other._keepShape;
     _factory = other._factory;
 }
 
@@ -108,15 +109,34 @@ void RecyclingList::Measure() {
     // The lanes are counted on the whole width, so that a grid keeps them when the gutter comes.
     _givenWidth = std::max(0.0f, given(across));
     _laneCount = std::max(1, _lanes > 0 || _givenWidth <= 0 ? _lanes : FloorToInt(room / (_givenWidth + _gap[across])));
+    _cellScale = 1;
+    if (_keepShape && _givenWidth > 0 && given(Axis()) > 0) {
+        const float lane = (room - Gutter()) / static_cast<float>(_laneCount) - _gap[across];
+        _cellScale = std::max(lane, 1.0f) / _givenWidth;
+        _givenWidth = std::max(lane, 1.0f);
+    }
     _laneWidth = _givenWidth;
     _lineLengths.assign((_shownCount + _laneCount - 1) / _laneCount,
-                        given(Axis()) > 0 ? given(Axis()) : FallbackLength);
+                        given(Axis()) > 0 ? given(Axis()) * _cellScale : FallbackLength);
     for (int index = 0; Source() && index < _shownCount; index += _laneCount) {
         if (const float length = Source()->GetCellViewSize(*this, index); length > 0)
             _lineLengths[index / _laneCount] = length;
     }
     PlaceLanes();
     SumLines();
+}
+
+void RecyclingList::OnGutterChanged() {
+    // Cells that keep their shape get smaller to clear the bar, which shortens the lines too. Should that take the bar
+    // away again, the cells stay as they are.
+    if (_keepShape && !_remeasuring) {
+        _remeasuring = true;
+        const Finally done([this] { _remeasuring = false; });
+        Measure();
+        UpdateCells();
+    } else {
+        PlaceLanes();
+    }
 }
 
 void RecyclingList::PlaceLanes() {
@@ -185,7 +205,7 @@ void RecyclingList::UpdateCells() {
     int sibling = static_cast<int>(std::ranges::find_if(children, isCell) - children.begin());
     for (const auto& [index, cell] : _cells) {
         if (!cell) continue;
-        cell->GetRectTransform()->PlaceInSlot(SlotOf(index));
+        Place(*cell, index);
         if (cell->GetTransform()->SiblingIndex() != sibling++) cell->GetTransform()->SetSiblingIndex(sibling - 1);
     }
 }
@@ -216,11 +236,24 @@ void RecyclingList::Fill(int index) {
     if (!cell || index >= _shownCount) return;
     _cells[index] = cell;
     cell->_cellIndex = index;
-    cell->GetRectTransform()->PlaceInSlot(SlotOf(index));
+    Place(*cell, index);
     // The item is copied: the cell may give the list new items.
     if (!Source())
         RunGuarded("setting up a list cell",
                    [&] { cell->SetupCell(index, index < std::ssize(_items) ? std::any(_items[index]) : std::any()); });
+}
+
+void RecyclingList::Place(ListCell& cell, int index) {
+    RectTransform* rect = cell.GetRectTransform();
+    Rect slot = SlotOf(index);
+    if (_cellScale != 1) {
+        // The cell keeps its authored size, scaled about its pivot to cover the slot.
+        const Vector2 authored = slot.Size() / _cellScale;
+        const Vector2 corner = slot.Min() + authored * rect->Pivot() * (_cellScale - 1);
+        slot = {corner.x, corner.y, authored.x, authored.y};
+    }
+    cell.GetTransform()->SetLocalScale(Vector3(_cellScale, _cellScale, 1));
+    rect->PlaceInSlot(slot);
 }
 
 void RecyclingList::Recycle(int index) {

@@ -45,6 +45,9 @@ public:
 ///
 /// While the bar shows, cells keep clear of its gutter: cells that fill their lanes narrow, others move off it into
 /// room to spare, and only then do the gaps between lanes close up. A grid keeps the lanes that its width gave it.
+///
+/// keepShape="true" takes a cell of both sizes as a shape: it fills its lane, and grows or shrinks as a whole to do so,
+/// so that a taller screen shows bigger cards rather than stretched ones.
 class RecyclingList : public ScrollView {
     COMPONENT(RecyclingList);
 
@@ -102,7 +105,7 @@ protected:
     void OnLateUpdate() override;
     RectTransform* FindContent() override;
     void OnOffsetChanged() override { UpdateCells(); }
-    void OnGutterChanged() override { PlaceLanes(); }
+    void OnGutterChanged() override;
 
 private:
     IListSource* Source() const { return dynamic_cast<IListSource*>(_source.Get()); }
@@ -114,12 +117,14 @@ private:
     void UpdateCells();
     bool FillVisibleLines();
     void Fill(int index);
+    void Place(ListCell& cell, int index);
     void Recycle(int index);
     Rect SlotOf(int index) const;
     /// Where cells gather when there is room to spare, measured right and down from the top left.
     Vector2 Gathering() const;
 
     int _lanes = 1;
+    bool _keepShape = false;
     Vector2 _gap{0};
     Edges _padding;
     std::optional<Alignment> _align;
@@ -136,6 +141,8 @@ private:
     float _laneWidth = 0;
     /// The cell template's width across the direction; 0 when cells fill their lanes.
     float _givenWidth = 0;
+    /// How much a cell that keeps its shape is scaled to fill its lane; 1 for other cells.
+    float _cellScale = 1;
     /// Across the direction, from the top left: where the first lane starts, and from one lane to the next.
     float _laneStart = 0, _laneStep = 0;
     /// A line is a row of a vertical list, or a column of a horizontal one.
@@ -145,6 +152,7 @@ private:
     bool _rebuildDue = false;
     std::optional<int> _startIndex;
     bool _updating = false;
+    bool _remeasuring = false;
 
     void CopyFrom(const Component& source) override;
 };

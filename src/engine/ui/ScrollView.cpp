@@ -165,6 +165,7 @@ void ScrollView::OnDisable() {
 
 void ScrollView::OnLateUpdate() {
     RefreshGutter();
+    RefreshFade();
     const float seconds = Time::UnscaledDelta();
     if (!Content() || seconds <= 0) return;
     if (_dragger) {
@@ -178,6 +179,14 @@ void ScrollView::OnLateUpdate() {
     } else {
         Coast(seconds);
     }
+}
+
+void ScrollView::RefreshFade() {
+    // A row cut by the edge then reads as one of more to come, not as a fault.
+    constexpr float FadeLength = 28;
+    const float before = Content() && _offset > 0.5f ? FadeLength : 0;
+    const float after = Content() && _offset < MaxOffset() - 0.5f ? FadeLength : 0;
+    _fade = Axis() == 0 ? Edges{.Right = after, .Left = before} : Edges{.Top = before, .Bottom = after};
 }
 
 void ScrollView::Coast(float seconds) {

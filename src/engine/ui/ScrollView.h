@@ -55,6 +55,8 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
     void BuildOverlay(Mesh2D& mesh) override;
+    /// Content that goes on beyond an edge fades in from it.
+    Edges ClipFade() const override { return _fade; }
 
 protected:
     void OnCreate() override { Content(); }
@@ -76,6 +78,7 @@ private:
     void MoveTo(float offset);
     float Along(Vector2 screenPoint) const;
     void Coast(float seconds);
+    void RefreshFade();
 
     ScrollDirection _direction = ScrollDirection::Vertical;
     bool _indicator = true;
@@ -85,6 +88,7 @@ private:
     float _velocity = 0;
     float _lastOffset = 0;
     float _gutter = 0;
+    Edges _fade;
     /// The finger that drags, and the offset that goes with its place.
     std::optional<int> _dragger;
     float _grip = 0;

@@ -28,12 +28,18 @@ void Inherit(UiEntry& entry, const UiParts& parts) {
     }
 }
 
-void ClipTo(UiEntry& entry, float radius) {
+void ClipTo(UiEntry& entry, float radius, const Edges& fade = {}) {
     const Rect box = entry.Element->ScreenRect();
     entry.Clip.Box = entry.Clip.Box ? entry.Clip.Box->Intersection(box) : box;
+    // The innermost rounded box, and the innermost box that fades.
     if (radius > 0 && entry.Element->Width() > 0) {
         entry.Clip.RoundedBox = box;
         entry.Clip.Radius = std::min({radius * box.width / entry.Element->Width(), box.width / 2, box.height / 2});
+    }
+    if (fade != Edges{} && entry.Element->Width() > 0) {
+        const float scale = box.width / entry.Element->Width();
+        entry.Clip.FadeBox = box;
+        entry.Clip.Fade = {fade.Top * scale, fade.Right * scale, fade.Bottom * scale, fade.Left * scale};
     }
 }
 
@@ -44,7 +50,7 @@ void Collect(Transform& node, UiEntry entry, std::vector<UiEntry>& entries) {
         if (parts->OwnCanvas.Owner && !parts->OwnCanvas) return;
         Inherit(entry, *parts);
         entries.push_back(entry);
-        if (parts->Clipper) ClipTo(entry, parts->Clipper->ClipRadius());
+        if (parts->Clipper) ClipTo(entry, parts->Clipper->ClipRadius(), parts->Clipper->ClipFade());
     }
     for (Transform* child : node.Children()) {
         if (child->IsActiveSelf()) Collect(*child, entry, entries);

@@ -202,9 +202,12 @@ void FightingFishController::SuccessReady() { LayOnRuler(Vector3(0)); }
 void FightingFishController::SuccessReadySubFish() {
     const Vector3 place{Random::Range(-0.3f, 0.3f), 0.2f, Random::Range(0.f, 0.7f)};
     LayOnRuler(place);
-    // The way is measured on the deck, whatever scale the ruler has taken.
+    // The way is measured on the deck, whatever scale the ruler has taken. Off the ruler it is done with: on a screen
+    // taller than 16:9 it would still lie at the edge of the view.
     const float side = place.x < 0 ? -1 : 1, rulerScale = _environment->Boat->rulerAnchor->LocalScale().x;
-    TweenLocalPosition(GetTransform(), Axis::X, side * 2.5f / rulerScale, 1.5f).SetDelay(0.5f);
+    TweenLocalPosition(GetTransform(), Axis::X, side * 2.5f / rulerScale, 1.5f).SetDelay(0.5f).OnComplete([this] {
+        SetActive(false);
+    });
     TweenLocalRotation(GetTransform(), {0, 0, -side * 179}, 1.2f).SetDelay(0.4f);
 }
 

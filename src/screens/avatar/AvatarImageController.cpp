@@ -2,9 +2,11 @@
 
 #include "BaseFrame/Utility/TextExtension.h"
 #include "app/common/ResourcesLoadHelper.h"
+#include "engine/inject/Inject.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Image.h"
 #include "screens/avatar/AvatarModel.h"
+#include "screens/avatar/AvatarViewModel.h"
 
 namespace Lurewick {
 
@@ -33,6 +35,14 @@ void Draw(Image* layer, const std::string& resourceName) {
 
 DESCRIBE(AvatarImageController, Component) {
     BIND(avatarPartsArray, avatarUpperBody, avatarLowerBody, avatarBackHair, avatarBackCostume, avatarSkin);
+}
+
+DESCRIBE(OwnAvatar, Component) {}
+
+void OwnAvatar::OnEnable() {
+    AvatarImageController* image = GetComponent<AvatarImageController>();
+    if (!image) throw std::logic_error(GetGameObject()->Path() + " shows the own avatar but has no avatar image");
+    image->Setup(Resolve<AvatarViewModel>().MyAvatar);
 }
 
 Task<> AvatarImageController::LoadSpritesAsync() {

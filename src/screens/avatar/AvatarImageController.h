@@ -40,4 +40,13 @@ private:
     Engine::Ref<Engine::Image> avatarUpperBody, avatarLowerBody, avatarBackHair, avatarBackCostume, avatarSkin;
 };
 
+/// `<avatarFace with="OwnAvatar"/>`: shows the player's own avatar each time it is shown, where a screen stands for
+/// the player rather than for a player of its own.
+class OwnAvatar : public Engine::Component {
+    COMPONENT(OwnAvatar);
+
+protected:
+    void OnEnable() override;
+};
+
 }  // namespace Lurewick

@@ -23,6 +23,11 @@ public:
 
     void Show() override {
         SubViewController::Show();
+        // The player meets the first of those who join.
+        const auto& joining = Resolve<SupporterViewModel>().GetReadyToUnlockSupporterList();
+        const Supporter* first = joining.empty() ? nullptr : Supporter::Manager.TryGet(joining.front());
+        if (first) ResourcesLoadHelper::LoadNpcIconAsync(first->IconName, guestImage);
+        guestImage->SetActive(first != nullptr);
         AudioHelper::Play(Fx::fx_ui_supporter_event);
         directionAnimator->SetEnabled(true);
         directionAnimator->Play(DirectionAnimationName, 0);
@@ -33,15 +38,17 @@ private:
 
     void OnPop() override {
         SubViewController::OnPop();
+        ResourcesLoadHelper::ReleaseSprite(guestImage);
         directionAnimator->SetEnabled(false);
     }
     void SetUnlockDirectionEnd() { Broker::Publish(DirectionEndMessage{}); }
 
     Ref<Animator> directionAnimator;
+    Ref<Image> guestImage;
 };
 
 DESCRIBE(UnlockSupporterDirectionSubController, SubViewController) {
-    BIND(directionAnimator);
+    BIND(directionAnimator, guestImage);
     HANDLERS(SetUnlockDirectionEnd);
 }
 

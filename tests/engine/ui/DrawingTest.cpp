@@ -1,6 +1,7 @@
 #include "engine/host/Host.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/engine/ui/CanvasTest.h"
 
 namespace Engine {
@@ -81,6 +82,20 @@ TEST_F(Drawing, ASubtreeOffTheCanvasBecomesAPngWithItsTransparency) {
     EXPECT_NEAR(picture.At(64, 60)[3], 128, 1);
     EXPECT_EQ(picture.At(64, 68)[3], 0);
     EXPECT_THROW(Bitmap::FromPng("not a picture"), std::runtime_error);
+}
+
+TEST_F(Drawing, AScrollFadesItsContentAtEachEdgeBeyondWhichMoreGoesOn) {
+    ShowInSquare(R"(<core:scroll><column anchor="top"><box height="300"/></column></core:scroll>)");
+    auto* scroll = square->GetComponentInChildren<ScrollView>();
+    const auto column = [&](int y) { return static_cast<int>(At(50, y)[0]); };
+    Runtime::Step();
+    EXPECT_GT(column(2), 250) << "nothing lies above the start";
+    EXPECT_GT(column(50), 250);
+    EXPECT_LT(column(98), 40) << "more lies below";
+    scroll->ScrollTo(scroll->MaxOffset());
+    Runtime::Step();
+    EXPECT_LT(column(1), 40);
+    EXPECT_GT(column(97), 250);
 }
 
 TEST_F(Drawing, ABlurSoftensTheWorldAndTheCanvasBehindItButNotWhatFollows) {

@@ -67,6 +67,21 @@ TEST_F(Layout, ARowSharesItsRoomAndClosesGaps) {
     EXPECT_THAT(BoxOf("a"), IsBox(390, 30, 100, 40));
 }
 
+TEST_F(Layout, AColumnGrowsItsRowsBetweenTheirBoundsAndGivesTheRestToTheOthers) {
+    // Three rows that grow from 40 up to 60, and a well that takes what they leave: 100 high, and then 600.
+    const auto rows = [&](float height) {
+        Show(fmt::format(R"(<column anchor="bottom-left" size="100 {}" gap="0">
+              <node id="r{}" repeat="3" grow="1" minHeight="40" maxHeight="60"/><node id="well{}" grow="1"/></column>)",
+                         height, height, height));
+        Runtime::Step();
+    };
+    rows(100);
+    EXPECT_EQ(BoxOf("r100").height, 40) << "squeezed rows keep their least length";
+    rows(600);
+    EXPECT_EQ(BoxOf("r600").height, 60);
+    EXPECT_EQ(BoxOf("well600").height, 420);
+}
+
 TEST_F(Layout, FittedBoxesGrowWithTheirTextEvenWhenItChangedWhileHidden) {
     Show(R"(<column id="card" anchor="top" width="300" padding="10" gap="5">
               <box id="frame"><text id="body" margin="4" text="Short"/></box><node id="foot" height="30"/></column>)");

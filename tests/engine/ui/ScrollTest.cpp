@@ -187,5 +187,31 @@ TEST_F(Scrolling, ASourceGivesEachCellItsOwnLength) {
     EXPECT_EQ(list->CellAt(2), nullptr);
 }
 
+TEST_F(Scrolling, CellsThatKeepTheirShapeGrowAsAWholeToFillTheirLanes) {
+    const auto list = [this](std::string_view id, std::string_view lanes, std::string_view cell, int count) {
+        Show(fmt::format(
+            R"(<core:list id="{}" anchor="top-left" size="400 300" direction="Horizontal" keepShape="true" lanes="{}" gap="20"><node controller="WordCell" size="{}"><text/></node></core:list>)",
+            id, lanes, cell));
+        auto* shown = Get<RecyclingList>(id);
+        shown->Show(Numbers(count));
+        Runtime::Step();
+        return shown;
+    };
+    // A list 300 high has one lane of 300, or as many as fit: two of 140 with a gap of 20.
+    for (const auto& [id, lanes, cell, box] :
+         {std::tuple{"one", "1", "100 150", Rect{0, 420, 200, 300}}, {"two", "0", "120 120", Rect{0, 580, 140, 140}}}) {
+        const RecyclingList* shown = list(id, lanes, cell, 1);
+        EXPECT_THAT(CellBox(shown, 0), IsBox(box.x, box.y, box.width, box.height)) << id;
+        EXPECT_THAT(shown->CellAt(0)->GetComponentInChildren<Text>()->GetRectTransform()->ScreenRect(),
+                    IsBox(box.x, box.y, box.width, box.height))
+            << id << ": the content grows with its cell";
+    }
+    // Once it scrolls, the cells get smaller to end above the bar, and the next one follows on.
+    const RecyclingList* many = list("many", "1", "100 150", 30);
+    EXPECT_EQ(CellBox(many, 0).Bottom(), 720 - 300 + (400 - ClearOfTheBar));
+    EXPECT_NEAR(CellBox(many, 0).width / CellBox(many, 0).height, 100.0f / 150, 0.001f);
+    EXPECT_NEAR(CellBox(many, 1).Left(), CellBox(many, 0).Right() + 20, 0.01f);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -82,6 +82,28 @@ TEST_P(SceneLooks, EveryMomentOfACatchIsInViewAndWithinBudget) {
     EXPECT_TRUE(IsInView(set.fish->MouthTransform()));
 }
 
+TEST_P(SceneLooks, AnExtraCatchSlidesOutOfSightEvenOnTheTallestScreen) {
+    const auto [map, sky, gear, species] = GetParam();
+    set.GetReady(map, sky, gear);
+    set.Throw();
+    Runtime::StepFor(1.1f);
+    set.AwaitSplash();
+    set.Hook(species);
+    set.Leap();
+    set.Measure();
+    Engine::Screen::SetPixelSize(1024, 768);
+    // Each lays it on the ruler again and sends it off to a side of its own choosing.
+    for (int pass = 0; pass < 4; ++pass) {
+        set.fish->SetActive(true);
+        set.fish->SuccessReadySubFish();
+        Runtime::StepFor(2.2f);
+        const Vector3 point = Camera::Main()->WorldToViewportPoint(set.fish->RootBone()->Position());
+        EXPECT_TRUE(!set.fish->GetGameObject()->IsActiveInHierarchy() || point.y < -0.2f || point.y > 1.2f)
+            << "pass " << pass << " ends at " << point.y;
+    }
+    Engine::Screen::SetPixelSize(1280, 720);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Maps, SceneLooks,
     ::testing::Values(Outing{"lwk_episode01", SkyboxType::Basic01, "lwk_gear_harbour_medium", "lwk_fish_yellowtail"},

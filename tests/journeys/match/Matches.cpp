@@ -177,6 +177,8 @@ TEST_F(MatchJourney, AGameMinimisedUntilTheEndComesBackToItsResult) {
     // Away from a search for longer than it is held.
     player.Tap("match_ready_page/startButton");
     player.WaitForView("match_waiting_popup");
+    player.Wait(0.4f);
+    player.Screenshot("match_waiting_popup_searching");
     Runtime::SetPaused(true);
     player.AdvanceClock(TimeSpan::FromSeconds(11));
     Runtime::SetPaused(false);

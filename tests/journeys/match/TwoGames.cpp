@@ -24,9 +24,10 @@ namespace {
 
 constexpr const char* PortVariable = "LUREWICK_MATCH_PORT";
 constexpr const char* FolderVariable = "LUREWICK_MATCH_NOTES";
-/// Every game begins as "Angler", and nicknames are one to a player.
+/// Every game begins as "Angler" and nicknames are one to a player, so each game takes a name of its own: neither
+/// then shows the other under the name that it began with.
 constexpr const char* FirstName = "Firstcast";
-constexpr const char* SecondName = "Angler";
+constexpr const char* SecondName = "Bobbin";
 constexpr int LongPlaySeconds = 60;
 
 std::filesystem::path NotePath(const std::filesystem::path& folder, const std::string& name) { return folder / name; }
@@ -190,8 +191,8 @@ class PlaysAlong : public SecondMatchGame {
 void PlaysAlong::TestBody() {
     GamePlayer& player = game->player;
     Angler& angler = game->angler;
-    player.StartAt(Page::Home, {"clear_rounds,5", "goal_fish_only", "add_item,10500626,1", "equip_new,10500636",
-                                "finish_tutorial_missions"});
+    player.StartAt(Page::Home, {std::string("nickname,") + SecondName, "clear_rounds,5", "goal_fish_only",
+                                "add_item,10500626,1", "equip_new,10500636", "finish_tutorial_missions"});
     KeepToRealTime();
     player.Tap("matchButton");
     player.WaitForView("match_ready_page");

@@ -95,6 +95,9 @@ TEST_F(HomeEvents, EachDayPaysOnceAndTheLastOpensTheFinalReward) {
     player.Tap("tabContent/'Meet Pia'");
     player.Tap("lastAttendanceBtn");
     player.WaitForView("supporter_unlock_direction_popup");
+    // Once the two have met, and before the newcomer's introduction.
+    player.Wait(1.7f);
+    player.Screenshot("supporter_unlock_direction_popup");
 }
 
 TEST_F(HomeEvents, EverySheetShowsAndAShortcutEndsTheChain) {
