@@ -77,8 +77,11 @@ void GamePlayer::BeforeStep() {
 
 std::string GamePlayer::WhatMoves() const {
     using BaseFrame::TreeNavigation;
-    if (_runtime && TreeNavigation::HasInstance() && TreeNavigation::Instance().IsInTransition())
-        return "the navigation, between two screens";
+    if (!_runtime || !TreeNavigation::HasInstance()) return Driver::WhatMoves();
+    const TreeNavigation& navigation = TreeNavigation::Instance();
+    if (navigation.IsInTransition()) return "the navigation, between two screens";
+    if (navigation.IsTouchLocked()) return "the navigation, which holds off touches";
+    if (navigation.IsWaitingForNetwork()) return "an answer of the server";
     return Driver::WhatMoves();
 }
 
