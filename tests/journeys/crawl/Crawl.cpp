@@ -15,13 +15,55 @@ namespace {
 
 using Lurewick::Popup;
 
-/// The views that no tap of a player's leads to, each with the reason. A view that the crawl reaches after all is to
-/// leave this list.
+/// The views that the crawl does not reach, each with the reason; the journeys of the label named reach them. A view
+/// that the crawl reaches after all is to leave this list.
 constexpr struct {
     const char* View;
     const char* Why;
 } NotByTapping[]{
-    {"logo_page", "the first scene, before anything takes a tap"},
+    // Before the home page, or for a new player only.
+    {"logo_page", "the first scene, before anything takes a tap (startup)"},
+    {"terms_popup", "the title asks a new device once (startup)"},
+    {"platform_login_popup", "the title's sign-in, before the home page (startup, social)"},
+    {"asset_bundle_download_popup", "the title's first download on a new device (startup)"},
+    {"maintenance_popup", "only while the server is down for maintenance (startup)"},
+    {"loading_guide_popup", "the tips of a slow start (startup)"},
+    {"dev_login_popup", "a developer's sign-in (startup)"},
+    {"tutorial_intro_page", "a new player's tutorial (startup, tutorial)"},
+    {"fighting_tutorial_page", "a new player's tutorial (tutorial)"},
+    {"cheat_popup", "the developer's cheat screen (dev)"},
+    // Nothing opens these: they have no template.
+    {"create_nickname_popup", "no template, and nothing opens it"},
+    {"fish_collection_reward_list_popup", "no template, and nothing opens it"},
+    {"reward_result_popup", "no template, and nothing opens it"},
+    // The crawl plays no fight: what a fight's end brings.
+    {"fishing_failure_popup", "a lost fish (fight, whole)"},
+    {"broadcast_round_result_popup", "a round's end (broadcast, whole)"},
+    {"broadcast_round_failure_popup", "a round without a star (broadcast, whole)"},
+    {"cooperation_round_result_popup", "a cooperation round's end (modes)"},
+    {"continuity_fishing_page", "a round cleared with the continuity switch on (broadcast)"},
+    {"continuity_fishing_result_popup", "a continuity run's end (broadcast)"},
+    {"continuity_fishing_complete_popup", "a continuity run's end (broadcast)"},
+    {"level_up_popup", "the experience of a catch (modes, startup, whole)"},
+    {"rate_popup", "a good result (broadcast, startup, whole)"},
+    {"recommend_event_popup", "an offer after a level gained (shop)"},
+    {"mission_notification_popup", "a mission done in a fight (tutorial, gear, whole)"},
+    {"tournament_reward_popup", "a tournament's end (modes)"},
+    {"ticket_buy_popup", "tournament tickets spent in fights (modes)"},
+    {"fighting_match_page", "matchmaking against other players (match)"},
+    {"match_loading_page", "matchmaking against other players (match)"},
+    // What a wait, a growing supporter or gear, or a cooking guest brings.
+    {"training_complete_popup", "a training's hours have passed (rewards)"},
+    {"supporter_change_popup", "a supporter seated beside others (supporters)"},
+    {"supporter_upgrade_result_popup", "a supporter's upgrade with enough experience (supporters)"},
+    {"supporter_unlock_direction_popup", "a supporter won (broadcast, rewards, supporters)"},
+    {"equipment_enhancement_success_popup", "gear enhanced with materials (gear)"},
+    {"equipment_evolution_popup", "gear at its top level (gear)"},
+    {"equipment_evolution_success_popup", "gear at its top level (gear)"},
+    {"equipment_gacha_popup", "a draw's reveal (gear, shop)"},
+    {"recipe_popup", "a guest at the cooking table (supporters)"},
+    {"recipe_upgrade_result_popup", "a recipe cooked often enough (supporters)"},
+    {"cooking_ads_popup", "a guest at the cooking table (supporters)"},
 };
 
 /// Such as "en-16x9": the language and the shape of the screen.
@@ -52,7 +94,8 @@ TEST_F(Crawl, ReachesEveryScreenAndLeavesItAgain) {
                                 "send_post,Currency,10100002,700", "send_post,Consumable,10600203,1",
                                 "event,AttendTime,1", "event,EpisodeReward,1", "stat_points,1", "friends,3,2",
                                 "guest_book_entries,3", "buff_items,10600101,2", "supporter,Pro1,3",
-                                "recipe,10800001,0", "material,10700002,1", "finish_tutorial_missions"});
+                                "recipe,10800001,0", "material,10700002,1", "finish_tutorial_missions",
+                                "currency,Gold,900000", "currency,WhitePearl,90000", "currency,BlackPearl,9000"});
     const std::string run = RunName();
     Crawler crawler(player, "crawl/" + run);
     crawler.Crawl();

@@ -20,7 +20,11 @@ constexpr float LongestSettling = 6;
 constexpr std::array WaysOut{"closeButton", "closeBtn",     "backButton",    "exitButton",        "okButton",
                              "okBtn",       "cancelButton", "confirmButton", "sheetCancelButton", "giveUpButton",
                              "skipButton",  "homeButton",   "continueButton"};
-constexpr int MostStepsBack = 12;
+constexpr int MostStepsBack = 16;
+/// Fights without a pause: they end with their clock, and the crawl, which plays no fight, starts the game again.
+constexpr std::array PlayedOut{"fighting_match_page", "fighting_tournament_page"};
+/// A screen that shows no change after so many tries cannot be left.
+constexpr int StepsWithoutChange = 3;
 
 bool IsView(const GameObject& object) { return object.Name().ends_with("_page") || object.Name().ends_with("_popup"); }
 
@@ -35,6 +39,10 @@ std::string KeyOf(const GameObject& control) {
     }
     return key;
 }
+
+/// Views that ask a question, whose answers depend on what was asked: their controls are known by the control that
+/// opened them too.
+constexpr std::array Questions{"message_popup", "consume_currency_popup", "alert_popup"};
 
 std::string LastId(const std::string& key) { return key.substr(key.rfind('/') + 1); }
 
@@ -111,6 +119,7 @@ bool Crawler::Try(const Place& place, const std::string& key) {
         std::cout << "tap " << key << " -> " << Join(views, ", ") << std::endl;
         for (const std::string& view : views) _views.emplace(view, Joined(path));
         bool fresh = false;
+        _path = path;
         for (const Control& control : ControlsInSight()) fresh = _known.insert(control.key).second || fresh;
         if (!views.empty()) {
             const std::string name = views == place.views ? views.front() + "_" + LastId(key) : views.front();
@@ -131,7 +140,8 @@ bool Crawler::Try(const Place& place, const std::string& key) {
             // Such as a button that goes home: the place is to be reached again.
             case Return::Elsewhere: _path.clear(); return true;
             case Return::Stuck:
-                ADD_FAILURE() << "cannot leave " << _player.TopView() << " (opened " << opened << ")";
+                ADD_FAILURE() << "cannot leave " << _player.TopView() << " (opened " << opened << "); see "
+                              << _player.Screenshot(_folder + "/stuck/" + _player.TopView()).string();
                 StartAgain();
                 return false;
         }
@@ -155,7 +165,10 @@ std::vector<Crawler::Control> Crawler::ControlsInSight() const {
             const Vector2 point = box.Min() + box.Size() * share;
             if (Ui::TapTargetAt(point) != object) continue;
             if (const auto* control = object->GetComponent<Selectable>(); control && !control->IsInteractable()) break;
-            if (keys.insert(KeyOf(*object)).second) controls.push_back({KeyOf(*object), object, point});
+            std::string key = KeyOf(*object);
+            if (std::ranges::count(Questions, key.substr(0, key.find('/'))) && !_path.empty())
+                key = _path.back() + " > " + key;
+            if (keys.insert(key).second) controls.push_back({key, object, point});
             break;
         }
     }
@@ -210,22 +223,50 @@ bool Crawler::Reach(const Place& place) {
 }
 
 Crawler::Return Crawler::GoBackTo(const std::vector<std::string>& views) {
+    const auto look = [this] {
+        std::vector<std::string> seen = _player.Views();
+        for (const Control& control : ControlsInSight()) seen.push_back(control.key);
+        return seen;
+    };
+    int unchanged = 0;
     for (int step = 0; step < MostStepsBack && _player.Views() != views; ++step) {
         const std::string top = _player.TopView();
-        if (top == "title_page") return Return::Elsewhere;
+        if (top == "title_page" || std::ranges::count(PlayedOut, top)) return Return::Elsewhere;
+        const auto before = look();
         _player.Back();
         Settle();
-        if (_player.TopView() != top) continue;
-        // The back key does nothing here: the view's own way out, then.
-        const auto wayOut =
-            std::ranges::find_if(WaysOut, [&](const char* button) { return _player.CanTap(top + "/" + button); });
-        if (wayOut != WaysOut.end()) {
-            _player.Tap(top + "/" + *wayOut);
-            Settle();
+        Saw();
+        if (_player.TopView() != top) {
+            unchanged = 0;
+            continue;
         }
-        if (_player.TopView() == top) return Return::Stuck;
+        // The back key does nothing here: the view's own way out, then, or any in sight, such as the bar's or that of
+        // a sheet of the platform's.
+        std::vector<std::string> ways;
+        for (const char* button : WaysOut) ways.push_back(top + "/" + button);
+        ways.insert(ways.end(), WaysOut.begin(), WaysOut.end());
+        const auto controls = ControlsInSight();
+        const auto onward =
+            std::ranges::find_if(controls, [&](const Control& control) { return control.key.starts_with(top + "/"); });
+        if (const auto way = std::ranges::find_if(ways, [&](const auto& way) { return _player.CanTap(way); });
+            way != ways.end()) {
+            _player.Tap(*way);
+        } else if (onward != controls.end()) {
+            // A film or a dialogue goes on with a tap.
+            _player.TapAt(onward->point);
+        }
+        Settle();
+        Saw();
+        unchanged = look() == before ? unchanged + 1 : 0;
+        if (unchanged == StepsWithoutChange) return Return::Stuck;
     }
     return _player.Views() == views ? Return::There : Return::Elsewhere;
+}
+
+void Crawler::Saw() {
+    const auto views = _player.Views();
+    for (const std::string& view : views) _views.emplace(view, Where() + " and back");
+    if (!views.empty()) Photograph(views.front());
 }
 
 void Crawler::StartAgain() {

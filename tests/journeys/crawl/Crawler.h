@@ -60,6 +60,8 @@ private:
     enum class Return { There, Elsewhere, Stuck };
     /// Stuck when a view on top can be left neither by the back key nor by a way out of its own.
     Return GoBackTo(const std::vector<std::string>& views);
+    /// Notes and photographs the views on the way back.
+    void Saw();
     void StartAgain();
     void Photograph(const std::string& name);
     std::string Where() const;
