@@ -1,5 +1,6 @@
 #include "BaseFrame/services/AdsManager.h"
 #include "MasterData/AccountTables.h"
+#include "MasterData/Constants.h"
 #include "MasterData/CookingTables.h"
 #include "MasterData/GearTables.h"
 #include "MasterData/SupporterTables.h"
@@ -39,10 +40,11 @@ constexpr AdType FreeBoxAd = AdType::ShopFreeGearBox1;
 
 std::string BoxRateAddress() {
     const std::string& country = Resolve<PlayerViewModel>().UserCountryCode;
-    return AppHelper::Link(country == "kr"   ? "box_rate_kr"
-                           : country == "jp" ? "box_rate_jp"
-                           : country == "cn" ? "box_rate_cn"
-                                             : "box_rate_en");
+    using namespace MasterData::Constants;
+    return AppHelper::Link(country == "kr"   ? URL_BOX_RATE_KR
+                           : country == "jp" ? URL_BOX_RATE_JP
+                           : country == "cn" ? URL_BOX_RATE_CN
+                                             : URL_BOX_RATE_EN);
 }
 
 void OpenBoxRates() {

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
 
 namespace Testing {
@@ -29,9 +30,17 @@ constexpr int StepsWithoutChange = 3;
 bool IsView(const GameObject& object) { return object.Name().ends_with("_page") || object.Name().ends_with("_popup"); }
 
 /// The view and the names from it down to the control; a control outside any view, such as the bars', by its names
-/// from the top.
+/// from the top. Tabs of one name are told apart by their places, where list cells are one control.
 std::string KeyOf(const GameObject& control) {
     std::string key = control.Name();
+    if (const Transform* parent = control.GetTransform()->Parent(); parent && control.GetComponent<Toggle>()) {
+        const auto& siblings = parent->Children();
+        const auto place = std::ranges::find(siblings, control.GetTransform());
+        const auto before = std::count_if(siblings.begin(), place, [&](const Transform* sibling) {
+            return sibling->GetGameObject()->Name() == control.Name();
+        });
+        key += "[" + std::to_string(before) + "]";
+    }
     for (const Transform* above = control.GetTransform()->Parent(); above; above = above->Parent()) {
         const GameObject& object = *above->GetGameObject();
         key = object.Name() + "/" + key;
