@@ -1,5 +1,6 @@
 #include "tests/journeys/crawl/Crawler.h"
 
+#include "engine/async/Time.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
@@ -163,6 +164,8 @@ bool Crawler::Try(const Place& place, const std::string& key) {
 }
 
 std::vector<Crawler::Control> Crawler::ControlsInSight() const {
+    // Many questions are asked of one frame.
+    if (_looked.frame == Time::FrameCount() && _looked.path == _path) return _looked.controls;
     std::vector<GameObject*> objects;
     for (const GameObject* root : Scenes::Roots()) CollectTouchable(*root->GetTransform(), objects);
     std::vector<Control> controls;
@@ -185,6 +188,7 @@ std::vector<Crawler::Control> Crawler::ControlsInSight() const {
         const Rect box = RectTransform::Of(control.object)->ScreenRect();
         return std::pair(-RoundToInt(box.Top()), box.Left());
     });
+    _looked = {Time::FrameCount(), _path, controls};
     return controls;
 }
 

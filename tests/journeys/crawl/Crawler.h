@@ -76,6 +76,12 @@ private:
     std::string _doing;
     int _restarts = 0;
     std::unique_ptr<FailureListener> _listener;
+    /// The controls in sight at the last look, in that frame and from that path.
+    mutable struct {
+        std::int64_t frame = -1;
+        std::vector<std::string> path;
+        std::vector<Control> controls;
+    } _looked;
 };
 
 }  // namespace Testing
