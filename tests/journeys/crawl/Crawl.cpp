@@ -60,7 +60,6 @@ constexpr struct {
     {"equipment_enhancement_success_popup", "gear enhanced with materials (gear)"},
     {"equipment_evolution_popup", "gear at its top level (gear)"},
     {"equipment_evolution_success_popup", "gear at its top level (gear)"},
-    {"equipment_gacha_popup", "a draw's reveal (gear, shop)"},
     {"recipe_popup", "a guest at the cooking table (supporters)"},
     {"recipe_upgrade_result_popup", "a recipe cooked often enough (supporters)"},
     {"cooking_ads_popup", "a guest at the cooking table (supporters)"},

@@ -54,7 +54,10 @@ std::string KeyOf(const GameObject& control) {
 /// opened them too.
 constexpr std::array Questions{"message_popup", "consume_currency_popup", "alert_popup"};
 
-std::string LastId(const std::string& key) { return key.substr(key.rfind('/') + 1); }
+/// For a file name: "tabs[3]" is "tabs_3".
+std::string LastId(const std::string& key) {
+    return ReplaceAll(ReplaceAll(key.substr(key.rfind('/') + 1), "[", "_"), "]", "");
+}
 
 /// The active elements that a touch could reach: only those that hear touches are ever tapped.
 void CollectTouchable(const Transform& node, std::vector<GameObject*>& objects) {
