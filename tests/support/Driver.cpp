@@ -1,5 +1,6 @@
 #include "tests/support/Driver.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
@@ -7,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -14,14 +16,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unordered_map>
+
 namespace Testing {
 
 using namespace Engine;
 
 namespace {
 
-/// By then a view has finished coming in.
-constexpr int FramesUntilPhotograph = 60;
+/// By then a view has finished coming in; one that never comes to rest is photographed all the same after the second.
+constexpr int FramesUntilPhotograph = 60, FramesUntilRestlessPhotograph = 300;
 constexpr std::size_t RecentLogLines = 12;
 constexpr std::size_t TextsInFailure = 40;
 
@@ -156,7 +160,31 @@ void Driver::Step() {
     if (!PhotographsViews || Time::FrameCount() % FramesBetweenLooks != 0) return;
     const std::string view = TopView();
     _framesOnView = view == std::exchange(_lastView, view) ? _framesOnView + FramesBetweenLooks : 0;
-    if (_framesOnView == FramesUntilPhotograph) PhotographNewView();
+    if (_framesOnView < FramesUntilPhotograph || view.empty() || _photographed.contains(view)) return;
+    if (_framesOnView >= FramesUntilRestlessPhotograph || IsSettled()) PhotographNewView();
+}
+
+std::string Driver::WhatMoves() const {
+    std::unordered_map<const void*, const GameObject*> shown;
+    for (const GameObject* object : ActiveObjects()) {
+        if (!RectTransform::Of(object) || NeverRests(*object)) continue;
+        shown.emplace(object->LifeToken().Identity(), object);
+        for (const auto& component : object->Components()) {
+            shown.emplace(component->LifeToken().Identity(), object);
+            const auto* animator = dynamic_cast<const Animator*>(component.get());
+            if (animator && animator->IsEnabled() && animator->IsChanging())
+                return "the clip " + animator->CurrentState() + " of " + object->Path();
+        }
+    }
+    for (const CancellationToken& target : ChangingTweenTargets()) {
+        if (const auto found = shown.find(target.Identity()); found != shown.end())
+            return "a tween of " + found->second->Path();
+    }
+    return {};
+}
+
+void Driver::Settle(float seconds) {
+    for (int frames = FramesIn(seconds); frames > 0 && !IsSettled(); --frames) Step();
 }
 
 void Driver::Wait(float seconds) {
@@ -354,6 +382,7 @@ void Driver::HitKey(Key key) {
 }
 
 std::filesystem::path Driver::Screenshot(const std::string& name) {
+    Settle();
     const auto file = SavePicture(name);
     for (const std::string& overflow : Overflows()) ADD_FAILURE() << overflow << "; see " << file.string();
     return file;
@@ -378,8 +407,19 @@ std::filesystem::path Driver::SavePicture(const std::string& name) {
     const char* folder = std::getenv("LUREWICK_SCREENSHOTS");
     const auto file = (folder && *folder ? std::filesystem::path(folder) : Files::ProjectRoot() / "build/screenshots") /
                       (name + ".png");
+    // Loops are shown at their start, which is their pose at rest, and go on where they were.
+    std::vector<std::pair<Animator*, float>> loops;
+    for (const GameObject* object : ActiveObjects()) {
+        for (auto* animator : object->GetComponents<Animator>()) {
+            if (!animator->IsLooping() || !RectTransform::Of(object)) continue;
+            loops.emplace_back(animator, animator->NormalizedTime() * animator->CurrentLength());
+            animator->Seek(0);
+        }
+    }
+    const Bitmap picture = Renderer::Screenshot();
+    for (const auto& [animator, time] : loops) animator->Seek(time);
     // Tests that run side by side reach the same views.
-    Files::WriteAtomic(file, Renderer::Screenshot().ToPng());
+    Files::WriteAtomic(file, picture.ToPng());
     return file;
 }
 

@@ -40,6 +40,18 @@ public:
     /// Until that view is the top one.
     void WaitForView(const std::string& view, float seconds = Patience);
 
+    // Settling.
+    /// In seconds of the game: how long a picture waits at most for the screen to come to rest.
+    static constexpr float SettleSeconds = 2;
+    /// Empty when the screen is at rest: nothing of the interface is coming in, fading or typing. Otherwise the first
+    /// thing that moves. Loops never end, so they do not count.
+    virtual std::string WhatMoves() const;
+    /// Whether the element is always on the move, so that a picture does not wait for it.
+    virtual bool NeverRests(const Engine::GameObject&) const { return false; }
+    bool IsSettled() const { return WhatMoves().empty(); }
+    /// Steps until the screen is at rest, for at most that long.
+    void Settle(float seconds = SettleSeconds);
+
     // Looking; only Text waits.
     /// Null when nothing of the kind is in sight.
     Engine::GameObject* Find(const std::string& selector) const;
@@ -75,7 +87,8 @@ public:
     void Back() { HitKey(Engine::Key::Escape); }
 
     // Evidence.
-    /// Saves build/screenshots/<name>.png, and fails the test for each text that overflows its box.
+    /// Saves build/screenshots/<name>.png once the screen has settled, and fails the test for each text that overflows
+    /// its box. Loops are shown at their start, so that nothing is caught mid-blink.
     std::filesystem::path Screenshot(const std::string& name);
     /// A line for each text in sight that does not fit.
     std::vector<std::string> Overflows() const;

@@ -62,6 +62,11 @@ public:
     /// Runs the change between the two halves, and the second half however it ends.
     Task<> InTransition(TransitionType type, std::function<Task<>()> change);
     bool IsInTransition() const { return _transitionLockCount > 0; }
+    /// Whether the touch lock is up, or the guard of a wait for the network.
+    bool IsTouchLocked() const { return transitionLockObject && transitionLockObject->IsActiveInHierarchy(); }
+    bool IsWaitingForNetwork() const {
+        return networkProgressGuardObject && networkProgressGuardObject->IsActiveInHierarchy();
+    }
     /// These two last until the next transition ends.
     void LockTouch(bool active);
     void LockBackKey(bool active) { _isAbleBackKeyProcess = active; }

@@ -109,6 +109,14 @@ float Animator::ClipLength(const std::string& state) const {
     return clip->Length;
 }
 
+bool Animator::IsChanging() const {
+    if (!_clip || Loops() || _time >= _clip->Length) return false;
+    return std::ranges::any_of(_clip->Tracks, [this](const AnimationTrack& track) {
+        const auto next = std::ranges::upper_bound(track.Keys, _time, {}, &AnimationTrack::Key::Time);
+        return next != track.Keys.begin() && next != track.Keys.end() && next->Value != std::prev(next)->Value;
+    });
+}
+
 void Animator::Advance(float seconds) {
     FollowTransitions();
     if (!_clip) return;

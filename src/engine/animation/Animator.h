@@ -51,6 +51,10 @@ public:
     float ClipLength(const std::string& state) const;
     /// Seconds since the state was entered, in clip lengths.
     float NormalizedTime() const { return CurrentLength() > 0 ? _time / CurrentLength() : 1; }
+    /// Whether the present state plays on for ever.
+    bool IsLooping() const { return _clip && Loops(); }
+    /// Whether the present state, one that ends, moves anything at this moment: between two keys that differ.
+    bool IsChanging() const;
 
     /// Moves on by hand, with events and transitions, whether or not it is enabled.
     void Advance(float seconds);

@@ -73,6 +73,8 @@ public:
     std::shared_ptr<Detail::Lifetime> Nest() const;
 
     bool operator==(const CancellationToken&) const = default;
+    /// The same for tokens of one lifetime, for sets of them.
+    const void* Identity() const { return lifetime.get(); }
 
 private:
     std::shared_ptr<Detail::Lifetime> lifetime;

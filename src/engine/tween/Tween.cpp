@@ -107,6 +107,14 @@ public:
 
     float lastAppendedAt = 0;
 
+    /// Between its tweens, as while it holds still after one, it shows no change.
+    bool IsChanging() const override {
+        return std::ranges::any_of(entries, [this](const Entry& entry) {
+            return entry.entered && entry.tween->IsAlive() && position < entry.start + entry.tween->EndTime() &&
+                   entry.tween->IsChanging();
+        });
+    }
+
 private:
     struct Entry {
         float start;
@@ -394,6 +402,15 @@ Sequence Sequence::InsertCallback(float atSeconds, std::function<void()> callbac
 
 Tween TweenTo(Owner target, TweenChannel channel, Vector4 to, float seconds) {
     return Tween(TweenState::Run(std::make_shared<ValueTween>(std::move(target), std::move(channel), to, seconds)));
+}
+
+std::vector<CancellationToken> ChangingTweenTargets() {
+    std::vector<CancellationToken> targets;
+    PerRun<TweenRunner>().ForEach([&](const TweenState& state) {
+        if (state.IsAlive() && state.playing && !state.complete && state.loops != LoopForever && state.IsChanging())
+            targets.push_back(state.target);
+    });
+    return targets;
 }
 
 Tween Punch(Owner target, TweenChannel channel, Vector4 punch, float seconds, int vibrato, float elasticity) {

@@ -115,6 +115,9 @@ TweenChannel MakeChannel(Get get, Set set) {
 }
 
 Tween TweenTo(Owner target, TweenChannel channel, Vector4 to, float seconds);
+/// The targets of the tweens that change what they show at this moment, neither waiting for their start nor holding
+/// still in a sequence; endless ones are left out. What a picture of the screen waits for.
+std::vector<CancellationToken> ChangingTweenTargets();
 /// Swings out by `punch` and back, ever less. Vibrato is swings a second; elasticity, 0 to 1, how far it swings past.
 Tween Punch(Owner target, TweenChannel channel, Vector4 punch, float seconds, int vibrato, float elasticity);
 /// Jitters at random within `strength`, fading out.

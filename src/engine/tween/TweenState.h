@@ -20,6 +20,8 @@ public:
     void Advance(float seconds);
     void Kill();
     virtual void SwapEnds() {}
+    /// Whether what it shows changes at this point of its time line: past its delay and not yet at its end.
+    virtual bool IsChanging() const { return time > delay && time < EndTime(); }
 
     Owner target;
     Owner owner;

@@ -37,6 +37,7 @@ protected:
           <clip name="Idle"/>
           <clip name="Swim" loop="true" length="1"><track target="fin" move="0: 0; 1: 100 Linear"/><event at="0.5" name="stroke"/></clip>
           <clip name="Jump" next="Idle" blend="0.5"><event name="up"/><event at="1" name="splash"/></clip>
+          <clip name="Bow"><track target="fin" move="0: 0; 0.25: 50; 0.75: 50; 1: 0"/></clip>
           <transition from="Swim" to="Jump" trigger="Leap"/>
           <transition from="Idle" to="Swim" when="mood=2"/>
         </figure>)");
@@ -56,6 +57,22 @@ TEST_F(Animation, MovesFromTheAuthoredPoseAndBlendsBackToIt) {
     EXPECT_NEAR(fin->LocalPosition().x, 30, 0.01);
     animator->Advance(0.25f);
     EXPECT_EQ(fin->LocalPosition().x, 10);
+}
+
+TEST_F(Animation, ChangesOnlyBetweenKeysThatDifferAndNeverInALoop) {
+    animator->Play("Bow");
+    const auto changingAt = [this](float seconds) {
+        animator->Advance(seconds - animator->NormalizedTime() * animator->CurrentLength());
+        return animator->IsChanging();
+    };
+    EXPECT_TRUE(changingAt(0.125f));
+    EXPECT_FALSE(changingAt(0.5f)) << "holding still";
+    EXPECT_TRUE(changingAt(0.875f));
+    EXPECT_FALSE(changingAt(1.5f)) << "over";
+    animator->Play("Swim");
+    animator->Advance(0.25f);
+    EXPECT_TRUE(animator->IsLooping());
+    EXPECT_FALSE(animator->IsChanging());
 }
 
 TEST_F(Animation, RaisesEveryEventOnceHoweverLongTheFrame) {

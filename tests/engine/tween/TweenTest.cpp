@@ -160,3 +160,30 @@ TEST_F(TweenTest, TransformTweensTurnTheShortWayAndWobbleBackHome) {
 }
 
 }  // namespace
+
+TEST_F(TweenTest, APictureWaitsOnlyForTweensThatChangeWhatTheyShowNow) {
+    const auto changing = [this] {
+        return std::ranges::count(ChangingTweenTargets(), CancellationToken(object.Get())) > 0;
+    };
+    To(1, 0.5f).SetDelay(0.25f);
+    EXPECT_FALSE(changing()) << "waiting for its start";
+    After(0.375f);
+    EXPECT_TRUE(changing());
+    After(0.5f);
+    EXPECT_FALSE(changing()) << "done";
+
+    // Fade in, hold, fade out.
+    Sequence(object).Append(To(2, 0.25f)).AppendInterval(1).Append(To(0, 0.25f));
+    After(0.125f);
+    EXPECT_TRUE(changing());
+    After(0.5f);
+    EXPECT_FALSE(changing()) << "holding still between its tweens";
+    After(0.75f);
+    EXPECT_TRUE(changing());
+    After(0.25f);
+    EXPECT_FALSE(changing());
+
+    To(3, 1).SetLoops(LoopForever, LoopType::Yoyo);
+    After(0.25f);
+    EXPECT_FALSE(changing()) << "endless";
+}

@@ -231,8 +231,8 @@ TEST_F(Cooking, GuestsEatForExperienceAndTheTableSurvivesARestart) {
     player.Tap("eatButton");
     player.WaitFor("breakGroup");
     player.Wait(0.7f);
-    player.Screenshot("cooking_page_meal");
     EXPECT_EQ(player.FindAll("foodObj").size(), 4u);
+    player.Screenshot("cooking_page_meal");
     const int exp = Crew().GetEquipMc()->NowExp;
     EXPECT_GT(exp, expBefore);
 

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "BaseFrame/Navigation/TreeNavigation.h"
 #include "BaseFrame/Utility/FileHelper.h"
 #include "MasterData/Enums.h"
 #include "app/Application.h"
@@ -72,6 +73,24 @@ void GamePlayer::BeforeStep() {
     } catch (const std::runtime_error&) {
         // The test has stopped the server, as the game is about to find out.
     }
+}
+
+std::string GamePlayer::WhatMoves() const {
+    using BaseFrame::TreeNavigation;
+    if (!_runtime || !TreeNavigation::HasInstance()) return Driver::WhatMoves();
+    const TreeNavigation& navigation = TreeNavigation::Instance();
+    if (navigation.IsInTransition()) return "the navigation, between two screens";
+    if (navigation.IsTouchLocked()) return "the navigation, which holds off touches";
+    if (navigation.IsWaitingForNetwork()) return "an answer of the server";
+    return Driver::WhatMoves();
+}
+
+bool GamePlayer::NeverRests(const GameObject& object) const {
+    for (const Transform* above = object.GetTransform(); above; above = above->Parent()) {
+        const std::string& name = above->GetGameObject()->Name();
+        if (name.starts_with("fighting_") && name.ends_with("_page")) return true;
+    }
+    return false;
 }
 
 void GamePlayer::Launch(const std::string& scene) {

@@ -48,6 +48,11 @@ public:
     void SetClockToServers();
     const std::filesystem::path& DataFolder() const { return _data.Path(); }
 
+    /// Also while the navigation is between two screens or holds off touches, and while the game waits for the server.
+    std::string WhatMoves() const override;
+    /// A fight never holds still: only what comes over it counts.
+    bool NeverRests(const Engine::GameObject& object) const override;
+
     /// Set before StartAt to meet the first-visit guides.
     bool SeesGuides = false;
 

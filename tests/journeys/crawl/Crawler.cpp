@@ -1,0 +1,309 @@
+#include "tests/journeys/crawl/Crawler.h"
+
+#include "engine/async/Time.h"
+#include "engine/core/Text.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Ui.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+/// How long a tap's consequences take at least to show: a server's answer, a popup that follows a short delay.
+constexpr float AfterTap = 0.4f;
+/// Such as a page's entrance, during which it takes no touches.
+constexpr float LongestSettling = 6;
+/// Ways back, beyond the back key, in the order in which a person looks for them; a fight is left by giving up.
+constexpr std::array WaysOut{"closeButton", "closeBtn",     "backButton",    "exitButton",        "okButton",
+                             "okBtn",       "cancelButton", "confirmButton", "sheetCancelButton", "giveUpButton",
+                             "skipButton",  "homeButton",   "continueButton"};
+constexpr int MostStepsBack = 16;
+/// Fights without a pause: they end with their clock, and the crawl, which plays no fight, starts the game again.
+constexpr std::array PlayedOut{"fighting_match_page", "fighting_tournament_page"};
+/// A screen that shows no change after so many tries cannot be left.
+constexpr int StepsWithoutChange = 3;
+
+bool IsView(const GameObject& object) { return object.Name().ends_with("_page") || object.Name().ends_with("_popup"); }
+
+/// The view and the names from it down to the control; a control outside any view, such as the bars', by its names
+/// from the top. Tabs of one name are told apart by their places, where list cells are one control.
+std::string KeyOf(const GameObject& control) {
+    std::string key = control.Name();
+    if (const Transform* parent = control.GetTransform()->Parent(); parent && control.GetComponent<Toggle>()) {
+        const auto& siblings = parent->Children();
+        const auto place = std::ranges::find(siblings, control.GetTransform());
+        const auto before = std::count_if(siblings.begin(), place, [&](const Transform* sibling) {
+            return sibling->GetGameObject()->Name() == control.Name();
+        });
+        key += "[" + std::to_string(before) + "]";
+    }
+    for (const Transform* above = control.GetTransform()->Parent(); above; above = above->Parent()) {
+        const GameObject& object = *above->GetGameObject();
+        key = object.Name() + "/" + key;
+        if (IsView(object)) break;
+    }
+    return key;
+}
+
+/// Views that ask a question, whose answers depend on what was asked: their controls are known by the control that
+/// opened them too.
+constexpr std::array Questions{"message_popup", "consume_currency_popup", "alert_popup"};
+
+/// For a file name: "tabs[3]" is "tabs_3".
+std::string LastId(const std::string& key) {
+    return ReplaceAll(ReplaceAll(key.substr(key.rfind('/') + 1), "[", "_"), "]", "");
+}
+
+/// The active elements that a touch could reach: only those that hear touches are ever tapped.
+void CollectTouchable(const Transform& node, std::vector<GameObject*>& objects) {
+    if (!node.IsActiveSelf()) return;
+    GameObject* object = node.GetGameObject();
+    const auto hears = [](const auto& component) { return dynamic_cast<IPointerHandler*>(component.get()); };
+    if (RectTransform::Of(object) && std::ranges::any_of(object->Components(), hears)) objects.push_back(object);
+    for (const Transform* child : node.Children()) CollectTouchable(*child, objects);
+}
+
+std::string Joined(const std::vector<std::string>& path) { return path.empty() ? "(none)" : Join(path, " > "); }
+
+}  // namespace
+
+/// Hears every failure of the test while the crawler runs, and notes where the crawl was.
+class Crawler::FailureListener : public ::testing::EmptyTestEventListener {
+public:
+    explicit FailureListener(Crawler& crawler) : _crawler(crawler) {}
+    void OnTestPartResult(const ::testing::TestPartResult& result) override {
+        if (result.failed()) _crawler._findings.push_back(_crawler.Where() + ": " + result.summary());
+    }
+
+private:
+    Crawler& _crawler;
+};
+
+Crawler::Crawler(GamePlayer& player, std::string folder)
+    : _player(player), _folder(std::move(folder)), _listener(std::make_unique<FailureListener>(*this)) {
+    ::testing::UnitTest::GetInstance()->listeners().Append(_listener.get());
+}
+
+Crawler::~Crawler() { ::testing::UnitTest::GetInstance()->listeners().Release(_listener.get()); }
+
+void Crawler::Crawl() {
+    const Place home{{}, _player.Views()};
+    for (const std::string& view : home.views) _views.emplace(view, Joined({}));
+    Photograph(home.views.front());
+    for (const Control& control : ControlsInSight()) _known.insert(control.key);
+    _queue.push_back(home);
+    while (!_queue.empty()) {
+        const Place place = std::move(_queue.front());
+        _queue.pop_front();
+        Explore(place);
+    }
+}
+
+void Crawler::Explore(const Place& place) {
+    _doing.clear();
+    if (!Reach(place)) return;
+    std::vector<std::string> keys;
+    for (const Control& control : ControlsInSight()) {
+        if (!_tapped.contains(control.key)) keys.push_back(control.key);
+    }
+    for (const std::string& key : keys) {
+        if (_tapped.contains(key)) continue;
+        // Each control is tapped where the place starts, not where a tab or a choice of the one before left it.
+        if (!Reach(place)) return;
+        Try(place, key);
+    }
+}
+
+bool Crawler::Try(const Place& place, const std::string& key) {
+    _tapped.insert(key);
+    _doing = key;
+    try {
+        if (!FindControl(key)) return true;
+        TapControl(key);
+        Settle();
+        std::vector<std::string> path = place.path;
+        path.push_back(key);
+        const auto views = _player.Views();
+        std::cout << "tap " << key << " -> " << Join(views, ", ") << std::endl;
+        for (const std::string& view : views) _views.emplace(view, Joined(path));
+        bool fresh = false;
+        _path = path;
+        for (const Control& control : ControlsInSight()) fresh = _known.insert(control.key).second || fresh;
+        if (!views.empty()) {
+            const std::string name = views == place.views ? views.front() + "_" + LastId(key) : views.front();
+            if (views != place.views || fresh) Photograph(name);
+        }
+        if (fresh) _queue.push_back({path, views});
+        _path = std::move(path);
+        if (views == place.views) return true;
+        _path = place.path;
+        if (_player.TopView() == "title_page") {
+            // Signing out is a way out of its own; the crawl signs in again.
+            StartAgain();
+            return false;
+        }
+        const std::string opened = _player.TopView();
+        switch (GoBackTo(place.views)) {
+            case Return::There: return true;
+            // Such as a button that goes home: the place is to be reached again.
+            case Return::Elsewhere: _path.clear(); return true;
+            case Return::Stuck:
+                ADD_FAILURE() << "cannot leave " << _player.TopView() << " (opened " << opened << "); see "
+                              << _player.Screenshot(_folder + "/stuck/" + _player.TopView()).string();
+                StartAgain();
+                return false;
+        }
+        return true;
+    } catch (const DriverFailure& failure) {
+        ADD_FAILURE() << failure.what();
+        StartAgain();
+        return false;
+    }
+}
+
+std::vector<Crawler::Control> Crawler::ControlsInSight() const {
+    // Many questions are asked of one frame.
+    if (_looked.frame == Time::FrameCount() && _looked.path == _path) return _looked.controls;
+    std::vector<GameObject*> objects;
+    for (const GameObject* root : Scenes::Roots()) CollectTouchable(*root->GetTransform(), objects);
+    std::vector<Control> controls;
+    std::set<std::string> keys;
+    for (GameObject* object : objects) {
+        const Rect box = Ui::VisibleRect(*RectTransform::Of(object));
+        if (box.IsEmpty()) continue;
+        for (const Vector2& share : {Vector2(0.5f, 0.5f), {0.2f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f}}) {
+            const Vector2 point = box.Min() + box.Size() * share;
+            if (Ui::TapTargetAt(point) != object) continue;
+            if (const auto* control = object->GetComponent<Selectable>(); control && !control->IsInteractable()) break;
+            std::string key = KeyOf(*object);
+            if (std::ranges::count(Questions, key.substr(0, key.find('/'))) && !_path.empty())
+                key = _path.back() + " > " + key;
+            if (keys.insert(key).second) controls.push_back({key, object, point});
+            break;
+        }
+    }
+    std::ranges::stable_sort(controls, {}, [](const Control& control) {
+        const Rect box = RectTransform::Of(control.object)->ScreenRect();
+        return std::pair(-RoundToInt(box.Top()), box.Left());
+    });
+    _looked = {Time::FrameCount(), _path, controls};
+    return controls;
+}
+
+std::optional<Crawler::Control> Crawler::FindControl(const std::string& key) const {
+    for (const Control& control : ControlsInSight()) {
+        if (control.key == key) return control;
+    }
+    return std::nullopt;
+}
+
+void Crawler::TapControl(const std::string& key) {
+    const auto control = FindControl(key);
+    if (!control) throw DriverFailure("nothing to tap at " + key);
+    _player.TapAt(control->point);
+    // A field takes the keyboard, which a person puts away again.
+    if (InputField* field = InputField::Focused()) field->Unfocus();
+}
+
+void Crawler::Settle() {
+    _player.Wait(AfterTap);
+    _player.Settle(LongestSettling);
+}
+
+bool Crawler::IsAt(const Place& place) const { return _path == place.path && _player.Views() == place.views; }
+
+bool Crawler::Reach(const Place& place) {
+    if (IsAt(place)) return true;
+    const std::vector<std::string> home{"home_page"};
+    try {
+        if (GoBackTo(home) != Return::There) StartAgain();
+        _path.clear();
+        for (const std::string& key : place.path) {
+            // What a tap led to once may not come again, such as an offer that was taken; that is no fault.
+            if (!FindControl(key)) return false;
+            TapControl(key);
+            Settle();
+            _path.push_back(key);
+        }
+        return _player.Views() == place.views;
+    } catch (const DriverFailure& failure) {
+        ADD_FAILURE() << failure.what();
+        StartAgain();
+        return false;
+    }
+}
+
+Crawler::Return Crawler::GoBackTo(const std::vector<std::string>& views) {
+    const auto look = [this] {
+        std::vector<std::string> seen = _player.Views();
+        for (const Control& control : ControlsInSight()) seen.push_back(control.key);
+        return seen;
+    };
+    int unchanged = 0;
+    for (int step = 0; step < MostStepsBack && _player.Views() != views; ++step) {
+        const std::string top = _player.TopView();
+        if (top == "title_page" || std::ranges::count(PlayedOut, top)) return Return::Elsewhere;
+        const auto before = look();
+        _player.Back();
+        Settle();
+        Saw();
+        if (_player.TopView() != top) {
+            unchanged = 0;
+            continue;
+        }
+        // The back key does nothing here: the view's own way out, then, or any in sight, such as the bar's or that of
+        // a sheet of the platform's.
+        std::vector<std::string> ways;
+        for (const char* button : WaysOut) ways.push_back(top + "/" + button);
+        ways.insert(ways.end(), WaysOut.begin(), WaysOut.end());
+        const auto controls = ControlsInSight();
+        const auto onward =
+            std::ranges::find_if(controls, [&](const Control& control) { return control.key.starts_with(top + "/"); });
+        if (const auto way = std::ranges::find_if(ways, [&](const auto& way) { return _player.CanTap(way); });
+            way != ways.end()) {
+            _player.Tap(*way);
+        } else if (onward != controls.end()) {
+            // A film or a dialogue goes on with a tap.
+            _player.TapAt(onward->point);
+        }
+        Settle();
+        Saw();
+        unchanged = look() == before ? unchanged + 1 : 0;
+        if (unchanged == StepsWithoutChange) return Return::Stuck;
+    }
+    return _player.Views() == views ? Return::There : Return::Elsewhere;
+}
+
+void Crawler::Saw() {
+    const auto views = _player.Views();
+    for (const std::string& view : views) _views.emplace(view, Where() + " and back");
+    if (!views.empty()) Photograph(views.front());
+}
+
+void Crawler::StartAgain() {
+    ++_restarts;
+    _path.clear();
+    try {
+        _player.Restart();
+    } catch (const DriverFailure& failure) {
+        ADD_FAILURE() << "starting again: " << failure.what();
+        _player.Restart();
+    }
+}
+
+void Crawler::Photograph(const std::string& name) {
+    if (_photographed.insert(name).second) _player.Screenshot(_folder + "/" + name);
+}
+
+std::string Crawler::Where() const {
+    std::vector<std::string> path = _path;
+    if (!_doing.empty() && (path.empty() || path.back() != _doing)) path.push_back(_doing);
+    return "after " + Joined(path);
+}
+
+}  // namespace Testing
