@@ -141,6 +141,7 @@ TEST_F(MatchJourney, APeerWhoDropsMidFightRanksLastAndTheMatchEndsForTheRest) {
     bob.ToPeers.SetLoaded(bob.GroupLink, bob.Serial());
     bob.Ready();
     player.WaitForView("fighting_match_page", 60);
+    player.WaitUntil([&] { return angler.CanCast(); }, "the fight to begin");
     bob.Leave(0);
     player.Wait(2);
     player.Screenshot("fighting_match_peer_left");
