@@ -207,7 +207,7 @@ void Match::Fight() {
 }
 
 /// By the stage's goal, with those who left behind all who stayed. Equal results share the better place, and an
-/// angler without a goal fish is last whatever the others did, as the fight's own panel has it.
+/// angler without a goal fish is last whatever the others did, as the fight's own panel has it; so is everyone after.
 std::vector<Quillon::FinghtingResultData> Match::Ranking() const {
     const auto standing = [&](const Seat* seat) {
         return std::pair(!seat->hasLeft, seat->haul.Score(_stage.row->GoalConditionType));
@@ -222,7 +222,9 @@ std::vector<Quillon::FinghtingResultData> Match::Ranking() const {
     for (int position = 0; position < last; ++position) {
         const Seat* seat = order[position];
         const bool tied = position > 0 && standing(order[position - 1]) == standing(seat);
-        const int place = seat->haul.count == 0 ? last : tied ? ranking.back().rank : position + 1;
+        // Nobody passes one who is placed last: one who left stays behind one who stayed and caught nothing.
+        const bool afterLast = !ranking.empty() && ranking.back().rank == last;
+        const int place = seat->haul.count == 0 || afterLast ? last : tied ? ranking.back().rank : position + 1;
         ranking.push_back({.user_sn = seat->player.user_sn,
                            .user_nickname = seat->player.nick_name,
                            .country = seat->player.country,

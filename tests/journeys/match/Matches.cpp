@@ -45,7 +45,8 @@ TEST_F(MatchJourney, AMatchTakesOneTicketMovesPointsByPlaceAndFillsABoxSlot) {
     EXPECT_EQ(Tickets(), tickets - 1);
     // The game asks again until a fish comes.
     server.Set("server.match_fishless_bites", "2");
-    angler.CatchFish();
+    angler.Hook();
+    angler.Reel();
     player.Tap("continueButton", 30);
     player.WaitFor("battleSummaryTween/fishRecordText");
     player.Wait(0.6f);
@@ -140,13 +141,13 @@ TEST_F(MatchJourney, APeerWhoDropsMidFightRanksLastAndTheMatchEndsForTheRest) {
     bob.ToPeers.SetLoaded(bob.GroupLink, bob.Serial());
     bob.Ready();
     player.WaitForView("fighting_match_page", 60);
-    angler.Cast();
+    player.WaitUntil([&] { return angler.CanCast(); }, "the fight to begin");
     bob.Leave(0);
     player.Wait(2);
     player.Screenshot("fighting_match_peer_left");
-    // A fish of her own, so that she does not share the last place with the peer who left.
-    angler.Hook();
-    angler.Reel();
+    // The fight goes on for those who stayed; a landed fish keeps this game off the last place, where nothing caught
+    // ranks.
+    angler.CatchFish();
 
     FinishMatch();
     player.Screenshot("fighting_match_peer_left_podium");

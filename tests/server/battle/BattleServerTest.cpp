@@ -118,6 +118,35 @@ TEST_F(Battles, AMatchThatNobodyScoresInLeavesEveryoneLastAndPaysNoPlace) {
     EXPECT_EQ(ann.Account.Send<BattleMyRankDataPacket>().win_count, 0);
 }
 
+/// Places run in the ranking's order: one who left stands behind everyone who stayed, also behind one who stayed and
+/// caught nothing, and so is last too, fish or not.
+TEST_F(Battles, NobodyWhoLeftRanksAheadOfSomebodyWhoStayed) {
+    server.Set("server.match_seconds", "2");
+    Contestant cat(server, "Cat"), dan(server, "Dan");
+    for (Contestant* player : {&ann, &bob, &cat, &dan}) {
+        player->AskToStart();
+        ASSERT_EQ(player->Enter(), 0);
+    }
+    Pass(100);
+    for (Contestant* player : {&ann, &bob, &cat, &dan}) player->Ready();
+    Pass(100);
+    ann.Fish(true);
+    cat.Fish(true);
+    cat.Leave(5000);
+    dan.Leave(5000);
+    Pass(10'000);
+
+    const auto ranking = Ranking(ann);
+    ASSERT_EQ(ranking.size(), 4u);
+    std::map<int64_t, int> places;
+    for (const auto& row : ranking) places[row.user_sn] = row.rank;
+    EXPECT_EQ(places[ann.Serial()], 1);
+    for (const Contestant* player : {&bob, &cat, &dan})
+        EXPECT_EQ(places[player->Serial()], 4) << player->Profile.nickName;
+    EXPECT_TRUE(std::ranges::is_sorted(ranking, {}, &Quillon::FinghtingResultData::rank));
+    EXPECT_EQ(cat.Account.Send<BattleMyRankDataPacket>().rp, 0);
+}
+
 TEST_F(Battles, EntryNeedsAStartRequestTheRightNameAndOneSeatAndCostsNothingUntilTheMatchForms) {
     EXPECT_NE(ann.Enter(), 0);
     ann.Leave(5000);
