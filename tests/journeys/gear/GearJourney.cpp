@@ -285,7 +285,9 @@ TEST_F(GearJourney, SellingPaysForAtMostTenAtATime) {
     player.Tap("categoryToggles[1]");
     player.Tap("gradeToggles[0]");
     EXPECT_FALSE(player.CanTap("choiceBtn"));
+    EXPECT_EQ(ButtonColor("choiceBtn"), ColorHelper::DisabledColor);
     player.Tap("gradeToggles[0]");
+    EXPECT_EQ(ButtonColor("choiceBtn"), ColorHelper::ConfirmColor);
     player.Tap("choiceBtn");
     EXPECT_EQ(player.Text("sellEquipCnt"), "(10)");
     Pick(popup, listed - 1);
