@@ -124,6 +124,7 @@ TEST_F(GearJourney, EquippingChangesTheRodAndTheNextFightAndSurvivesARestart) {
     player.Tap("lockBtn");
     player.WaitFor("equipment_page/gear/lockObj");
     player.Screenshot("equipment_info_other");
+    EXPECT_EQ(ButtonColor("equipMountingBtn"), ColorHelper::ConfirmColor);
     const int attack = std::stoi(Stats("unusedEquipInfoVc/statTexts")[0]);
     player.Tap("equipMountingBtn");
     player.WaitUntilGone("unusedEquipInfoVc");
@@ -227,6 +228,7 @@ TEST_F(GearJourney, EvolutionShowsTheTrueOutcomeHoweverSlowTheServerIs) {
                 "Medium");
     Pick("equipment_page", 0);
     player.Screenshot("equipment_info_evolvable");
+    EXPECT_EQ(ButtonColor("equipEvolutionBtn"), ColorHelper::RewardColor);
     // The equipped gear's panel outlives its tab.
     player.Tap("typeTab/'Large'");
     player.Tap("equipEvolutionBtn");
