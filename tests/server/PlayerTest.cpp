@@ -116,6 +116,37 @@ TEST_F(ServerPlayer, UpgradingCostsGoldForEachMaterialAndSparesLockedAndEquipped
               res.remain_gold + Gear::Manager.GetItemByIndex(gear[3].gear_index)->SellPrice);
 }
 
+// Two level-2 harbour rods give 2 x 1.5 x 140 = 420; a big hit multiplies the sum, truncated: 525, where rounding
+// each material would give 524. The guide supporter's level raises the chance, 200 in 10 000 for each.
+TEST_F(ServerPlayer, ABigHitAddsAQuarterOfTheWholeGainAndGrowsLikelierWithTheGuidesLevel) {
+    constexpr int Target = 10500221, Material = 10500123, Trials = 100;
+    const auto bigHits = [&](int guideLevel) {
+        player.Prepare("supporter,Mc2,{}", guideLevel);
+        player.Prepare("add_item,{},{}", Target, Trials);
+        player.Prepare("add_item,{},{}", Material, 2 * Trials);
+        player.Prepare("gear_level,{},2", Material);
+        player.Prepare("currency,Gold,999999");
+        std::vector<GearData> targets, materials;
+        for (const GearData& gear : player.OwnedGear()) {
+            if (gear.is_equip || gear.is_lock) continue;
+            if (gear.gear_index == Target && gear.gear_exp == 0) targets.push_back(gear);
+            if (gear.gear_index == Material) materials.push_back(gear);
+        }
+        EXPECT_EQ(targets.size(), size_t{Trials});
+        int hits = 0;
+        for (int i = 0; i < Trials && 2 * i + 1 < std::ssize(materials); ++i) {
+            const auto res = player.Ask<GearUpgradePacket>(
+                {{}, targets[i].gear_sn, {Named(materials[2 * i]), Named(materials[2 * i + 1])}});
+            EXPECT_EQ(res.remain_gear_exp, res.is_big_hit ? 525 : 420);
+            hits += res.is_big_hit;
+        }
+        return hits;
+    };
+    // About 12 and 30 in a hundred; the server's draws are seeded, so the counts are the same on every run.
+    EXPECT_THAT(bigHits(1), testing::AllOf(testing::Ge(4), testing::Le(22)));
+    EXPECT_THAT(bigHits(10), testing::AllOf(testing::Ge(18), testing::Le(42)));
+}
+
 TEST_F(ServerPlayer, ExperienceStopsAtTheTopLevelWhereGearEvolves) {
     const GearData rod = player.OwnedGear()[0];
     const Gear* row = Gear::Manager.GetItemByIndex(rod.gear_index);

@@ -4,6 +4,7 @@
 
 #include "BaseFrame/Utility/EngineExtension.h"
 #include "app/common/AudioHelper.h"
+#include "app/common/ColorHelper.h"
 #include "app/common/FlowNavigationHelper.h"
 #include "app/common/GameTexts.h"
 #include "app/common/LocalizeHelper.h"
@@ -33,6 +34,12 @@ void OnClick(Button* button, const Owner& owner, Fx sound, Action action) {
 template <class Controller, class Result, class Class>
 void OnClick(Button* button, Controller* owner, Fx sound, Result (Class::*method)()) {
     OnClick(button, Owner(owner), sound, [=] { (owner->*method)(); });
+}
+
+/// A button that can be pressed wears its own colour; one that cannot, the palette's grey.
+inline void SetButton(Button* button, bool interactable, Engine::Color on) {
+    button->SetInteractable(interactable);
+    button->TargetGraphic()->SetColor(interactable ? on : ColorHelper::DisabledColor);
 }
 
 }  // namespace Lurewick

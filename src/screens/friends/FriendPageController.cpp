@@ -34,11 +34,6 @@ using LocalizeHelper::FromUI;
 constexpr double RecommendationSeconds = 300;
 constexpr int NotFound = 705;
 
-void SetButton(Button* button, bool interactable, Color on) {
-    button->SetInteractable(interactable);
-    button->TargetGraphic()->SetColor(interactable ? on : ColorHelper::DisabledColor);
-}
-
 }  // namespace
 
 std::string GetFriendMissionLeftTimeString(int seconds) {

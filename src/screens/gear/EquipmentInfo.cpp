@@ -94,7 +94,7 @@ void EquipmentInfoViewController::CommonUi() {
     EquipmentInfoDetailBaseController::CommonUi();
     ShowLock();
     equipMountingBtn->SetActive(PopInfoState == EquipInfoPopState::Unused);
-    equipMountingBtn->SetInteractable(!IsMaterial(_itemModel));
+    SetButton(equipMountingBtn, !IsMaterial(_itemModel), ColorHelper::ConfirmColor);
     equipGradeBtn->SetActive(_itemModel->Level < MasterData::Constants::ITEM_LV_MAX && !IsMaterial(_itemModel));
 
     const bool evolvable = ItemViewModel::IsEquipmentEvolutionPossible(_itemModel);
@@ -112,7 +112,7 @@ void EquipmentInfoViewController::ShowEvolutionRequirement() {
     const auto* needed = MasterData::Supporter::Manager.GetItemByIndex(_itemModel->Data->GradeUpLimitCondition);
     const SupporterModelPtr supporter = Resolve<SupporterViewModel>().GetModelBySupporterIndex(needed->Index);
     const bool met = supporter->SlotState != SupporterSlotState::Locked && supporter->Level >= needed->Lv;
-    equipEvolutionBtn->SetInteractable(met);
+    SetButton(equipEvolutionBtn, met, ColorHelper::RewardColor);
     evoSupporterLimitLevelText->SetText(Format(LocalizeHelper::FromUI(met ? "SUI000330" : "SUI000331"),
                                                LocalizeHelper::FromName(needed->NameTerm), needed->Lv));
 }

@@ -52,7 +52,7 @@ class EquipmentSellViewController : public PopupController {
         goldText->SetText(CurrencyTool::ToString(gold));
         sellEquipCnt->SetText(Format("({0})", items.size()));
         warningEquipUpgradeObj->SetActive(Lists::Any(items, [](const auto& item) { return item->Data->Grade > 1; }));
-        sellBtn->SetInteractable(gold > 0);
+        SetButton(sellBtn, gold > 0, ColorHelper::RewardColor);
     }
 
     Task<> RequestEquipSell() {

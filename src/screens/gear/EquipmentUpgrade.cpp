@@ -177,7 +177,7 @@ void EquipmentUpgradeViewController::PassTheExpOfUpgradeEquip() {
 
 void EquipmentUpgradeViewController::SetCost(int gold) {
     _upGold = gold;
-    equipUpgradeBtn->SetInteractable(gold > 0);
+    SetButton(equipUpgradeBtn, gold > 0, ColorHelper::RewardColor);
     equipUpgradeCostText->SetText(CurrencyTool::ToColorString(gold, _playerVm->Gold().Value()));
 }
 

@@ -76,7 +76,8 @@ void EquipmentAutoSelectController::OnPush(Parameters parameters) {
 }
 
 void EquipmentAutoSelectController::CheckChoiceBtnActive() {
-    choiceBtn->SetInteractable(!Chosen(gradeToggles, Grades).empty() && !Chosen(categoryToggles, Categories).empty());
+    SetButton(choiceBtn, !Chosen(gradeToggles, Grades).empty() && !Chosen(categoryToggles, Categories).empty(),
+              ColorHelper::ConfirmColor);
 }
 
 void EquipmentAutoSelectController::ChoiceBtn_Click() {

@@ -1,7 +1,9 @@
 #include "tests/support/game/Journey.h"
 
+#include "app/common/ColorHelper.h"
 #include "app/common/FlowNavigationHelper.h"
 #include "engine/inject/Inject.h"
+#include "engine/ui/Button.h"
 #include "fighting/simulation/FightingViewModel.h"
 #include "model/ItemViewModel.h"
 #include "model/PlayerViewModel.h"
@@ -61,6 +63,9 @@ protected:
         player.Wait(0.3f);
     }
     int Listed(const std::string& view) { return static_cast<int>(player.FindAll(view + "/gear").size()); }
+    Color ButtonColor(const std::string& button) {
+        return player.WaitFor(button)->GetComponent<Button>()->TargetGraphic()->GetColor();
+    }
     std::vector<std::string> Stats(const std::string& selector) {
         std::vector<std::string> stats;
         for (int i = 0; i < 4; ++i) stats.push_back(player.Text(selector + "[" + std::to_string(i) + "]"));
@@ -119,6 +124,7 @@ TEST_F(GearJourney, EquippingChangesTheRodAndTheNextFightAndSurvivesARestart) {
     player.Tap("lockBtn");
     player.WaitFor("equipment_page/gear/lockObj");
     player.Screenshot("equipment_info_other");
+    EXPECT_EQ(ButtonColor("equipMountingBtn"), ColorHelper::ConfirmColor);
     const int attack = std::stoi(Stats("unusedEquipInfoVc/statTexts")[0]);
     player.Tap("equipMountingBtn");
     player.WaitUntilGone("unusedEquipInfoVc");
@@ -177,10 +183,12 @@ TEST_F(GearJourney, TheUpgradePreviewEqualsTheResult) {
     EXPECT_EQ(Stats("upgradeStatTexts"), before);
     EXPECT_EQ(player.Text("equipmentExpText"), "0 / 40");
     EXPECT_FALSE(player.CanTap("equipUpgradeBtn"));
+    EXPECT_EQ(ButtonColor("equipUpgradeBtn"), ColorHelper::DisabledColor);
 
     // The starting rod gives just the 40 that level 2 takes.
     Pick(popup, 0);
     EXPECT_EQ(player.Text("equipmentExpText"), "0 / 50");
+    EXPECT_EQ(ButtonColor("equipUpgradeBtn"), ColorHelper::RewardColor);
     player.Screenshot("equipment_upgrade_preview");
     const auto preview = Stats("upgradeStatTexts");
     EXPECT_NE(preview, before);
@@ -220,6 +228,7 @@ TEST_F(GearJourney, EvolutionShowsTheTrueOutcomeHoweverSlowTheServerIs) {
                 "Medium");
     Pick("equipment_page", 0);
     player.Screenshot("equipment_info_evolvable");
+    EXPECT_EQ(ButtonColor("equipEvolutionBtn"), ColorHelper::RewardColor);
     // The equipped gear's panel outlives its tab.
     player.Tap("typeTab/'Large'");
     player.Tap("equipEvolutionBtn");
@@ -263,6 +272,7 @@ TEST_F(GearJourney, SellingPaysForAtMostTenAtATime) {
     Pick(popup, listed - 1);
     EXPECT_EQ(player.Text("goldText"), "400");
     EXPECT_TRUE(player.Sees("warningEquipUpgradeObj"));
+    EXPECT_EQ(ButtonColor("sellBtn"), ColorHelper::RewardColor);
 
     player.Tap(popup + "/selectStarTypeBtn");
     player.Wait(0.2f);
@@ -271,12 +281,15 @@ TEST_F(GearJourney, SellingPaysForAtMostTenAtATime) {
     player.WaitFor("'No gear to sell'");
     EXPECT_EQ(player.Text("sellEquipCnt"), "(0)");
     EXPECT_FALSE(player.CanTap("sellBtn"));
+    EXPECT_EQ(ButtonColor("sellBtn"), ColorHelper::DisabledColor);
 
     player.Tap("equipAutoSelectBtn");
     player.Tap("categoryToggles[1]");
     player.Tap("gradeToggles[0]");
     EXPECT_FALSE(player.CanTap("choiceBtn"));
+    EXPECT_EQ(ButtonColor("choiceBtn"), ColorHelper::DisabledColor);
     player.Tap("gradeToggles[0]");
+    EXPECT_EQ(ButtonColor("choiceBtn"), ColorHelper::ConfirmColor);
     player.Tap("choiceBtn");
     EXPECT_EQ(player.Text("sellEquipCnt"), "(10)");
     Pick(popup, listed - 1);
