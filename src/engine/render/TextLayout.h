@@ -49,6 +49,8 @@ public:
         float Size = 0;
         float Left = 0;
         float Baseline = 0;
+        /// It ends where the text wrapped, not at a line break or the end.
+        bool Wrapped = false;
     };
     static constexpr float Unbounded = 1e6f;
 
@@ -73,6 +75,9 @@ private:
     void Fit();
     void BreakLines();
     Line BreakLine(std::size_t first, std::size_t& next);
+    Line MakeLine(std::size_t first, std::size_t end, bool wrapped) const;
+    bool IsStranded(const Line& line) const;
+    void AvoidStranding(std::size_t firstLine);
     void CutWithEllipsis();
     void Place();
     float Width(std::size_t first, std::size_t end) const;
@@ -81,6 +86,8 @@ private:
     TextStyle _style;
     Vector2 _box;
     std::vector<Character> _characters;
+    /// Whether a line may start at each character.
+    std::vector<bool> _breaks;
     std::vector<Line> _lines;
     float _shrink = 1;
     bool _splitWord = false;
