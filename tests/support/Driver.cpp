@@ -1,5 +1,7 @@
 #include "tests/support/Driver.h"
 
+#include "tests/support/LookChecks.h"
+
 #include "engine/assets/Template.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
@@ -354,8 +356,10 @@ void Driver::HitKey(Key key) {
 }
 
 std::filesystem::path Driver::Screenshot(const std::string& name) {
-    const auto file = SavePicture(name);
+    const Bitmap picture = Renderer::Screenshot();
+    const auto file = SavePicture(name, picture);
     for (const std::string& overflow : Overflows()) ADD_FAILURE() << overflow << "; see " << file.string();
+    CheckLook(name, picture, file);
     return file;
 }
 
@@ -374,12 +378,14 @@ void Driver::PhotographNewView() {
     if (const std::string view = TopView(); !view.empty() && _photographed.insert(view).second) Screenshot(view);
 }
 
-std::filesystem::path Driver::SavePicture(const std::string& name) {
+std::filesystem::path Driver::SavePicture(const std::string& name) { return SavePicture(name, Renderer::Screenshot()); }
+
+std::filesystem::path Driver::SavePicture(const std::string& name, const Bitmap& picture) {
     const char* folder = std::getenv("LUREWICK_SCREENSHOTS");
     const auto file = (folder && *folder ? std::filesystem::path(folder) : Files::ProjectRoot() / "build/screenshots") /
                       (name + ".png");
     // Tests that run side by side reach the same views.
-    Files::WriteAtomic(file, Renderer::Screenshot().ToPng());
+    Files::WriteAtomic(file, picture.ToPng());
     return file;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/GameObject.h"
 
 #include <filesystem>
@@ -75,7 +76,8 @@ public:
     void Back() { HitKey(Engine::Key::Escape); }
 
     // Evidence.
-    /// Saves build/screenshots/<name>.png, and fails the test for each text that overflows its box.
+    /// Saves build/screenshots/<name>.png, and fails the test for each text that overflows its box and for each
+    /// finding of LookChecks that LookExceptions does not excuse.
     std::filesystem::path Screenshot(const std::string& name);
     /// A line for each text in sight that does not fit.
     std::vector<std::string> Overflows() const;
@@ -102,6 +104,7 @@ private:
     void ScrollTowards(const std::string& selector);
     void PhotographNewView();
     std::filesystem::path SavePicture(const std::string& name);
+    std::filesystem::path SavePicture(const std::string& name, const Engine::Bitmap& picture);
     [[noreturn]] void Fail(const std::string& what);
     void ReportErrors();
 

@@ -168,6 +168,17 @@ bool TextLayout::IsStranded(const Line& line) const {
     return letters > 0 && (spaced || letters == 1);
 }
 
+bool TextLayout::StrandsWord() const {
+    for (std::size_t i = 1; i < _lines.size(); ++i) {
+        const Line& before = _lines[i - 1];
+        if (!before.Wrapped || _lines[i].Wrapped || !IsStranded(_lines[i])) continue;
+        for (std::size_t at = before.First + 1; at < before.End; ++at) {
+            if (_breaks[at]) return true;
+        }
+    }
+    return false;
+}
+
 void TextLayout::AvoidStranding(std::size_t firstLine) {
     // A paragraph whose last line holds one word or character takes the last word of the line before down with it.
     if (_lines.size() - firstLine < 2 || !IsStranded(_lines.back())) return;
@@ -197,6 +208,7 @@ void TextLayout::CutWithEllipsis() {
         --last.End;
     _characters.resize(last.End);
     _characters.insert(_characters.end(), EllipsisDots, dot);
+    _breaks.resize(_characters.size(), false);
     last.End = _characters.size();
     last.Width = Width(last.First, last.End);
 }

@@ -63,6 +63,12 @@ public:
     /// The font size after shrinking.
     float Size() const { return _style.Size * _shrink; }
     bool Overflows() const;
+    /// Whether a word had to be split, as it is wider than the box.
+    bool SplitsWord() const { return _splitWord; }
+    /// Whether a paragraph ends in a line of one word or character that a word of the line before could have joined.
+    bool StrandsWord() const;
+    /// Without tags, and with the ellipsis when there is one.
+    const std::vector<Character>& Characters() const { return _characters; }
 
     /// The caret in front of a character, or behind the last: a box of no width.
     Rect Caret(std::size_t index) const;
