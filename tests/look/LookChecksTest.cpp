@@ -58,8 +58,12 @@ TEST_F(Look, EachCheckFindsItsFaultAndPassesTheSoundForm) {
         {"words", R"(<text size="400 40">Catch {0} fish</text>)", R"(<text size="400 40">Catch 3 fish</text>)"},
         {"words", R"(<text size="400 40">NoName</text>)", R"(<text size="400 40">Theo</text>)"},
         {"words", R"(<text size="400 40">물고기 caught</text>)", R"(<text size="400 40" rich="false">물고기</text>)"},
-        {"list edge", R"(<scroll size="300 200"><column><box size="300 48" repeat="20"/></column></scroll>)",
-         R"(<scroll size="300 200"><column><box size="300 50" repeat="20"/></column></scroll>)"},
+        {"list edge",
+         R"(<scroll size="300 200" scrollable="false"><column><box size="300 48" repeat="20"/></column></scroll>)",
+         R"(<scroll size="300 200"><column><box size="300 48" repeat="20"/></column></scroll>)"},
+        {"list edge",
+         R"(<scroll size="300 200" scrollable="false"><column><box size="300 48" repeat="20"/></column></scroll>)",
+         R"(<scroll size="300 200" scrollable="false"><column><box size="300 50" repeat="20"/></column></scroll>)"},
     };
     for (const Case& each : cases) {
         EXPECT_THAT(ChecksThatFind(each.faulty), Contains(each.check)) << each.faulty;

@@ -25,10 +25,16 @@ namespace {
 constexpr float SmallestText = 16;
 constexpr float SmallestTarget = 48;
 constexpr float LeastContrast = 4.5f;
+/// Large text, at least this high or this high and bold, needs less.
+constexpr float LeastLargeContrast = 3;
+constexpr float LargeText = 24;
+constexpr float LargeBoldText = 18.66f;
 /// In screen units: how far ink may stray before it counts, and how much two texts must share to overlap.
 constexpr float Tolerance = 2;
 /// What covers this much of the screen in front of a text, at least this opaque, hides it.
 constexpr float Opaque = 0.5f;
+/// A view faded in this far has come in.
+constexpr float Settled = 0.95f;
 /// A passing layer that is no fainter than this already covers what lies under it.
 constexpr float Visible = 0.3f;
 /// Of the line's font size: from the baseline down and up to where the glyphs' ink ends, leaving out accents.
@@ -173,8 +179,8 @@ private:
         }
     }
 
-    /// Behind a popup, its shade or anything else drawn later that covers it all; a passing layer does not count, as
-    /// covering a text is its fault.
+    /// Behind a popup, its shade or anything else drawn later that covers its middle; a passing layer does not count,
+    /// as covering a text is its fault.
     void FindHidden() {
         std::vector<bool> transient;
         for (const UiEntry& entry : _entries) transient.push_back(IsTransient(entry.Element->GetGameObject()->Path()));
@@ -184,7 +190,7 @@ private:
                 if (entry.IsOverlay || entry.Alpha < Opaque || transient[later]) continue;
                 for (const auto& graphic : entry.Element->Parts().Graphics) {
                     if (graphic && IsSurface(*graphic.As) && graphic->Alpha() >= Opaque &&
-                        Encloses(entry.VisibleRect(), shown.Ink, 0)) {
+                        entry.VisibleRect().Contains(shown.Ink.Center())) {
                         shown.Hidden = true;
                         break;
                     }
@@ -230,9 +236,10 @@ private:
 
     void CheckContrast(const ShownText& shown) {
         const GameObject& object = *shown.Text->GetGameObject();
-        if (shown.Entry->Grey || IsDisabled(object)) return;
-        const Color background = Background(shown);
+        // Disabled controls are dimmed on purpose, and a text on its way in or out is judged once it is there.
         const float alpha = shown.Entry->Alpha * shown.Text->Alpha();
+        if (shown.Entry->Grey || IsDisabled(object) || shown.Entry->Alpha < Settled) return;
+        const Color background = Background(shown);
         const Color own = shown.Text->GetColor() * shown.Entry->Tint * shown.Text->CrossFadeTint();
         std::vector<Color> inks{own};
         for (const auto& character : shown.Text->Layout().Characters()) {
@@ -240,17 +247,25 @@ private:
                 inks.push_back(*character.Tint);
         }
         const Stroke& outline = shown.Text->GetOutline();
+        const float least = IsLarge(shown) ? LeastLargeContrast : LeastContrast;
         for (const Color& ink : inks) {
             const Color drawn = Mix(background, ink, std::min(1.0f, alpha * ink.a));
             float ratio = Contrast(drawn, background);
             if (outline.Width >= 1) ratio = std::max(ratio, Contrast(drawn, outline.Tint));
-            if (ratio < LeastContrast) {
+            if (ratio < least) {
                 Add("contrast", object,
                     fmt::format("{} in {} on {} has a contrast of {:.2f}, under {}", Quoted(*shown.Text), Hex(drawn),
-                                Hex(background), ratio, LeastContrast));
+                                Hex(background), ratio, least));
                 return;
             }
         }
+    }
+
+    static bool IsLarge(const ShownText& shown) {
+        const TextLayout& layout = shown.Text->Layout();
+        const float size = layout.Size() * ScaleOf(*shown.Text->GetRectTransform()).y;
+        const bool bold = !layout.Characters().empty() && layout.Characters().front().Bold;
+        return size >= LargeText || (bold && size >= LargeBoldText);
     }
 
     /// The middle brightness of the pixels in a ring round the ink.
@@ -435,7 +450,7 @@ private:
         return false;
     }
 
-    /// A list that shows part of a row at its edge fades there; the engine's lists do not, so each such list counts.
+    /// A list that shows part of a row at one of its edges fades there.
     void CheckListEdges() {
         for (std::size_t order = 0; order < _entries.size(); ++order) {
             const UiEntry& entry = _entries[order];
@@ -453,16 +468,21 @@ private:
         if (!content) return nullptr;
         const Transform* rows = content;
         while (rows->Children().size() == 1) rows = rows->Children().front();
-        const int axis = view.Direction() == ScrollDirection::Vertical ? 1 : 0;
+        const bool vertical = view.Direction() == ScrollDirection::Vertical;
+        const int axis = vertical ? 1 : 0;
+        const Edges fade = view.ClipFade();
+        // The low side is the bottom or the left, the high side the top or the right.
+        const bool lowFades = (vertical ? fade.Bottom : fade.Left) > 0;
+        const bool highFades = (vertical ? fade.Top : fade.Right) > 0;
         for (const Transform* row : rows->Children()) {
             const auto* box = dynamic_cast<const RectTransform*>(row);
             if (!box || !row->IsActiveSelf()) continue;
             const Rect rect = box->ScreenRect();
             const float low = rect.Min()[axis], high = rect.Max()[axis];
             const float start = window.Min()[axis], end = window.Max()[axis];
-            const bool straddles = (low < start - Tolerance && high > start + Tolerance) ||
-                                   (low < end - Tolerance && high > end + Tolerance);
-            if (straddles && !rect.Intersection(window).IsEmpty()) return row->GetGameObject();
+            const bool cutLow = !lowFades && low < start - Tolerance && high > start + Tolerance;
+            const bool cutHigh = !highFades && low < end - Tolerance && high > end + Tolerance;
+            if ((cutLow || cutHigh) && !rect.Intersection(window).IsEmpty()) return row->GetGameObject();
         }
         return nullptr;
     }

@@ -21,6 +21,8 @@ constexpr std::string_view FragmentSource = R"(
 uniform sampler2D picture;
 uniform vec4 roundedBox;
 uniform float radius;
+uniform vec4 fadeBox;
+uniform vec4 fadeLength;
 in vec2 uv;
 in vec4 tint;
 out vec4 result;
@@ -36,6 +38,13 @@ void main() {
 #ifdef ROUNDED
     vec2 beyond = max(abs(gl_FragCoord.xy - roundedBox.xy) - roundedBox.zw + radius, 0.0);
     result *= clamp(radius - length(beyond) + 0.5, 0.0, 1.0);
+#endif
+#ifdef FADED
+    // Left, bottom, right, top; a side with no length does not fade.
+    vec4 inside = vec4(gl_FragCoord.xy - fadeBox.xy, fadeBox.zw - gl_FragCoord.xy);
+    vec4 share = clamp(inside / max(fadeLength, vec4(0.001)), 0.0, 1.0);
+    share = mix(vec4(1.0), share * share * (3.0 - 2.0 * share), step(vec4(0.001), fadeLength));
+    result *= share.x * share.y * share.z * share.w;
 #endif
 })";
 
@@ -62,13 +71,14 @@ void main() {
 constexpr float BlurSpread = 1.7f;
 
 /// Each case has a program of its own, so that the common one pays for nothing else.
-const Shader& ProgramFor(Paint paint, bool rounded) {
-    static std::map<std::pair<Paint, bool>, Shader> programs;
-    if (const auto found = programs.find({paint, rounded}); found != programs.end()) return found->second;
+const Shader& ProgramFor(Paint paint, bool rounded, bool faded) {
+    static std::map<std::tuple<Paint, bool, bool>, Shader> programs;
+    const std::tuple key{paint, rounded, faded};
+    if (const auto found = programs.find(key); found != programs.end()) return found->second;
     const std::string defines = std::string(paint == Paint::Grey ? "#define GREY\n" : "") +
                                 (paint == Paint::Silhouette ? "#define SILHOUETTE\n" : "") +
-                                (rounded ? "#define ROUNDED\n" : "");
-    return programs.try_emplace({paint, rounded}, "canvas", VertexSource, FragmentSource, defines).first->second;
+                                (rounded ? "#define ROUNDED\n" : "") + (faded ? "#define FADED\n" : "");
+    return programs.try_emplace(key, "canvas", VertexSource, FragmentSource, defines).first->second;
 }
 
 void BindStreamBuffers(GLsizei stride) {
@@ -191,12 +201,19 @@ void Batcher::DrawBatch(const Batch& batch) {
                   std::max(0, RoundToInt(box.Top() - static_cast<float>(bottom))));
     }
     const bool rounded = batch.Clip.Radius > 0;
-    const Shader& shader = ProgramFor(batch.State, rounded);
+    const bool faded = batch.Clip.Fade != Edges{};
+    const Shader& shader = ProgramFor(batch.State, rounded, faded);
     shader.Use();
     shader.Set("targetSize", Vector2(_target.Width, _target.Height));
     if (rounded) {
         shader.Set("roundedBox", Vector4(batch.Clip.RoundedBox.Center(), batch.Clip.RoundedBox.Size() / 2.0f));
         shader.Set("radius", batch.Clip.Radius);
+    }
+    if (faded) {
+        const Rect& box = batch.Clip.FadeBox;
+        const Edges& fade = batch.Clip.Fade;
+        shader.Set("fadeBox", Vector4(box.Left(), box.Bottom(), box.Right(), box.Top()));
+        shader.Set("fadeLength", Vector4(fade.Left, fade.Bottom, fade.Right, fade.Top));
     }
     glDrawElements(
         GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
@@ -205,10 +222,11 @@ void Batcher::DrawBatch(const Batch& batch) {
 }
 
 bool Batcher::WarmUp(const RenderTarget& target) {
-    static const std::vector<std::pair<Paint, bool>> programs = [] {
-        std::vector<std::pair<Paint, bool>> all;
-        for (const Paint paint : {Paint::Normal, Paint::Grey, Paint::Silhouette})
-            for (const bool rounded : {false, true}) all.emplace_back(paint, rounded);
+    static const std::vector<std::tuple<Paint, bool, bool>> programs = [] {
+        std::vector<std::tuple<Paint, bool, bool>> all;
+        for (const bool faded : {false, true})
+            for (const Paint paint : {Paint::Normal, Paint::Grey, Paint::Silhouette})
+                for (const bool rounded : {false, true}) all.emplace_back(paint, rounded, faded);
         return all;
     }();
     static std::size_t next = 0;
@@ -217,10 +235,10 @@ bool Batcher::WarmUp(const RenderTarget& target) {
         // From the target itself, since the driver prepares a copy for each kind of source.
         Backdrop().Capture(target, BlurSpread * 4);
     } else {
-        const auto [paint, rounded] = programs[next];
+        const auto [paint, rounded, faded] = programs[next];
         const Rect pixel{0, 0, 1, 1};
         Batcher batcher(target);
-        batcher.SetClip({pixel, pixel, rounded ? 1.0f : 0.0f});
+        batcher.SetClip({pixel, pixel, rounded ? 1.0f : 0.0f, pixel, faded ? Edges{1, 1, 1, 1} : Edges{}});
         Mesh2D mesh;
         mesh.AddQuad(pixel, Color::Clear());
         batcher.Draw(mesh, Affine2D{}, Color::Clear(), paint);

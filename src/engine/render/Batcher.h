@@ -35,6 +35,9 @@ struct ClipArea {
     /// A rounded box to cut to as well; used when Radius is above 0.
     Rect RoundedBox;
     float Radius = 0;
+    /// Towards the sides of FadeBox, what is drawn fades out over these lengths; it does not where they are 0.
+    Rect FadeBox;
+    Edges Fade;
 
     bool operator==(const ClipArea&) const = default;
 };

@@ -51,7 +51,8 @@ Blur* BlurOf(const UiEntry& entry) {
 /// `blurReady` is a blur whose picture needs no new capture, and so nothing drawn under it.
 bool HidesAllBelow(const UiEntry& entry, const Blur* blurReady) {
     const auto& graphics = entry.Element->Parts().Graphics;
-    if (entry.IsOverlay || graphics.empty() || !graphics.front() || entry.Clip.Radius > 0) return false;
+    if (entry.IsOverlay || graphics.empty() || !graphics.front() || entry.Clip.Radius > 0 || entry.Clip.Fade != Edges{})
+        return false;
     const Graphic& graphic = *graphics.front().As;
     const float alpha = entry.Alpha * entry.Tint.a * graphic.Alpha() * graphic.CrossFadeTint().a;
     return alpha >= 1 && graphic.GetPaint() != Paint::Additive &&
@@ -105,8 +106,12 @@ private:
         ClipArea clip;
         if (entry.Clip.Box) {
             if (entry.Clip.Box->IsEmpty()) return false;
-            clip = {_screenToPixels.Bounds(*entry.Clip.Box), _screenToPixels.Bounds(entry.Clip.RoundedBox),
-                    entry.Clip.Radius * _density};
+            const Edges& fade = entry.Clip.Fade;
+            clip = {_screenToPixels.Bounds(*entry.Clip.Box),
+                    _screenToPixels.Bounds(entry.Clip.RoundedBox),
+                    entry.Clip.Radius * _density,
+                    _screenToPixels.Bounds(entry.Clip.FadeBox),
+                    {fade.Top * _density, fade.Right * _density, fade.Bottom * _density, fade.Left * _density}};
         }
         _toPixels = _screenToPixels * Affine2D::From(entry.Element->LocalToWorld());
         if (!_toPixels.Inverse()) return false;

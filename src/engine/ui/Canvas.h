@@ -77,6 +77,8 @@ class IClipper {
 public:
     virtual ~IClipper() = default;
     virtual float ClipRadius() const { return 0; }
+    /// How far in from each side of the box what it cuts fades out, in the element's units.
+    virtual Edges ClipFade() { return {}; }
 };
 
 /// A component that draws over its element's descendants, as a caret or a scroll indicator does.

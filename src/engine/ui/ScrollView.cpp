@@ -21,6 +21,11 @@ constexpr float IndicatorShortest = 32;
 constexpr float IndicatorAlpha = 0.35f;
 /// The bar, its margins and a little air before the content.
 constexpr float IndicatorGutter = IndicatorWidth + 2 * IndicatorMargin + 4;
+/// Content fades out over this much towards an end beyond which there is more, but over no more than this share of the
+/// view; less than this far from an end counts as being there.
+constexpr float EdgeFade = 32;
+constexpr float LongestFadeShare = 0.2f;
+constexpr float EdgeSlack = 0.5f;
 
 /// The further the finger pulls past an end, the less the content follows.
 float Resisted(float overshoot, float viewLength) {
@@ -188,6 +193,16 @@ void ScrollView::Coast(float seconds) {
     _velocity *= inside == _offset ? std::pow(Friction, seconds) : spring * spring;
     if (std::abs(_velocity) < RestSpeed) _velocity = 0;
     MoveTo(inside + (std::abs(overshoot) < 0.5f ? 0 : overshoot) + _velocity * seconds);
+}
+
+Edges ScrollView::ClipFade() {
+    // One that the player cannot move has nothing more to show.
+    if (!_scrollable) return {};
+    const float length = std::min(EdgeFade, ViewLength() * LongestFadeShare);
+    const float before = _offset > EdgeSlack ? length : 0;
+    const float after = _offset < MaxOffset() - EdgeSlack ? length : 0;
+    return _direction == ScrollDirection::Vertical ? Edges{.Top = before, .Bottom = after}
+                                                   : Edges{.Right = after, .Left = before};
 }
 
 void ScrollView::BuildOverlay(Mesh2D& mesh) {

@@ -55,6 +55,8 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
     void BuildOverlay(Mesh2D& mesh) override;
+    /// Content fades out towards each end beyond which there is more of it, while the player can move it.
+    Edges ClipFade() override;
 
 protected:
     void OnCreate() override { Content(); }

@@ -29,9 +29,14 @@ void Inherit(UiEntry& entry, const UiParts& parts) {
     }
 }
 
-void ClipTo(UiEntry& entry, float radius) {
+void ClipTo(UiEntry& entry, float radius, const Edges& fade = {}) {
     const Rect box = entry.Element->ScreenRect();
     entry.Clip.Box = entry.Clip.Box ? entry.Clip.Box->Intersection(box) : box;
+    if (fade != Edges{} && entry.Element->Width() > 0) {
+        const float scale = box.width / entry.Element->Width();
+        entry.Clip.FadeBox = box;
+        entry.Clip.Fade = {fade.Top * scale, fade.Right * scale, fade.Bottom * scale, fade.Left * scale};
+    }
     if (radius > 0 && entry.Element->Width() > 0) {
         entry.Clip.RoundedBox = box;
         entry.Clip.Radius = std::min({radius * box.width / entry.Element->Width(), box.width / 2, box.height / 2});
@@ -45,13 +50,15 @@ void Collect(Transform& node, UiEntry entry, std::vector<UiEntry>& entries) {
         if (parts->OwnCanvas.Owner && !parts->OwnCanvas) return;
         Inherit(entry, *parts);
         entries.push_back(entry);
-        if (parts->Clipper) ClipTo(entry, parts->Clipper->ClipRadius());
+        if (parts->Clipper) ClipTo(entry, parts->Clipper->ClipRadius(), parts->Clipper->ClipFade());
     }
     for (Transform* child : node.Children()) {
         if (child->IsActiveSelf()) Collect(*child, entry, entries);
     }
     if (parts && parts->Overlay) {
         entry.IsOverlay = true;
+        // A scroll bar stays whole to the end of its track.
+        entry.Clip.Fade = {};
         entries.push_back(entry);
     }
 }
