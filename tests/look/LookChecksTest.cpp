@@ -46,7 +46,9 @@ TEST_F(Look, EachCheckFindsItsFaultAndPassesTheSoundForm) {
          R"(<text size="200 200" fontSize="24" minSize="24">Tournament</text>)"},
         {"too small", R"(<text size="200 40" fontSize="12" minSize="12">Fine print</text>)",
          R"(<text size="200 40" fontSize="18">Fine print</text>)"},
-        {"too small", R"(<button size="30 30"/>)", R"(<button size="60 60"/>)"},
+        // A small button reaches a finger's width unless a neighbour takes part of that.
+        {"too small", R"(<row gap="4"><button size="30 30"/><button size="30 30"/></row>)",
+         R"(<row gap="20"><button size="30 30"/><button size="30 30"/></row>)"},
         {"overlap", R"(<node><text size="200 40">Catch</text><text size="200 40">Release</text></node>)",
          R"(<column gap="8"><text size="200 40">Catch</text><text size="200 40">Release</text></column>)"},
         {"overlap",

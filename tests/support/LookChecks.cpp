@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiTree.h"
 
 #include <fmt/format.h>
@@ -163,7 +164,10 @@ public:
 
 private:
     void Add(std::string check, const GameObject& object, std::string what) {
-        _findings.push_back({std::move(check), object.Path(), std::move(what)});
+        Add(std::move(check), object.Path(), std::move(what));
+    }
+    void Add(std::string check, std::string element, std::string what) {
+        _findings.push_back({std::move(check), std::move(element), std::move(what)});
     }
 
     void CollectTexts() {
@@ -412,7 +416,8 @@ private:
                            Shares(entry.VisibleRect(), shown.Ink);
                 });
                 if (covers) {
-                    Add("overlap", *shown.Text->GetGameObject(),
+                    // Named by both, so that an exception can name either.
+                    Add("overlap", TransientRoot(path) + " over " + shown.Path,
                         fmt::format("{} covers {}", TransientRoot(path), Quoted(*shown.Text)));
                     break;
                 }
@@ -420,19 +425,30 @@ private:
         }
     }
 
+    /// A touch a finger's width from the middle of a control, either way, reaches it.
     void CheckTargets() {
         if (!IsWideScreen()) return;
+        constexpr float HalfReach = SmallestTarget / 2 - 1;
         for (std::size_t order = 0; order < _entries.size(); ++order) {
             const UiEntry& entry = _entries[order];
-            const auto* control = entry.Element->GetGameObject()->GetComponent<Selectable>();
+            const GameObject* object = entry.Element->GetGameObject();
+            const auto* control = object->GetComponent<Selectable>();
             if (entry.IsOverlay || !control || !control->IsInteractable() || !entry.TakesTouches ||
                 entry.Alpha < Opaque || entry.VisibleRect().IsEmpty() || IsCovered(order, entry.VisibleRect()))
                 continue;
-            const Vector2 size =
-                entry.Element->ScreenRect().Size() + 2 * control->TouchPadding() * ScaleOf(*entry.Element);
-            if (std::min(size.x, size.y) < SmallestTarget - 0.5f)
-                Add("too small", *entry.Element->GetGameObject(),
-                    fmt::format("a touch target of {:.0f} x {:.0f}, under {}", size.x, size.y, SmallestTarget));
+            const Vector2 middle = entry.Element->ScreenRect().Center();
+            std::vector<std::string> unreached;
+            for (const auto& [side, offset] : {std::pair("left", Vector2(-HalfReach, 0)),
+                                               {"right", {HalfReach, 0}},
+                                               {"below", {0, -HalfReach}},
+                                               {"above", {0, HalfReach}}}) {
+                const GameObject* target = Ui::TapTargetAt(middle + offset);
+                if (target != object && !(target && IsInside(target, object))) unreached.emplace_back(side);
+            }
+            if (!unreached.empty())
+                Add("too small", *object,
+                    fmt::format("a touch target whose reach ends within {} of its middle: {}", SmallestTarget / 2,
+                                Join(unreached, ", ")));
         }
     }
 
