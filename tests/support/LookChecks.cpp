@@ -437,19 +437,25 @@ private:
                 entry.Alpha < Opaque || entry.VisibleRect().IsEmpty() || IsCovered(order, entry.VisibleRect()))
                 continue;
             const Vector2 middle = entry.Element->ScreenRect().Center();
+            // One that something else takes touches for is not there to be touched.
+            if (!Reaches(middle, object)) continue;
             std::vector<std::string> unreached;
             for (const auto& [side, offset] : {std::pair("left", Vector2(-HalfReach, 0)),
                                                {"right", {HalfReach, 0}},
                                                {"below", {0, -HalfReach}},
                                                {"above", {0, HalfReach}}}) {
-                const GameObject* target = Ui::TapTargetAt(middle + offset);
-                if (target != object && !(target && IsInside(target, object))) unreached.emplace_back(side);
+                if (!Reaches(middle + offset, object)) unreached.emplace_back(side);
             }
             if (!unreached.empty())
                 Add("too small", *object,
                     fmt::format("a touch target whose reach ends within {} of its middle: {}", SmallestTarget / 2,
                                 Join(unreached, ", ")));
         }
+    }
+
+    static bool Reaches(Vector2 point, const GameObject* object) {
+        const GameObject* target = Ui::TapTargetAt(point);
+        return target && (target == object || IsInside(target, object));
     }
 
     bool IsCovered(std::size_t order, const Rect& box) const {
