@@ -437,8 +437,9 @@ private:
                 entry.Alpha < Opaque || entry.VisibleRect().IsEmpty() || IsCovered(order, entry.VisibleRect()))
                 continue;
             const Vector2 middle = entry.Element->ScreenRect().Center();
-            // One that something else takes touches for is not there to be touched.
-            if (!Reaches(middle, object)) continue;
+            // One that something else takes touches for is not there to be touched, and one that is partly scrolled
+            // away is there once it is scrolled to.
+            if (!Reaches(middle, object) || !Encloses(entry.VisibleRect(), entry.Element->ScreenRect(), 0)) continue;
             std::vector<std::string> unreached;
             for (const auto& [side, offset] : {std::pair("left", Vector2(-HalfReach, 0)),
                                                {"right", {HalfReach, 0}},
