@@ -1,5 +1,7 @@
 #include "tests/support/Driver.h"
 
+#include "tests/support/LookChecks.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Files.h"
@@ -383,8 +385,10 @@ void Driver::HitKey(Key key) {
 
 std::filesystem::path Driver::Screenshot(const std::string& name) {
     Settle();
-    const auto file = SavePicture(name);
+    const Bitmap picture = RestingPicture();
+    const auto file = SavePicture(name, picture);
     for (const std::string& overflow : Overflows()) ADD_FAILURE() << overflow << "; see " << file.string();
+    CheckLook(name, picture, file);
     return file;
 }
 
@@ -403,10 +407,9 @@ void Driver::PhotographNewView() {
     if (const std::string view = TopView(); !view.empty() && _photographed.insert(view).second) Screenshot(view);
 }
 
-std::filesystem::path Driver::SavePicture(const std::string& name) {
-    const char* folder = std::getenv("LUREWICK_SCREENSHOTS");
-    const auto file = (folder && *folder ? std::filesystem::path(folder) : Files::ProjectRoot() / "build/screenshots") /
-                      (name + ".png");
+std::filesystem::path Driver::SavePicture(const std::string& name) { return SavePicture(name, RestingPicture()); }
+
+Bitmap Driver::RestingPicture() const {
     // Loops are shown at their start, which is their pose at rest, and go on where they were.
     std::vector<std::pair<Animator*, float>> loops;
     for (const GameObject* object : ActiveObjects()) {
@@ -416,8 +419,15 @@ std::filesystem::path Driver::SavePicture(const std::string& name) {
             animator->Seek(0);
         }
     }
-    const Bitmap picture = Renderer::Screenshot();
+    Bitmap picture = Renderer::Screenshot();
     for (const auto& [animator, time] : loops) animator->Seek(time);
+    return picture;
+}
+
+std::filesystem::path Driver::SavePicture(const std::string& name, const Bitmap& picture) {
+    const char* folder = std::getenv("LUREWICK_SCREENSHOTS");
+    const auto file = (folder && *folder ? std::filesystem::path(folder) : Files::ProjectRoot() / "build/screenshots") /
+                      (name + ".png");
     // Tests that run side by side reach the same views.
     Files::WriteAtomic(file, picture.ToPng());
     return file;

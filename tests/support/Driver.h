@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/GameObject.h"
 
 #include <filesystem>
@@ -88,7 +89,8 @@ public:
 
     // Evidence.
     /// Saves build/screenshots/<name>.png once the screen has settled, and fails the test for each text that overflows
-    /// its box. Loops are shown at their start, so that nothing is caught mid-blink.
+    /// its box and for each finding of LookChecks that LookExceptions does not excuse. Loops are shown at their start,
+    /// so that nothing is caught mid-blink.
     std::filesystem::path Screenshot(const std::string& name);
     /// A line for each text in sight that does not fit.
     std::vector<std::string> Overflows() const;
@@ -115,6 +117,9 @@ private:
     void ScrollTowards(const std::string& selector);
     void PhotographNewView();
     std::filesystem::path SavePicture(const std::string& name);
+    std::filesystem::path SavePicture(const std::string& name, const Engine::Bitmap& picture);
+    /// The screen as it is, with its looping clips at their start.
+    Engine::Bitmap RestingPicture() const;
     [[noreturn]] void Fail(const std::string& what);
     void ReportErrors();
 

@@ -1,6 +1,7 @@
 #include "engine/render/TextLayout.h"
 
 #include "engine/core/Text.h"
+#include "engine/render/LineBreaks.h"
 
 #include <charconv>
 
@@ -19,22 +20,6 @@ constexpr std::size_t EllipsisDots = 3;
 constexpr std::size_t LongestTag = 24;
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\u3000' || c == U'\u200B'; }
-
-/// Chinese and Japanese break between any two characters; Korean, like English, between words.
-bool BreaksAnywhere(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFF9F) || c >= 0x20000;
-}
-
-bool CanBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view NeverFirst =
-        U"、。，．・：；？！ー〜～…‥）］｝〉》」』】〕％ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ々,.:;?!)]}%";
-    constexpr std::u32string_view NeverLast = U"（［｛〈《「『【〔([{";
-    if (IsSpace(before) || IsSpace(after)) return !IsSpace(after);
-    if (before == U'-' && after >= U'A') return true;
-    return (BreaksAnywhere(before) || BreaksAnywhere(after)) && NeverFirst.find(after) == NeverFirst.npos &&
-           NeverLast.find(before) == NeverLast.npos;
-}
 
 std::optional<Color> TagColor(std::string_view value) {
     static const std::map<std::string_view, std::uint32_t> names = {
@@ -114,6 +99,10 @@ std::vector<TextLayout::Character> Parse(std::string_view source, const TextStyl
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vector2 box)
     : _style(style), _box(box), _characters(Parse(text, style)) {
+    std::u32string codes;
+    codes.reserve(_characters.size());
+    for (const Character& character : _characters) codes += character.Code;
+    _breaks = LineBreakOpportunities(codes, style.Face);
     Fit();
     if (_style.Ellipsis && Overflows()) CutWithEllipsis();
     Place();
@@ -131,7 +120,13 @@ void TextLayout::Fit() {
 void TextLayout::BreakLines() {
     _lines.clear();
     _splitWord = false;
-    for (std::size_t next = 0; next <= _characters.size();) _lines.push_back(BreakLine(next, next));
+    for (std::size_t next = 0; next <= _characters.size();) {
+        const std::size_t paragraph = _lines.size();
+        do {
+            _lines.push_back(BreakLine(next, next));
+        } while (_lines.back().Wrapped);
+        AvoidStranding(paragraph);
+    }
 }
 
 TextLayout::Line TextLayout::BreakLine(std::size_t first, std::size_t& next) {
@@ -140,7 +135,7 @@ TextLayout::Line TextLayout::BreakLine(std::size_t first, std::size_t& next) {
     bool full = false;
     for (float width = 0; end < _characters.size() && _characters[end].Code != U'\n'; ++end) {
         const Character& character = _characters[end];
-        if (end > first && CanBreakBetween(_characters[end - 1].Code, character.Code)) lastBreak = end;
+        if (end > first && _breaks[end]) lastBreak = end;
         width += character.Advance * _shrink;
         full = _style.Wrap && end > first && width > _box.x + Slack && !IsSpace(character.Code);
         if (full) break;
@@ -150,10 +145,53 @@ TextLayout::Line TextLayout::BreakLine(std::size_t first, std::size_t& next) {
         _splitWord |= lastBreak == first;
         next = end = lastBreak > first ? lastBreak : end;
     }
-    while (end > first && IsSpace(_characters[end - 1].Code) && (full || Width(first, end) > _box.x)) --end;
+    return MakeLine(first, end, full);
+}
+
+TextLayout::Line TextLayout::MakeLine(std::size_t first, std::size_t end, bool wrapped) const {
+    while (end > first && IsSpace(_characters[end - 1].Code) && (wrapped || Width(first, end) > _box.x)) --end;
     Line line{.First = first, .End = end, .Width = Width(first, end), .Size = end == first ? Size() : 0};
+    line.Wrapped = wrapped;
     for (std::size_t i = first; i < end; ++i) line.Size = std::max(line.Size, _characters[i].Size * _shrink);
     return line;
+}
+
+bool TextLayout::IsStranded(const Line& line) const {
+    for (std::size_t i = line.First + 1; i < line.End; ++i) {
+        if (_breaks[i]) return false;
+    }
+    // Japanese and Chinese lines of one phrase or word read well unless it is a single character.
+    const bool spaced = _style.Face == FontFace::Korean;
+    const auto letters = std::count_if(_characters.begin() + static_cast<std::ptrdiff_t>(line.First),
+                                       _characters.begin() + static_cast<std::ptrdiff_t>(line.End),
+                                       [](const Character& character) { return IsLetterOrDigit(character.Code); });
+    return letters > 0 && (spaced || letters == 1);
+}
+
+bool TextLayout::StrandsWord() const {
+    for (std::size_t i = 1; i < _lines.size(); ++i) {
+        const Line& before = _lines[i - 1];
+        if (!before.Wrapped || _lines[i].Wrapped || !IsStranded(_lines[i])) continue;
+        for (std::size_t at = before.First + 1; at < before.End; ++at) {
+            if (_breaks[at]) return true;
+        }
+    }
+    return false;
+}
+
+void TextLayout::AvoidStranding(std::size_t firstLine) {
+    // A paragraph whose last line holds one word or character takes the last word of the line before down with it.
+    if (_lines.size() - firstLine < 2 || !IsStranded(_lines.back())) return;
+    Line& before = _lines[_lines.size() - 2];
+    const Line& last = _lines.back();
+    std::size_t from = last.First;
+    while (--from > before.First && !_breaks[from]) {
+    }
+    if (from <= before.First) return;
+    const Line moved = MakeLine(from, last.End, false);
+    if (moved.Width > _box.x + Slack) return;
+    before = MakeLine(before.First, from, true);
+    _lines.back() = moved;
 }
 
 void TextLayout::CutWithEllipsis() {
@@ -170,6 +208,7 @@ void TextLayout::CutWithEllipsis() {
         --last.End;
     _characters.resize(last.End);
     _characters.insert(_characters.end(), EllipsisDots, dot);
+    _breaks.resize(_characters.size(), false);
     last.End = _characters.size();
     last.Width = Width(last.First, last.End);
 }

@@ -49,6 +49,8 @@ public:
         float Size = 0;
         float Left = 0;
         float Baseline = 0;
+        /// It ends where the text wrapped, not at a line break or the end.
+        bool Wrapped = false;
     };
     static constexpr float Unbounded = 1e6f;
 
@@ -61,6 +63,12 @@ public:
     /// The font size after shrinking.
     float Size() const { return _style.Size * _shrink; }
     bool Overflows() const;
+    /// Whether a word had to be split, as it is wider than the box.
+    bool SplitsWord() const { return _splitWord; }
+    /// Whether a paragraph ends in a line of one word or character that a word of the line before could have joined.
+    bool StrandsWord() const;
+    /// Without tags, and with the ellipsis when there is one.
+    const std::vector<Character>& Characters() const { return _characters; }
 
     /// The caret in front of a character, or behind the last: a box of no width.
     Rect Caret(std::size_t index) const;
@@ -73,6 +81,9 @@ private:
     void Fit();
     void BreakLines();
     Line BreakLine(std::size_t first, std::size_t& next);
+    Line MakeLine(std::size_t first, std::size_t end, bool wrapped) const;
+    bool IsStranded(const Line& line) const;
+    void AvoidStranding(std::size_t firstLine);
     void CutWithEllipsis();
     void Place();
     float Width(std::size_t first, std::size_t end) const;
@@ -81,6 +92,8 @@ private:
     TextStyle _style;
     Vector2 _box;
     std::vector<Character> _characters;
+    /// Whether a line may start at each character.
+    std::vector<bool> _breaks;
     std::vector<Line> _lines;
     float _shrink = 1;
     bool _splitWord = false;

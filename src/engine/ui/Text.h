@@ -27,6 +27,7 @@ public:
     void SetEllipsis(bool ellipsis) { _ellipsis = ellipsis; }
     /// (0, 0) is the bottom left and (1, 1) the top right.
     void SetAlignment(Vector2 point) { _align.Point = point; }
+    const Stroke& GetOutline() const { return _outline; }
     void SetOutline(Stroke outline) { _outline = outline; }
     void SetOutlineColor(Color color) { _outline.Tint = color; }
     /// Until one is set it follows Font::DefaultFace().

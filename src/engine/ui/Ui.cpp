@@ -12,6 +12,8 @@ namespace Engine {
 namespace {
 
 constexpr float FaintestAlpha = 0.01f;
+/// A finger's width: however small a control is drawn, its touches reach this far across.
+constexpr float SmallestReach = 48;
 
 void Inherit(UiEntry& entry, const UiParts& parts) {
     if (parts.OwnCanvas && parts.OwnCanvas->OverridesSorting()) {
@@ -65,8 +67,15 @@ void SortByOrder(std::vector<UiEntry>& entries) {
     if (!std::ranges::is_sorted(entries, {}, &UiEntry::Order)) std::ranges::stable_sort(entries, {}, &UiEntry::Order);
 }
 
+/// How far beyond its box a control takes touches.
+float ControlPadding(const RectTransform& element, const Selectable& control) {
+    const float shortest = std::min(element.Width(), element.Height());
+    // An element of no size is no control that a finger aims at.
+    return shortest > 0 ? std::max(control.TouchPadding(), (SmallestReach - shortest) / 2) : control.TouchPadding();
+}
+
 /// How far beyond its box the element takes touches; nothing when it takes none.
-std::optional<float> TouchReach(const UiParts& parts) {
+std::optional<float> TouchReach(const RectTransform& element, const UiParts& parts) {
     std::optional<float> reach;
     for (const auto& graphic : parts.Graphics) {
         if (graphic && graphic->IsRaycastTarget())
@@ -74,14 +83,14 @@ std::optional<float> TouchReach(const UiParts& parts) {
     }
     for (const auto& handler : parts.Handlers) {
         if (handler && handler->IsTouchArea())
-            reach = std::max(reach.value_or(0), parts.Control ? parts.Control->TouchPadding() : 0);
+            reach = std::max(reach.value_or(0), parts.Control ? ControlPadding(element, *parts.Control.As) : 0);
     }
     return reach;
 }
 
 bool IsHit(const UiEntry& entry, Vector2 point) {
     if (entry.IsOverlay || !entry.TakesTouches || (entry.Clip.Box && !entry.Clip.Box->Contains(point))) return false;
-    const auto reach = TouchReach(entry.Element->Parts());
+    const auto reach = TouchReach(*entry.Element, entry.Element->Parts());
     const auto toLocal = reach ? Affine2D::From(entry.Element->LocalToWorld()).Inverse() : std::nullopt;
     return toLocal && entry.Element->LocalRect().Inset(-*reach).Contains(toLocal->Apply(point));
 }

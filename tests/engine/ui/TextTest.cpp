@@ -9,16 +9,22 @@ using Texts = CanvasTest;
 
 TEST_F(Texts, EachLanguageBreaksItsLinesInItsOwnPlaces) {
     // At size 20 an ideograph is 20 wide, so five fit on a line.
-    const std::pair<std::string, std::string> cases[] = {
-        {"land three big fish", "land three\nbig fish"},
-        {"one\n\ntwo", "one\n\ntwo"},
-        {"물고기 세 마리를 낚으세요", "물고기 세\n마리를\n낚으세요"},
-        {"今天釣到了三條大魚", "今天釣到了\n三條大魚"},
-        {"魚が釣れた。やった", "魚が釣れ\nた。やった"},
-        {"これは大「魚」", "これは大\n「魚」"},
-        {"0000000000000", "000000000\n0000"},
+    const std::tuple<FontFace, std::string, std::string> cases[] = {
+        {FontFace::Korean, "land three big fish", "land three\nbig fish"},
+        {FontFace::Korean, "one\n\ntwo", "one\n\ntwo"},
+        {FontFace::Korean, "물고기 세 마리를 낚으세요", "물고기 세\n마리를\n낚으세요"},
+        {FontFace::TraditionalChinese, "今天釣到了三條大魚", "今天釣到了\n三條大魚"},
+        {FontFace::TraditionalChinese, "我們去釣魚吧", "我們去\n釣魚吧"},
+        {FontFace::Japanese, "今日はいい天気ですね", "今日はいい\n天気ですね"},
+        {FontFace::Japanese, "魚が釣れた。やった", "魚が\n釣れた。\nやった"},
+        {FontFace::Japanese, "これは大「魚」", "これは\n大「魚」"},
+        {FontFace::Korean, "0000000000000", "000000000\n0000"},
+        // A last line of one word or character takes a word from the line before.
+        {FontFace::Korean, "reel it in now", "reel it\nin now"},
+        {FontFace::TraditionalChinese, "一二三四五六", "一二三四\n五六"},
     };
-    for (const auto& [text, lines] : cases) EXPECT_EQ(TextLayout(text, {.Size = 20}, {101, 500}).Shown(), lines);
+    for (const auto& [face, text, lines] : cases)
+        EXPECT_EQ(TextLayout(text, {.Face = face, .Size = 20}, {101, 500}).Shown(), lines) << text;
 }
 
 TEST_F(Texts, OnlyKnownTagsAreTakenOutAndNoneOfAPlayersText) {

@@ -54,6 +54,15 @@ TEST_F(Touches, RaysMeetTheTopMostFirstAndHonourWhatBlocks) {
     EXPECT_EQ(TopName(), "nothing");
 }
 
+TEST_F(Touches, ASmallControlTakesTouchesAFingersWidthAcrossUnlessANeighbourIsNearer) {
+    Show(R"(<row gap="4"><core:button id="left" size="30 30"/><core:button id="right" size="30 30"/></row>)");
+    const Vector2 left = MiddleOf("left");
+    EXPECT_EQ(TopName(left + Vector2(-23, 0)), "left");
+    EXPECT_EQ(TopName(left + Vector2(0, 23)), "left");
+    EXPECT_EQ(TopName(left + Vector2(0, 25)), "nothing");
+    EXPECT_EQ(TopName(left + Vector2(20, 0)), "right");
+}
+
 TEST_F(Touches, ADragBeginsPastTheThresholdAndEndsAfterTheClick) {
     using enum EventTriggerType;
     Show(R"(<eventTrigger id="area" size="300"><box/></eventTrigger>)");

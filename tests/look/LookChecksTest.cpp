@@ -1,0 +1,103 @@
+#include "tests/support/LookChecks.h"
+
+#include "engine/host/Screen.h"
+#include "engine/render/Renderer.h"
+#include "tests/support/ScreenTest.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+
+#include <fstream>
+
+namespace Testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Field;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class Look : public ScreenTest {
+protected:
+    Look() { Engine::Screen::SetPixelSize(1280, 720); }
+
+    std::vector<std::string> ChecksThatFind(std::string_view xml) {
+        Engine::GameObject* root = Show(xml);
+        std::vector<std::string> checks;
+        for (const LookFinding& finding : LookChecks::Run(Engine::Renderer::Screenshot()))
+            checks.push_back(finding.Check);
+        Engine::Destroy(root);
+        player.Step();
+        return checks;
+    }
+};
+
+TEST_F(Look, EachCheckFindsItsFaultAndPassesTheSoundForm) {
+    struct Case {
+        std::string check;
+        std::string faulty;
+        std::string sound;
+    };
+    const Case cases[] = {
+        {"clipped", R"(<mask size="120 40"><text size="300 40" wrap="false">A line that runs on past it</text></mask>)",
+         R"(<mask size="320 40"><text size="300 40" wrap="false">A line that runs on past it</text></mask>)"},
+        {"line break", R"(<text size="70 200" fontSize="24" minSize="24">Tournament</text>)",
+         R"(<text size="200 200" fontSize="24" minSize="24">Tournament</text>)"},
+        {"too small", R"(<text size="200 40" fontSize="12" minSize="12">Fine print</text>)",
+         R"(<text size="200 40" fontSize="18">Fine print</text>)"},
+        // A small button reaches a finger's width unless a neighbour takes part of that.
+        {"too small", R"(<row gap="4"><button size="30 30"/><button size="30 30"/></row>)",
+         R"(<row gap="20"><button size="30 30"/><button size="30 30"/></row>)"},
+        {"overlap", R"(<node><text size="200 40">Catch</text><text size="200 40">Release</text></node>)",
+         R"(<column gap="8"><text size="200 40">Catch</text><text size="200 40">Release</text></column>)"},
+        {"overlap",
+         R"(<node><text size="200 40">Your rank</text><node name="toast" size="300 60"><box color="#14385A"/></node></node>)",
+         R"(<column gap="8"><text size="200 40">Your rank</text><node name="toast" size="300 60"><box color="#14385A"/></node></column>)"},
+        {"contrast", R"(<box size="300 80" color="#FFC53D"><text color="#F4FAFF">1,200</text></box>)",
+         R"(<box size="300 80" color="#FFC53D"><text color="#0B2238">1,200</text></box>)"},
+        {"words", R"(<text size="400 40">UI/RATE_TITLE</text>)", R"(<text size="400 40">Rate the game</text>)"},
+        {"words", R"(<text size="400 40">Catch {0} fish</text>)", R"(<text size="400 40">Catch 3 fish</text>)"},
+        {"words", R"(<text size="400 40">NoName</text>)", R"(<text size="400 40">Theo</text>)"},
+        {"words", R"(<text size="400 40">물고기 caught</text>)", R"(<text size="400 40" rich="false">물고기</text>)"},
+        {"list edge",
+         R"(<scroll size="300 200" scrollable="false"><column><box size="300 48" repeat="20"/></column></scroll>)",
+         R"(<scroll size="300 200"><column><box size="300 48" repeat="20"/></column></scroll>)"},
+        {"list edge",
+         R"(<scroll size="300 200" scrollable="false"><column><box size="300 48" repeat="20"/></column></scroll>)",
+         R"(<scroll size="300 200" scrollable="false"><column><box size="300 50" repeat="20"/></column></scroll>)"},
+    };
+    for (const Case& each : cases) {
+        EXPECT_THAT(ChecksThatFind(each.faulty), Contains(each.check)) << each.faulty;
+        EXPECT_THAT(ChecksThatFind(each.sound), Not(Contains(each.check))) << each.sound;
+    }
+}
+
+TEST_F(Look, AScreenshotFailsOnAFindingThatNoExceptionExcuses) {
+    Show(R"(<node name="fault_popup"><text size="400 40">UI/RATE_TITLE</text></node>)");
+    EXPECT_NONFATAL_FAILURE(player.Screenshot("look_fault"), "words: \"UI/RATE_TITLE\" shows a raw key");
+}
+
+TEST_F(Look, ExceptionsNameTheirReasonAndMatchByViewAndElement) {
+    const TemporaryFolder folder;
+    const auto write = [&](const std::string& lines) {
+        std::ofstream(folder.Path() / "exceptions.tsv") << lines;
+        return folder.Path() / "exceptions.tsv";
+    };
+    const auto entries =
+        LookExceptions::Read(write("# comment\ncontrast\tshop_page\tpriceText\tThe price colours are the store's own\n"
+                                   "words\t*\t*\tEvery screen may show it\n"));
+    const LookFinding price{"contrast", "Canvas/shop_page/list/priceText", "low"};
+    EXPECT_NE(LookExceptions::Excusing(entries, "shop_page", price), nullptr);
+    EXPECT_EQ(LookExceptions::Excusing(entries, "home_page", price), nullptr);
+    EXPECT_NE(LookExceptions::Excusing(entries, "home_page", {"words", "any", "raw key"}), nullptr);
+
+    EXPECT_THAT([&] { LookExceptions::Read(write("contrast\tshop_page\tpriceText\t \n")); },
+                ::testing::ThrowsMessage<std::runtime_error>(HasSubstr("exceptions.tsv:1")));
+    EXPECT_THAT([&] { LookExceptions::Read(write("colour\t*\t*\tno such check\n")); },
+                ::testing::ThrowsMessage<std::runtime_error>(HasSubstr("no check called colour")));
+    EXPECT_NO_THROW(LookExceptions::Project());
+}
+
+}  // namespace
+}  // namespace Testing
