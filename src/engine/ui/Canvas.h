@@ -78,7 +78,7 @@ public:
     virtual ~IClipper() = default;
     virtual float ClipRadius() const { return 0; }
     /// How far in from each side what it cuts fades in, where more lies beyond.
-    virtual Edges ClipFade() const { return {}; }
+    virtual Edges ClipFade() { return {}; }
 };
 
 /// A component that draws over its element's descendants, as a caret or a scroll indicator does.

@@ -165,7 +165,6 @@ void ScrollView::OnDisable() {
 
 void ScrollView::OnLateUpdate() {
     RefreshGutter();
-    RefreshFade();
     const float seconds = Time::UnscaledDelta();
     if (!Content() || seconds <= 0) return;
     if (_dragger) {
@@ -181,12 +180,14 @@ void ScrollView::OnLateUpdate() {
     }
 }
 
-void ScrollView::RefreshFade() {
-    // A row cut by the edge then reads as one of more to come, not as a fault.
+Edges ScrollView::ClipFade() {
+    // A row cut by the edge then reads as one of more to come, not as a fault. One that the player cannot move has
+    // nothing more to show.
     constexpr float FadeLength = 28;
-    const float before = Content() && _offset > 0.5f ? FadeLength : 0;
-    const float after = Content() && _offset < MaxOffset() - 0.5f ? FadeLength : 0;
-    _fade = Axis() == 0 ? Edges{.Right = after, .Left = before} : Edges{.Top = before, .Bottom = after};
+    if (!_scrollable || !_content) return {};
+    const float before = _offset > 0.5f ? FadeLength : 0;
+    const float after = _offset < MaxOffset() - 0.5f ? FadeLength : 0;
+    return Axis() == 0 ? Edges{.Right = after, .Left = before} : Edges{.Top = before, .Bottom = after};
 }
 
 void ScrollView::Coast(float seconds) {

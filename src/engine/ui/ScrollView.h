@@ -56,7 +56,7 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
     void BuildOverlay(Mesh2D& mesh) override;
     /// Content that goes on beyond an edge fades in from it.
-    Edges ClipFade() const override { return _fade; }
+    Edges ClipFade() override;
 
 protected:
     void OnCreate() override { Content(); }
@@ -78,7 +78,6 @@ private:
     void MoveTo(float offset);
     float Along(Vector2 screenPoint) const;
     void Coast(float seconds);
-    void RefreshFade();
 
     ScrollDirection _direction = ScrollDirection::Vertical;
     bool _indicator = true;
@@ -88,7 +87,6 @@ private:
     float _velocity = 0;
     float _lastOffset = 0;
     float _gutter = 0;
-    Edges _fade;
     /// The finger that drags, and the offset that goes with its place.
     std::optional<int> _dragger;
     float _grip = 0;

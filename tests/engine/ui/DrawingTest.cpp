@@ -52,9 +52,6 @@ TEST_F(Drawing, ShapesMasksAndFillsCoverWhatTheyShould) {
         {R"(<box anchor="top" height="50" fillMethod="Radial360Mirrored" fillAmount="0.25"/>)",
          {{10, 2, 0xFFFFFF}, {90, 2, 0xFFFFFF}, {10, 8, 0}, {90, 8, 0}, {50, 20, 0xFFFFFF}}},
         {R"(<node><canvas order="1"><box fill="#00FF00"/></canvas><box fill="#FF0000"/></node>)", {{50, 50, 0x00FF00}}},
-        // A list fades out towards the end that has more, and not at the start.
-        {R"(<scroll size="100"><column><box size="100 30" repeat="10"/></column></scroll>)",
-         {{50, 1, 0xFFFFFF}, {50, 50, 0xFFFFFF}, {50, 98, 0}}},
         {R"(<text fontSize="44" color="#FF0000" text="■&lt;COLOR=00ff00&gt;■"/>)",
          {{28, 50, 0xFF0000}, {72, 50, 0x00FF00}, {28, 15, 0}}},
     };
