@@ -556,6 +556,14 @@ const LookExceptions::Entry* LookExceptions::Excusing(const std::vector<Entry>& 
     return nullptr;
 }
 
+/// The crawl files its pictures by language and shape ("crawl/ko-4x3/shop_page"); an exception names the view alone.
+std::string ViewOfPicture(const std::string& name) {
+    constexpr std::string_view Crawl = "crawl/";
+    if (!name.starts_with(Crawl)) return name;
+    const std::size_t slash = name.find('/', Crawl.size());
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
 void CheckLook(const std::string& view, const Bitmap& picture, const std::filesystem::path& file) {
     const std::vector<LookFinding> findings = LookChecks::Run(picture);
     const char* record = std::getenv("LUREWICK_LOOK_FINDINGS");
@@ -563,7 +571,7 @@ void CheckLook(const std::string& view, const Bitmap& picture, const std::filesy
     if (record && *record) log.open(record, std::ios::app);
     if (log) log << "screen\t" << view << "\n";
     for (const LookFinding& finding : findings) {
-        const auto* excuse = LookExceptions::Excusing(LookExceptions::Project(), view, finding);
+        const auto* excuse = LookExceptions::Excusing(LookExceptions::Project(), ViewOfPicture(view), finding);
         if (log)
             log << "finding\t" << view << "\t" << finding.Check << "\t" << (excuse ? "excused" : "open") << "\t"
                 << finding.Element << "\t" << finding.What << "\n";
