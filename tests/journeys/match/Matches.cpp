@@ -45,8 +45,7 @@ TEST_F(MatchJourney, AMatchTakesOneTicketMovesPointsByPlaceAndFillsABoxSlot) {
     EXPECT_EQ(Tickets(), tickets - 1);
     // The game asks again until a fish comes.
     server.Set("server.match_fishless_bites", "2");
-    angler.Hook();
-    angler.Reel();
+    angler.CatchFish();
     player.Tap("continueButton", 30);
     player.WaitFor("battleSummaryTween/fishRecordText");
     player.Wait(0.6f);
