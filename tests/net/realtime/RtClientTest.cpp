@@ -35,6 +35,19 @@ public:
 
     void Write(const Bytes& bytes) { asio::write(_link, asio::buffer(bytes)); }
 
+    /// The payload of the client's next stream message: its marker, its length as a counter, then the payload.
+    Bytes ReadMessage() {
+        const Bytes marker = Read(2);
+        EXPECT_THAT(marker, ElementsAreArray({0x0D, 0xF0}));
+        uint32_t counter = 0;
+        for (int shift = 0;; shift += 7) {
+            const uint8_t byte = Read(1)[0];
+            counter |= uint32_t{byte & 0x7Fu} << shift;
+            if (!(byte & 0x80)) break;
+        }
+        return Read(counter >> 1);
+    }
+
     /// True once the client has closed its end.
     bool ReadsToTheEnd() {
         std::error_code error;
@@ -175,6 +188,89 @@ TEST(RealtimeClient, TheServersParametersTakeThirtyFiveBytes) {
     EXPECT_EQ(read.EmergencyLogLineCount, 7);
     EXPECT_TRUE(read.IgnoreFailedBindPort);
     EXPECT_FALSE(read.ReportClientCoreLogsToServer);
+}
+
+/// The first pong sets the latency to half the round trip, each later one moves it 80 % of the way; the server's clock
+/// is read from its low 32 bits; a server ping is answered with its time's low 32 bits and its payload echoed.
+TEST(RealtimeClient, PongsSetTheLatencyAndTheServersClockAndServerPingsAreEchoed) {
+    BareServer server;
+    Player player;
+    std::atomic<int> pongs = 0;
+    player.client->ClientEventCallbacks.SynchronizeServerTime = [&] { ++pongs; };
+    const auto littleEndian = [](ByteSpan bytes) {
+        uint64_t value = 0;
+        for (size_t index = 0; index < bytes.size(); ++index) value |= uint64_t{bytes[index]} << (8 * index);
+        return value;
+    };
+    std::atomic<int> step = 0;
+    Bytes serverPong;
+    std::thread serving([&] {
+        server.Accept();
+        server.Read(ClientHello.size());
+        RtRemoteConnectionConfig config;
+        config.PingInterval = 1000;  // so that no ping waits unread while the test looks
+        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ServerHello, config)));
+        server.Read(4);
+        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ServerHandshake)));
+        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ConnectToServerSuccess, LinkID{7}, Guid(), Bytes{},
+                                            IPEndPoint(IPAddress::Parse("10.0.0.9"), 1))));
+        server.Read(12);
+        const auto nextPingTime = [&] {
+            const Bytes ping = server.ReadMessage();
+            EXPECT_EQ(ping.size(), 10u);
+            EXPECT_EQ(ping.at(0), 0x0F);
+            EXPECT_EQ(ping.at(9), 0x00) << "no payload";
+            EXPECT_EQ(littleEndian(ByteSpan(ping).subspan(5, 4)), 0u) << "only the low 32 bits are filled";
+            return littleEndian(ByteSpan(ping).subspan(1, 8));
+        };
+        // As though the ping had been sent 400 ms earlier, by a server whose clock is past 2^32 by 10 s.
+        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ClientPong, uint64_t{nextPingTime() - 400},
+                                            uint64_t{0x1'0000'2710}, Bytes{0x01})));
+        while (step < 1) std::this_thread::sleep_for(1ms);
+        // Then a round trip of 1400 ms.
+        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ClientPong, uint64_t{nextPingTime() - 1400},
+                                            uint64_t{0x2710}, Bytes{})));
+        while (step < 2) std::this_thread::sleep_for(1ms);
+        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ServerPing, uint64_t{0x1'2345'6789}, Bytes{0xAB})));
+        serverPong = [&] {
+            for (Bytes message;;) {
+                message = server.ReadMessage();
+                if (message.at(0) == 0x12) return message;
+            }
+        }();
+        step = 3;
+        EXPECT_TRUE(server.ReadsToTheEnd());
+    });
+    ASSERT_TRUE(player.client->Connect("127.0.0.1", server.Port()));
+    player.Await([&] { return player.client->IsConnected(); });
+    EXPECT_TRUE(player.client->IsPingingEnabled());
+    EXPECT_EQ(player.client->LastPing(), -1);
+    EXPECT_EQ(player.client->ServerTime(), -1);
+
+    player.Await([&] { return pongs == 1; });
+    const int firstPing = player.client->LastPing();
+    EXPECT_GE(firstPing, 200);
+    EXPECT_LE(firstPing, 300);
+    // The server's clock as the client now reads it: its 10 s, the way the pong came, and the time since.
+    const int64_t sinceTheServersTen = player.client->ServerTime() - 10'000 - firstPing;
+    EXPECT_GE(sinceTheServersTen, 0);
+    EXPECT_LE(sinceTheServersTen, 500);
+    step = 1;
+
+    player.Await([&] { return pongs == 2; });
+    const int secondPing = player.client->LastPing();
+    EXPECT_GE(secondPing, firstPing + (700 - firstPing) * 8 / 10 - 1);
+    EXPECT_LE(secondPing, firstPing + (800 - firstPing) * 8 / 10 + 1);
+    step = 2;
+    player.Await([&] { return step == 3; });
+
+    player.client->Disconnect(RtDisconnectOptions().SetGracefulDisconnectTimeout(0));
+    player.Await([&] { return player.client->IsNotConnected(); });
+    serving.join();
+    ASSERT_EQ(serverPong.size(), 19u);
+    EXPECT_EQ(littleEndian(ByteSpan(serverPong).subspan(1, 8)), 0x2345'6789u) << "the server's time, low 32 bits";
+    EXPECT_EQ(littleEndian(ByteSpan(serverPong).subspan(13, 4)), 0u) << "the client's time, low 32 bits";
+    EXPECT_THAT(Bytes(serverPong.begin() + 17, serverPong.end()), ElementsAreArray({0x02, 0xAB}));
 }
 
 /// A host that keeps what its proxies send, each call as one framed message, and sends its targets as they are.
