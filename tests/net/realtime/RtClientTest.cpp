@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
 #include <asio/ip/tcp.hpp>
 #include <asio/read.hpp>
 #include <asio/write.hpp>
+#include <future>
 #include <thread>
 
 #include "net/match/records/QuillonProtocol.h"
 #include "net/zentrel/realtime/RealtimeEngine.h"
 #include "net/zentrel/realtime/RtCoreMessages.h"
+#include "net/zentrel/realtime/RtTcpConnection.h"
 #include "net/zentrel/realtime/client/RtClient.h"
 
 namespace Zentrel::Realtime::Client {
@@ -271,6 +275,33 @@ TEST(RealtimeClient, PongsSetTheLatencyAndTheServersClockAndServerPingsAreEchoed
     EXPECT_EQ(littleEndian(ByteSpan(serverPong).subspan(1, 8)), 0x2345'6789u) << "the server's time, low 32 bits";
     EXPECT_EQ(littleEndian(ByteSpan(serverPong).subspan(13, 4)), 0u) << "the client's time, low 32 bits";
     EXPECT_THAT(Bytes(serverPong.begin() + 17, serverPong.end()), ElementsAreArray({0x02, 0xAB}));
+}
+
+/// An accept that fails for want of a descriptor does not end the listening: the next client still gets in.
+TEST(RealtimeListener, OutlastsAShortageOfDescriptors) {
+    const auto listener = std::make_shared<RtTcpListener>();
+    std::promise<std::shared_ptr<RtTcpConnection>> arrival;
+    listener->NewConnection.Subscribe([&](const auto& connection) { arrival.set_value(connection); });
+    listener->StartListening("127.0.0.1", 0, 8);
+    asio::io_context context;
+    tcp::socket peer(context);
+    peer.open(tcp::v4());
+
+    rlimit usual{};
+    getrlimit(RLIMIT_NOFILE, &usual);
+    const int firstFree = dup(0);
+    close(firstFree);
+    // The peer's socket is open already, so the listener's accept is the one that finds no descriptor free.
+    const rlimit noneLeft{static_cast<rlim_t>(firstFree), usual.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &noneLeft);
+    peer.connect({asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(listener->EndPoint().Port)});
+    std::this_thread::sleep_for(50ms);
+    setrlimit(RLIMIT_NOFILE, &usual);
+
+    auto arrived = arrival.get_future();
+    ASSERT_EQ(arrived.wait_for(5s), std::future_status::ready);
+    EXPECT_EQ(arrived.get()->State(), RtConnectionState::Connected);
+    listener->CloseSocketHandleOnly();
 }
 
 /// A host that keeps what its proxies send, each call as one framed message, and sends its targets as they are.

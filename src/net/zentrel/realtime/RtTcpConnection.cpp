@@ -6,6 +6,7 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/ip/v6_only.hpp>
+#include <asio/steady_timer.hpp>
 #include <thread>
 
 #include "net/zentrel/base/Logging.h"
@@ -15,6 +16,10 @@ namespace {
 
 using asio::ip::tcp;
 using enum RtConnectionState;
+using namespace std::chrono_literals;
+
+/// A failed accept may mean that descriptors have run out for a moment, and trying again at once would only spin.
+constexpr auto AcceptRetryPause = 20ms;
 
 /// Completes the socket operations of the whole process.
 class SocketThread {
@@ -296,7 +301,12 @@ void RtTcpListener::BeginAccept() {
     const std::scoped_lock guard(_socketLock);
     if (_isSocketClosed) return;
     _socket->async_accept([self = shared_from_this()](std::error_code error, tcp::socket accepted) {
-        if (error) return;
+        // One client's failure, or a passing shortage, is no reason to stop listening; only a close is.
+        if (error == asio::error::operation_aborted || self->IsSocketClosed()) return;
+        if (error) {
+            const auto pause = std::make_shared<asio::steady_timer>(SocketThread::Context(), AcceptRetryPause);
+            return pause->async_wait([self, pause](std::error_code) { self->BeginAccept(); });
+        }
         KeepFromChildren(accepted);
         accepted.set_option(tcp::no_delay(true), error);
         const auto connection = std::make_shared<RtTcpConnection>();

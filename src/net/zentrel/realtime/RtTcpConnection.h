@@ -86,7 +86,7 @@ private:
     StreamQueue _receiveQueue{BufferLength};
 };
 
-/// Accepts connections for a server; make it with make_shared.
+/// Accepts connections for a server until it is closed; make it with make_shared.
 class RtTcpListener : public std::enable_shared_from_this<RtTcpListener> {
 public:
     RtTcpListener();
