@@ -1,10 +1,15 @@
 #include "MasterData/AccountTables.h"
 #include "MasterData/CookingTables.h"
+#include "app/bundle/BundleSystem.h"
 #include "app/common/ViewKit.h"
+#include "app/common/hud/NavigationController.h"
 #include "app/common/hud/Tooltips.h"
+#include "engine/render/Effects.h"
 #include "model/PlayerViewModel.h"
 #include "model/notice/NoticeViewModel.h"
 #include "net/packet/NetworkService.h"
+#include "screens/guide/GuideViewModel.h"
+#include "screens/tutorial/TutorialViewModel.h"
 #include "tests/app/common/SharedScreens.h"
 
 namespace Lurewick {
@@ -41,6 +46,61 @@ TEST_F(Hud, TheBarsFollowThePages) {
     player.Tap("homeButton");
     Settle();
     EXPECT_TRUE(player.Sees("energyElement") && player.Sees("profile") && !player.Sees("pageNameLabel"));
+}
+
+TEST_F(Hud, AnAmountCountsToItsNewValueAndSparklesUnlessEnergyRecharges) {
+    const std::tuple<CurrencyType, const char*, int, int, bool> cases[] = {
+        {CurrencyType::Energy, "energyElement", 10, 11, false},
+        {CurrencyType::Energy, "energyElement", 11, 6, true},
+        {CurrencyType::Gold, "goldElement", 5000, 9000, true},
+        {CurrencyType::Gold, "goldElement", 9000, 100, true},
+        {CurrencyType::Gold, "goldElement", 100, 2'000'000'000, false}};
+    for (const auto& [type, element, before, after, sparkles] : cases) {
+        Player().UpdateCurrency(type, before);
+        player.Wait(1);
+        Player().UpdateCurrency(type, after);
+        player.Step();
+        const auto* effect = player.Find(element)->GetComponentInChildren<ParticleSystem>(true);
+        EXPECT_EQ(effect->IsPlaying(), sparkles) << element << " " << before << " to " << after;
+        const std::string shown = PlayerViewModel::IsExeedCurrencyString(type, after).second;
+        if (after > 1'000'000) EXPECT_EQ(player.Text(element), shown) << "at once, without counting";
+        player.Wait(1);
+        EXPECT_EQ(player.Text(element), shown);
+    }
+}
+
+TEST_F(Hud, APageWithAGuideOffersHelpAndShowsItOnceAfterTheTutorialEvenAcrossARestart) {
+    const auto firstGuide = [&] {
+        const auto shown = Scenes::FindComponent<NavigationController>()->PushFirstGuidePopupAsync();
+        Settle();
+        const std::string top = Top();
+        if (top == "Guide") Pop();
+        Settle();
+        EXPECT_TRUE(shown.IsDone());
+        return top == "Guide";
+    };
+    PushPage(Page::Mission);
+    Settle();
+    EXPECT_FALSE(player.Sees("helpButton"));
+    EXPECT_FALSE(firstGuide()) << "a page without a guide";
+    PushPage(Page::Equipment);
+    Settle();
+    EXPECT_TRUE(player.CanTap("helpButton"));
+    EXPECT_FALSE(firstGuide()) << "during the tutorial";
+    EXPECT_TRUE(Resolve<GuideViewModel>().IsFirstGuide("Equipment"));
+
+    Resolve<TutorialViewModel>().SetCompletePoint(ToInt(TutorialPoint::Point2));
+    EXPECT_TRUE(firstGuide());
+    EXPECT_FALSE(firstGuide());
+    Restart();
+    Resolve<BundleSystem>().Load();  // as the title does
+    Resolve<TutorialViewModel>().SetCompletePoint(ToInt(TutorialPoint::Point2));
+    PushPage(Page::Equipment);
+    Settle();
+    EXPECT_FALSE(firstGuide());
+    player.Tap("helpButton");
+    Settle();
+    EXPECT_EQ(Top(), "Guide") << "the help button shows it whenever asked";
 }
 
 TEST_F(Hud, TheEnergyBoxCountsDownLiveAndCloses) {
@@ -87,6 +147,24 @@ TEST_F(Hud, TheBellShowsAHeadlineOrTheNotices) {
     player.Tap("noticeButton");
     player.TapAt({200, 200});
     EXPECT_FALSE(player.Sees("noticeTooltipDetail"));
+}
+
+TEST_F(Hud, ARewardIsDescribedByItsKind) {
+    constexpr int Rod = 10500113, Mara = 10310101, Cocoa = 10600101;
+    const std::tuple<RewardType, int, std::string, std::string> cases[] = {
+        {RewardType::Gear, Rod, "<color=#ffc000>[Harbour Light Rod ★3]</color>", ""},
+        {RewardType::Supporter, Mara, "<color=#ffc000>[Mara]</color> The Wind Reader", ""},
+        {RewardType::Consumable, Cocoa, "<color=#ffc000>[Chilli Cocoa]</color>", "Attack +15% for 30 minutes."},
+        {RewardType::Box, Cocoa, "<color=#ffc000>[Chilli Cocoa]</color>", "Attack +15% for 30 minutes."},
+        {RewardType::PeriodPayments, Cocoa, "<color=#ffc000>[Chilli Cocoa]</color>", "Attack +15% for 30 minutes."}};
+    for (const auto& [type, index, name, description] : cases) {
+        const auto described = TooltipDescriptionHelper::GetTooltipDescriptionByRewardType(type, index);
+        ASSERT_TRUE(described) << EnumName(type);
+        EXPECT_EQ(described->Name, name);
+        if (!description.empty()) EXPECT_EQ(described->Description, description);
+    }
+    for (const RewardType type : {RewardType::None, RewardType::FoodMaterial, RewardType::SeasonPass})
+        EXPECT_FALSE(TooltipDescriptionHelper::GetTooltipDescriptionByRewardType(type, Cocoa)) << EnumName(type);
 }
 
 TEST_F(Hud, ATooltipOpensBesideItsItemAndOnlyForTheTopView) {
