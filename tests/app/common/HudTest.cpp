@@ -3,6 +3,7 @@
 #include "app/bundle/BundleSystem.h"
 #include "app/common/ViewKit.h"
 #include "app/common/hud/NavigationController.h"
+#include "app/common/hud/StatusBarController.h"
 #include "app/common/hud/Tooltips.h"
 #include "engine/render/Effects.h"
 #include "model/PlayerViewModel.h"
@@ -37,6 +38,20 @@ TEST_F(Hud, TheBarsFollowThePages) {
         Settle();
         EXPECT_TRUE(player.Sees(energy) && !player.Sees("energyElement")) << EnumName(page);
     }
+    PushPopup(Popup::Message);
+    Settle();
+    EXPECT_TRUE(player.Sees("friendshipPointElement")) << "a popup keeps the page's kind";
+    Pop();
+    Settle();
+    // Coming back to a page gives it its kind again; the shop keeps whatever was there.
+    for (const char* energy : {"friendshipPointElement", "battleEnergyElement"}) {
+        player.Back();
+        Settle();
+        EXPECT_TRUE(player.Sees(energy)) << energy;
+    }
+    PushPage(Page::Friend);
+    PushPage(Page::Shop);
+    Settle();
     EXPECT_EQ(player.Text("pageNameLabel"), "Fish collection");
     for (const CurrencyType type : EnumValues<CurrencyType>()) Player().UpdateCurrency(type, 2'000'000'000);
     player.Wait(1);
@@ -122,6 +137,31 @@ TEST_F(Hud, TheEnergyBoxCountsDownLiveAndCloses) {
     player.Tap("goldElement/plusButton");
     player.TapAt({200, 200});
     EXPECT_FALSE(player.Sees("nowAmountText"));
+}
+
+TEST_F(Hud, EachCurrencysBoxShowsAMaximumAndAWayToBuyOnlyWhereTheyApply) {
+    const std::string levelMaximum = Format("Maximum : {0:N0}", Player().CalculateMaxEnergy());
+    ASSERT_NE(levelMaximum, "Maximum : 9,999") << "the level's maximum must differ from the table's";
+    const std::tuple<CurrencyType, const char*, std::string, bool> cases[] = {
+        {CurrencyType::WhitePearl, "pearlElement", "", true},
+        {CurrencyType::Gold, "goldElement", "", true},
+        {CurrencyType::Energy, "energyElement", levelMaximum, true},
+        {CurrencyType::BattleEnergy, "battleEnergyElement", "Maximum : 5", false},
+        {CurrencyType::TournamentEnergy, "tournamentEnergyElement", "Maximum : 5", false},
+        {CurrencyType::ChristmasPoint, "eventPointElement", "Maximum : 9,999", false},
+        {CurrencyType::FriendshipPoint, "friendshipPointElement", "", false}};
+    auto* bar = Scenes::FindComponent<StatusBarController>();
+    for (const auto& [type, element, maximum, buyable] : cases) {
+        bar->ConvertEnergyGroup(type);
+        player.Tap(element + std::string("/plusButton"));
+        EXPECT_EQ(player.Sees("maxAmountText") ? player.Text("maxAmountText") : "", maximum) << element;
+        EXPECT_EQ(player.Sees("buyButton"), buyable) << element;
+        player.TapAt({200, 200});
+        EXPECT_FALSE(player.Sees("tooltipBoxObject")) << element;
+    }
+    bar->ConvertEnergyGroup(CurrencyType::Energy);
+    player.Tap("goldElement/plusButton");
+    EXPECT_EQ(player.Text("titleText"), "[Gold]");
 }
 
 TEST_F(Hud, TheBellShowsAHeadlineOrTheNotices) {
