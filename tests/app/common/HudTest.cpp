@@ -234,6 +234,14 @@ TEST_F(Hud, ATooltipOpensBesideItsItemAndOnlyForTheTopView) {
     EXPECT_NEAR(glm::distance(Vector2(box().Right(), box().Bottom()), low.Min() - Vector2(10, 0)), 0, 1);
     player.Screenshot("tooltip_view");
     EXPECT_FALSE(opensAt(low));
+    // Beside an item too wide to leave room, the box still stays on the screen.
+    GameObject* wide = Add("<tile id='wide' anchor='left' size='1150 80' with='PressureTypeTooltip'/>");
+    wide->GetComponent<PressureTypeTooltip>()->SetTooltip(TableName::Currency, gold, "Home");
+    player.TapAt({300, 360});
+    player.Wait(0.2f);
+    ASSERT_TRUE(player.Sees("tooltipRect"));
+    EXPECT_LE(box().Right(), 1280);
+    player.TapAt({300, 360});
 
     PushPopup(Popup::Message);
     Settle();
