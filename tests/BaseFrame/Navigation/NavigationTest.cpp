@@ -212,6 +212,9 @@ TEST_F(NavigationTest, BranchOperations) {
         {"Shop a Bag b", [] { Navigation().PopToAsync("Shop"); }, "Home | Shop"},
         {"Shop", [] { Navigation().PopToAsync("Shop"); }, "Home | Shop"},
         {"", [] { Start(View("Bag", {{"preload_key", "Mail"}})); }, "Home | Bag"},
+        {"",
+         [] { Navigation().PreloadAsync("Mail", ContentLayer::Page), Start(View("Bag", {{"preload_key", "Mail"}})); },
+         "Home | Bag"},
     };
     const int baseline = Scenes::ObjectCount();
     for (const auto& [before, operation, after] : cases) {
