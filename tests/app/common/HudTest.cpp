@@ -61,6 +61,17 @@ TEST_F(Hud, TheBarsFollowThePages) {
     player.Tap("homeButton");
     Settle();
     EXPECT_TRUE(player.Sees("energyElement") && player.Sees("profile") && !player.Sees("pageNameLabel"));
+
+    // Shown at once while still fading out, a bar stays shown.
+    auto* menuBar = Scenes::FindComponent<NavigationController>();
+    auto* statusBar = Scenes::FindComponent<StatusBarController>();
+    menuBar->DoFade(false, 0.5f);
+    statusBar->DoFade(false, 0.5f);
+    player.Wait(0.2f);
+    menuBar->SetVisible(true);
+    statusBar->SetVisible(true);
+    player.Wait(1);
+    EXPECT_TRUE(player.CanTap("menuButton") && player.CanTap("goldElement/plusButton") && statusBar->IsVisible());
 }
 
 TEST_F(Hud, AnAmountCountsToItsNewValueAndSparklesUnlessEnergyRecharges) {
