@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "BaseFrame/Navigation/SceneController.h"
+#include "BaseFrame/Navigation/TransitionController.h"
 #include "BaseFrame/Navigation/TreeNavigation.h"
 #include "BaseFrame/UI/Images.h"
 #include "BaseFrame/Utility/Util.h"
@@ -339,6 +340,22 @@ TEST_F(NavigationTest, TheLoadingPageStaysUpForItsLeastTime) {
     player.Screenshot("loading_transition");
     player.Wait(0.3f);
     EXPECT_TRUE(player.CanTap("Shop/go"));
+}
+
+TEST_F(NavigationTest, ALoadingPageShownAgainWhileItWaitsToGoBelongsToTheLaterTransition) {
+    auto* cover = Scenes::FindComponent<PageTransitionController>();
+    const auto covered = [cover] { return cover->GetComponent<CanvasGroup>()->Alpha() == 1; };
+    cover->ShowAsync();
+    player.Wait(0.3f);
+    const auto first = cover->HideAsync();  // waits for the rest of its least time
+    player.Wait(0.2f);
+    cover->ShowAsync();
+    player.Wait(0.6f);
+    EXPECT_TRUE(first.IsDone());
+    EXPECT_TRUE(covered()) << "the earlier end must not uncover the later load";
+    cover->HideAsync();
+    player.Wait(0.5f);
+    EXPECT_FALSE(covered());
 }
 
 TEST(Parameters, ConvertsWholeNumbersAndTellsMissingFromEmpty) {
