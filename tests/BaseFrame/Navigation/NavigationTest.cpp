@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "BaseFrame/Navigation/SceneController.h"
+#include "BaseFrame/Navigation/TransitionController.h"
 #include "BaseFrame/Navigation/TreeNavigation.h"
 #include "BaseFrame/UI/Images.h"
 #include "BaseFrame/Utility/Util.h"
@@ -212,6 +213,9 @@ TEST_F(NavigationTest, BranchOperations) {
         {"Shop a Bag b", [] { Navigation().PopToAsync("Shop"); }, "Home | Shop"},
         {"Shop", [] { Navigation().PopToAsync("Shop"); }, "Home | Shop"},
         {"", [] { Start(View("Bag", {{"preload_key", "Mail"}})); }, "Home | Bag"},
+        {"",
+         [] { Navigation().PreloadAsync("Mail", ContentLayer::Page), Start(View("Bag", {{"preload_key", "Mail"}})); },
+         "Home | Bag"},
     };
     const int baseline = Scenes::ObjectCount();
     for (const auto& [before, operation, after] : cases) {
@@ -336,6 +340,22 @@ TEST_F(NavigationTest, TheLoadingPageStaysUpForItsLeastTime) {
     player.Screenshot("loading_transition");
     player.Wait(0.3f);
     EXPECT_TRUE(player.CanTap("Shop/go"));
+}
+
+TEST_F(NavigationTest, ALoadingPageShownAgainWhileItWaitsToGoBelongsToTheLaterTransition) {
+    auto* cover = Scenes::FindComponent<PageTransitionController>();
+    const auto covered = [cover] { return cover->GetComponent<CanvasGroup>()->Alpha() == 1; };
+    cover->ShowAsync();
+    player.Wait(0.3f);
+    const auto first = cover->HideAsync();  // waits for the rest of its least time
+    player.Wait(0.2f);
+    cover->ShowAsync();
+    player.Wait(0.6f);
+    EXPECT_TRUE(first.IsDone());
+    EXPECT_TRUE(covered()) << "the earlier end must not uncover the later load";
+    cover->HideAsync();
+    player.Wait(0.5f);
+    EXPECT_FALSE(covered());
 }
 
 TEST(Parameters, ConvertsWholeNumbersAndTellsMissingFromEmpty) {

@@ -1,10 +1,16 @@
 #include "MasterData/AccountTables.h"
 #include "MasterData/CookingTables.h"
+#include "app/bundle/BundleSystem.h"
 #include "app/common/ViewKit.h"
+#include "app/common/hud/NavigationController.h"
+#include "app/common/hud/StatusBarController.h"
 #include "app/common/hud/Tooltips.h"
+#include "engine/render/Effects.h"
 #include "model/PlayerViewModel.h"
 #include "model/notice/NoticeViewModel.h"
 #include "net/packet/NetworkService.h"
+#include "screens/guide/GuideViewModel.h"
+#include "screens/tutorial/TutorialViewModel.h"
 #include "tests/app/common/SharedScreens.h"
 
 namespace Lurewick {
@@ -32,6 +38,20 @@ TEST_F(Hud, TheBarsFollowThePages) {
         Settle();
         EXPECT_TRUE(player.Sees(energy) && !player.Sees("energyElement")) << EnumName(page);
     }
+    PushPopup(Popup::Message);
+    Settle();
+    EXPECT_TRUE(player.Sees("friendshipPointElement")) << "a popup keeps the page's kind";
+    Pop();
+    Settle();
+    // Coming back to a page gives it its kind again; the shop keeps whatever was there.
+    for (const char* energy : {"friendshipPointElement", "battleEnergyElement"}) {
+        player.Back();
+        Settle();
+        EXPECT_TRUE(player.Sees(energy)) << energy;
+    }
+    PushPage(Page::Friend);
+    PushPage(Page::Shop);
+    Settle();
     EXPECT_EQ(player.Text("pageNameLabel"), "Fish collection");
     for (const CurrencyType type : EnumValues<CurrencyType>()) Player().UpdateCurrency(type, 2'000'000'000);
     player.Wait(1);
@@ -41,6 +61,72 @@ TEST_F(Hud, TheBarsFollowThePages) {
     player.Tap("homeButton");
     Settle();
     EXPECT_TRUE(player.Sees("energyElement") && player.Sees("profile") && !player.Sees("pageNameLabel"));
+
+    // Shown at once while still fading out, a bar stays shown.
+    auto* menuBar = Scenes::FindComponent<NavigationController>();
+    auto* statusBar = Scenes::FindComponent<StatusBarController>();
+    menuBar->DoFade(false, 0.5f);
+    statusBar->DoFade(false, 0.5f);
+    player.Wait(0.2f);
+    menuBar->SetVisible(true);
+    statusBar->SetVisible(true);
+    player.Wait(1);
+    EXPECT_TRUE(player.CanTap("menuButton") && player.CanTap("goldElement/plusButton") && statusBar->IsVisible());
+}
+
+TEST_F(Hud, AnAmountCountsToItsNewValueAndSparklesUnlessEnergyRecharges) {
+    const std::tuple<CurrencyType, const char*, int, int, bool> cases[] = {
+        {CurrencyType::Energy, "energyElement", 10, 11, false},
+        {CurrencyType::Energy, "energyElement", 11, 6, true},
+        {CurrencyType::Gold, "goldElement", 5000, 9000, true},
+        {CurrencyType::Gold, "goldElement", 9000, 100, true},
+        {CurrencyType::Gold, "goldElement", 100, 2'000'000'000, false}};
+    for (const auto& [type, element, before, after, sparkles] : cases) {
+        Player().UpdateCurrency(type, before);
+        player.Wait(1);
+        Player().UpdateCurrency(type, after);
+        player.Step();
+        const auto* effect = player.Find(element)->GetComponentInChildren<ParticleSystem>(true);
+        EXPECT_EQ(effect->IsPlaying(), sparkles) << element << " " << before << " to " << after;
+        const std::string shown = PlayerViewModel::IsExeedCurrencyString(type, after).second;
+        if (after > 1'000'000) EXPECT_EQ(player.Text(element), shown) << "at once, without counting";
+        player.Wait(1);
+        EXPECT_EQ(player.Text(element), shown);
+    }
+}
+
+TEST_F(Hud, APageWithAGuideOffersHelpAndShowsItOnceAfterTheTutorialEvenAcrossARestart) {
+    const auto firstGuide = [&] {
+        const auto shown = Scenes::FindComponent<NavigationController>()->PushFirstGuidePopupAsync();
+        Settle();
+        const std::string top = Top();
+        if (top == "Guide") Pop();
+        Settle();
+        EXPECT_TRUE(shown.IsDone());
+        return top == "Guide";
+    };
+    PushPage(Page::Mission);
+    Settle();
+    EXPECT_FALSE(player.Sees("helpButton"));
+    EXPECT_FALSE(firstGuide()) << "a page without a guide";
+    PushPage(Page::Equipment);
+    Settle();
+    EXPECT_TRUE(player.CanTap("helpButton"));
+    EXPECT_FALSE(firstGuide()) << "during the tutorial";
+    EXPECT_TRUE(Resolve<GuideViewModel>().IsFirstGuide("Equipment"));
+
+    Resolve<TutorialViewModel>().SetCompletePoint(ToInt(TutorialPoint::Point2));
+    EXPECT_TRUE(firstGuide());
+    EXPECT_FALSE(firstGuide());
+    Restart();
+    Resolve<BundleSystem>().Load();  // as the title does
+    Resolve<TutorialViewModel>().SetCompletePoint(ToInt(TutorialPoint::Point2));
+    PushPage(Page::Equipment);
+    Settle();
+    EXPECT_FALSE(firstGuide());
+    player.Tap("helpButton");
+    Settle();
+    EXPECT_EQ(Top(), "Guide") << "the help button shows it whenever asked";
 }
 
 TEST_F(Hud, TheEnergyBoxCountsDownLiveAndCloses) {
@@ -62,6 +148,31 @@ TEST_F(Hud, TheEnergyBoxCountsDownLiveAndCloses) {
     player.Tap("goldElement/plusButton");
     player.TapAt({200, 200});
     EXPECT_FALSE(player.Sees("nowAmountText"));
+}
+
+TEST_F(Hud, EachCurrencysBoxShowsAMaximumAndAWayToBuyOnlyWhereTheyApply) {
+    const std::string levelMaximum = Format("Maximum : {0:N0}", Player().CalculateMaxEnergy());
+    ASSERT_NE(levelMaximum, "Maximum : 9,999") << "the level's maximum must differ from the table's";
+    const std::tuple<CurrencyType, const char*, std::string, bool> cases[] = {
+        {CurrencyType::WhitePearl, "pearlElement", "", true},
+        {CurrencyType::Gold, "goldElement", "", true},
+        {CurrencyType::Energy, "energyElement", levelMaximum, true},
+        {CurrencyType::BattleEnergy, "battleEnergyElement", "Maximum : 5", false},
+        {CurrencyType::TournamentEnergy, "tournamentEnergyElement", "Maximum : 5", false},
+        {CurrencyType::ChristmasPoint, "eventPointElement", "Maximum : 9,999", false},
+        {CurrencyType::FriendshipPoint, "friendshipPointElement", "", false}};
+    auto* bar = Scenes::FindComponent<StatusBarController>();
+    for (const auto& [type, element, maximum, buyable] : cases) {
+        bar->ConvertEnergyGroup(type);
+        player.Tap(element + std::string("/plusButton"));
+        EXPECT_EQ(player.Sees("maxAmountText") ? player.Text("maxAmountText") : "", maximum) << element;
+        EXPECT_EQ(player.Sees("buyButton"), buyable) << element;
+        player.TapAt({200, 200});
+        EXPECT_FALSE(player.Sees("tooltipBoxObject")) << element;
+    }
+    bar->ConvertEnergyGroup(CurrencyType::Energy);
+    player.Tap("goldElement/plusButton");
+    EXPECT_EQ(player.Text("titleText"), "[Gold]");
 }
 
 TEST_F(Hud, TheBellShowsAHeadlineOrTheNotices) {
@@ -87,6 +198,24 @@ TEST_F(Hud, TheBellShowsAHeadlineOrTheNotices) {
     player.Tap("noticeButton");
     player.TapAt({200, 200});
     EXPECT_FALSE(player.Sees("noticeTooltipDetail"));
+}
+
+TEST_F(Hud, ARewardIsDescribedByItsKind) {
+    constexpr int Rod = 10500113, Mara = 10310101, Cocoa = 10600101;
+    const std::tuple<RewardType, int, std::string, std::string> cases[] = {
+        {RewardType::Gear, Rod, "<color=#ffc000>[Harbour Light Rod ★3]</color>", ""},
+        {RewardType::Supporter, Mara, "<color=#ffc000>[Mara]</color> The Wind Reader", ""},
+        {RewardType::Consumable, Cocoa, "<color=#ffc000>[Chilli Cocoa]</color>", "Attack +15% for 30 minutes."},
+        {RewardType::Box, Cocoa, "<color=#ffc000>[Chilli Cocoa]</color>", "Attack +15% for 30 minutes."},
+        {RewardType::PeriodPayments, Cocoa, "<color=#ffc000>[Chilli Cocoa]</color>", "Attack +15% for 30 minutes."}};
+    for (const auto& [type, index, name, description] : cases) {
+        const auto described = TooltipDescriptionHelper::GetTooltipDescriptionByRewardType(type, index);
+        ASSERT_TRUE(described) << EnumName(type);
+        EXPECT_EQ(described->Name, name);
+        if (!description.empty()) EXPECT_EQ(described->Description, description);
+    }
+    for (const RewardType type : {RewardType::None, RewardType::FoodMaterial, RewardType::SeasonPass})
+        EXPECT_FALSE(TooltipDescriptionHelper::GetTooltipDescriptionByRewardType(type, Cocoa)) << EnumName(type);
 }
 
 TEST_F(Hud, ATooltipOpensBesideItsItemAndOnlyForTheTopView) {
@@ -116,6 +245,14 @@ TEST_F(Hud, ATooltipOpensBesideItsItemAndOnlyForTheTopView) {
     EXPECT_NEAR(glm::distance(Vector2(box().Right(), box().Bottom()), low.Min() - Vector2(10, 0)), 0, 1);
     player.Screenshot("tooltip_view");
     EXPECT_FALSE(opensAt(low));
+    // Beside an item too wide to leave room, the box still stays on the screen.
+    GameObject* wide = Add("<tile id='wide' anchor='left' size='1150 80' with='PressureTypeTooltip'/>");
+    wide->GetComponent<PressureTypeTooltip>()->SetTooltip(TableName::Currency, gold, "Home");
+    player.TapAt({300, 360});
+    player.Wait(0.2f);
+    ASSERT_TRUE(player.Sees("tooltipRect"));
+    EXPECT_LE(box().Right(), 1280);
+    player.TapAt({300, 360});
 
     PushPopup(Popup::Message);
     Settle();

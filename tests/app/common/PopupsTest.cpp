@@ -55,6 +55,65 @@ TEST_F(Popups, AnAlertAnswersByButtonOrByTheBackKeyEvenInAPause) {
     player.Screenshot("message_popup");
 }
 
+TEST_F(Popups, AnAlertWidensALoneButtonAndIsTappedAwayOnlyWhenItCanBeClosed) {
+    constexpr float Single = 280, Multiple = 200;
+    const std::tuple<Parameters, float, bool> cases[] = {{{}, Single, false},
+                                                         {{{"ok", false}, {"other1", true}}, Single, false},
+                                                         {{{"cancel", true}}, Multiple, false},
+                                                         {{{"cancel", true}, {"other1", true}}, Multiple, false},
+                                                         {{{"close", true}}, Single, true}};
+    for (const auto& [parameters, width, closable] : cases) {
+        const auto answer = WaitForHidePushPopup(Popup::Message, parameters);
+        Settle();
+        const Transform* popup = FindView(EnumName(Popup::Message))->GetTransform();
+        for (const char* button : {"okButton", "cancelButton", "other1Button"})
+            EXPECT_EQ(RectTransform::Of(popup->FindDescendant(button))->Size().x, width) << button;
+        player.TapAt({60, 360});  // beside the popup
+        Settle();
+        EXPECT_EQ(answer.IsDone(), closable);
+        if (closable) EXPECT_EQ(answer.Result(), PopupEndCode::Close);
+        if (!closable) Pop();
+        Settle();
+        EXPECT_EQ(Top(), "Home");
+    }
+}
+
+TEST_F(Popups, TheReadyMadeDialogsActOnlyOnTheirAnswer) {
+    int acted = 0;
+    const std::function<void()> act = [&acted] { ++acted; };
+    using Dialog = std::function<Task<>()>;
+    const Dialog askAgain = [&] { return WaitForHidePushAskAgainAsync("Sell?", "It cannot be undone.", act); };
+    const Dialog lack = [&] { return WaitForHidePushLackCurrencyPopupAsync({}, {}, act); };
+    const Dialog fullBag = [] { return WaitForEquipmentSlotPopupAsync(true); };
+    const Dialog fullBagStaying = [] { return WaitForEquipmentSlotPopupAsync(false); };
+    const std::tuple<const char*, Dialog, std::string, int, const char*> cases[] = {
+        {"ask again", askAgain, "okButton", 1, "Home"},
+        {"ask again", askAgain, "cancelButton", 0, "Home"},
+        {"ask again", askAgain, "", 0, "Home"},
+        {"lack", lack, "closeButton", 0, "Home"},
+        {"lack", lack, "okButton", 1, "Shop"},
+        {"full bag", fullBag, "other1Button", 0, "Equipment"},
+        {"full bag", fullBag, "okButton", 0, "Home"},
+        {"full bag staying", fullBagStaying, "other1Button", 0, "Home"}};
+    for (const auto& [name, dialog, button, actions, page] : cases) {
+        acted = 0;
+        const auto done = dialog();
+        Settle();
+        if (std::string_view(name) == "lack") {
+            EXPECT_EQ(player.Text("titleLabel"), "Not enough");
+            EXPECT_THAT(player.Text("explainLabel"), testing::EndsWith("Visit the shop?"));
+        }
+        button.empty() ? player.Back() : player.Tap(button);
+        Settle();
+        EXPECT_TRUE(done.IsDone()) << name << " " << button;
+        EXPECT_EQ(acted, actions) << name << " " << button;
+        EXPECT_EQ(Top(), page) << name << " " << button;
+        if (Top() == "Shop") EXPECT_EQ(PageParameters().GetValue<int>("tab_index"), 1);
+        GoBackHome();
+        Settle();
+    }
+}
+
 TEST_F(Popups, AScreenWithoutATemplateSaysSo) {
     PushPage(Page::Cooking);
     player.WaitFor("'not available yet'");
