@@ -4,6 +4,7 @@
 #include "MasterData/TsvTableData.h"
 #include "model/ItemModel.h"
 #include "screens/gear/GearLevels.h"
+#include "tests/model/StateTest.h"
 
 namespace Lurewick {
 namespace {
@@ -49,3 +50,19 @@ TEST(GearLadder, TheUpgradeScreensClimbByTotalExperienceAndAMaterialGivesMoreFor
 
 }  // namespace
 }  // namespace Lurewick
+
+namespace Testing {
+namespace {
+
+// The top level's row holds no limit, so the experience stops at the last limit that there is, not at 0.
+TEST_F(StateTest, AnUpgradePastTheTopKeepsTheExperienceOfTheLastLimit) {
+    Start({"add_item,10500211,1"});
+    const ItemModelPtr rod = Items().GetItemsByIndex(10500211).at(0);
+    for (const auto& [total, level, kept] : {std::tuple(600, 9, 600), {720, 10, 720}, {5000, 10, 720}}) {
+        Items().SetUpgradeEquipmentRefresh(rod->SerialNumber, total);
+        EXPECT_EQ(std::pair(rod->Level, rod->Exp), std::pair(level, kept)) << total;
+    }
+}
+
+}  // namespace
+}  // namespace Testing
