@@ -115,6 +115,76 @@ TEST_F(Tables, HolesInTheDataGiveNothingRatherThanACrash) {
     EXPECT_THROW(IsUsable(nullptr), std::invalid_argument);
 }
 
+TEST_F(Tables, ASearchForOneRowTakesTheEarliestLineAndAListKeepsTheFileOrder) {
+    Fill<Skill>({{{"Index", "3"}, {"SkillType", "Wave"}, {"Group", "Alpha"}},
+                 {{"Index", "1"}, {"SkillType", "Wave"}},
+                 {{"Index", "2"}, {"SkillType", "Vortex"}}});
+    EXPECT_EQ(GetSkill(Skill::Manager, SkillType::Wave)->Index, 3);
+    EXPECT_EQ(GetSkill(Skill::Manager, SkillType::PowerOn), nullptr);
+
+    Fill<Training>({{{"Index", "9"}, {"Type", "Luck"}, {"Lv", "3"}},
+                    {{"Index", "4"}, {"Type", "Luck"}, {"Lv", "3"}},
+                    {{"Index", "5"}, {"Type", "Charm"}, {"Lv", "3"}}});
+    EXPECT_EQ(GetItemByTypeLevel(Training::Manager, TrainingType::Luck, 3)->Index, 9);
+    EXPECT_EQ(GetItemByTypeLevel(Training::Manager, TrainingType::Luck, 40), nullptr);
+
+    Fill<Currency>({{{"Index", "8"}, {"Type", "Gold"}}, {{"Index", "7"}, {"Type", "Gold"}}});
+    EXPECT_EQ(GetItemByType(Currency::Manager, CurrencyType::Gold)->Index, 8);
+    EXPECT_EQ(GetItemByType(Currency::Manager, CurrencyType::PassPoint), nullptr);
+
+    Fill<Supporter>({{{"Index", "30"}, {"Category", "Mc"}, {"Type", "Mc3"}, {"Lv", "1"}},
+                     {{"Index", "20"}, {"Category", "Mc"}, {"Type", "Mc1"}, {"Lv", "3"}},
+                     {{"Index", "21"}, {"Category", "Mc"}, {"Type", "Mc1"}, {"Lv", "3"}},
+                     {{"Index", "10"}, {"Category", "Mc"}, {"Type", "Mc1"}, {"Lv", "1"}},
+                     {{"Index", "40"}, {"Category", "Pro"}, {"Type", "Pro1"}, {"Lv", "1"}}});
+    EXPECT_EQ(GetItemByTypeLevel(Supporter::Manager, SupporterType::Mc1, 3)->Index, 20);
+    EXPECT_EQ(GetItemByTypeLevel(Supporter::Manager, SupporterType::Mc2, 1), nullptr);
+    EXPECT_THAT(Indexes(GetItemsByCategoryLevel(Supporter::Manager, SupporterCategory::Mc, 1)), ElementsAre(30, 10));
+    EXPECT_THAT(GetItemsByCategoryLevel(Supporter::Manager, SupporterCategory::Pd, 1), IsEmpty());
+
+    Fill<ScriptSupporter>({{{"Index", "2"}, {"Type", "Mc1"}, {"ScriptType", "Reject"}},
+                           {{"Index", "1"}, {"Type", "Mc1"}, {"ScriptType", "Reject"}}});
+    EXPECT_EQ(GetItemByType(ScriptSupporter::Manager, SupporterType::Mc1, ScriptType::Reject)->Index, 2);
+    EXPECT_EQ(GetItemByType(ScriptSupporter::Manager, SupporterType::Mc1, ScriptType::Gift), nullptr);
+
+    Fill<TournamentStage>(
+        {{{"Index", "5"}, {"TournamentType", "SemiFinal"}}, {{"Index", "4"}, {"TournamentType", "SemiFinal"}}});
+    EXPECT_EQ(GetItemByTournamentState(TournamentStage::Manager, TournamentState::SemiFinal)->Index, 5);
+
+    Fill<Shop>({{{"Index", "12"}, {"PurchaseLimitConditionType", "ContinuousProduct"}},
+                {{"Index", "11"}, {"PurchaseLimitConditionType", "AccountLimit"}},
+                {{"Index", "10"}, {"PurchaseLimitConditionType", "ContinuousProduct"}}});
+    using enum PurchaseLimitConditionType;
+    EXPECT_EQ(GetItemByPurchaseLimitConditionType(Shop::Manager, ContinuousProduct)->Index, 12);
+    EXPECT_EQ(GetItemByPurchaseLimitConditionType(Shop::Manager, WeeklyLimit), nullptr);
+    EXPECT_THAT(Indexes(GetItemsByPurchaseLimitConditionType(Shop::Manager, ContinuousProduct)), ElementsAre(12, 10));
+
+    Fill<AiActivation>({{{"Index", "3"}, {"SupporterType", "Mc1"}, {"ActiveCondition", "Attacked"}},
+                        {{"Index", "2"}, {"SupporterType", "Mc2"}, {"ActiveCondition", "Attacked"}},
+                        {{"Index", "1"}, {"SupporterType", "Mc1"}, {"ActiveCondition", "Attacked"}}});
+    EXPECT_THAT(
+        Indexes(GetItemsBySupporterCondition(AiActivation::Manager, SupporterType::Mc1, ActiveCondition::Attacked)),
+        ElementsAre(3, 1));
+
+    // Rewards of an episode in the file's order, whatever they need; its rounds of every kind.
+    Fill<StarReward>({{{"Index", "2"}, {"Episode", "1"}, {"RequiredStarCounts", "9"}},
+                      {{"Index", "1"}, {"Episode", "1"}, {"RequiredStarCounts", "3"}}});
+    EXPECT_THAT(Indexes(GetItemByEpisodeIndex(StarReward::Manager, 1)), ElementsAre(2, 1));
+    Fill<EpisodeRound>({{{"Index", "7"}, {"Type", "Episode"}, {"Episode", "1"}},
+                        {{"Index", "3"}, {"Type", "Tournament"}, {"Episode", "1"}}});
+    EXPECT_THAT(Indexes(GetItemByEpisodeNumber(EpisodeRound::Manager, 1)), ElementsAre(7, 3));
+    EXPECT_THAT(GetItemByEpisodeNumber(EpisodeRound::Manager, 2), IsEmpty());
+
+    Fill<Package>(
+        {{{"Index", "6"}, {"GroupId", "4"}}, {{"Index", "2"}, {"GroupId", "5"}}, {{"Index", "1"}, {"GroupId", "4"}}});
+    EXPECT_THAT(Indexes(GetPackageItemsByGroupId(Package::Manager, 4)), ElementsAre(6, 1));
+    EXPECT_THAT(GetPackageItemsByGroupId(Package::Manager, 9), IsEmpty());
+
+    EXPECT_EQ(GetRewardItemsAndAmountsFromRewardIndex(Reward::Manager, 1, 3),
+              std::pair(std::vector{0, 0, 0}, std::vector{0, 0, 0}));
+    EXPECT_THROW(GetRewardItemsAndAmountsFromRewardIndex(Reward::Manager, 1, -1), std::out_of_range);
+}
+
 TEST_F(Tables, ABoxNeverDrawsItsMaximumCount) {
     Fill<TreasureBox>({{{"Index", "1"}, {"Min", "1"}, {"Max", "3"}}});
     Engine::Random::Seed(1);

@@ -8,6 +8,7 @@
 #include "MasterData/Constants.h"
 #include "MasterData/TsvTableData.h"
 #include "engine/assets/Localization.h"
+#include "engine/core/Text.h"
 
 // What the game takes for granted about its tables, beyond that their references resolve.
 namespace Lurewick::MasterData {
@@ -420,6 +421,45 @@ TEST_F(SampleWorld, BandsLaddersAndChainsRunInOrder) {
             [&](auto* row) { return row->GroupId == pass->ProgressManageGroupId; });
         std::ranges::sort(days, {}, &SeasonPassProgressManage::ProgressDay);
         for (int day = 0; const auto* row : days) EXPECT_EQ(row->ProgressDay, day++);
+    }
+}
+
+// Screens pair these lists up entry by entry, and the avatar's compact form and colour choice find a row by its
+// number or code within its slot.
+TEST_F(SampleWorld, ListsThatScreensPairUpAreWholeAndNumbersWithinASlotAreOwn) {
+    for (const CooperateMode* round : CooperateMode::Manager) {
+        if (round->Type != WorldType::Cooperate) continue;
+        SCOPED_TRACE(round->Index);
+        EXPECT_THAT(round->GoalValue, SizeIs(3));
+        EXPECT_TRUE(std::ranges::adjacent_find(round->GoalValue, std::greater_equal()) == round->GoalValue.end())
+            << "the goal steps climb";
+        EXPECT_THAT(round->RewardRandomAmounts, SizeIs(4)) << "one for the most valuable angler, one per goal step";
+        EXPECT_FALSE(round->FishIndexList.empty());
+        EXPECT_FALSE(round->CaptainScript.empty());
+    }
+    for (const Rank* tier : Rank::Manager) {
+        EXPECT_THAT(tier->DailyRewardPackageIndex, SizeIs(5)) << "one per ranking band, tier " << tier->Index;
+        EXPECT_EQ(tier->OneTimeRankRewardIndex.size(), tier->OneTimeRankRewardAmounts.size()) << tier->Index;
+    }
+    for (const EpisodeRound* round : EpisodeRound::Manager) EXPECT_FALSE(round->CaptainScript.empty()) << round->Index;
+
+    constexpr int LargestNumber = 255;  // one byte of the compact form
+    std::set<std::pair<AvatarPartsType, int>> parts, colours;
+    std::set<std::pair<AvatarPartsType, std::string>> codes;
+    for (const Avatar* part : Avatar::Manager) {
+        EXPECT_TRUE(part->AvatarPartsIndex >= 1 && part->AvatarPartsIndex <= LargestNumber) << part->Index;
+        EXPECT_TRUE(parts.emplace(part->AvatarPartsType, part->AvatarPartsIndex).second) << part->Index;
+    }
+    for (const AvatarColorList* colour : AvatarColorList::Manager) {
+        EXPECT_TRUE(colour->AvatarPartsIndex >= 1 && colour->AvatarPartsIndex <= LargestNumber) << colour->Index;
+        EXPECT_TRUE(colours.emplace(colour->AvatarPartsType, colour->AvatarPartsIndex).second) << colour->Index;
+        EXPECT_TRUE(codes.emplace(colour->AvatarPartsType, Engine::ToUpper(colour->ColorCode)).second) << colour->Index;
+    }
+
+    for (const TutorialMission* mission : TutorialMission::Manager) {
+        if (mission->NextMissionId == 0) continue;
+        const TutorialMission* next = TutorialMission::Manager.TryGet(mission->NextMissionId);
+        EXPECT_TRUE(next && next->GroupId == mission->GroupId) << mission->Index;
     }
 }
 

@@ -118,6 +118,16 @@ TEST_F(StateTest, LevelsCurrenciesAndTheSkillFormulaGiveTheHandWorkedValues) {
     EXPECT_TRUE(Me().IncreaseExp(5000));
     EXPECT_EQ(std::tuple(Me().Level().Value(), Me().Exp().Value(), Me().MaxExp().Value()), std::tuple(2, 0, 160));
     EXPECT_EQ(Me().FullEnergyAmount(CurrencyType::Energy), 41);
+    // Gold and energy come with each level left, the announced points with each level reached.
+    const auto levelUp = [](int from, int levels) {
+        const auto rewards = PlayerViewModel::GetLevelUpRewards(from, levels);
+        EXPECT_EQ(std::pair(rewards.at(0).currency_type, rewards.at(1).currency_type),
+                  std::pair(CurrencyType::Gold, CurrencyType::Energy));
+        return std::tuple(rewards.at(0).currency_count, rewards.at(1).currency_count,
+                          PlayerViewModel::GetTrainingPointByLevelUp(from, levels));
+    };
+    EXPECT_EQ(levelUp(5, 2), std::tuple(700 + 800, 12 + 13, 2 + 2));
+    EXPECT_EQ(levelUp(49, 2), std::tuple(5100 + 5200, 34 + 35, 2)) << "no level lies beyond the 50th";
     EXPECT_EQ(PlayerViewModel::IsExeedCurrencyString(CurrencyType::Energy, 99'999).second, "99,999");
     EXPECT_EQ(PlayerViewModel::IsExeedCurrencyString(CurrencyType::Energy, 100'000).second, "99,999+");
 

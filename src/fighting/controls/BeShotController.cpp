@@ -17,9 +17,8 @@ constexpr float NarratorPercent = 30;
 constexpr float NarratorDelay = 2;
 
 std::string ReactionLineOf(MasterData::SupporterType type) {
-    const auto lines = AiActivation::Manager.FindAll([type](const AiActivation* row) {
-        return row->SupporterType == type && row->ActiveCondition == MasterData::ActiveCondition::BeAttacked;
-    });
+    const auto lines = MasterData::TableExtension::GetItemsBySupporterCondition(
+        AiActivation::Manager, type, MasterData::ActiveCondition::BeAttacked);
     if (lines.empty()) return {};
     std::vector<float> weights;
     for (const AiActivation* line : lines) weights.push_back(line->ActiveSubProb);

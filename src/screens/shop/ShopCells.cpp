@@ -53,6 +53,27 @@ std::string ShopIconName(EmphasisIconType type) {
                     : Format("Shop_icon_{0}", EnumName(type));
 }
 
+/// One mark per slot, in the order of the row's list; a new product's mark pulses. The cooking shop's marks have no
+/// words in them and keep the slot's size.
+void ShowEmphasisMarks(const std::vector<Ref<AtlasImage>>& slots, const std::vector<EmphasisIconType>& types,
+                       bool isCook) {
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        AtlasImage* mark = slots[slot];
+        KillTweens(mark->GetTransform());
+        mark->GetTransform()->SetLocalScale(Vector3(1));
+        const auto type = slot < types.size() ? types[slot] : EmphasisIconType::None;
+        mark->SetActive(type != EmphasisIconType::None);
+        if (type == EmphasisIconType::None) continue;
+        if (isCook) {
+            mark->SetSpriteName(Format("Shop_icon_{0}", EnumName(type)));
+        } else {
+            mark->SetSpriteName(ShopIconName(type), true);
+        }
+        if (type == EmphasisIconType::New)
+            TweenScale(mark->GetTransform(), 1.05f, 0.3f).SetEase(Ease::OutQuad).SetLoops(LoopForever, LoopType::Yoyo);
+    }
+}
+
 /// Background and decoration of a product.
 std::pair<const char*, const char*> Tints(const ShopModel& model) {
     if (const auto* special = dynamic_cast<const SpecialShopModel*>(&model))
@@ -166,22 +187,7 @@ protected:
         ResourcesLoadHelper::LoadSpriteAsync(icon->SpritePath, productAmountIcon.Get());
     }
 
-    void SetSpecialMark(const Shop* row) {
-        for (std::size_t slot = 0; slot < specialMarkAtlas.size(); ++slot) {
-            AtlasImage* mark = specialMarkAtlas[slot];
-            KillTweens(mark->GetTransform());
-            mark->GetTransform()->SetLocalScale(Vector3(1));
-            const auto type =
-                slot < row->EmphasisIconType.size() ? row->EmphasisIconType[slot] : EmphasisIconType::None;
-            mark->SetActive(type != EmphasisIconType::None);
-            if (type == EmphasisIconType::None) continue;
-            mark->SetSpriteName(ShopIconName(type), true);
-            if (type == EmphasisIconType::New)
-                TweenScale(mark->GetTransform(), 1.05f, 0.3f)
-                    .SetEase(Ease::OutQuad)
-                    .SetLoops(LoopForever, LoopType::Yoyo);
-        }
-    }
+    void SetSpecialMark(const Shop* row) { ShowEmphasisMarks(specialMarkAtlas, row->EmphasisIconType, false); }
 
     /// The visible price frame, coloured for whether it can be bought.
     void PaintPriceFrame(bool soldOut) {
@@ -548,13 +554,7 @@ class ShopCookItemCellController : public PurchaseBase {
             nonCashText->SetText(std::to_string(row->BuyPrice));
             ResourcesLoadHelper::LoadCurrencyIconAsync(row->PurchaseIconName, purchaseBtnImage.Get());
         }
-        for (std::size_t slot = 0; slot < specialMarkAtlas.size(); ++slot) {
-            const auto type =
-                slot < row->EmphasisIconType.size() ? row->EmphasisIconType[slot] : EmphasisIconType::None;
-            specialMarkAtlas[slot]->SetActive(type != EmphasisIconType::None);
-            if (type != EmphasisIconType::None)
-                specialMarkAtlas[slot]->SetSpriteName(Format("Shop_icon_{0}", EnumName(type)));
-        }
+        ShowEmphasisMarks(specialMarkAtlas, row->EmphasisIconType, true);
         goodsNameText->SetText(LocalizeHelper::FromName(row->NameTerm));
         GetTransform()->SetLocalScale(Vector3(0.5f));
         TweenScale(GetTransform(), 1, 0.3f).SetEase(Ease::InOutBack);

@@ -146,6 +146,26 @@ TEST_F(Shop, KitchenMaterialsAreBoughtWithGold) {
     player.WaitForView("shop_page");
 }
 
+// A new product's mark pulses in the kitchen tab as in the others, and a slot of no mark stays empty.
+TEST_F(Shop, ANewKitchenProductsMarkPulses) {
+    constexpr int PantryHamper = 11190007;
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    OpenTab(Kitchen);
+    player.ScrollTo("scroller", Cell(PantryHamper));
+    const Engine::GameObject* mark = player.WaitFor(Cell(PantryHamper) + "/specialMarkAtlas[0]");
+    EXPECT_FALSE(player.Sees(Cell(PantryHamper) + "/specialMarkAtlas[1]"));
+    float smallest = 2, largest = 0;
+    for (int step = 0; step < 12; ++step) {
+        player.Wait(0.05f);
+        const float scale = mark->GetTransform()->LocalScale().x;
+        smallest = std::min(smallest, scale);
+        largest = std::max(largest, scale);
+    }
+    EXPECT_LT(smallest, 1.02f);
+    EXPECT_GT(largest, 1.03f);
+    EXPECT_LE(largest, 1.05f + 1e-4f);
+}
+
 TEST_F(Shop, TooLittleGoldLeadsToTheCurrencyTab) {
     player.StartAt(Page::Home, {"finish_tutorial_missions", "currency,Gold,500"});
     OpenTab(Boosts);
