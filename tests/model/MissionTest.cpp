@@ -75,6 +75,30 @@ TEST_F(StateTest, EnergySpentOnARoundCountsOnceTowardsUsingCider) {
     }
 }
 
+// The counts of a mission that completes go to the server with the completion, not later with the rest.
+TEST_F(StateTest, ACompletedMissionTakesItsUnsentCountsAlong) {
+    Start({"finish_tutorial_missions"});
+    const auto daily = [](const DailyMissionModelPtr& model) {
+        return model->TargetValue - model->NowProgressValue.Value() >= 2 && !model->IsComplete() &&
+               !model->IsHasReward();
+    };
+    DailyMissionModelPtr model = Lists::Find(Missions().GetDailyMissionModels(), daily);
+    ASSERT_TRUE(model) << "today's missions need one that is two counts or more from its goal";
+    const int row = model->Row->Index, before = model->NowProgressValue.Value();
+    const int missing = model->TargetValue - before;
+
+    Missions().AddMissionProgress(model->Row->MissionType, missing - 1);
+    EXPECT_EQ(model->Status, MissionStatus::Progress);
+    Missions().AddMissionProgress(model->Row->MissionType, 3);
+    EXPECT_EQ(model->Status, MissionStatus::Complete);
+    EXPECT_EQ(model->NowProgressValue.Value(), before + missing + 2);
+
+    // What is still unsent is lost with the restart.
+    Await(Missions().RequestCompletedMissionAsync());
+    player.Restart();
+    EXPECT_EQ(Progress().at(row), std::pair(before + missing + 2, MissionStatus::Complete));
+}
+
 TEST_F(StateTest, AnOffersCountIsNotLostBehindThatOfAnAbandonedOne) {
     Start({"finish_tutorial_missions", "offer_mission,40400001", "offer_mission,40400002"});
     const auto offers = Missions().GetCurrentAccidentalMissionModels();
