@@ -1,5 +1,6 @@
 #include "BaseFrame/Utility/FileHelper.h"
 #include "MasterData/MatchTables.h"
+#include "MasterData/TextTables.h"
 #include "app/common/LocalizeHelper.h"
 #include "engine/core/Format.h"
 #include "engine/core/Lists.h"
@@ -449,6 +450,26 @@ TEST_F(StateTest, UnusualAnswersAreTakenInStride) {
 
     // Only the four places of a match move the rank points.
     for (const int place : {0, 5, -1}) EXPECT_EQ(MatchViewModel::GetRankPointChange(place), 0) << place;
+}
+
+// The ticker's own pace may take a line while the answer comes in, so what it shows counts as well.
+TEST_F(StateTest, TickerLinesOfKindsTheGameDoesNotKnowAreLeftOutAndTheOthersComeBeforeTheNextTip) {
+    Start({"unknown_notices"});
+    std::vector<SlideNoticeModel> shown;
+    Notices().SlideNoticeSubject.Subscribe(&Notices(), [&](const SlideNoticeModel& line) { shown.push_back(line); });
+    const auto answer = Notices().RequestNoticeData();
+    answer.OnSuccess([&] { shown.clear(); });  // what came before the answer
+    Await(answer);
+    while (shown.size() < 4) shown.push_back(Notices().GetSlideNoticeModel());
+
+    const auto kinds = Lists::Map(shown, &SlideNoticeModel::NoticeType);
+    EXPECT_THAT(kinds, ::testing::ElementsAre(NoticeType::SystemNotice, NoticeType::GearObtain, NoticeType::None,
+                                              NoticeType::None));
+    // The tips follow their chain through the table.
+    const Gametip* tip =
+        Gametip::Manager.Find([&](const Gametip* row) { return row->GametipTerm == shown[2].ContentList.at(0); });
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(shown[3].ContentList.at(0), Gametip::Manager.GetItemByIndex(tip->NextGametipId)->GametipTerm);
 }
 
 TEST_F(StateTest, OnlyALongerCatchRaisesARecordAndEveryEntryOfTheSpeciesShowsIt) {
