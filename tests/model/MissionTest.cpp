@@ -1,3 +1,4 @@
+#include "MasterData/AccountTables.h"
 #include "engine/core/Lists.h"
 #include "model/mission/MissionViewModel.h"
 #include "modes/broadcast/EpisodeViewModel.h"
@@ -97,6 +98,77 @@ TEST_F(StateTest, ACompletedMissionTakesItsUnsentCountsAlong) {
     Await(Missions().RequestCompletedMissionAsync());
     player.Restart();
     EXPECT_EQ(Progress().at(row), std::pair(before + missing + 2, MissionStatus::Complete));
+}
+
+// A mission that measures how far the player has come is brought up to it, once.
+TEST_F(StateTest, MissionsThatMeasureAStateCatchUpWithItAndNoFurther) {
+    Start({"finish_tutorial_missions", "clear_rounds,3", "round_stars,10201012,2"});
+    const auto story = [](int index) {
+        for (const auto& group : Missions().GetStoryMissionModelGroups()) {
+            if (const auto model = group->Find(index)) return model;
+        }
+        throw std::out_of_range("no story mission " + std::to_string(index));
+    };
+    const auto measured = [&](int index) {
+        const auto update = Missions().CheckPreviousProgressStoryMissionData(story(index));
+        if (update) EXPECT_EQ(update->mission_index, index);
+        return update ? update->mission_count : -1;
+    };
+    const struct {
+        int mission, state;
+    } stories[] = {
+        {40100005, 3},   // the stars of the first round
+        {40100004, 3},   // the rounds of the first episode cleared
+        {40100016, 0},   // and of the fourth
+        {40100006, 2},   // gold badges: the second round has lost its own
+        {40100001, -1},  // a catch is counted as it happens
+        {40100002, -1},
+    };
+    for (const auto& [mission, state] : stories) EXPECT_EQ(measured(mission), state) << mission;
+    EXPECT_EQ(measured(40100014), Me().Level().Value());
+
+    // Missions that the tables do not have today.
+    const struct {
+        MissionType type;
+        int referenceIndex;
+        float value2;
+        int state;
+    } others[] = {
+        {MissionType::GetStarSpecificRound, 10201012, 0, 2},
+        {MissionType::GetStarSpecificRound, 10201021, 0, -1},  // no star yet
+        {MissionType::SpecificEpisodePerfectClear, 0, 1.0f, 2},
+        {MissionType::ReachLevelSpecificSupporter, 10320901, 0, -1},  // a supporter still locked
+        {MissionType::ReachLevelSupporter, 0, 2.0f, -1},              // nobody has got that far
+    };
+    for (const auto& [type, referenceIndex, value2, state] : others) {
+        StoryMission row;
+        row.Index = 77;
+        row.MissionType = type;
+        row.ReferenceTableIndex = referenceIndex;
+        row.ConditionValue2 = value2;
+        const auto update =
+            Missions().CheckPreviousProgressStoryMissionData(std::make_shared<StoryMissionModel>(&row, 1));
+        EXPECT_EQ(update ? update->mission_count : -1, state)
+            << EnumName(type) << " " << referenceIndex << " " << value2;
+    }
+
+    constexpr int Level = 12;
+    Me().ForceLevelAndExp(TableExtension::GetItemByLevel(Account::Manager, Level)->AccrueExp);
+    const auto targets = Missions().GetTargetAchievementsModelList();
+    const AchievementsModelPtr levels =
+        Lists::Find(targets, [](const auto& model) { return model->Row->MissionType == MissionType::LevelUp; });
+    ASSERT_TRUE(levels);
+    const int before = levels->NowProgressValue.Value();
+    const auto updates = Missions().GetOutOfSyncAchievementsMissionUpdateData(targets);
+    EXPECT_THAT(updates, ::testing::Contains(::testing::FieldsAre(levels->Row->Index, Level - before)));
+    EXPECT_THAT(updates,
+                ::testing::Each(::testing::Field(&Packet::Common::MissionUpdateData::mission_count, ::testing::Gt(0))));
+
+    Missions().AddMissionProgressToAchievementsMissionUpdateList(updates, targets);
+    EXPECT_EQ(levels->NowProgressValue.Value(), Level);
+    EXPECT_EQ(levels->Status, MissionStatus::Complete);
+    EXPECT_THAT(Missions().GetOutOfSyncAchievementsMissionUpdateData(Missions().GetTargetAchievementsModelList()),
+                ::testing::IsEmpty());
 }
 
 TEST_F(StateTest, AnOffersCountIsNotLostBehindThatOfAnAbandonedOne) {
