@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Lists.h"
 #include "engine/reactive/Broker.h"
+#include "model/mission/MissionViewModel.h"
 #include "modes/cooperation/CooperationViewModel.h"
 #include "modes/match/MatchViewModel.h"
 #include "modes/match/RankingUtil.h"
@@ -470,6 +471,49 @@ TEST_F(StateTest, TickerLinesOfKindsTheGameDoesNotKnowAreLeftOutAndTheOthersCome
         Gametip::Manager.Find([&](const Gametip* row) { return row->GametipTerm == shown[2].ContentList.at(0); });
     ASSERT_TRUE(tip);
     EXPECT_EQ(shown[3].ContentList.at(0), Gametip::Manager.GetItemByIndex(tip->NextGametipId)->GametipTerm);
+}
+
+TEST_F(StateTest, TheBellListsItsNoticesAreaByAreaAndTheMenuDotHasAreasOfItsOwn) {
+    Start();
+    NoticeViewModel& notices = Notices();
+    // Every dot off, whatever the account has waiting.
+    notices.BroadcastModeNoticeModel() = {};
+    notices.EquipmentNoticeModel() = {};
+    notices.TrainingNoticeModel() = {};
+    notices.SupporterNoticeModel() = {};
+    notices.FishCollectionNoticeModel() = {};
+    notices.MailBoxNoticeModel() = {};
+    notices.UserInfoNoticeModel() = {};
+    notices.FriendNoticeModel() = {};
+    notices.CooperationNotice() = {};
+    notices.MissionNoticeModel() = {};
+    notices.ShopNoticeModel() = {};
+    notices.MatchNoticeModel() = {};
+    notices.CookingNoticeModel() = {};
+    notices.HomeEventNoticeModel() = {};
+    notices.CheckMissionState();
+    EXPECT_EQ(notices.NavigationNoticeCount.Value(), 0);
+    EXPECT_FALSE(notices.MenuReactiveProperty.Value());
+
+    // The match's box rings the bell but lights no menu dot; new gear lights the menu but rings no bell.
+    notices.SetRewardBoxState(true);
+    notices.SetEquipmentNewGearState(2, true);
+    EXPECT_TRUE(notices.MenuReactiveProperty.Value());
+    EXPECT_EQ(notices.NavigationNoticeCount.Value(), 1);
+
+    notices.HomeEventNoticeModel().IsAvailEpisodeReward = true;
+    notices.SetShopTabCategoryNotice(ShopTabCategory::Gear, true);
+    notices.SetNewStoryMissionNotice(true);
+    notices.SetCompletedMissionNoticeState(MissionCategory::Achievements, true);
+    notices.SetCompletedMissionNoticeState(MissionCategory::Daily, true);
+    notices.TrainingNoticeModel().AvailTraining = true;
+    notices.TrainingNoticeModel().CompleteTraining = true;  // a finished training says so rather than the points
+    notices.CheckNavigationNoticeAmount();
+    using enum AlarmType;
+    EXPECT_THAT(notices.AlarmTypes,
+                ::testing::ElementsAre(TrainingCompleted, DailyCompleted, AchievementsCompleted, AcceptStory,
+                                       ShopFreeGearBox, BattleBoxCompleted, EpisodeReward));
+    EXPECT_EQ(notices.NavigationNoticeCount.Value(), 7);
 }
 
 TEST_F(StateTest, OnlyALongerCatchRaisesARecordAndEveryEntryOfTheSpeciesShowsIt) {
