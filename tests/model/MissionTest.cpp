@@ -227,6 +227,23 @@ TEST_F(StateTest, AnOfferTakesAFreeOrLapsedSlotAndIsDroppedWhenNoneIsLeft) {
                 ElementsAre(Late, Accepted, Third, Fourth));
 }
 
+TEST_F(StateTest, AStoryChainTellsWhoGivesItAndHowFarThePlayerIs) {
+    Start();
+    StoryMissionModelGroup chain;
+    for (int index = 40100005; index <= 40100008; ++index) {
+        chain.Models.push_back(std::make_shared<StoryMissionModel>(StoryMission::Manager.GetItemByIndex(index), index));
+    }
+    chain.Models[0]->SetHasReward();
+    chain.ChangeNextMission();
+    EXPECT_EQ(chain.GetGroupProgressRatioString(), "# Mara (2/4)");
+    EXPECT_FALSE(chain.IsLastMissionOfGroup());
+
+    for (const auto& model : chain.Models) model->SetHasReward();
+    chain.ChangeNextMission();
+    EXPECT_EQ(chain.GetGroupProgressRatioString(), "# Mara (4/4)");
+    EXPECT_TRUE(chain.IsLastMissionOfGroup());
+}
+
 TEST(MissionAchievements, OnlyTheListedStepsAreReportedToThePlatform) {
     const auto check = [](MissionType type, int target, float second) {
         Achievements row;
