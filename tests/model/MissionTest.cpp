@@ -227,6 +227,28 @@ TEST_F(StateTest, AnOfferTakesAFreeOrLapsedSlotAndIsDroppedWhenNoneIsLeft) {
                 ElementsAre(Late, Accepted, Third, Fourth));
 }
 
+// An achievement's count carries on to the next step of its chain, which may then be reached at once.
+TEST_F(StateTest, AnAchievementsCountCarriesToItsNextStep) {
+    constexpr int Levels = 40500101, Badges = 40500201;
+    Start({"finish_tutorial_missions", "mission_update,40500101", "mission_update,40500201"});
+    const auto step = [](int group) {
+        return Lists::Find(Missions().GetCurrentAchievementsModels(),
+                           [&](const auto& model) { return model->Row->GroupId == group; });
+    };
+    ASSERT_EQ(step(1)->Row->Index, Levels);
+    Missions().AddMissionProgress(MissionType::LevelUp, 7);
+    EXPECT_EQ(std::pair(step(1)->NowProgressValue.Value(), step(1)->Status), std::pair(12, MissionStatus::Complete));
+
+    Succeed(Missions().RequestRewardMissionData(Levels, MissionCategory::Achievements));
+    EXPECT_EQ(step(1)->Row->Index, Levels + 1);
+    EXPECT_EQ(std::pair(step(1)->NowProgressValue.Value(), step(1)->Status), std::pair(12, MissionStatus::Complete));
+    EXPECT_TRUE(Notices().MissionNoticeModel().MissionCompleteStateDict.at(AlarmType::AchievementsCompleted));
+
+    Succeed(Missions().RequestRewardMissionData(Badges, MissionCategory::Achievements));
+    EXPECT_EQ(step(2)->Row->Index, Badges + 1);
+    EXPECT_EQ(std::pair(step(2)->NowProgressValue.Value(), step(2)->Status), std::pair(1, MissionStatus::Progress));
+}
+
 TEST_F(StateTest, AStoryChainTellsWhoGivesItAndHowFarThePlayerIs) {
     Start();
     StoryMissionModelGroup chain;
