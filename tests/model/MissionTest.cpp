@@ -1,5 +1,7 @@
 #include "MasterData/AccountTables.h"
+#include "MasterData/FishTables.h"
 #include "engine/core/Lists.h"
+#include "fighting/simulation/BiteFishInfo.h"
 #include "model/mission/MissionViewModel.h"
 #include "modes/broadcast/EpisodeViewModel.h"
 #include "tests/model/StateTest.h"
@@ -225,6 +227,41 @@ TEST_F(StateTest, AnOfferTakesAFreeOrLapsedSlotAndIsDroppedWhenNoneIsLeft) {
     EXPECT_EQ(late->Status, MissionStatus::Ready);
     EXPECT_THAT(Lists::Map(Missions().GetCurrentAccidentalMissionModels(), shown),
                 ElementsAre(Late, Accepted, Third, Fourth));
+}
+
+TEST_F(StateTest, ACatchCountsEveryFishOfItForTheCatchAndForTheSizeOfTheHookedOne) {
+    constexpr int Trash = 10409001;
+    Start({"finish_tutorial_missions"});
+    const auto dailies = Missions().GetDailyMissionModels();
+    const auto ofType = [&](auto matches) {
+        return Lists::Find(dailies, [&](const auto& m) { return matches(m->Row->MissionType); });
+    };
+    const DailyMissionModelPtr caught = ofType([](MissionType type) { return type == MissionType::CatchFish; });
+    const DailyMissionModelPtr sized = ofType(
+        [](MissionType type) { return type >= MissionType::CatchSmallFish && type <= MissionType::CatchSpecialFish; });
+    ASSERT_TRUE(caught && sized) << "today's missions need a catch and a size of fish";
+    const auto size = static_cast<FishType>(ToInt(sized->Row->MissionType) - ToInt(MissionType::CatchSmallFish) + 1);
+    const auto fishOf = [](bool sameSize, FishType size) {
+        return Fish::Manager.Find(
+            [&](const Fish* fish) { return (fish->Type == size) == sameSize && fish->TrashFishGroupId == 0; });
+    };
+    const auto counts = [&] { return std::pair(caught->NowProgressValue.Value(), sized->NowProgressValue.Value()); };
+    const auto land = [](const Fish* hooked, int more, const Fish* others) {
+        Fighting::BiteFishInfo bite{.Fish = hooked, .Length = 0.5f};
+        bite.fishes.push_back({.fish_index = hooked->Index});
+        for (int fish = 0; fish < more; ++fish) bite.fishes.push_back({.fish_index = others->Index});
+        Missions().AddMissionProgressByCatchFish(bite);
+    };
+    const auto [catches, ofSize] = counts();
+
+    // The hooked fish decides the size; those caught with it count as many.
+    land(fishOf(true, size), 2, fishOf(false, size));
+    EXPECT_EQ(counts(), std::pair(catches + 3, ofSize + 3));
+    land(fishOf(false, size), 0, nullptr);
+    EXPECT_EQ(counts(), std::pair(catches + 4, ofSize + 3));
+    // Nothing counts for a catch of rubbish, whatever was caught with it.
+    land(Fish::Manager.GetItemByIndex(Trash), 1, fishOf(true, size));
+    EXPECT_EQ(counts(), std::pair(catches + 4, ofSize + 3));
 }
 
 // An achievement's count carries on to the next step of its chain, which may then be reached at once.
