@@ -69,6 +69,32 @@ TEST_F(StateTest, ShopPurchasesArePaidAndCountedAgainstTheirLimit) {
     EXPECT_EQ(shop.IsPossibleToBuyRecommend(), std::pair(true, 11100314));
 }
 
+TEST_F(StateTest, AShopTabsDotShowsAFreeBoxReadyOrSpecialOffersUntouched) {
+    constexpr int FreeBox = 11100402;
+    using enum ShopTabCategory;
+    Start({"currency,Gold,1000000", "currency,WhitePearl,100000", "currency,BlackPearl,100000"});
+    ShopViewModel& shop = Resolve<ShopViewModel>();
+    NoticeViewModel& notices = Notices();
+    notices.ShopNoticeModel() = {};
+    notices.SetShopTabCategoryNotice(EventPackage, true);
+    notices.SetShopNoticeState();
+    const auto dots = [&] {
+        std::vector<ShopTabCategory> lit;
+        for (const auto& [tab, on] : notices.ShopNoticeModel().ShopNoticeDict) {
+            if (on) lit.push_back(tab);
+        }
+        return lit;
+    };
+    // The catalogue decides none of the event packages' dot.
+    EXPECT_THAT(dots(), ::testing::ElementsAre(Recommend, Special, Gear, EventPackage));
+
+    Succeed(shop.RequestShopBuyItem(FreeBox, CurrencyType::WhitePearl, true));
+    Succeed(shop.RequestSpecialTabShopBuyItem(shop.GetSpecialShopList().at(0)));
+    Await(shop.RequestShopList());  // as the shop page does after a purchase
+    notices.SetShopNoticeState();
+    EXPECT_THAT(dots(), ::testing::ElementsAre(Recommend, EventPackage));
+}
+
 // A sold-out offer is redrawn from what the shop holds; one that has gone needs the catalogue first.
 TEST_F(StateTest, ARefusedSpecialOfferHasItsTabRefreshed) {
     using enum SERVER_ERROR;
