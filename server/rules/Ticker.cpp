@@ -41,4 +41,14 @@ RULE(NoticeDataPacket) {
     }
 }
 
+/// What a server with newer tables than the game's sends: the ticker holds a line of a kind that the game has no row
+/// for, between two it knows.
+COMMAND(unknown_notices) {
+    auto& lines = player.GetWorld().Get<News>().lines;
+    lines.clear();
+    for (const NoticeType type : {NoticeType::SystemNotice, NoticeType::None, NoticeType::GearObtain}) {
+        lines.push_back({type, {"1"}, player.Now()});
+    }
+}
+
 }  // namespace Lurewick::Server

@@ -1,9 +1,11 @@
 #include "BaseFrame/Utility/FileHelper.h"
 #include "MasterData/MatchTables.h"
+#include "MasterData/TextTables.h"
 #include "app/common/LocalizeHelper.h"
 #include "engine/core/Format.h"
 #include "engine/core/Lists.h"
 #include "engine/reactive/Broker.h"
+#include "model/mission/MissionViewModel.h"
 #include "modes/cooperation/CooperationViewModel.h"
 #include "modes/match/MatchViewModel.h"
 #include "modes/match/RankingUtil.h"
@@ -65,6 +67,32 @@ TEST_F(StateTest, ShopPurchasesArePaidAndCountedAgainstTheirLimit) {
     ASSERT_NE(cocoa, boosts.end());
     EXPECT_EQ((*cocoa)->PurchaseLimitCnt, 9);
     EXPECT_EQ(shop.IsPossibleToBuyRecommend(), std::pair(true, 11100314));
+}
+
+TEST_F(StateTest, AShopTabsDotShowsAFreeBoxReadyOrSpecialOffersUntouched) {
+    constexpr int FreeBox = 11100402;
+    using enum ShopTabCategory;
+    Start({"currency,Gold,1000000", "currency,WhitePearl,100000", "currency,BlackPearl,100000"});
+    ShopViewModel& shop = Resolve<ShopViewModel>();
+    NoticeViewModel& notices = Notices();
+    notices.ShopNoticeModel() = {};
+    notices.SetShopTabCategoryNotice(EventPackage, true);
+    notices.SetShopNoticeState();
+    const auto dots = [&] {
+        std::vector<ShopTabCategory> lit;
+        for (const auto& [tab, on] : notices.ShopNoticeModel().ShopNoticeDict) {
+            if (on) lit.push_back(tab);
+        }
+        return lit;
+    };
+    // The catalogue decides none of the event packages' dot.
+    EXPECT_THAT(dots(), ::testing::ElementsAre(Recommend, Special, Gear, EventPackage));
+
+    Succeed(shop.RequestShopBuyItem(FreeBox, CurrencyType::WhitePearl, true));
+    Succeed(shop.RequestSpecialTabShopBuyItem(shop.GetSpecialShopList().at(0)));
+    Await(shop.RequestShopList());  // as the shop page does after a purchase
+    notices.SetShopNoticeState();
+    EXPECT_THAT(dots(), ::testing::ElementsAre(Recommend, EventPackage));
 }
 
 // A sold-out offer is redrawn from what the shop holds; one that has gone needs the catalogue first.
@@ -449,6 +477,69 @@ TEST_F(StateTest, UnusualAnswersAreTakenInStride) {
 
     // Only the four places of a match move the rank points.
     for (const int place : {0, 5, -1}) EXPECT_EQ(MatchViewModel::GetRankPointChange(place), 0) << place;
+}
+
+// The ticker's own pace may take a line while the answer comes in, so what it shows counts as well.
+TEST_F(StateTest, TickerLinesOfKindsTheGameDoesNotKnowAreLeftOutAndTheOthersComeBeforeTheNextTip) {
+    Start({"unknown_notices"});
+    std::vector<SlideNoticeModel> shown;
+    Notices().SlideNoticeSubject.Subscribe(&Notices(), [&](const SlideNoticeModel& line) { shown.push_back(line); });
+    const auto answer = Notices().RequestNoticeData();
+    answer.OnSuccess([&] { shown.clear(); });  // what came before the answer
+    Await(answer);
+    while (shown.size() < 4) shown.push_back(Notices().GetSlideNoticeModel());
+
+    const auto kinds = Lists::Map(shown, &SlideNoticeModel::NoticeType);
+    EXPECT_THAT(kinds, ::testing::ElementsAre(NoticeType::SystemNotice, NoticeType::GearObtain, NoticeType::None,
+                                              NoticeType::None));
+    // The tips follow their chain through the table.
+    const Gametip* tip =
+        Gametip::Manager.Find([&](const Gametip* row) { return row->GametipTerm == shown[2].ContentList.at(0); });
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(shown[3].ContentList.at(0), Gametip::Manager.GetItemByIndex(tip->NextGametipId)->GametipTerm);
+}
+
+TEST_F(StateTest, TheBellListsItsNoticesAreaByAreaAndTheMenuDotHasAreasOfItsOwn) {
+    Start();
+    NoticeViewModel& notices = Notices();
+    // Every dot off, whatever the account has waiting.
+    notices.BroadcastModeNoticeModel() = {};
+    notices.EquipmentNoticeModel() = {};
+    notices.TrainingNoticeModel() = {};
+    notices.SupporterNoticeModel() = {};
+    notices.FishCollectionNoticeModel() = {};
+    notices.MailBoxNoticeModel() = {};
+    notices.UserInfoNoticeModel() = {};
+    notices.FriendNoticeModel() = {};
+    notices.CooperationNotice() = {};
+    notices.MissionNoticeModel() = {};
+    notices.ShopNoticeModel() = {};
+    notices.MatchNoticeModel() = {};
+    notices.CookingNoticeModel() = {};
+    notices.HomeEventNoticeModel() = {};
+    notices.CheckMissionState();
+    EXPECT_EQ(notices.NavigationNoticeCount.Value(), 0);
+    EXPECT_FALSE(notices.MenuReactiveProperty.Value());
+
+    // The match's box rings the bell but lights no menu dot; new gear lights the menu but rings no bell.
+    notices.SetRewardBoxState(true);
+    notices.SetEquipmentNewGearState(2, true);
+    EXPECT_TRUE(notices.MenuReactiveProperty.Value());
+    EXPECT_EQ(notices.NavigationNoticeCount.Value(), 1);
+
+    notices.HomeEventNoticeModel().IsAvailEpisodeReward = true;
+    notices.SetShopTabCategoryNotice(ShopTabCategory::Gear, true);
+    notices.SetNewStoryMissionNotice(true);
+    notices.SetCompletedMissionNoticeState(MissionCategory::Achievements, true);
+    notices.SetCompletedMissionNoticeState(MissionCategory::Daily, true);
+    notices.TrainingNoticeModel().AvailTraining = true;
+    notices.TrainingNoticeModel().CompleteTraining = true;  // a finished training says so rather than the points
+    notices.CheckNavigationNoticeAmount();
+    using enum AlarmType;
+    EXPECT_THAT(notices.AlarmTypes,
+                ::testing::ElementsAre(TrainingCompleted, DailyCompleted, AchievementsCompleted, AcceptStory,
+                                       ShopFreeGearBox, BattleBoxCompleted, EpisodeReward));
+    EXPECT_EQ(notices.NavigationNoticeCount.Value(), 7);
 }
 
 TEST_F(StateTest, OnlyALongerCatchRaisesARecordAndEveryEntryOfTheSpeciesShowsIt) {

@@ -1,3 +1,4 @@
+#include "engine/core/Lists.h"
 #include "tests/model/StateTest.h"
 
 namespace Testing {
@@ -80,6 +81,106 @@ TEST_F(StateTest, GearLevelsStatsAndSetsGiveTheHandWorkedValues) {
     EXPECT_FLOAT_EQ(stats.ReelSpeed, 235 + 4 * 0.4f);
     EXPECT_FLOAT_EQ(stats.LineLength, 85 + 4 * 0.8f);
     EXPECT_FLOAT_EQ(stats.StrikeDamageRate, 30 + 4 * 0.5f + 3);
+}
+
+/// Gear that nobody owns, for the orders of the grids.
+ItemModelPtr Piece(int index, int level, bool used = false, bool isNew = false, bool locked = false) {
+    static int64_t serial = 1;
+    return std::make_shared<ItemModel>(serial++, index, level, 0, locked, used, isNew);
+}
+
+std::vector<std::pair<int, int>> Shown(const ItemModelList& items) {
+    return Lists::Map(items, [](const ItemModelPtr& item) { return std::pair(item->ItemIndex, item->Level); });
+}
+
+ItemModelList SortedWith(ItemModelList items, int (*compare)(const ItemModelPtr&, const ItemModelPtr&)) {
+    std::ranges::stable_sort(items, [&](const auto& x, const auto& y) { return compare(x, y) < 0; });
+    return items;
+}
+
+constexpr int Basic1 = 10500111, General1 = 10500211, Premium4 = 10500514, Kit = TinKit;
+
+TEST_F(StateTest, TheGridsOrderGearByItsMarksThenItsKindGradeAndLevel) {
+    Start();
+    const ItemModelList pieces = {Piece(Kit, 1),
+                                  Piece(Basic1 + 1, 2),
+                                  Piece(General1, 3),
+                                  Piece(General1, 7),
+                                  Piece(Premium4, 1),
+                                  Piece(General1 + 2, 1),
+                                  Piece(Basic1, 1, false, false, true),
+                                  Piece(Kit, 1, false, true),
+                                  Piece(Basic1, 1, true)};
+    using Order = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(Shown(SortedWith(pieces, ItemViewModel::CompareToEquipment)), (Order{{Basic1, 1},
+                                                                                   {Kit, 1},
+                                                                                   {Basic1, 1},
+                                                                                   {Premium4, 1},
+                                                                                   {General1 + 2, 1},
+                                                                                   {General1, 7},
+                                                                                   {General1, 3},
+                                                                                   {Basic1 + 1, 2},
+                                                                                   {Kit, 1}}));
+    // Selling offers the least worth first, whatever is marked.
+    EXPECT_EQ(Shown(SortedWith(pieces, ItemViewModel::CompareToSellEquipment)), (Order{{Kit, 1},
+                                                                                       {Kit, 1},
+                                                                                       {Basic1, 1},
+                                                                                       {Basic1, 1},
+                                                                                       {Basic1 + 1, 2},
+                                                                                       {General1, 3},
+                                                                                       {General1, 7},
+                                                                                       {General1 + 2, 1},
+                                                                                       {Premium4, 1}}));
+}
+
+TEST_F(StateTest, TheAutomaticChoiceTakesTheTenCheapestOrTheTenRichestInMaterial) {
+    Start();
+    // Grades 1 to 6 of two kinds at level 5, and three pieces at level 1.
+    ItemModelList pieces;
+    for (const int first : {Basic1, General1}) {
+        for (int grade = 0; grade < 6; ++grade) pieces.push_back(Piece(first + grade, 5));
+    }
+    for (const int index : {Basic1, General1, Kit}) pieces.push_back(Piece(index, 1));
+    using Order = std::vector<std::pair<int, int>>;
+    const auto chosen = [&](EquipVcState mode, AutoLevelType levels) {
+        Items().EquipVcState = mode;
+        return Shown(Items().GetAutoLevelTypeItems(pieces, levels));
+    };
+
+    EXPECT_EQ(chosen(EquipVcState::Sell, AutoLevelType::Level1), (Order{{Kit, 1}, {Basic1, 1}, {General1, 1}}));
+    EXPECT_EQ(chosen(EquipVcState::Sell, AutoLevelType::Level2_10), (Order{{Basic1, 5},
+                                                                           {Basic1 + 1, 5},
+                                                                           {Basic1 + 2, 5},
+                                                                           {Basic1 + 3, 5},
+                                                                           {Basic1 + 4, 5},
+                                                                           {Basic1 + 5, 5},
+                                                                           {General1, 5},
+                                                                           {General1 + 1, 5},
+                                                                           {General1 + 2, 5},
+                                                                           {General1 + 3, 5}}));
+    EXPECT_EQ(chosen(EquipVcState::Sell, AutoLevelType::LevelAll), (Order{{Kit, 1},
+                                                                          {Basic1, 1},
+                                                                          {Basic1, 5},
+                                                                          {Basic1 + 1, 5},
+                                                                          {Basic1 + 2, 5},
+                                                                          {Basic1 + 3, 5},
+                                                                          {General1, 1},
+                                                                          {General1, 5},
+                                                                          {General1 + 1, 5},
+                                                                          {General1 + 2, 5}}));
+    // Of two equally rich pieces the one listed first is taken.
+    EXPECT_EQ(chosen(EquipVcState::Upgrade, AutoLevelType::None), (Order{{General1 + 5, 5},
+                                                                         {General1 + 4, 5},
+                                                                         {General1 + 3, 5},
+                                                                         {General1 + 2, 5},
+                                                                         {Basic1 + 5, 5},
+                                                                         {Basic1 + 4, 5},
+                                                                         {Basic1 + 3, 5},
+                                                                         {Basic1 + 2, 5},
+                                                                         {Basic1 + 1, 5},
+                                                                         {Kit, 1}}));
+    EXPECT_EQ(Items().GetAutoLevelTypeItems(pieces, static_cast<AutoLevelType>(7)), pieces);
+    Items().EquipVcState = EquipVcState::Normal;
 }
 
 }  // namespace

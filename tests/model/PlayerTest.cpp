@@ -167,6 +167,29 @@ TEST_F(StateTest, ABuffStrengthensTheGearOverARestartUntilItExpires) {
     EXPECT_EQ(attack(), 86);
 }
 
+TEST_F(StateTest, ABuffCountsForItsOwnOptionUntilItsEndIsNoticedAndNoStackPassesNinetyNine) {
+    constexpr int Cocoa = 10600101, Tea = 10600102;
+    Start({"buff_items,10600101,95", "buff_items,10600102,1"});
+    BuffEffectionViewModel& buffs = Resolve<BuffEffectionViewModel>();
+    EXPECT_TRUE(buffs.AcquireBuffItem(Cocoa, 4));
+    EXPECT_FALSE(buffs.AcquireBuffItem(Cocoa, 5));
+
+    Succeed(buffs.RequestUseBuff(Tea, Tea, BuffType::SunPower));
+    EXPECT_EQ(buffs.GetConsumableBuffValue(OptionType::AttackUp), 0);
+    EXPECT_FLOAT_EQ(buffs.GetConsumableBuffValue(OptionType::RewardExpUp), 0.2f);
+    Succeed(buffs.RequestUseBuff(Cocoa, Cocoa, BuffType::BurningLove));
+    EXPECT_FLOAT_EQ(buffs.GetConsumableBuffValue(OptionType::AttackUp), 0.15f);
+    EXPECT_EQ(buffs.BuffCount.Value(), 2);
+
+    // The fight goes on with what it was given until the end of the buffs is noticed.
+    player.AdvanceClock(TimeSpan::FromMinutes(40));
+    EXPECT_FLOAT_EQ(buffs.GetConsumableBuffValue(OptionType::AttackUp), 0.15f);
+    EXPECT_LT(buffs.GetLongestBuffTime(), 0);
+    EXPECT_EQ(buffs.CheckEndBuffes().size(), 2);
+    EXPECT_EQ(buffs.GetConsumableBuffValue(OptionType::AttackUp), 0);
+    EXPECT_EQ(buffs.BuffCount.Value(), 0);
+}
+
 TEST_F(StateTest, BuffsOfNewerTablesAreLeftOut) {
     Start({"buff_items,10600101,2", "unknown_buffs"});
     const BuffEffectionViewModel& buffs = Resolve<BuffEffectionViewModel>();

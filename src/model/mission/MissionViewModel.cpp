@@ -154,6 +154,12 @@ void MissionViewModel::ApplyStorySnapshot(const std::optional<Common::MissionDat
         return _noticeVm->SetNewStoryMissionNotice(false);
     }
 
+    // Those before it are done; the one it names next is offered even when it lies further up the table.
+    for (const auto& [id, group] : _storyMissionGroups) {
+        for (const StoryMissionModelPtr& model : group->Models) {
+            if (model->Row->Index < current->Row->Index) model->SetHasReward();
+        }
+    }
     current->SetMissionData(*entry);
     if (current->IsHasReward()) {
         offer(FindStoryModel(current->Row->NextMission));
@@ -161,12 +167,7 @@ void MissionViewModel::ApplyStorySnapshot(const std::optional<Common::MissionDat
         if (current->IsProgress()) _noticeVm->SetNewStoryMissionNotice(false);
         _noticeVm->SetCompletedMissionNoticeState(MissionCategory::Story, current->IsComplete());
     }
-    for (const auto& [id, group] : _storyMissionGroups) {
-        for (const StoryMissionModelPtr& model : group->Models) {
-            if (model->Row->Index < current->Row->Index) model->SetHasReward();
-        }
-        group->ChangeNextMission();
-    }
+    for (const auto& [id, group] : _storyMissionGroups) group->ChangeNextMission();
 }
 
 void MissionViewModel::ApplyAccidentalSnapshot(const std::vector<Common::AccidentalMissionData>& entries) {
