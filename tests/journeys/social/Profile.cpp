@@ -146,6 +146,23 @@ TEST_F(Profile, TheFirstRenameIsFreeAndTheSecondCostsFiveHundredPearls) {
     player.Tap("changeNickNameButton");
     player.WaitForView("change_nickname_popup");
     EXPECT_FALSE(player.Sees("currencyButton"));
+    const std::string name = Me().NickName().Value();
+
+    // A name that the server refuses leaves the popup open with its reason, and the free change unspent; so does a
+    // refusal that names no reason, which must not read as a change.
+    for (const auto& [code, reason] :
+         {std::pair{Packet::SERVER_ERROR::OVERLAP_NICKNAME_NAME, "That nickname is taken."},
+          std::pair{Packet::SERVER_ERROR::NOT_FIND_SYSTEMDATA_ITEM, "The nickname could not be changed."}}) {
+        server.RefuseNext(Packet::NickNameUpdatePacket::Id, ToInt(code));
+        player.Type("inputField", "Sailfish");
+        player.Tap("firstChangeButton");
+        ExpectHeadline(reason);
+        EXPECT_EQ(player.TopView(), "change_nickname_popup");
+        EXPECT_EQ(Me().NickName().Value(), name);
+        EXPECT_TRUE(player.Sees("firstChangeButton"));
+        player.Wait(2.5f);
+    }
+
     player.Type("inputField", "Sailfish");
     player.Tap("firstChangeButton");
     player.WaitForView("user_information_page");
