@@ -90,6 +90,44 @@ TEST_F(Profile, AFortyEntryGuestBookPagesBothWays) {
     EXPECT_FALSE(player.Sees("avatarTab"));
 }
 
+TEST_F(Profile, TheLastPageHoldsWhatIsLeftOverAndADeletedEntryLeavesTheCounts) {
+    StartAtHome();
+    OpenOwnProfile();
+    OpenGuestBook();
+    const int present = Book().TotalGuestBookCount;
+    ASSERT_LE(present, 17);
+    BackTo("user_information_page");
+    server.Prepare({"guest_book_entries," + std::to_string(17 - present)});
+    OpenGuestBook();
+
+    Page("lastPageBtn", 3);
+    EXPECT_EQ(Shown().size(), 1u) << "the seventeenth entry alone";
+    EXPECT_FALSE(player.CanTap("nextPageBtn"));
+    const std::vector<int64_t> last = Shown();
+    Page("prevPageBtn", 2);
+    const std::vector<int64_t> second = Shown();
+    ASSERT_EQ(second.size(), 8u);
+    EXPECT_EQ(std::ranges::count(second, last.front()), 0);
+
+    const int writes = Book().WriteCnt;
+    player.Tap("verticalScrollRect/removeBtnObj[0]");
+    player.WaitForView("message_popup");
+    player.Tap("okButton");
+    ExpectHeadline("The note was deleted.");
+    EXPECT_EQ(Shown(), std::vector(second.begin() + 1, second.end()));
+    EXPECT_EQ(Book().TotalGuestBookCount, 17) << "until the next page is fetched";
+    EXPECT_EQ(Book().WriteCnt, writes);
+    EXPECT_EQ(player.Text("pageCntText"), "2");
+
+    // Sixteen left and four more: twenty, of which the third page holds four.
+    BackTo("user_information_page");
+    server.Prepare({"guest_book_entries,4"});
+    OpenGuestBook();
+    EXPECT_EQ(Book().TotalGuestBookCount, 20);
+    Page("lastPageBtn", 3);
+    EXPECT_EQ(Shown().size(), 4u);
+}
+
 TEST_F(Profile, AnotherAnglersBookTakesAnEntryButNoForbiddenWordAndNoLongOne) {
     StartAtHome();
     OpenAFriendsProfile();
