@@ -106,6 +106,33 @@ TEST_F(Friends, TwoAnglersBefriendEachOtherGiveAGiftAndPartWithinTheDaysDeletion
     EXPECT_FALSE(player.Sees("friendListSheet/'Marlin'"));
 }
 
+TEST_F(Friends, RecommendationsAreAskedForAtMostEveryFiveMinutesWhileSomeAreLeft) {
+    StartAtHome();
+    const auto searches = [this] {
+        return std::ranges::count(server.TakeRequests(), Packet::FriendRandomSearchPacket::Id);
+    };
+    const auto visit = [&] {
+        OpenFriends();
+        player.Wait(1);
+        BackTo("home_page");
+        return searches();
+    };
+    searches();
+    EXPECT_EQ(visit(), 1);
+    EXPECT_EQ(visit(), 0) << "a minute later the same players are offered";
+    player.AdvanceClock(TimeSpan::FromSeconds(301));
+    EXPECT_EQ(visit(), 1);
+
+    // Once every offered player has been dropped, new ones are asked for at once.
+    OpenFriends();
+    OpenTab("friendAddTab");
+    for (const auto& offered : Circle().GetRecommendFriendList(FriendSortType::Level))
+        Circle().DeleteRecommendFriend(offered);
+    BackTo("home_page");
+    searches();
+    EXPECT_EQ(visit(), 1);
+}
+
 TEST_F(Friends, AMissionThatHasRunOutOnlyOnTheDeviceIsAskedForOnce) {
     StartAtHome();
     // The device's clock runs a week and more ahead of the server's, which still gives the same expiry.
