@@ -106,6 +106,39 @@ TEST_F(Friends, TwoAnglersBefriendEachOtherGiveAGiftAndPartWithinTheDaysDeletion
     EXPECT_FALSE(player.Sees("friendListSheet/'Marlin'"));
 }
 
+TEST_F(Friends, AFullListTakesNobodyMoreUntilAFriendLeaves) {
+    StartAtHome({"friends,30,1"});
+    OpenFriends();
+    EXPECT_EQ(player.Text("friendRatioText"), "30/30");
+
+    // Thirty friends: an answer to a request is not even sent, and a request of one's own neither.
+    OpenTab("friendResponseTab");
+    server.TakeRequests();
+    player.Tap("friendResponseSheet/actionButton");
+    Confirm("friend_request_popup");
+    ExpectHeadline("Your friend list is full.");
+    EXPECT_TRUE(player.CanTap("friendResponseSheet/actionButton"));
+    OpenTab("friendAddTab");
+    player.Tap("friendAddSheet/actionButton[0]");
+    ExpectHeadline("You cannot send any more requests.");
+    EXPECT_FALSE(player.Sees("friend_request_popup"));
+    const auto requests = server.TakeRequests();
+    EXPECT_EQ(std::ranges::count(requests, Packet::FriendResponsePacket::Id), 0);
+    EXPECT_EQ(std::ranges::count(requests, Packet::FriendRequestPacket::Id), 0);
+
+    // With twenty-nine the request is taken.
+    OpenTab("friendListTab");
+    player.Tap("friendListSheet/deleteButton[0]");
+    Confirm("friend_request_popup");
+    player.WaitFor("'is no longer your friend.'");
+    EXPECT_EQ(player.Text("friendRatioText"), "29/30");
+    OpenTab("friendResponseTab");
+    player.Tap("friendResponseSheet/actionButton");
+    Confirm("friend_request_popup");
+    player.WaitFor("'is now your friend!'");
+    EXPECT_EQ(player.Text("friendRatioText"), "30/30");
+}
+
 TEST_F(Friends, RecommendationsAreAskedForAtMostEveryFiveMinutesWhileSomeAreLeft) {
     StartAtHome();
     const auto searches = [this] {
