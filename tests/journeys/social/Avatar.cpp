@@ -1,3 +1,4 @@
+#include "BaseFrame/UI/Images.h"
 #include "app/common/LocalizeHelper.h"
 #include "engine/core/Files.h"
 #include "model/PlayerViewModel.h"
@@ -69,6 +70,31 @@ TEST_F(Avatar, ADressedAndBoughtLookIsWornInTheTopBarAndAfterARestart) {
     player.Tap("avatarTabView/tabToggles[2]");
     player.WaitFor("costumeSheet/selectBtn[2]/selectObj");
     EXPECT_FALSE(player.Sees("costumeSheet/selectBtn[2]/priceObj")) << "a bought part stays bought";
+}
+
+TEST_F(Avatar, TheCostumesOfTheWornCutComeFirst) {
+    StartAtHome();
+    OpenAvatarSheet();
+    const auto first = [this] {
+        return player.Find("costumeSheet/avatarAtlasImage[0]")->GetComponent<AtlasImage>()->SpriteName();
+    };
+    constexpr auto MensVest = "lwk_icon_avatar_costume_men_vest", WomensVest = "lwk_icon_avatar_costume_women_vest";
+    player.Tap("avatarTabView/tabToggles[2]");
+    player.Wait(0.3f);
+    EXPECT_EQ(first(), MensVest);
+    player.Tap("costumeWomenToggle");
+    player.Wait(0.3f);
+    EXPECT_EQ(first(), WomensVest);
+
+    // Once a women's costume is tried on, the sheet opens on the women's.
+    player.Tap("costumeSheet/selectBtn[0]");
+    player.Tap("avatarTabView/tabToggles[0]");
+    player.Tap("avatarTabView/tabToggles[2]");
+    player.Wait(0.3f);
+    EXPECT_EQ(first(), WomensVest);
+    player.Tap("costumeManToggle");
+    player.Wait(0.3f);
+    EXPECT_EQ(first(), MensVest);
 }
 
 TEST_F(Avatar, WithoutEnoughPearlsNothingIsBoughtAndAResetWearsTheOldLook) {
