@@ -384,7 +384,8 @@ class AvatarEditSheetController : public UserAvatarSheetController {
         UserAvatarSheetController::OnCreate();
         OnClick(previewResetBtn, this, Fx::fx_btn_common, &Self::PreviewReset_OnClickBtn);
         OnClick(previewSaveBtn, this, Fx::fx_btn_common, &Self::PreviewSave_OnClickBtn);
-        OnClick(avatarInfoBtn, this, Fx::fx_btn_common, &Self::AvatarCostumeInfo_OnClickBtn);
+        // The description opens silently; only its closing sounds.
+        avatarInfoBtn->OnClick.Subscribe(this, [this] { AvatarCostumeInfo_OnClickBtn(); });
     }
 
     void OnPush(Parameters parameters) override {
