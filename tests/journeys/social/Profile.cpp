@@ -119,6 +119,14 @@ TEST_F(Profile, TheLastPageHoldsWhatIsLeftOverAndADeletedEntryLeavesTheCounts) {
     EXPECT_EQ(Book().WriteCnt, writes);
     EXPECT_EQ(player.Text("pageCntText"), "2");
 
+    // A page that cannot be fetched leaves the one shown, and its number.
+    server.RefuseNext(Packet::GuestBookDataPacket::Id, ToInt(Packet::SERVER_ERROR::NOT_FIND_SYSTEMDATA_ITEM));
+    player.Tap("nextPageBtn");
+    player.Wait(1.5f);
+    EXPECT_EQ(player.Text("pageCntText"), "2");
+    EXPECT_EQ(Shown(), std::vector(second.begin() + 1, second.end()));
+    EXPECT_TRUE(player.CanTap("nextPageBtn"));
+
     // Sixteen left and four more: twenty, of which the third page holds four.
     BackTo("user_information_page");
     server.Prepare({"guest_book_entries,4"});
