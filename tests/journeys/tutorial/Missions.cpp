@@ -76,7 +76,10 @@ TEST_F(Missions, AStoryMissionIsAcceptedFulfilledToastedAndClaimed) {
     OpenCard("storySheet/cell[0]");
     player.Tap("bottomActionButton");
     TakeReward();
+    // The supporter in the reward is presented once the mission has closed, over the mission page.
     player.WaitUntilGone("mission_detail_popup");
+    player.WaitForView("supporter_unlock_direction_popup");
+    EXPECT_FALSE(player.Sees("mission_detail_popup"));
     player.WaitFor("storySheet/cell[0]/'(2/4)'");
 }
 
