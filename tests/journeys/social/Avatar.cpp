@@ -114,6 +114,20 @@ TEST_F(Avatar, WithoutEnoughPearlsNothingIsBoughtAndAResetWearsTheOldLook) {
     player.Tap("previewResetBtn");
     player.WaitUntilGone("costumeSheet/selectBtn[2]/selectObj");
     EXPECT_TRUE(player.Sees("costumeSheet/selectBtn[0]/selectObj"));
+
+    // Asked for from another sheet, the shop leads back to the costumes.
+    player.Tap("costumeSheet/selectBtn[2]");
+    player.Tap("avatarTabView/tabToggles[0]");
+    player.WaitFor("faceSheet/selectBtn");
+    player.Tap("previewSaveBtn");
+    player.WaitForView("consume_currency_popup");
+    player.Tap("consume_currency_popup/priceLabel");
+    player.WaitForView("message_popup");
+    player.Tap("message_popup/okButton");
+    player.WaitForView("shop_page");
+    BackTo("user_information_page");
+    player.WaitFor("costumeSheet/selectBtn");
+    EXPECT_FALSE(player.Sees("faceSheet/selectBtn"));
 }
 
 TEST_F(Avatar, ARefusedSaveOrPurchaseTakesNothingAndSaysNothing) {
