@@ -54,6 +54,14 @@ const Currency* CurrencyRow(CurrencyType type) {
     return Currency::Manager.Single([&](const Currency* row) { return row->Type == type; });
 }
 
+/// A slot or costume toggle that is chosen is drawn black; one that has been switched off, a faint white.
+constexpr Color ChosenToggleTint = Color::Black();
+constexpr Color SwitchedOffToggleTint = Color::Hex(0xF5F5F5, 128.0f / 255);
+
+void Tint(Toggle* toggle, Color color) {
+    if (Graphic* graphic = toggle->TargetGraphic()) graphic->SetColor(color);
+}
+
 /// Winter parts are sold only while their event runs.
 bool IsSoldOut(const AvatarPartsModel& part) {
     return !Resolve<AvatarViewModel>().IsPurchased(part.Index) &&
@@ -218,10 +226,14 @@ class AvatarSlotsTabSheetController : public AvatarSubPartsTabSheetController {
         AvatarSubPartsTabSheetController::OnCreate();
         for (std::size_t i = 0; i < slotToggles.size() && i < slots.size(); ++i) {
             const AvatarPartsType type = slots[i];
-            slotToggles[i]->OnValueChanged.Subscribe(this, [this, type](bool on) {
-                if (!on || !Pushed) return;
+            Toggle* toggle = slotToggles[i];
+            toggle->OnValueChanged.Subscribe(this, [this, type, toggle](bool on) {
+                if (!Pushed) return;
+                if (!on) return Tint(toggle, SwitchedOffToggleTint);
+                Tint(toggle, ChosenToggleTint);
                 _currentPartsType = type;
                 ShowSlot(type);
+                AudioHelper::Play(Fx::fx_btn_tap);
             });
         }
     }
@@ -235,8 +247,11 @@ class AvatarSlotsTabSheetController : public AvatarSubPartsTabSheetController {
         TabSheetController::OnChangedTab(index);
         const auto found = std::ranges::find(slots, _currentPartsType);
         if (found == slots.end()) throw std::out_of_range("partsType");
-        slotToggles.at(found - slots.begin())->SetIsOnWithoutNotify(true);
+        Toggle* toggle = slotToggles.at(found - slots.begin());
+        Tint(toggle, ChosenToggleTint);
+        toggle->SetIsOnWithoutNotify(true);
         ShowSlot(_currentPartsType);
+        if (Pushed) AudioHelper::Play(Fx::fx_btn_tap);
     }
 
     void OnRefreshTab(int index) override { RefreshSlot(_currentPartsType); }
@@ -258,8 +273,10 @@ class AvatarCostumeTabSheetController : public AvatarSubPartsTabSheetController 
     void OnCreate() override {
         AvatarSubPartsTabSheetController::OnCreate();
         const auto bind = [this](Toggle* toggle, AvatarCostumeType type) {
-            toggle->OnValueChanged.Subscribe(this, [this, type](bool on) {
-                if (!on || !Pushed) return;
+            toggle->OnValueChanged.Subscribe(this, [this, type, toggle](bool on) {
+                if (!Pushed) return;
+                if (!on) return Tint(toggle, SwitchedOffToggleTint);
+                Tint(toggle, ChosenToggleTint);
                 AudioHelper::Play(Fx::fx_btn_tap);
                 _currentCostumeType = type;
                 scrollRect->Show(Costumes());
@@ -286,11 +303,12 @@ class AvatarCostumeTabSheetController : public AvatarSubPartsTabSheetController 
         TabSheetController::OnChangedTab(index);
         const AvatarPartsModelPtr worn = _avatarVm->GetPreviewPart(AvatarPartsType::Costume);
         _currentCostumeType = worn && IsWomensCostume(*worn) ? AvatarCostumeType::Women : AvatarCostumeType::Man;
+        Tint(_currentCostumeType == AvatarCostumeType::Women ? costumeWomenToggle : costumeManToggle, ChosenToggleTint);
         if (Pushed) AudioHelper::Play(Fx::fx_btn_tap);
         const auto all = _avatarVm->GetAvatarByType(AvatarPartsType::Costume);
         Broker::Publish(AvatarCurrentTypeMsg{AvatarPartsType::Costume, all.front()->Data->AvatarPartsCategory});
-        (_currentCostumeType == AvatarCostumeType::Women ? costumeWomenToggle : costumeManToggle)
-            ->SetIsOnWithoutNotify(true);
+        Toggle* chosen = _currentCostumeType == AvatarCostumeType::Women ? costumeWomenToggle : costumeManToggle;
+        chosen->SetIsOnWithoutNotify(true);
         scrollRect->Show(Costumes());
     }
 
@@ -366,7 +384,8 @@ class AvatarEditSheetController : public UserAvatarSheetController {
         UserAvatarSheetController::OnCreate();
         OnClick(previewResetBtn, this, Fx::fx_btn_common, &Self::PreviewReset_OnClickBtn);
         OnClick(previewSaveBtn, this, Fx::fx_btn_common, &Self::PreviewSave_OnClickBtn);
-        OnClick(avatarInfoBtn, this, Fx::fx_btn_common, &Self::AvatarCostumeInfo_OnClickBtn);
+        // The description opens silently; only its closing sounds.
+        avatarInfoBtn->OnClick.Subscribe(this, [this] { AvatarCostumeInfo_OnClickBtn(); });
     }
 
     void OnPush(Parameters parameters) override {

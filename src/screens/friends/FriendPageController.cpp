@@ -9,6 +9,7 @@
 #include "app/services/AttributionHelper.h"
 #include "engine/async/Time.h"
 #include "engine/core/Lists.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Text.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RecyclingList.h"
@@ -33,6 +34,15 @@ using LocalizeHelper::FromUI;
 
 constexpr double RecommendationSeconds = 300;
 constexpr int NotFound = 705;
+
+/// When the friend page last asked for recommendations. The page is made anew for every visit, so the time is kept
+/// for the run.
+DateTime& RecentlyUpdatedRecommendFriendDateTime() {
+    struct LastAsked {
+        DateTime at;
+    };
+    return PerRun<LastAsked>().at;
+}
 
 }  // namespace
 
@@ -319,10 +329,10 @@ class FriendPageController : public PageController {
     Task<> OnPrepareAsync(Parameters parameters) override {
         co_await _friendVm->RequestFriendData();
         const DateTime now = NetworkService::Now();
-        const bool isRecent = _recentlyUpdatedRecommendFriendDateTime != DateTime() &&
-                              (now - _recentlyUpdatedRecommendFriendDateTime).TotalSeconds() <= RecommendationSeconds;
+        DateTime& lastAsked = RecentlyUpdatedRecommendFriendDateTime();
+        const bool isRecent = lastAsked != DateTime() && (now - lastAsked).TotalSeconds() <= RecommendationSeconds;
         if (!isRecent || _friendVm->IsNullOrEmptyToRecommendList()) {
-            _recentlyUpdatedRecommendFriendDateTime = now;
+            lastAsked = now;
             co_await _friendVm->RequestFriendRandomSearch();
         }
     }
@@ -467,7 +477,6 @@ class FriendPageController : public PageController {
     Inject<MissionViewModel> _missionVm;
     Inject<ItemViewModel> _itemVm;
     std::shared_ptr<FriendMissionModel> _friendMissionModel;
-    DateTime _recentlyUpdatedRecommendFriendDateTime;
     DateTime _refreshedExpiry;
     CancellationSource _countdown, _display;
 };

@@ -167,9 +167,11 @@ void MissionDetailPopupController::StartAdsCoolDown(DateTime nextDate) {
     constexpr double TickSeconds = 0.5;
     const auto ads = Resolve<AdvertisementsViewModel>().GetAdvertisementsModelByAdType(AdType::AccidentalMission);
     ads->SetDateTime(nextDate, NetworkService::Now());
-    TimeCheckHelper::RegisterRemainingTimeEvent(AdvertisementsModel::TimeCheckKey(AdType::AccidentalMission),
-                                                ads->GetLeftTime().TotalSeconds(), {}, {}, {}, TickSeconds);
+    const double left = ads->GetLeftTime().TotalSeconds();
+    TimeCheckHelper::RegisterRemainingTimeEvent(AdvertisementsModel::TimeCheckKey(AdType::AccidentalMission), left, {},
+                                                {}, {}, TickSeconds);
     SetAdsButton();
+    SetAdsViewCoolTimeString(left);
     AttributionHelper::SendAdsViewTrackingEvent(AdType::AccidentalMission);
 }
 

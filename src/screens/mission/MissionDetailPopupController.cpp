@@ -247,11 +247,15 @@ void MissionDetailPopupController::SetAdsButton() {
     topAdsImage->SetActive(true);
     const std::string coolDown = AdvertisementsModel::TimeCheckKey(MasterData::AdType::AccidentalMission);
     if (!TimeCheckHelper::HasTimeCheckEvent(coolDown)) return SetAdsViewReady();
+    // The caption stays empty until the countdown's next tick.
     SetTopButton({}, AdvertisementsInActiveColor, false);
     TimeCheckHelper::AddTimeCheckEvent(
-        coolDown, UntilPopped(),
-        [this](double seconds) { topActionButtonText->SetText(TimeTool::ToHHmmss(TimeSpan::FromSeconds(seconds))); },
-        [this] { SetAdsViewReady(); }, true);
+        coolDown, UntilPopped(), [this](double seconds) { SetAdsViewCoolTimeString(seconds); },
+        [this] { SetAdsViewReady(); });
+}
+
+void MissionDetailPopupController::SetAdsViewCoolTimeString(double seconds) {
+    topActionButtonText->SetText(TimeTool::ToHHmmss(TimeSpan::FromSeconds(seconds)));
 }
 
 void MissionDetailPopupController::SetAdsViewReady() {

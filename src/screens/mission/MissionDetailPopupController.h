@@ -54,6 +54,7 @@ class MissionDetailPopupController : public PopupController {
     void SetTopButton(std::string caption, Color color, bool isInteractable);
     void SetAdsButton();
     void SetAdsViewReady();
+    void SetAdsViewCoolTimeString(double seconds);
     void StopAdsEffect();
 
     Task<> AcceptStoryMissionActionAsync(StoryMissionModelPtr model);

@@ -25,6 +25,7 @@
 #include "screens/friends/FriendViewModel.h"
 #include "screens/gear/GearCells.h"
 #include "screens/mission/MissionNotificationController.h"
+#include "screens/profile/ProfileTexts.h"
 #include "screens/profile/UserInfoRefreshMsg.h"
 #include "screens/supporter/SupporterCells.h"
 #include "screens/supporter/SupporterViewModel.h"
@@ -38,6 +39,19 @@ using LocalizeHelper::FromUI;
 using MasterData::OptionType;
 
 }  // namespace
+
+int FlooredPercent(int64_t done, int64_t whole) {
+    return whole > 0 ? static_cast<int>(std::floor(static_cast<float>(done) / whole * 100)) : 0;
+}
+
+std::string GetSeasonWinsString(int wins, int plays) {
+    const double rate = plays == 0 ? 0 : static_cast<float>(wins) / plays * 100;
+    return Format("{0}{1} ({2}%)", wins, FromUI("SUI000015"), static_cast<int>(std::nearbyint(rate)));
+}
+
+std::string GetExpString(int64_t exp, int64_t nextExp, bool isMaxLevel) {
+    return isMaxLevel ? "MAX" : Format("{0}/{1} ({2}%)", exp, nextExp, FlooredPercent(exp, nextExp));
+}
 
 /// Everything that the profile's sheets show of one player, made anew at each load.
 struct UserDetailInformationDesc {
@@ -104,26 +118,19 @@ private:
             intimacyExpLabel->SetText(std::to_string(user.intimacyExp) + "%");
             commentaryLabel->SetText(user.intimacyCommentary);
             heartImage->SetFillAmount(static_cast<float>(user.intimacyExp) / 100);
-        } else if (_playerVm->IsMaxLevel()) {
-            expLabel->SetText("MAX");
-            expGauge->SetInitializedValue(FormatterType::None, 100, 100);
         } else {
-            const int percent =
-                user.expOrdinal > 0
-                    ? static_cast<int>(std::floor(static_cast<float>(user.expCardinal) / user.expOrdinal * 100))
-                    : 0;
-            expLabel->SetText(Format("{0}/{1} ({2}%)", user.expCardinal, user.expOrdinal, percent));
-            expGauge->SetInitializedValue(FormatterType::None, 100, static_cast<float>(percent));
+            const bool isMax = _playerVm->IsMaxLevel();
+            expLabel->SetText(GetExpString(user.expCardinal, user.expOrdinal, isMax));
+            expGauge->SetInitializedValue(
+                FormatterType::None, 100,
+                static_cast<float>(isMax ? 100 : FlooredPercent(user.expCardinal, user.expOrdinal)));
         }
         goldBadgeLabel->SetText(Format(FromUI("SUI000335"), user.goldBadgeAmount));
         firstPlaceLabel->SetText(Format(FromUI("SUI000280"), user.firstTimes));
         MatchTier::Show(RankingUtil::GetRankByRankPoint(user.seasonRankingScore), rankImage, rankNameLabel);
         seasonRankingLabel->SetText(RankingUtil::PlaceString(user.seasonRanking, "35"));
         seasonScoreLabel->SetText(std::to_string(user.seasonRankingScore));
-        const double rate =
-            user.seasonPlayTimes == 0 ? 0 : static_cast<float>(user.seasonWinningTimes) / user.seasonPlayTimes * 100;
-        seasonWinsLabel->SetText(Format("{0}{1} ({2}%)", user.seasonWinningTimes, FromUI("SUI000015"),
-                                        static_cast<int>(std::nearbyint(rate))));
+        seasonWinsLabel->SetText(GetSeasonWinsString(user.seasonWinningTimes, user.seasonPlayTimes));
     }
 
     Task<> ChangeNickName_Click() {
@@ -313,10 +320,9 @@ class UserInformationPageController : public PageController {
         const auto model = parameters.GetValueOrDefault<FriendModelPtr>("model");
         if (model && model->FriendListType == FriendListType::Friends) {
             user.intimacyLevel = model->IntimacyLevel;
-            user.intimacyExp = model->TargetIntimacyExp > 0
-                                   ? static_cast<int>(std::floor(static_cast<float>(model->NowIntimacyExp) /
-                                                                 model->TargetIntimacyExp * 100))
-                                   : 100;
+            // A level that needs nothing more is full.
+            user.intimacyExp =
+                model->TargetIntimacyExp > 0 ? FlooredPercent(model->NowIntimacyExp, model->TargetIntimacyExp) : 100;
         }
         user.intimacyCommentary = SupporterViewModel::GetIntimacyCommentary(user.intimacyLevel);
     }

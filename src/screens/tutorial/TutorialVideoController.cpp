@@ -27,8 +27,9 @@ DESCRIBE(TutorialVideoController, SubViewController) {
 
 void TutorialVideoController::OnCreate() {
     SubViewController::OnCreate();
-    OnClick(replayButton, this, Fx::fx_btn_common, &Self::ReplayButton_Click);
-    OnClick(closeButton, this, Fx::fx_btn_cancel, &Self::CloseButton_Click);
+    // The film's own buttons make no sound over it.
+    replayButton->OnClick.Subscribe(this, [this] { ReplayButton_Click(); });
+    closeButton->OnClick.Subscribe(this, [this] { CloseButton_Click(); });
     tutorialBehavior->Event("PlayVideo").Subscribe(this, [this] { Play(); });
     videoPlayer->Started.Subscribe(this, [this] { videoImage->SetTexture(videoPlayer->GetTexture()); });
 }

@@ -1,3 +1,4 @@
+#include "BaseFrame/UI/Images.h"
 #include "app/common/LocalizeHelper.h"
 #include "engine/core/Files.h"
 #include "model/PlayerViewModel.h"
@@ -71,6 +72,31 @@ TEST_F(Avatar, ADressedAndBoughtLookIsWornInTheTopBarAndAfterARestart) {
     EXPECT_FALSE(player.Sees("costumeSheet/selectBtn[2]/priceObj")) << "a bought part stays bought";
 }
 
+TEST_F(Avatar, TheCostumesOfTheWornCutComeFirst) {
+    StartAtHome();
+    OpenAvatarSheet();
+    const auto first = [this] {
+        return player.Find("costumeSheet/avatarAtlasImage[0]")->GetComponent<AtlasImage>()->SpriteName();
+    };
+    constexpr auto MensVest = "lwk_icon_avatar_costume_men_vest", WomensVest = "lwk_icon_avatar_costume_women_vest";
+    player.Tap("avatarTabView/tabToggles[2]");
+    player.Wait(0.3f);
+    EXPECT_EQ(first(), MensVest);
+    player.Tap("costumeWomenToggle");
+    player.Wait(0.3f);
+    EXPECT_EQ(first(), WomensVest);
+
+    // Once a women's costume is tried on, the sheet opens on the women's.
+    player.Tap("costumeSheet/selectBtn[0]");
+    player.Tap("avatarTabView/tabToggles[0]");
+    player.Tap("avatarTabView/tabToggles[2]");
+    player.Wait(0.3f);
+    EXPECT_EQ(first(), WomensVest);
+    player.Tap("costumeManToggle");
+    player.Wait(0.3f);
+    EXPECT_EQ(first(), MensVest);
+}
+
 TEST_F(Avatar, WithoutEnoughPearlsNothingIsBoughtAndAResetWearsTheOldLook) {
     StartAtHome({"currency,WhitePearl,20"});
     OpenAvatarSheet();
@@ -88,6 +114,20 @@ TEST_F(Avatar, WithoutEnoughPearlsNothingIsBoughtAndAResetWearsTheOldLook) {
     player.Tap("previewResetBtn");
     player.WaitUntilGone("costumeSheet/selectBtn[2]/selectObj");
     EXPECT_TRUE(player.Sees("costumeSheet/selectBtn[0]/selectObj"));
+
+    // Asked for from another sheet, the shop leads back to the costumes.
+    player.Tap("costumeSheet/selectBtn[2]");
+    player.Tap("avatarTabView/tabToggles[0]");
+    player.WaitFor("faceSheet/selectBtn");
+    player.Tap("previewSaveBtn");
+    player.WaitForView("consume_currency_popup");
+    player.Tap("consume_currency_popup/priceLabel");
+    player.WaitForView("message_popup");
+    player.Tap("message_popup/okButton");
+    player.WaitForView("shop_page");
+    BackTo("user_information_page");
+    player.WaitFor("costumeSheet/selectBtn");
+    EXPECT_FALSE(player.Sees("faceSheet/selectBtn"));
 }
 
 TEST_F(Avatar, ARefusedSaveOrPurchaseTakesNothingAndSaysNothing) {

@@ -106,6 +106,66 @@ TEST_F(Friends, TwoAnglersBefriendEachOtherGiveAGiftAndPartWithinTheDaysDeletion
     EXPECT_FALSE(player.Sees("friendListSheet/'Marlin'"));
 }
 
+TEST_F(Friends, AFullListTakesNobodyMoreUntilAFriendLeaves) {
+    StartAtHome({"friends,30,1"});
+    OpenFriends();
+    EXPECT_EQ(player.Text("friendRatioText"), "30/30");
+
+    // Thirty friends: an answer to a request is not even sent, and a request of one's own neither.
+    OpenTab("friendResponseTab");
+    server.TakeRequests();
+    player.Tap("friendResponseSheet/actionButton");
+    Confirm("friend_request_popup");
+    ExpectHeadline("Your friend list is full.");
+    EXPECT_TRUE(player.CanTap("friendResponseSheet/actionButton"));
+    OpenTab("friendAddTab");
+    player.Tap("friendAddSheet/actionButton[0]");
+    ExpectHeadline("You cannot send any more requests.");
+    EXPECT_FALSE(player.Sees("friend_request_popup"));
+    const auto requests = server.TakeRequests();
+    EXPECT_EQ(std::ranges::count(requests, Packet::FriendResponsePacket::Id), 0);
+    EXPECT_EQ(std::ranges::count(requests, Packet::FriendRequestPacket::Id), 0);
+
+    // With twenty-nine the request is taken.
+    OpenTab("friendListTab");
+    player.Tap("friendListSheet/deleteButton[0]");
+    Confirm("friend_request_popup");
+    player.WaitFor("'is no longer your friend.'");
+    EXPECT_EQ(player.Text("friendRatioText"), "29/30");
+    OpenTab("friendResponseTab");
+    player.Tap("friendResponseSheet/actionButton");
+    Confirm("friend_request_popup");
+    player.WaitFor("'is now your friend!'");
+    EXPECT_EQ(player.Text("friendRatioText"), "30/30");
+}
+
+TEST_F(Friends, RecommendationsAreAskedForAtMostEveryFiveMinutesWhileSomeAreLeft) {
+    StartAtHome();
+    const auto searches = [this] {
+        return std::ranges::count(server.TakeRequests(), Packet::FriendRandomSearchPacket::Id);
+    };
+    const auto visit = [&] {
+        OpenFriends();
+        player.Wait(1);
+        BackTo("home_page");
+        return searches();
+    };
+    searches();
+    EXPECT_EQ(visit(), 1);
+    EXPECT_EQ(visit(), 0) << "a minute later the same players are offered";
+    player.AdvanceClock(TimeSpan::FromSeconds(301));
+    EXPECT_EQ(visit(), 1);
+
+    // Once every offered player has been dropped, new ones are asked for at once.
+    OpenFriends();
+    OpenTab("friendAddTab");
+    for (const auto& offered : Circle().GetRecommendFriendList(FriendSortType::Level))
+        Circle().DeleteRecommendFriend(offered);
+    BackTo("home_page");
+    searches();
+    EXPECT_EQ(visit(), 1);
+}
+
 TEST_F(Friends, AMissionThatHasRunOutOnlyOnTheDeviceIsAskedForOnce) {
     StartAtHome();
     // The device's clock runs a week and more ahead of the server's, which still gives the same expiry.

@@ -90,6 +90,52 @@ TEST_F(Profile, AFortyEntryGuestBookPagesBothWays) {
     EXPECT_FALSE(player.Sees("avatarTab"));
 }
 
+TEST_F(Profile, TheLastPageHoldsWhatIsLeftOverAndADeletedEntryLeavesTheCounts) {
+    StartAtHome();
+    OpenOwnProfile();
+    OpenGuestBook();
+    const int present = Book().TotalGuestBookCount;
+    ASSERT_LE(present, 17);
+    BackTo("user_information_page");
+    server.Prepare({"guest_book_entries," + std::to_string(17 - present)});
+    OpenGuestBook();
+
+    Page("lastPageBtn", 3);
+    EXPECT_EQ(Shown().size(), 1u) << "the seventeenth entry alone";
+    EXPECT_FALSE(player.CanTap("nextPageBtn"));
+    const std::vector<int64_t> last = Shown();
+    Page("prevPageBtn", 2);
+    const std::vector<int64_t> second = Shown();
+    ASSERT_EQ(second.size(), 8u);
+    EXPECT_EQ(std::ranges::count(second, last.front()), 0);
+
+    const int writes = Book().WriteCnt;
+    player.Tap("verticalScrollRect/removeBtnObj[0]");
+    player.WaitForView("message_popup");
+    player.Tap("okButton");
+    ExpectHeadline("The note was deleted.");
+    EXPECT_EQ(Shown(), std::vector(second.begin() + 1, second.end()));
+    EXPECT_EQ(Book().TotalGuestBookCount, 17) << "until the next page is fetched";
+    EXPECT_EQ(Book().WriteCnt, writes);
+    EXPECT_EQ(player.Text("pageCntText"), "2");
+
+    // A page that cannot be fetched leaves the one shown, and its number.
+    server.RefuseNext(Packet::GuestBookDataPacket::Id, ToInt(Packet::SERVER_ERROR::NOT_FIND_SYSTEMDATA_ITEM));
+    player.Tap("nextPageBtn");
+    player.Wait(1.5f);
+    EXPECT_EQ(player.Text("pageCntText"), "2");
+    EXPECT_EQ(Shown(), std::vector(second.begin() + 1, second.end()));
+    EXPECT_TRUE(player.CanTap("nextPageBtn"));
+
+    // Sixteen left and four more: twenty, of which the third page holds four.
+    BackTo("user_information_page");
+    server.Prepare({"guest_book_entries,4"});
+    OpenGuestBook();
+    EXPECT_EQ(Book().TotalGuestBookCount, 20);
+    Page("lastPageBtn", 3);
+    EXPECT_EQ(Shown().size(), 4u);
+}
+
 TEST_F(Profile, AnotherAnglersBookTakesAnEntryButNoForbiddenWordAndNoLongOne) {
     StartAtHome();
     OpenAFriendsProfile();
@@ -146,6 +192,23 @@ TEST_F(Profile, TheFirstRenameIsFreeAndTheSecondCostsFiveHundredPearls) {
     player.Tap("changeNickNameButton");
     player.WaitForView("change_nickname_popup");
     EXPECT_FALSE(player.Sees("currencyButton"));
+    const std::string name = Me().NickName().Value();
+
+    // A name that the server refuses leaves the popup open with its reason, and the free change unspent; so does a
+    // refusal that names no reason, which must not read as a change.
+    for (const auto& [code, reason] :
+         {std::pair{Packet::SERVER_ERROR::OVERLAP_NICKNAME_NAME, "That nickname is taken."},
+          std::pair{Packet::SERVER_ERROR::NOT_FIND_SYSTEMDATA_ITEM, "The nickname could not be changed."}}) {
+        server.RefuseNext(Packet::NickNameUpdatePacket::Id, ToInt(code));
+        player.Type("inputField", "Sailfish");
+        player.Tap("firstChangeButton");
+        ExpectHeadline(reason);
+        EXPECT_EQ(player.TopView(), "change_nickname_popup");
+        EXPECT_EQ(Me().NickName().Value(), name);
+        EXPECT_TRUE(player.Sees("firstChangeButton"));
+        player.Wait(2.5f);
+    }
+
     player.Type("inputField", "Sailfish");
     player.Tap("firstChangeButton");
     player.WaitForView("user_information_page");

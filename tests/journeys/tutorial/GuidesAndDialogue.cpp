@@ -47,6 +47,14 @@ TEST_F(GuidesAndDialogue, PicturesGoRoundAndAnEmptyGuideCloses) {
     player.Screenshot("guide_japanese");
 }
 
+TEST_F(GuidesAndDialogue, AnAnnouncementOfNoMissionStillClosesFromItsButton) {
+    player.StartAt(Page::Home);
+    const auto closed = FlowNavigationHelper::WaitForHidePushPopup(Popup::MissionNotification);
+    player.WaitForView("mission_notification_popup");
+    player.Tap("mission_notification_popup/confirmButton");
+    player.WaitUntil([&] { return closed.IsDone(); }, "the announcement to close");
+}
+
 TEST_F(GuidesAndDialogue, TheSingleSpeakerViewPassesOverOtherPlacesAndHidesItself) {
     player.StartAt(Page::Home);
     auto* view = Template::Get("View/dialogue_style2")

@@ -1,3 +1,7 @@
+#include "BaseFrame/UI/Images.h"
+#include "app/common/ColorHelper.h"
+#include "engine/ui/Text.h"
+#include "model/mission/MissionViewModel.h"
 #include "net/packet/records/MissionPackets.h"
 #include "net/packet/records/ServerError.h"
 #include "tests/journeys/tutorial/FirstRound.h"
@@ -7,6 +11,7 @@
 namespace Testing {
 namespace {
 
+using namespace Lurewick;
 using namespace Lurewick::Packet;
 
 class Missions : public ::testing::Test {
@@ -71,7 +76,10 @@ TEST_F(Missions, AStoryMissionIsAcceptedFulfilledToastedAndClaimed) {
     OpenCard("storySheet/cell[0]");
     player.Tap("bottomActionButton");
     TakeReward();
+    // The supporter in the reward is presented once the mission has closed, over the mission page.
     player.WaitUntilGone("mission_detail_popup");
+    player.WaitForView("supporter_unlock_direction_popup");
+    EXPECT_FALSE(player.Sees("mission_detail_popup"));
     player.WaitFor("storySheet/cell[0]/'(2/4)'");
 }
 
@@ -191,6 +199,21 @@ TEST_F(Missions, OffersAreAcceptedGivenUpPaidForAnAdvertisementOrLeftToExpire) {
     if (player.TopView() != "mission_detail_popup") player.TapText("OK");
     player.Tap("topActionButton");
     player.WaitFor("accidentalSheet/cell[0]/emptyObject");
+
+    // The last five minutes of an offer are told in red, under the emergency mark.
+    const auto urgency = [this] {
+        const auto* cell = "accidentalSheet/cell[2]";
+        return std::pair(player.Find(cell + std::string("/conditionImage"))->GetComponent<AtlasImage>()->SpriteName(),
+                         player.Find(cell + std::string("/progressText"))->GetComponent<Text>()->GetColor());
+    };
+    EXPECT_EQ(urgency(), std::pair(std::string("Mission_icon_new"), ColorHelper::CommonStateTextColor));
+    const auto offer = Resolve<MissionViewModel>().GetCurrentAccidentalMissionModels().at(2);
+    player.AdvanceClock(offer->GetTotalRemainSecond() - Engine::TimeSpan::FromSeconds(310));
+    player.Wait(0.5f);
+    EXPECT_EQ(urgency().first, "Mission_icon_new");
+    player.AdvanceClock(Engine::TimeSpan::FromSeconds(20));
+    player.Wait(0.5f);
+    EXPECT_EQ(urgency(), std::pair(std::string("Mission_icon_emergency"), ColorHelper::EmergencyStateTextColor));
 
     player.AdvanceClock(Engine::TimeSpan::FromDays(1));
     player.WaitFor("accidentalSheet/cell[2]/emptyObject");
