@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "BaseFrame/Utility/FileHelper.h"
+#include "BaseFrame/Utility/ObjectPool.h"
 #include "BaseFrame/Utility/SceneComponents.h"
 #include "BaseFrame/Utility/Singleton.h"
 #include "BaseFrame/Utility/StateMachines.h"
@@ -237,6 +238,41 @@ struct Progress : ILoadingStepper {
     void FinishLoading() override {}
     std::vector<float> steps;
 };
+
+TEST(ObjectPool, HandsBackTheLastReleasedAndCountsWhatItMade) {
+    std::string calls;
+    ObjectPool<std::vector<int>> pool([&](auto&) { calls += 'g'; }, [&](auto& list) { calls += 'r', list.clear(); });
+    auto first = pool.Get(), second = pool.Get();
+    first->push_back(1);
+    const std::vector<int>* firstAddress = first.get();
+    pool.Release(std::move(second));
+    pool.Release(std::move(first));
+    EXPECT_EQ(std::tuple(pool.CountAll(), pool.CountActive(), pool.CountInActive()), std::tuple(2, 0, 2));
+    const auto again = pool.Get();
+    EXPECT_EQ(again.get(), firstAddress);
+    EXPECT_TRUE(again->empty());
+    EXPECT_EQ(std::tuple(pool.CountAll(), pool.CountActive(), pool.CountInActive()), std::tuple(2, 1, 1));
+    EXPECT_EQ(calls, "ggrrg");
+}
+
+TEST_F(UtilityTest, ASimplePoolGrowsOnDemandNamesWhatIsOutAndTakesACopyBackOnce) {
+    GameObject* source = GameObject::Create("copy");
+    Transform* home = GameObject::Create("home")->GetTransform();
+    Transform* shelf = GameObject::Create("shelf")->GetTransform();
+    SimpleTemplatePool pool(home, source, 0);
+    pool.IsSmartName = true;
+    Transform* first = pool.Spawn(shelf);
+    EXPECT_EQ(first->GetGameObject()->Name(), "Item 1");
+    EXPECT_TRUE(first->IsActiveSelf() && first->Parent() == shelf && !source->IsActiveSelf());
+    pool.Despawn(first);
+    pool.Despawn(first);  // a second time changes nothing
+    EXPECT_TRUE(!first->IsActiveSelf() && first->Parent() == home);
+    EXPECT_EQ(pool.Spawn(shelf), first);
+    EXPECT_NE(pool.Spawn(shelf), first);  // not handed out twice
+    EXPECT_EQ(shelf->Children().size(), 2u);
+    pool.ForceDespawnAll();
+    EXPECT_TRUE(shelf->Children().empty());
+}
 
 TEST_F(UtilityTest, PoolsAreBuiltOnceAndTakeTheirEffectsBack) {
     auto* pools = Add<TemplatePoolSystem>();

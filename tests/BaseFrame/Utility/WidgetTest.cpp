@@ -119,6 +119,22 @@ TEST_F(WidgetTest, ASwipeHandleSucceedsOnceAndOnlyItsWay) {
     }
 }
 
+TEST_F(WidgetTest, ATouchOnAPartOfTheTargetHitsItAndOneUnderACoverOnlyPassesThrough) {
+    const GameObject* root =
+        Show(R"(<node><box id="area" size="300"><box id="label" size="100"/></box><box id="cover" size="50"/></node>)");
+    const GameObject* area = root->GetTransform()->FindDescendant("area")->GetGameObject();
+    const std::tuple<Vector2, bool, bool> cases[] = {
+        {middle + Vector2(120, 0), true, true},  // the area itself
+        {middle + Vector2(40, 0), true, true},   // its label, on top of it
+        {middle, false, true},                   // the cover over both
+        {middle + Vector2(200, 0), false, false},
+    };
+    for (const auto& [point, hit, through] : cases) {
+        EXPECT_EQ(IsUIHit(point, area), hit) << point.x;
+        EXPECT_EQ(IsUIHitForThrough(point, area), through) << point.x;
+    }
+}
+
 TEST_F(WidgetTest, TogglesStarsAndNamedSprites) {
     auto* toggles =
         Widget<ToggleArray>("<tabs with='ToggleArray'><tab repeat='3' id='toggleArr' labelId='toggleTextArr'/></tabs>");

@@ -100,6 +100,23 @@ TEST(MessageIn, HugeLengthsDoNotWrapPastTheChecks) {
     EXPECT_EQ(MessageIn(input).ReadRawBytes(2), Hex("08 09"));
 }
 
+TEST(MessageIn, TheNestingLimitIsBoundedAndACopyIsItsOwn) {
+    MessageIn input;
+    input.SetRecursionLimit(1024);
+    for (const int refused : {-1, 1025}) EXPECT_THROW(input.SetRecursionLimit(refused), ArgumentOutOfRangeException);
+    input.SetRecursionLimit(1);
+    input.IncreaseRecursionDepth();
+    EXPECT_FAILS(input.IncreaseRecursionDepth(), "too many levels of nesting");
+
+    Bytes data = Hex("01 02");
+    MessageIn copied(MessageInExternalArgs::CopyFrom(data)), shared(MessageInExternalArgs::SharedFrom(data, 1));
+    data[0] = 9;
+    EXPECT_EQ(copied.ReadFixed16(), 0x0201);
+    EXPECT_EQ(shared.ReadFixed8(), 9);
+    EXPECT_TRUE(shared.AtEnd());
+    EXPECT_THROW(MessageInExternalArgs::SharedFrom(data, 3), ArgumentOutOfRangeException);
+}
+
 TEST(MessageIn, RawReadsCheckTheirTargetBeforeTheInput) {
     MessageIn input(Hex("01 02"));
     Bytes target(2);

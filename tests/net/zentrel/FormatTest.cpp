@@ -191,6 +191,31 @@ TEST(LiteFormatExtensions, EachTypeHasItsBytesAndWaitsForAllOfThem) {
     EXPECT_FAILS(LiteFormatExtensions::ReadCounter32(endless), "ended unexpectedly");
 }
 
+TEST(MessageFormat, SizesChangeExactlyWhereTheEncodingGrowsAByte) {
+    const auto written = [](auto write) {
+        MessageOut output;
+        write(output);
+        return output.Length();
+    };
+    for (int bits = 7; bits <= 63; bits += 7) {
+        for (const uint64_t value : {(uint64_t{1} << bits) - 1, uint64_t{1} << bits}) {
+            SCOPED_TRACE(value);
+            const int length = written([&](IMessageOut& output) { output.WriteVarint64(value); });
+            EXPECT_EQ(length, bits / 7 + (value >> bits));
+            EXPECT_EQ(MessageFormat::GetByteLength_Varint64(value), length);
+            if (value <= UINT32_MAX) EXPECT_EQ(MessageFormat::GetByteLength_Varint32(uint32_t(value)), length);
+        }
+    }
+    const std::pair<int32_t, int> counters[] = {{63, 1}, {64, 2}, {-64, 1}, {-65, 2}, {INT32_MIN, 5}, {INT32_MAX, 5}};
+    for (const auto& [count, length] : counters) {
+        EXPECT_EQ(written([&](IMessageOut& output) { MessageFormat::WriteCounter(output, count); }), length) << count;
+        EXPECT_EQ(MessageFormat::GetByteLength_Counter(count), length) << count;
+    }
+    EXPECT_EQ(MessageFormat::GetByteLength_Varint16SignExtended(-1), 10);
+    EXPECT_EQ(MessageFormat::GetByteLength_Varint16(16'383), 2);
+    EXPECT_EQ(MessageFormat::GetByteLength_Varint8(0x80), 2);
+}
+
 TEST(MessageFormat, BrokenUtf8ReadsAsReplacementCharacters) {
     const std::pair<const char*, const char*> cases[] = {{"C3 A9 F0 9F 90 9F", "\u00E9\U0001F41F"},
                                                          {"61 FF 62", "a\uFFFDb"},

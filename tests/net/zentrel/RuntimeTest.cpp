@@ -274,4 +274,35 @@ TEST(GroupedTaskQueue, CancellingKeepsWhatWaitsFromStarting) {
     EXPECT_EQ(queue.PendingTaskCount(), 1);
 }
 
+TEST(GroupedTaskQueue, ALaterActionWaitsForTheGroupsParallelOnesStillRunning) {
+    GroupedTaskQueue queue;
+    std::latch opened(1), quickDone(1), idle(1), released(1), done(2);
+    std::atomic<bool> slowRunning = false, overlapped = true;
+    queue.EnqueueSerial("fleet", [&] { opened.wait(); });
+    queue.EnqueueParallel("fleet", [&] {
+        slowRunning = true;
+        released.wait();
+        slowRunning = false;
+    });
+    queue.EnqueueParallel("fleet", [&] { quickDone.count_down(); });
+    queue.EnqueueSerial("other", [&] { idle.count_down(); });
+    idle.wait();
+    std::this_thread::sleep_for(10ms);  // "other" goes idle and leaves its queue for reuse
+    opened.count_down();
+    quickDone.wait();
+    std::this_thread::sleep_for(10ms);  // the quick one has finished while the slow one still runs
+    queue.EnqueueSerial("late", [&] {
+        released.wait();
+        done.count_down();
+    });
+    queue.EnqueueSerial("fleet", [&] {
+        overlapped = slowRunning.load();
+        done.count_down();
+    });
+    std::this_thread::sleep_for(10ms);  // time enough to start, if it would not wait
+    released.count_down();
+    done.wait();
+    EXPECT_FALSE(overlapped);
+}
+
 }  // namespace

@@ -69,6 +69,14 @@ TEST(Random, DerivedDrawsStayInRange) {
         seen.insert({RandomExtensions::Next(random, -1, 2), uniform.Next(5, 7), CryptoHelpers::NextRand(9, 10)});
     EXPECT_THAT(seen, ElementsAre(-1, 0, 1, 5, 6, 9));
     EXPECT_LT(RandomExtensions::Next(random, INT_MIN, INT_MAX), INT_MAX);
+    // A range wider than the largest int still draws inside it, on both sides of zero.
+    std::set<bool> negative;
+    for (int draw = 0; draw < 100; ++draw) {
+        const int value = RandomExtensions::Next(random, -2'000'000'000, 2'000'000'000);
+        ASSERT_TRUE(value >= -2'000'000'000 && value < 2'000'000'000) << value;
+        negative.insert(value < 0);
+    }
+    EXPECT_EQ(negative.size(), 2u);
     EXPECT_FAILS(RandomExtensions::Next(random, 6, 5), "minValue is greater than maxValue.");
 }
 
