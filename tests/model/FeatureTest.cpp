@@ -629,6 +629,77 @@ TEST_F(StateTest, RankPointsGiveTheirTierAndPlacesTheirBand) {
     EXPECT_EQ(RankingUtil::PlaceString(0, "35", "#437ee2"), "-");
 }
 
+TEST_F(StateTest, APlaceMovesTheShownPointsNeverBelowZeroAndTheTierByThePlainSum) {
+    Start();
+    MatchViewModel& match = Resolve<MatchViewModel>();
+    const RankType lowest = Rank::Manager.Values().at(0)->RankType, second = Rank::Manager.Values().at(1)->RankType;
+    const int edge = Rank::Manager.Values().at(1)->Min;
+    struct Case {
+        int points, place, topmost, shown;
+        RankType before, after;
+        bool isChanged, isFirstReach;
+    };
+    const Case cases[] = {
+        {edge - 1, 1, 1, edge + 4, lowest, second, true, true},
+        {edge - 1, 1, 2, edge + 4, lowest, second, true, false},
+        {edge - 3, 2, 1, edge, lowest, second, true, true},
+        {edge - 4, 2, 1, edge - 1, lowest, lowest, false, false},
+        {edge, 4, 2, edge - 2, second, lowest, true, false},
+        {edge + 1, 4, 2, edge - 1, second, lowest, true, false},
+        {edge + 2, 4, 2, edge, second, second, false, false},
+        {1, 4, 1, 0, lowest, lowest, false, false},
+        {0, 3, 1, 1, lowest, lowest, false, false},
+        {10, 0, 1, 10, lowest, lowest, false, false},
+    };
+    for (const Case& expected : cases) {
+        match.SetUserCompetitionData(expected.points, 7, 3, 4, expected.topmost);
+        const RankPointOutcome outcome = match.GetRankPointOutcome(expected.place);
+        const auto where = Format("{0} points, place {1}", expected.points, expected.place);
+        EXPECT_EQ(outcome.Change, MatchViewModel::GetRankPointChange(expected.place)) << where;
+        EXPECT_EQ(outcome.ShownRankPoint, expected.shown) << where;
+        EXPECT_EQ(outcome.Before, expected.before) << where;
+        EXPECT_EQ(outcome.After, expected.after) << where;
+        EXPECT_EQ(outcome.IsTierChanged, expected.isChanged) << where;
+        EXPECT_EQ(outcome.IsFirstReach, expected.isFirstReach) << where;
+    }
+
+    // The own record: a rate of the plays won, which without plays is none.
+    EXPECT_FLOAT_EQ(match.MyUserMatchModel->WinRate, 0.75f);
+    match.SetUserCompetitionData(20, 0, 0, 0, 1);
+    EXPECT_EQ(match.MyUserMatchModel->WinRate, 0);
+    EXPECT_EQ(match.MyUserMatchModel->RankType, lowest);
+}
+
+TEST_F(StateTest, TheMatchGateAsksForTheSeasonFirstThenTheStageThenTheFirstEpisode) {
+    using enum EnterMatchPageState;
+    Start({"clear_rounds,4"});
+    MatchViewModel& match = Resolve<MatchViewModel>();
+    match.StageIndex = BattleStage::Manager.Values().at(0)->Index;
+    // The clock stands still so that the season's end can be met exactly.
+    const DateTime now = DateTime::UtcNow();
+    WallClock::SetSource([now] { return now; });
+
+    match.EndSeasonDate = NetworkService::Now();
+    EXPECT_FALSE(match.IsCalculateMatchResult()) << "the season's last instant still belongs to it";
+    EXPECT_EQ(match.CheckEnterableState(), NotEnoughClearance);
+    match.StageIndex = 0;
+    EXPECT_EQ(match.CheckEnterableState(), ZeroStageIndex);
+
+    // Past the end the ranking is calculated for eight hours, and that closes the lobby whatever else holds.
+    for (const auto [hoursAgo, isCalculating, isCalculated] :
+         {std::tuple(0.001, true, false), {8.0, true, false}, {8.001, true, true}}) {
+        match.EndSeasonDate = NetworkService::Now().AddHours(-hoursAgo);
+        EXPECT_EQ(match.IsCalculateMatchResult(), isCalculating) << hoursAgo;
+        EXPECT_EQ(match.IsEndCalculateState(), isCalculated) << hoursAgo;
+        EXPECT_EQ(match.CheckEnterableState(), OnCalculate) << hoursAgo;
+    }
+    WallClock::SetSource({});
+
+    server.Prepare({"clear_rounds,5"});
+    player.Restart();
+    EXPECT_EQ(Resolve<MatchViewModel>().CheckEnterableState(), Avail);
+}
+
 TEST_F(StateTest, GuestsFromASaveFileAreKnownDistinctAndAtMostFour) {
     using enum SupporterType;
     Start();
