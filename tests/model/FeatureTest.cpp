@@ -390,6 +390,49 @@ TEST_F(StateTest, TheMvpNeedsAReachedGoalFavoursThePlayerAmongEqualsAndIsNotCarr
     EXPECT_EQ(cooperation.Analytics.IsGoal, (std::array{false, false, false}));
 }
 
+TEST_F(StateTest, EachCooperationGoalReadsInItsOwnMeasureAndTheNextGoalIsTheFirstNotYetPassed) {
+    Start({"clear_rounds,5", "cooperation_stages,4"});
+    CooperationViewModel& cooperation = Resolve<CooperationViewModel>();
+    const int64_t me = Me().UserSerialNumber;
+    struct Case {
+        int round;
+        std::vector<std::string> missions;
+        std::vector<std::pair<float, std::string>> next;
+        float caught;
+        std::string total;
+    };
+    const Case cases[] = {
+        {10210001,
+         {"Be the MVP", "Land 3 fish together", "Land 6 fish together", "Land 9 fish together"},
+         {{0, "Land 3 fish together"},
+          {3, "Land 3 fish together"},
+          {3.5f, "Land 6 fish together"},
+          {40, "Land 9 fish together"}},
+         2,
+         "2"},
+        {10210002,
+         {"Be the MVP", "Land 700cm together", "Land 1400cm together", "Land 2100cm together"},
+         {{7.01f, "Land 1400cm together"}, {21, "Land 2100cm together"}},
+         2.345f,
+         "234.5cm"},
+        {10210003,
+         {"Be the MVP", "Land 280kg together", "Land 560kg together", "Land 840kg together"},
+         {{0, "Land 280kg together"}, {900, "Land 840kg together"}},
+         12.5f,
+         "12.5kg"},
+    };
+    for (const Case& expected : cases) {
+        cooperation.SetRound(cooperation.GetRound(expected.round));
+        EXPECT_EQ(cooperation.RoundMissionString(nullptr), expected.missions) << expected.round;
+        EXPECT_EQ(cooperation.GetRoundBadgeConditionString(nullptr), expected.missions.at(1)) << expected.round;
+        for (const auto& [value, text] : expected.next)
+            EXPECT_EQ(cooperation.GetNextRoundMissionString(value), text) << expected.round << " at " << value;
+        cooperation.Analytics.Reset({me});
+        cooperation.CheckRoundMissionState(me, expected.caught);
+        EXPECT_EQ(cooperation.NowMissionString(), expected.total) << expected.round;
+    }
+}
+
 TEST_F(StateTest, WithoutACooperationStageOnOfferThereIsNoRoundToFishButTheModeStillOpens) {
     Start({"clear_rounds,5", "cooperation_stages,0"});
     CooperationViewModel& cooperation = Resolve<CooperationViewModel>();
