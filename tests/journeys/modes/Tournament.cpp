@@ -172,11 +172,26 @@ TEST_F(TournamentJourney, WithoutATicketOnlyAPurchaseStartsAPlay) {
     Start({"currency,TournamentEnergy,0", "currency,TournamentEnergyFree,0"});
     Enter();
     ExpectPlaceShown("myRankCell", 0);
+    TournamentViewModel& tournament = Resolve<TournamentViewModel>();
+    tournament.PlayForFreeCount = 3;
     Open("tournament_page/readyButton", "tournament_ready_page");
     player.Tap("convertToggle");
+    EXPECT_EQ(player.Text("usedAmountLabel"), "7");
+    EXPECT_EQ(player.Text("limitAmountLabel"), "/10");
     player.Tap("startButton");
     EXPECT_THAT(Acknowledge(), HasSubstr("no free tickets"));
+
+    // Once the day's free plays are used up, that is what the player is told first.
+    tournament.PlayForFreeCount = 10;
+    Open("backButton", "tournament_page");
+    Open("tournament_page/readyButton", "tournament_ready_page");
+    if (!player.Sees("freeTicketArea")) player.Tap("convertToggle");
+    EXPECT_THAT(player.Text("usedAmountLabel"), HasSubstr("0/10"));
+    EXPECT_FALSE(player.Sees("limitAmountLabel")) << "the limit has no text of its own";
+    player.Tap("startButton");
+    EXPECT_THAT(Acknowledge(), HasSubstr("used all of today's free plays"));
     player.Tap("convertToggle");
+    EXPECT_FALSE(player.Sees("freeTicketArea"));
 
     Open("startButton", "ticket_buy_popup");
     PhotographSettled("ticket_buy_popup");
