@@ -1,4 +1,5 @@
 #include "BaseFrame/Utility/FileHelper.h"
+#include "MasterData/Constants.h"
 #include "MasterData/MatchTables.h"
 #include "app/common/LocalizeHelper.h"
 #include "engine/core/Format.h"
@@ -741,6 +742,54 @@ TEST_F(StateTest, TheMatchGateAsksForTheSeasonFirstThenTheStageThenTheFirstEpiso
     server.Prepare({"clear_rounds,5"});
     player.Restart();
     EXPECT_EQ(Resolve<MatchViewModel>().CheckEnterableState(), Avail);
+}
+
+TEST_F(StateTest, TheLobbyNoticesANewTargetFishAndKnowsOnlyTheOpponentsTheSessionNames) {
+    Start({"currency,BattleEnergy,0", "currency,WhitePearl,1000", "currency,FriendshipPoint,1000"});
+    MatchViewModel& match = Resolve<MatchViewModel>();
+    bool& isNewFish = Notices().MatchNoticeModel().IsNewFish;
+
+    // A stage answer raises the notice only when its target fish is not the one already known.
+    const int fish = match.TargetFishIndex;
+    ASSERT_NE(fish, 0);
+    isNewFish = false;
+    Succeed(match.RequestBattleStageData(false));
+    EXPECT_FALSE(isNewFish);
+    match.TargetFishIndex = fish + 1;
+    Succeed(match.RequestBattleStageData(false));
+    EXPECT_TRUE(isNewFish);
+    EXPECT_EQ(match.TargetFishIndex, fish);
+
+    // The session's word about players: the own profile is no opponent, and news of a stranger changes nothing.
+    match.RemoveOtherUserData();
+    match.SetOtherUserCompetitionData({.userSn = Me().UserSerialNumber, .nickName = "Me"});
+    MatchUserData bob{.userSn = 77, .nickName = "Bob", .rankPoint = Rank::Manager.Values().at(1)->Min};
+    bob.isConnected = true;
+    match.SetOtherUserCompetitionData(bob);
+    ASSERT_EQ(match.OtherUserCompetitionModelList.size(), 1u);
+    const UserMatchModel& opponent = *match.OtherUserCompetitionModelList[0];
+    EXPECT_EQ(opponent.Name, "Bob");
+    EXPECT_EQ(opponent.RankType, Rank::Manager.Values().at(1)->RankType);
+    match.SetUserInGameLoaded(78);
+    match.SetUserDisconnect(78);
+    EXPECT_EQ(std::pair(opponent.IsGameLoaded, opponent.IsServerConnected), std::pair(false, true));
+    match.SetUserInGameLoaded(77);
+    EXPECT_EQ(std::pair(opponent.IsGameLoaded, opponent.IsServerConnected), std::pair(true, true));
+    match.SetUserDisconnect(77);
+    EXPECT_EQ(std::pair(opponent.IsGameLoaded, opponent.IsServerConnected), std::pair(true, false));
+
+    // A stack of tickets bought with pearls does not count against the friendship-point purchases of the day.
+    const int bought = match.TicketBuyCountForFp;
+    Succeed(match.RequestBuyCola(true));
+    EXPECT_EQ(match.TicketBuyCountForFp, bought);
+    EXPECT_EQ(Me().BattleEnergy().Value(), Constants::BATTLE_ENERGY_COUNT_MAX);
+    EXPECT_EQ(Me().Pearl().Value(), 1000 - Constants::BATTLE_ENERGY_PRICE_AMOUNT_01);
+    server.Prepare({"currency,BattleEnergy,0"});
+    player.Restart();
+    MatchViewModel& again = Resolve<MatchViewModel>();
+    Succeed(again.RequestBuyCola(false));
+    EXPECT_EQ(again.TicketBuyCountForFp, bought + 1);
+    EXPECT_EQ(Me().FriendshipPoint().Value(), 1000 - Constants::BATTLE_ENERGY_PRICE_AMOUNT_02);
 }
 
 TEST_F(StateTest, GuestsFromASaveFileAreKnownDistinctAndAtMostFour) {
