@@ -202,6 +202,26 @@ TEST_F(TournamentJourney, WithoutATicketOnlyAPurchaseStartsAPlay) {
     Open("payButton", "fighting_tournament_page");
 }
 
+TEST_F(TournamentJourney, TheRankingOpensToARefreshOnTheHourAndCountsOnToTheNextOne) {
+    Start();
+    Enter();
+    TournamentViewModel& tournament = Resolve<TournamentViewModel>();
+    EXPECT_FALSE(player.CanTap("refreshButton"));
+    // The page was away over two of the hours at which the ranking may be asked for again.
+    tournament.RefreshRemainTime = NetworkService::Now() - TimeSpan::FromMinutes(90);
+    player.WaitUntil([&] { return player.CanTap("refreshButton"); }, "the refresh to open");
+    EXPECT_THAT(player.Text("remainRefreshLabel"), testing::StartsWith("Refresh 29:"));
+    EXPECT_GT(*tournament.RefreshRemainTime, NetworkService::Now());
+
+    server.TakeRequests();
+    player.Tap("refreshButton");
+    player.WaitUntil([&] { return !tournament.Refreshable; }, "the new ranking");
+    player.Wait(1.5f);
+    EXPECT_THAT(server.TakeRequests(), Contains(Packet::TournamentStageDataPacket::Id));
+    EXPECT_FALSE(player.CanTap("refreshButton"));
+    EXPECT_THAT(player.Text("remainRefreshLabel"), Not(HasSubstr("Refresh")));
+}
+
 TEST_F(TournamentJourney, TheLastMinutesTakeNoEntriesAndTheEndLeadsHome) {
     Start();
     player.AdvanceClock(Resolve<TournamentViewModel>().ScheduleEndTime - NetworkService::Now() -
