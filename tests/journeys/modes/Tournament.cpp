@@ -198,7 +198,14 @@ TEST_F(TournamentJourney, WithoutATicketOnlyAPurchaseStartsAPlay) {
     Dismiss();
     EXPECT_THAT(server.TakeRequests(), Not(Contains(TournamentStartPacket::Id)));
 
+    // A purchase that the server refuses leaves the offer open and starts nothing.
     Open("startButton", "ticket_buy_popup");
+    server.RefuseNext(Packet::TournamentBuyTicketPacket::Id, HarmlessError);
+    player.Tap("payButton");
+    player.Wait(2);
+    if (player.TopView() == "message_popup") Acknowledge();
+    EXPECT_TRUE(player.Sees("ticket_buy_popup"));
+    EXPECT_THAT(server.TakeRequests(), Not(Contains(TournamentStartPacket::Id)));
     Open("payButton", "fighting_tournament_page");
 }
 
