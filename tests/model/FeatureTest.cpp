@@ -1,4 +1,5 @@
 #include "BaseFrame/Utility/FileHelper.h"
+#include "MasterData/Constants.h"
 #include "MasterData/MatchTables.h"
 #include "MasterData/TextTables.h"
 #include "app/common/LocalizeHelper.h"
@@ -418,6 +419,49 @@ TEST_F(StateTest, TheMvpNeedsAReachedGoalFavoursThePlayerAmongEqualsAndIsNotCarr
     EXPECT_EQ(cooperation.Analytics.IsGoal, (std::array{false, false, false}));
 }
 
+TEST_F(StateTest, EachCooperationGoalReadsInItsOwnMeasureAndTheNextGoalIsTheFirstNotYetPassed) {
+    Start({"clear_rounds,5", "cooperation_stages,4"});
+    CooperationViewModel& cooperation = Resolve<CooperationViewModel>();
+    const int64_t me = Me().UserSerialNumber;
+    struct Case {
+        int round;
+        std::vector<std::string> missions;
+        std::vector<std::pair<float, std::string>> next;
+        float caught;
+        std::string total;
+    };
+    const Case cases[] = {
+        {10210001,
+         {"Be the MVP", "Land 3 fish together", "Land 6 fish together", "Land 9 fish together"},
+         {{0, "Land 3 fish together"},
+          {3, "Land 3 fish together"},
+          {3.5f, "Land 6 fish together"},
+          {40, "Land 9 fish together"}},
+         2,
+         "2"},
+        {10210002,
+         {"Be the MVP", "Land 700cm together", "Land 1400cm together", "Land 2100cm together"},
+         {{7.01f, "Land 1400cm together"}, {21, "Land 2100cm together"}},
+         2.345f,
+         "234.5cm"},
+        {10210003,
+         {"Be the MVP", "Land 280kg together", "Land 560kg together", "Land 840kg together"},
+         {{0, "Land 280kg together"}, {900, "Land 840kg together"}},
+         12.5f,
+         "12.5kg"},
+    };
+    for (const Case& expected : cases) {
+        cooperation.SetRound(cooperation.GetRound(expected.round));
+        EXPECT_EQ(cooperation.RoundMissionString(nullptr), expected.missions) << expected.round;
+        EXPECT_EQ(cooperation.GetRoundBadgeConditionString(nullptr), expected.missions.at(1)) << expected.round;
+        for (const auto& [value, text] : expected.next)
+            EXPECT_EQ(cooperation.GetNextRoundMissionString(value), text) << expected.round << " at " << value;
+        cooperation.Analytics.Reset({me});
+        cooperation.CheckRoundMissionState(me, expected.caught);
+        EXPECT_EQ(cooperation.NowMissionString(), expected.total) << expected.round;
+    }
+}
+
 TEST_F(StateTest, WithoutACooperationStageOnOfferThereIsNoRoundToFishButTheModeStillOpens) {
     Start({"clear_rounds,5", "cooperation_stages,0"});
     CooperationViewModel& cooperation = Resolve<CooperationViewModel>();
@@ -718,6 +762,125 @@ TEST_F(StateTest, RankPointsGiveTheirTierAndPlacesTheirBand) {
     EXPECT_EQ(RankingUtil::PlaceString(28), "No. 28");
     EXPECT_EQ(RankingUtil::PlaceString(3, "35"), "No. <size=35>3</size>");
     EXPECT_EQ(RankingUtil::PlaceString(0, "35", "#437ee2"), "-");
+}
+
+TEST_F(StateTest, APlaceMovesTheShownPointsNeverBelowZeroAndTheTierByThePlainSum) {
+    Start();
+    MatchViewModel& match = Resolve<MatchViewModel>();
+    const RankType lowest = Rank::Manager.Values().at(0)->RankType, second = Rank::Manager.Values().at(1)->RankType;
+    const int edge = Rank::Manager.Values().at(1)->Min;
+    struct Case {
+        int points, place, topmost, shown;
+        RankType before, after;
+        bool isChanged, isFirstReach;
+    };
+    const Case cases[] = {
+        {edge - 1, 1, 1, edge + 4, lowest, second, true, true},
+        {edge - 1, 1, 2, edge + 4, lowest, second, true, false},
+        {edge - 3, 2, 1, edge, lowest, second, true, true},
+        {edge - 4, 2, 1, edge - 1, lowest, lowest, false, false},
+        {edge, 4, 2, edge - 2, second, lowest, true, false},
+        {edge + 1, 4, 2, edge - 1, second, lowest, true, false},
+        {edge + 2, 4, 2, edge, second, second, false, false},
+        {1, 4, 1, 0, lowest, lowest, false, false},
+        {0, 3, 1, 1, lowest, lowest, false, false},
+        {10, 0, 1, 10, lowest, lowest, false, false},
+    };
+    for (const Case& expected : cases) {
+        match.SetUserCompetitionData(expected.points, 7, 3, 4, expected.topmost);
+        const RankPointOutcome outcome = match.GetRankPointOutcome(expected.place);
+        const auto where = Format("{0} points, place {1}", expected.points, expected.place);
+        EXPECT_EQ(outcome.Change, MatchViewModel::GetRankPointChange(expected.place)) << where;
+        EXPECT_EQ(outcome.ShownRankPoint, expected.shown) << where;
+        EXPECT_EQ(outcome.Before, expected.before) << where;
+        EXPECT_EQ(outcome.After, expected.after) << where;
+        EXPECT_EQ(outcome.IsTierChanged, expected.isChanged) << where;
+        EXPECT_EQ(outcome.IsFirstReach, expected.isFirstReach) << where;
+    }
+
+    // The own record: a rate of the plays won, which without plays is none.
+    EXPECT_FLOAT_EQ(match.MyUserMatchModel->WinRate, 0.75f);
+    match.SetUserCompetitionData(20, 0, 0, 0, 1);
+    EXPECT_EQ(match.MyUserMatchModel->WinRate, 0);
+    EXPECT_EQ(match.MyUserMatchModel->RankType, lowest);
+}
+
+TEST_F(StateTest, TheMatchGateAsksForTheSeasonFirstThenTheStageThenTheFirstEpisode) {
+    using enum EnterMatchPageState;
+    Start({"clear_rounds,4"});
+    MatchViewModel& match = Resolve<MatchViewModel>();
+    match.StageIndex = BattleStage::Manager.Values().at(0)->Index;
+    // The clock stands still so that the season's end can be met exactly.
+    const DateTime now = DateTime::UtcNow();
+    WallClock::SetSource([now] { return now; });
+
+    match.EndSeasonDate = NetworkService::Now();
+    EXPECT_FALSE(match.IsCalculateMatchResult()) << "the season's last instant still belongs to it";
+    EXPECT_EQ(match.CheckEnterableState(), NotEnoughClearance);
+    match.StageIndex = 0;
+    EXPECT_EQ(match.CheckEnterableState(), ZeroStageIndex);
+
+    // Past the end the ranking is calculated for eight hours, and that closes the lobby whatever else holds.
+    for (const auto [hoursAgo, isCalculating, isCalculated] :
+         {std::tuple(0.001, true, false), {8.0, true, false}, {8.001, true, true}}) {
+        match.EndSeasonDate = NetworkService::Now().AddHours(-hoursAgo);
+        EXPECT_EQ(match.IsCalculateMatchResult(), isCalculating) << hoursAgo;
+        EXPECT_EQ(match.IsEndCalculateState(), isCalculated) << hoursAgo;
+        EXPECT_EQ(match.CheckEnterableState(), OnCalculate) << hoursAgo;
+    }
+    WallClock::SetSource({});
+
+    server.Prepare({"clear_rounds,5"});
+    player.Restart();
+    EXPECT_EQ(Resolve<MatchViewModel>().CheckEnterableState(), Avail);
+}
+
+TEST_F(StateTest, TheLobbyNoticesANewTargetFishAndKnowsOnlyTheOpponentsTheSessionNames) {
+    Start({"currency,BattleEnergy,0", "currency,WhitePearl,1000", "currency,FriendshipPoint,1000"});
+    MatchViewModel& match = Resolve<MatchViewModel>();
+    bool& isNewFish = Notices().MatchNoticeModel().IsNewFish;
+
+    // A stage answer raises the notice only when its target fish is not the one already known.
+    const int fish = match.TargetFishIndex;
+    ASSERT_NE(fish, 0);
+    isNewFish = false;
+    Succeed(match.RequestBattleStageData(false));
+    EXPECT_FALSE(isNewFish);
+    match.TargetFishIndex = fish + 1;
+    Succeed(match.RequestBattleStageData(false));
+    EXPECT_TRUE(isNewFish);
+    EXPECT_EQ(match.TargetFishIndex, fish);
+
+    // The session's word about players: the own profile is no opponent, and news of a stranger changes nothing.
+    match.RemoveOtherUserData();
+    match.SetOtherUserCompetitionData({.userSn = Me().UserSerialNumber, .nickName = "Me"});
+    MatchUserData bob{.userSn = 77, .nickName = "Bob", .rankPoint = Rank::Manager.Values().at(1)->Min};
+    bob.isConnected = true;
+    match.SetOtherUserCompetitionData(bob);
+    ASSERT_EQ(match.OtherUserCompetitionModelList.size(), 1u);
+    const UserMatchModel& opponent = *match.OtherUserCompetitionModelList[0];
+    EXPECT_EQ(opponent.Name, "Bob");
+    EXPECT_EQ(opponent.RankType, Rank::Manager.Values().at(1)->RankType);
+    match.SetUserInGameLoaded(78);
+    match.SetUserDisconnect(78);
+    EXPECT_EQ(std::pair(opponent.IsGameLoaded, opponent.IsServerConnected), std::pair(false, true));
+    match.SetUserInGameLoaded(77);
+    EXPECT_EQ(std::pair(opponent.IsGameLoaded, opponent.IsServerConnected), std::pair(true, true));
+    match.SetUserDisconnect(77);
+    EXPECT_EQ(std::pair(opponent.IsGameLoaded, opponent.IsServerConnected), std::pair(true, false));
+
+    // A stack of tickets bought with pearls does not count against the friendship-point purchases of the day.
+    const int bought = match.TicketBuyCountForFp;
+    Succeed(match.RequestBuyCola(true));
+    EXPECT_EQ(match.TicketBuyCountForFp, bought);
+    EXPECT_EQ(Me().BattleEnergy().Value(), Constants::BATTLE_ENERGY_COUNT_MAX);
+    EXPECT_EQ(Me().Pearl().Value(), 1000 - Constants::BATTLE_ENERGY_PRICE_AMOUNT_01);
+    server.Prepare({"currency,BattleEnergy,0"});
+    player.Restart();
+    MatchViewModel& again = Resolve<MatchViewModel>();
+    Succeed(again.RequestBuyCola(false));
+    EXPECT_EQ(again.TicketBuyCountForFp, bought + 1);
+    EXPECT_EQ(Me().FriendshipPoint().Value(), 1000 - Constants::BATTLE_ENERGY_PRICE_AMOUNT_02);
 }
 
 TEST_F(StateTest, GuestsFromASaveFileAreKnownDistinctAndAtMostFour) {

@@ -1,3 +1,4 @@
+#include "MasterData/Constants.h"
 #include "app/common/ViewKit.h"
 #include "app/common/hud/NavigationController.h"
 #include "engine/ui/Toggle.h"
@@ -26,9 +27,6 @@ public:
     std::string GetNavigationName() override { return FromUI("SUI000503"); }
 
 private:
-    /// In white pearls, once the day's plays are used up.
-    static constexpr int ExtraPlayPrice = 200;
-
     void OnCreate() override;
     Task<> OnPrepareAsync(Parameters parameters) override;
     void OnPush(Parameters parameters) override;
@@ -154,7 +152,7 @@ Task<> CooperationReadyPageController::OnClickStartFishing() {
                                      {"explain", FromSystemMessage("SSQ000039")},
                                      {"button_label", FromUI("SUI000674")},
                                      {"currency_type", CurrencyType::WhitePearl},
-                                     {"price_amount", ExtraPlayPrice}});
+                                     {"price_amount", MasterData::Constants::COOPERATE_ADDITIONAL_COST}});
         if (answer == PopupEndCode::Ok) co_await BeginRoundAsync(true);
     } else if (state == State::NotEnoughEnergy) {
         FlowNavigationHelper::WaitForHidePushLackCurrencyPopupAsync(FromUI("SUI000134"),

@@ -13,6 +13,7 @@
 #include "model/PlayerViewModel.h"
 #include "model/StatusViewModel.h"
 #include "model/notice/NoticeViewModel.h"
+#include "modes/ModeGates.h"
 #include "modes/broadcast/EpisodeViewModel.h"
 #include "net/packet/Packet.h"
 #include "screens/avatar/AvatarThumbnailGenerator.h"
@@ -28,7 +29,6 @@ using namespace Packet;
 
 namespace {
 
-constexpr int RequiredGoldBadges = 5;
 constexpr size_t SlotCount = 3;
 
 enum class Measure { None, Length, Count, Weight };
@@ -152,7 +152,7 @@ std::string CooperationViewModel::CompareSkillValueColorCode(int skillValue) con
 }
 
 bool CooperationViewModel::CheckEnterableState() const {
-    return _episodeVm->GetTotalGoldBadgeAmount() >= RequiredGoldBadges;
+    return _episodeVm->GetTotalGoldBadgeAmount() >= ModeGates::OpenCooperationPageBadgeCount;
 }
 
 // Goals

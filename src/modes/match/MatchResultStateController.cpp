@@ -8,7 +8,6 @@
 #include "model/PlayerViewModel.h"
 #include "model/mission/MissionViewModel.h"
 #include "modes/match/MatchWidgets.h"
-#include "modes/match/RankingUtil.h"
 #include "modes/result/ResultStateController.h"
 #include "screens/avatar/AvatarViewModel.h"
 #include "screens/reward/RewardCells.h"
@@ -235,18 +234,13 @@ Routine MatchResultStateController::DirectionAsync() {
 }
 
 Routine MatchResultStateController::ShowRewardsAsync() {
-    const int before = _matchVm->MyUserMatchModel->RankPoint;
-    const int change = MatchViewModel::GetRankPointChange(_myRank);
-    const int now = std::max(before + change, 0);
-    const RankType prevRank = RankingUtil::GetRankByRankPoint(before), nextRank = RankingUtil::GetRankByRankPoint(now);
-    const bool isFirstReach = _matchVm->TopmostRankIndex < ToInt(nextRank);
-
-    matchRewardDetail->SetDetail(now, change, _myRank);
-    matchRewardDetail->SetActiveConfirmButton(prevRank == nextRank);
-    if (prevRank == nextRank) co_return;
+    const RankPointOutcome outcome = _matchVm->GetRankPointOutcome(_myRank);
+    matchRewardDetail->SetDetail(outcome.ShownRankPoint, outcome.Change, _myRank);
+    matchRewardDetail->SetActiveConfirmButton(!outcome.IsTierChanged);
+    if (!outcome.IsTierChanged) co_return;
     co_await Delay(TierChangeSeconds, Token());
     matchRewardDetail->SetActiveConfirmButton(true);
-    matchChangeTierDetail->SetDetail(isFirstReach, prevRank, nextRank);
+    matchChangeTierDetail->SetDetail(outcome.IsFirstReach, outcome.Before, outcome.After);
 }
 
 }  // namespace Fighting::FSM

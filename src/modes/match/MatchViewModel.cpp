@@ -10,6 +10,7 @@
 #include "model/PlayerViewModel.h"
 #include "model/mission/MissionViewModel.h"
 #include "model/notice/NoticeViewModel.h"
+#include "modes/ModeGates.h"
 #include "modes/broadcast/EpisodeViewModel.h"
 #include "modes/match/RankingUtil.h"
 #include "net/match/RealtimeMatchController.h"
@@ -35,6 +36,17 @@ int MatchViewModel::GetRankPointChange(int place) {
     return place >= 1 && place <= std::ssize(RankPointResult) ? RankPointResult[place - 1] : 0;
 }
 
+RankPointOutcome MatchViewModel::GetRankPointOutcome(int place) const {
+    const int before = MyUserMatchModel->RankPoint, change = GetRankPointChange(place);
+    RankPointOutcome outcome{.Change = change,
+                             .ShownRankPoint = std::max(before + change, 0),
+                             .Before = RankingUtil::GetRankByRankPoint(before),
+                             .After = RankingUtil::GetRankByRankPoint(before + change)};
+    outcome.IsTierChanged = outcome.Before != outcome.After;
+    outcome.IsFirstReach = ToInt(outcome.After) > TopmostRankIndex;
+    return outcome;
+}
+
 void MatchViewModel::Initialize() { RemoveOtherUserData(); }
 
 void MatchViewModel::SetBundleData(Bundle::MatchBundle bundle) { TargetFishIndex = bundle.LastFishIndex; }
@@ -58,7 +70,9 @@ std::string MatchViewModel::GetConditionString() const {
 EnterMatchPageState MatchViewModel::CheckEnterableState() const {
     if (IsCalculateMatchResult()) return EnterMatchPageState::OnCalculate;
     if (StageIndex == 0) return EnterMatchPageState::ZeroStageIndex;
-    return _episodeVm->IsAllClearedEpisode(1) ? EnterMatchPageState::Avail : EnterMatchPageState::NotEnoughClearance;
+    return _episodeVm->IsAllClearedEpisode(ModeGates::OpenMatchPageEpisodeNumber)
+               ? EnterMatchPageState::Avail
+               : EnterMatchPageState::NotEnoughClearance;
 }
 
 void MatchViewModel::StartCheckMatchTime() {

@@ -54,6 +54,16 @@ struct UserMatchModel : Model {
 
 using UserMatchModelPtr = std::shared_ptr<UserMatchModel>;
 
+/// What a final place does to the player's season standing, as the result screen shows it before the server's word.
+struct RankPointOutcome {
+    int Change = 0;
+    int ShownRankPoint = 0;  ///< Never below 0.
+    MasterData::RankType Before{}, After{};
+    bool IsTierChanged = false;
+    /// A rise to a tier never reached before, which brings its one-time rewards.
+    bool IsFirstReach = false;
+};
+
 /// The four-player match: stage, tickets, season record, opponents and the last result.
 class MatchViewModel : public BaseViewModel, public Bundle::IBundleInterface<Bundle::MatchBundle> {
 public:
@@ -66,6 +76,9 @@ public:
 
     /// What a final place adds to the rank points; 0 for a place outside 1 to 4.
     static int GetRankPointChange(int place);
+    /// From the player's own rank points and highest tier. The tier after is that of the plain sum, which may be
+    /// below 0.
+    RankPointOutcome GetRankPointOutcome(int place) const;
 
     void Initialize() override;
     void SetBundleData(Bundle::MatchBundle bundle) override;

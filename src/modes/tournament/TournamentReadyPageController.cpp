@@ -155,7 +155,7 @@ public:
 private:
     /// A play must be over before the round is.
     static constexpr double LimitStartRemainTime = 300;
-    static constexpr int FreePlaysPerDay = 10;
+    static constexpr int FreePlaysPerDay = MasterData::Constants::TOURNAMENT_ENERGY_FREE_COUNT;
 
     void OnCreate() override;
     Task<> OnPrepareAsync(Parameters parameters) override;

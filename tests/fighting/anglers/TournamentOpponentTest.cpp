@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "BaseFrame/UI/Images.h"
 #include "app/common/LocalizeHelper.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Format.h"
@@ -79,6 +80,31 @@ TEST_F(TournamentOpponent, ItGreetsOnlyAtTheFirstReadyAndSpeaksOnAboutThreeOccas
     // Three in ten, give or take three standard deviations.
     EXPECT_THAT(greeted, testing::AllOf(testing::Ge(40), testing::Le(80)));
     EXPECT_THAT(spoke, testing::AllOf(testing::Ge(2 * 40), testing::Le(2 * 80)));
+}
+
+TEST_F(TournamentOpponent, ItsCellLightsAPointForEachWholeTwentyOfTheGaugeAndCrownsOnlyTheFirst) {
+    vm.Mode = FightingMode::Tournament;
+    hub->AnglerFishingSystem.PlayerAngler = std::make_shared<AnglerModel>(1, "Me");
+    const auto opponent = Seat();
+    cell->SetupByRival(opponent->Model, Color::White(), hub.Get(), nullptr, 4);
+    const auto lit = [&] {
+        std::size_t count = 0;
+        for (const GameObject* object : cell->GetGameObject()->Subtree())
+            count += object->Name() == "gaugePoints" && object->IsActiveSelf();
+        return count;
+    };
+    for (const auto [gauge, points] : {std::pair(0.f, 0u), {19.9f, 0u}, {20, 1u}, {199, 9u}, {200, 10u}, {260, 10u}}) {
+        opponent->Model->SkillGauge.Set(gauge);
+        EXPECT_EQ(lit(), points) << gauge;
+    }
+    const auto* crown = cell->GetTransform()->FindDescendant("firstPlaceIcon")->GetGameObject();
+    const auto* badge = cell->GetTransform()->FindDescendant("rankImage")->GetComponent<AtlasImage>();
+    for (const int rank : {1, 2, 4}) {
+        cell->SetRank(rank);
+        EXPECT_EQ(crown->IsActiveSelf(), rank == 1) << rank;
+        EXPECT_EQ(badge->SpriteName(), Format("Icon_Info_R{0}", rank));
+    }
+    opponent->Deinit();
 }
 
 }  // namespace

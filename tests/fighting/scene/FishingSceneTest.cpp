@@ -77,6 +77,33 @@ TEST_F(FishingScene, TheAreaClampsToItsTrapezoidAndReportsOnlySideHits) {
     EXPECT_EQ(area->Clamp({3, 0, 0}), std::pair(Vector3(2, 0, 10), true));
 }
 
+TEST_F(FishingScene, OneWaterEffectShowsAtATimeAndEachFollowsOnItsOwnAxes) {
+    GetReady();
+    environment->DespawnWaterSpray();
+    EXPECT_FALSE(environment->WaterSpray) << "nothing to take away";
+
+    const Ref<Transform> target = GameObject::Create("target")->GetTransform();
+    target->SetPosition({1, 2, 3});
+    environment->SpawnWaterReady({0, 40, 0});
+    const Ref<Transform> ring = environment->WaterSpray;
+    const float height = ring->Position().y;
+    environment->SpawnWaterReady({4, 40, 5});
+    EXPECT_EQ(environment->WaterSpray->Position(), Vector3(4, height, 5)) << "the ring keeps its own height";
+
+    environment->SpawnWaterJump(target);
+    EXPECT_FALSE(ring && ring->GetGameObject()->IsActiveSelf()) << "the ring made way";
+    const Ref<Transform> jump = environment->WaterSpray;
+    const float jumpHeight = jump->Position().y;
+    target->SetPosition({-6, 9, 12});
+    Runtime::Step();
+    EXPECT_EQ(jump->Position(), Vector3(-6, jumpHeight, 12));
+
+    environment->SpawnWaterSpray(target);
+    EXPECT_FALSE(jump && jump->GetGameObject()->IsActiveSelf());
+    environment->DespawnWaterSpray();
+    EXPECT_FALSE(environment->WaterSpray);
+}
+
 TEST_F(FishingScene, TheLureFliesToItsPointAndTheLineSagsThenStraightens) {
     GetReady();
     const double start = Time::Elapsed();

@@ -1,3 +1,4 @@
+#include "MasterData/Constants.h"
 #include "tests/journeys/match/MatchJourney.h"
 #include "tests/server/battle/Contestant.h"
 
@@ -34,6 +35,45 @@ TEST_F(MatchJourney, TheGateOpensWithTheFirstEpisodeOntoTheLobbyAndItsRankings) 
     Dismiss();
     Dismiss();
     player.WaitForView("match_ready_page");
+}
+
+TEST_F(MatchJourney, TheStartAsksForATicketFirstThenForRoomForThePrizeAndSendsNothingUntilThen) {
+    Start();
+    EnterReady();
+    // With free tickets chosen, the day's free matches are counted before the tickets are.
+    player.Tap("convertToggle");
+    Me().UpdateCurrency(CurrencyType::BattleEnergyFree, 0);
+    Match().PlayForFreeCount = MasterData::Constants::BATTLE_ENERGY_FREE_COUNT;
+    player.Tap("match_ready_page/startButton");
+    EXPECT_THAT(Acknowledge(), HasSubstr("played all of today's free matches"));
+    Match().PlayForFreeCount = 0;
+    player.Tap("match_ready_page/startButton");
+    EXPECT_THAT(Acknowledge(), HasSubstr("no free match ticket"));
+    player.Tap("convertToggle");
+
+    // Every chest slot is taken: a match is played only when the player says so.
+    server.Prepare(GamePlayer::Commands(4, "treasure_box,11200001"));
+    player.Restart();
+    EnterReady();
+    const int tickets = Tickets();
+    server.TakeRequests();
+    player.Tap("match_ready_page/startButton");
+    player.WaitForView("message_popup");
+    EXPECT_THAT(player.Text("message_popup/explainLabel"), HasSubstr("chest slots are full"));
+    player.Tap("message_popup/cancelButton");
+    player.WaitUntilGone("message_popup");
+    player.Wait(1);
+    EXPECT_THAT(server.TakeRequests(), Not(Contains(Packet::BattleStartPacket::Id)));
+
+    // Said yes to, the start goes on; the search then finds no battle server and costs nothing.
+    server.Set("server.battle_port", "1");
+    player.Tap("match_ready_page/startButton");
+    EXPECT_THAT(Acknowledge(), HasSubstr("chest slots are full"));
+    player.WaitForView("match_waiting_popup");
+    EXPECT_THAT(server.TakeRequests(), Contains(Packet::BattleStartPacket::Id));
+    EXPECT_THAT(Acknowledge(), AnyOf(HasSubstr("could not be reached"), HasSubstr("does not answer")));
+    player.WaitForView("match_ready_page");
+    EXPECT_EQ(Tickets(), tickets);
 }
 
 TEST_F(MatchJourney, AMatchTakesOneTicketMovesPointsByPlaceAndFillsABoxSlot) {

@@ -172,19 +172,61 @@ TEST_F(TournamentJourney, WithoutATicketOnlyAPurchaseStartsAPlay) {
     Start({"currency,TournamentEnergy,0", "currency,TournamentEnergyFree,0"});
     Enter();
     ExpectPlaceShown("myRankCell", 0);
+    TournamentViewModel& tournament = Resolve<TournamentViewModel>();
+    tournament.PlayForFreeCount = 3;
     Open("tournament_page/readyButton", "tournament_ready_page");
     player.Tap("convertToggle");
+    EXPECT_EQ(player.Text("usedAmountLabel"), "7");
+    EXPECT_EQ(player.Text("limitAmountLabel"), "/10");
     player.Tap("startButton");
     EXPECT_THAT(Acknowledge(), HasSubstr("no free tickets"));
+
+    // Once the day's free plays are used up, that is what the player is told first.
+    tournament.PlayForFreeCount = 10;
+    Open("backButton", "tournament_page");
+    Open("tournament_page/readyButton", "tournament_ready_page");
+    if (!player.Sees("freeTicketArea")) player.Tap("convertToggle");
+    EXPECT_THAT(player.Text("usedAmountLabel"), HasSubstr("0/10"));
+    EXPECT_FALSE(player.Sees("limitAmountLabel")) << "the limit has no text of its own";
+    player.Tap("startButton");
+    EXPECT_THAT(Acknowledge(), HasSubstr("used all of today's free plays"));
     player.Tap("convertToggle");
+    EXPECT_FALSE(player.Sees("freeTicketArea"));
 
     Open("startButton", "ticket_buy_popup");
     PhotographSettled("ticket_buy_popup");
     Dismiss();
     EXPECT_THAT(server.TakeRequests(), Not(Contains(TournamentStartPacket::Id)));
 
+    // A purchase that the server refuses leaves the offer open and starts nothing.
     Open("startButton", "ticket_buy_popup");
+    server.RefuseNext(Packet::TournamentBuyTicketPacket::Id, HarmlessError);
+    player.Tap("payButton");
+    player.Wait(2);
+    if (player.TopView() == "message_popup") Acknowledge();
+    EXPECT_TRUE(player.Sees("ticket_buy_popup"));
+    EXPECT_THAT(server.TakeRequests(), Not(Contains(TournamentStartPacket::Id)));
     Open("payButton", "fighting_tournament_page");
+}
+
+TEST_F(TournamentJourney, TheRankingOpensToARefreshOnTheHourAndCountsOnToTheNextOne) {
+    Start();
+    Enter();
+    TournamentViewModel& tournament = Resolve<TournamentViewModel>();
+    EXPECT_FALSE(player.CanTap("refreshButton"));
+    // The page was away over two of the hours at which the ranking may be asked for again.
+    tournament.RefreshRemainTime = NetworkService::Now() - TimeSpan::FromMinutes(90);
+    player.WaitUntil([&] { return player.CanTap("refreshButton"); }, "the refresh to open");
+    EXPECT_THAT(player.Text("remainRefreshLabel"), testing::StartsWith("Refresh 29:"));
+    EXPECT_GT(*tournament.RefreshRemainTime, NetworkService::Now());
+
+    server.TakeRequests();
+    player.Tap("refreshButton");
+    player.WaitUntil([&] { return !tournament.Refreshable; }, "the new ranking");
+    player.Wait(1.5f);
+    EXPECT_THAT(server.TakeRequests(), Contains(Packet::TournamentStageDataPacket::Id));
+    EXPECT_FALSE(player.CanTap("refreshButton"));
+    EXPECT_THAT(player.Text("remainRefreshLabel"), Not(HasSubstr("Refresh")));
 }
 
 TEST_F(TournamentJourney, TheLastMinutesTakeNoEntriesAndTheEndLeadsHome) {
