@@ -216,6 +216,19 @@ TEST_F(Cooking, GuestsEatForExperienceAndTheTableSurvivesARestart) {
     Invite(5);
     EXPECT_EQ(Kitchen().GetInvitedSupporterList().size(), 4u);
 
+    // Dropping every guest leaves nothing to invite, and closing keeps the table as it was.
+    player.Tap("inviteButton");
+    player.WaitForView("invite_popup");
+    player.Wait(2.5f);  // until the refusal of the fifth guest has gone
+    player.Screenshot("invite_popup");
+    for (int i = 0; i < 4; ++i) player.Tap("supporterList/cellButton[" + std::to_string(i) + "]");
+    EXPECT_EQ(player.Text("countLabel"), "0/4");
+    EXPECT_FALSE(player.CanTap("invite_popup/inviteButton"));
+    player.Screenshot("invite_popup_none");
+    player.Tap("invite_popup/closeButton");
+    player.WaitForView("cooking_page");
+    EXPECT_EQ(Kitchen().GetInvitedSupporterList().size(), 4u);
+
     player.Tap("recipeButton");
     player.Tap("selectButton[0]");
     player.WaitFor("'You learned'");
