@@ -343,6 +343,7 @@ TEST_F(Cooking, AnImprovedRecipeShowsItsNewMaterials) {
     player.Tap("selectButton[0]");
     player.Wait(0.5f);
     player.Screenshot("recipe_popup_chosen");
+    EXPECT_EQ(player.Text("progressBar/valueLabel"), "100%+") << "more experience than the level needs";
     const RecipeModelPtr recipe = Kitchen().GetRecipe(10800001);
     for (const int group = recipe->RecipeElementData->MaterialGroupId;
          recipe->RecipeElementData->MaterialGroupId == group;) {
