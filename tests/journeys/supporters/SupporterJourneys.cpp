@@ -174,6 +174,33 @@ TEST_F(Supporters, AnUpgradeChargesOpensAnAbilityAndClearsTheDot) {
     EXPECT_EQ(Resolve<PlayerViewModel>().Gold().Value(), 9000 - cost);
 }
 
+// The dot of an upgradable supporter is kept under the row of its level, which an upgrade changes.
+TEST_F(Supporters, ASupporterPastTwoLevelsNeedsKeepsItsDotUnderItsNewLevelAfterOneUpgrade) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "currency,Gold,90000", "supporter,Mc2,4"});
+    const auto startOf = [](int level) {
+        return MasterData::UpgradeSupporter::Manager
+            .Single(
+                [&](const auto* row) { return row->Category == MasterData::SupporterCategory::Mc && row->Lv == level; })
+            ->TotalExp;
+    };
+    server.Prepare({"supporter_exp,Mc2," + std::to_string(startOf(6) - startOf(4))});
+    player.Restart();
+    const std::vector<int>& dots = Resolve<NoticeViewModel>().SupporterNoticeModel().UpgradableSupporters;
+    EXPECT_EQ(dots, std::vector{Crew().GetEquipMc()->Index});
+
+    Open("supporterButton", "supporter_page");
+    player.Tap("mcSelectButton");
+    player.WaitForView("supporter_detail_popup");
+    player.Tap("reinforceButton");
+    player.Tap("message_popup/'OK'");
+    player.WaitForView("supporter_upgrade_result_popup");
+    player.Tap("confirmButton");
+    player.WaitForView("supporter_detail_popup");
+    EXPECT_EQ(Crew().GetEquipMc()->Level, 5);
+    EXPECT_EQ(dots, std::vector{Crew().GetEquipMc()->Index});
+    player.WaitUntil([&] { return player.CanTap("reinforceButton"); }, "the next upgrade on offer");
+}
+
 class Cooking : public Supporters {
 protected:
     static CookingViewModel& Kitchen() { return Resolve<CookingViewModel>(); }
