@@ -1,6 +1,10 @@
+#include "app/common/LocalizeHelper.h"
+#include "engine/core/Format.h"
 #include "engine/core/Lists.h"
 #include "model/BuffEffectionViewModel.h"
 #include "model/mission/MissionViewModel.h"
+#include "screens/training/TrainingTexts.h"
+#include "screens/treasure/TreasureBoxTexts.h"
 #include "screens/treasure/TreasureBoxViewModel.h"
 #include "tests/model/StateTest.h"
 
@@ -105,6 +109,28 @@ TEST_F(StateTest, FinishingEarlyCostsAPearlForEachTwoMinutesBegunAndATrainingNea
         box.RemainTime.Set(seconds);
         EXPECT_EQ(box.GetOpenPrice(), price) << seconds;
     }
+}
+
+TEST_F(StateTest, TimesLeftOnTrainingsAndBoxesReadAsTheirScreensShowThem) {
+    Start();
+    // A training's time shows hours, minutes and seconds, and whole days are not counted.
+    for (const auto& [seconds, text] : {std::pair(3725.0, "01:02:05"), {59.0, "00:00:59"}, {25 * 3600.0, "01:00:00"}})
+        EXPECT_EQ(TrainingTexts::GetRemainTimeAsFormed(seconds), text) << seconds;
+    EXPECT_EQ(TrainingTexts::GetRemainTimeAsFormed(0), LocalizeHelper::FromUI("SUI000160"));
+
+    // A box's time runs in minutes past the hour, so that a box of an hour does not read as none left.
+    for (const auto& [seconds, text] : {std::pair(330, "05:30"), {3599, "59:59"}, {3600, "60:00"}, {0, "00:00"}})
+        EXPECT_EQ(TreasureBoxTexts::ToUnlockTimeString(seconds), text) << seconds;
+
+    using TreasureBoxTexts::ToRemainTimeString;
+    const auto words = [](const char* term, auto... values) { return Format(LocalizeHelper::FromUI(term), values...); };
+    EXPECT_EQ(ToRemainTimeString(std::nullopt), "");
+    EXPECT_EQ(ToRemainTimeString(TimeSpan::FromSeconds(0)), "");
+    EXPECT_EQ(ToRemainTimeString(TimeSpan::FromSeconds(30)), words("SUI000252", 1));
+    EXPECT_EQ(ToRemainTimeString(TimeSpan::FromSeconds(60)), words("SUI000252", 1));
+    EXPECT_EQ(ToRemainTimeString(TimeSpan::FromSeconds(61)), words("BOX_MINUTES", 1));
+    EXPECT_EQ(ToRemainTimeString(TimeSpan::FromSeconds(3599)), words("BOX_MINUTES", 59));
+    EXPECT_EQ(ToRemainTimeString(TimeSpan::FromSeconds(3600 + 25 * 60)), words("BOX_HOURS_MINUTES", 1, 25));
 }
 
 TEST_F(StateTest, LevelsCurrenciesAndTheSkillFormulaGiveTheHandWorkedValues) {

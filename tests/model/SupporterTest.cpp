@@ -60,6 +60,46 @@ TEST_F(StateTest, ASupporterModelMovesWithItsLevelAndASnapshotStaysAsItWas) {
     EXPECT_ANY_THROW(SupporterModel(Packet::Common::SupporterData{.supporter_index = 1, .supporter_level = 1}));
 }
 
+TEST_F(StateTest, ExperienceRaisesTheUpgradeDotOnceTheNeedIsMetAndNeverAtTheLastLevel) {
+    Start({"supporter,Pro1,3", "supporter,Pro2,10", "seat_supporter,Pro1,2", "seat_supporter,Pro2,3"});
+    SupporterViewModel& crew = Resolve<SupporterViewModel>();
+    const std::vector<int>& dots = Notices().SupporterNoticeModel().UpgradableSupporters;
+    const SupporterModelPtr pro = crew.GetModelBySupporterType(Pro1);
+    const int need = pro->TargetExp, start = pro->NowExp, earlierRow = RowAt(Pro1, 1)->Index;
+    ASSERT_TRUE(dots.empty());
+    const auto gain = [&](int index, int exp) {
+        crew.SetEquippedSupporterExpListFromServer({{.supporter_index = index, .supporter_exp = exp}});
+    };
+
+    gain(pro->Index, need - 1);
+    EXPECT_TRUE(dots.empty());
+    gain(pro->Index, 1);
+    EXPECT_EQ(dots, std::vector{pro->Index});
+
+    // Once the need is met, a round's experience leaves the dot alone; cooking and mail put it back.
+    Notices().RemoveSupporterUpgradableState(pro->Index);
+    gain(pro->Index, 10);
+    EXPECT_TRUE(dots.empty());
+    crew.SetReceiveSupporterExp({.supporter_index = pro->Index, .supporter_exp = 1});
+    EXPECT_EQ(dots, std::vector{pro->Index});
+
+    // A result that names the supporter by a row of an earlier level still finds it.
+    gain(earlierRow, 4);
+    EXPECT_EQ(pro->NowExp, start + need + 10 + 1 + 4);
+    EXPECT_EQ(pro->Level, 3);
+
+    const SupporterModelPtr top = crew.GetModelBySupporterType(Pro2);
+    gain(top->Index, 5000);
+    crew.SetReceiveSupporterExp({.supporter_index = top->Index, .supporter_exp = 5000});
+    EXPECT_EQ(dots, std::vector{pro->Index});
+    EXPECT_ANY_THROW(gain(1, 5));
+
+    // Both pro slots are open and taken, so a third pro has to be given a slot to replace.
+    EXPECT_EQ(crew.GetEquipmentAvailableSlot(crew.GetModelBySupporterType(Pro3)), EquipSupporterSlot::MAX);
+    EXPECT_EQ(crew.GetEquipmentAvailableSlot(crew.GetModelBySupporterType(Mc4)), EquipSupporterSlot::MCSlot);
+    EXPECT_EQ(crew.GetEquippedSlot(top), EquipSupporterSlot::ProSlot02);
+}
+
 TEST(SupporterVoices, EachSupporterSpeaksTheLineOfItsLevelAndOnlyWhereItHasOne) {
     const std::tuple<SupporterType, int, const char*, const char*> lines[] = {
         {Mc1, 1, "voice_select_mc01_01", "voice_relationship_mc01_01"},

@@ -1,14 +1,21 @@
 #include "BaseFrame/Utility/TextExtension.h"
+#include "MasterData/AccountTables.h"
+#include "MasterData/GearTables.h"
+#include "MasterData/SupporterTables.h"
+#include "app/common/LocalizeHelper.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Effects.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "model/RewardModel.h"
 #include "screens/ads/AdvertisementsDetail.h"
 #include "screens/avatar/AvatarImageController.h"
 #include "screens/avatar/AvatarModel.h"
 #include "screens/avatar/AvatarThumbnailGenerator.h"
 #include "screens/event/EventBonusIconController.h"
+#include "screens/reward/RewardCells.h"
 #include "tests/model/StateTest.h"
 
 namespace Testing {
@@ -144,6 +151,44 @@ TEST_F(StateTest, ABonusBadgeShowsItsEventsFactorAndSparklesWhileItShows) {
     player.Wait(0.5f);
     badge->DisableBonusObj();
     EXPECT_EQ(showing(), "");
+}
+
+TEST_F(StateTest, ARewardCellNamesEachKindFromItsOwnRowAndCountsInPlainNumbers) {
+    using Kind = RewardType;
+    constexpr int Gold = 10100002, ChilliCocoa = 10600101, CorvantSmall = 10500211;
+    Start();
+    GameObject* shown =
+        ShowOverHome(player, R"(<box fill="panel"><row><rewardCell id="reward"/><itemCell id="item"/></row></box>)");
+    auto* reward = player.Find("reward")->GetComponent<RewardItemCellController>();
+    auto* item = player.Find("item")->GetComponent<ItemCellController>();
+    ASSERT_TRUE(shown && reward && item);
+    // The amount may be hidden, so it is read rather than looked at.
+    const auto text = [](Component* cell, const char* id) {
+        return cell->GetTransform()->FindDescendant(id)->GetComponent<Text>()->GetText();
+    };
+    const Supporter* mara = TableExtension::GetItemByTypeLevel(Supporter::Manager, SupporterType::Mc1, 1);
+    const auto name = [](const std::string& term) { return LocalizeHelper::FromName(term); };
+
+    // A box takes its picture and name from the consumable of its index; more than one of a supporter is friendship.
+    const std::tuple<RewardModel, std::string, std::string> cases[] = {
+        {{Gold, 12500, Kind::Currency}, name(Currency::Manager.GetItemByIndex(Gold)->NameTerm), "12500"},
+        {{ChilliCocoa, 3, Kind::Box}, name(Consumable::Manager.GetItemByIndex(ChilliCocoa)->NameTerm), "3"},
+        {{mara->Index, 1, Kind::Supporter}, name(mara->NameTerm), ""},
+        {{mara->Index, 3, Kind::Supporter}, name("SNA_SUPPORT_EXP"), "3"},
+        {{CorvantSmall, 2, Kind::Gear}, name(Gear::Manager.GetItemByIndex(CorvantSmall)->NameTerm), ""},
+    };
+    for (const auto& [model, label, amount] : cases) {
+        reward->SetupCell(0, model);
+        EXPECT_EQ(text(reward, "itemNameLabel"), label) << EnumName(model.RewardType) << " " << model.Amount;
+        EXPECT_EQ(text(reward, "itemAmountText"), amount) << EnumName(model.RewardType) << " " << model.Amount;
+        EXPECT_EQ(player.Sees("reward/equipmentIcon"), model.RewardType == Kind::Gear);
+    }
+
+    // A list counts gear; a single icon of it does not.
+    item->SetupCell(0, RewardModel(CorvantSmall, 2, Kind::Gear));
+    EXPECT_EQ(text(item, "itemAmountText"), "2");
+    item->SetIcon(RewardModel(CorvantSmall, 2, Kind::Gear));
+    EXPECT_EQ(text(item, "itemAmountText"), "");
 }
 
 TEST_F(StateTest, AReusedAvatarImageShowsOnlyWhatTheNextPlayerWears) {

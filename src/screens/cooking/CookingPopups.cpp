@@ -430,7 +430,7 @@ class CookingInvitePopupController : public CookingPopupBase {
 
     void SetInviteButton() {
         countLabel->SetText(_cookingVm->GetInvitedSupporterCountRatioString());
-        inviteButton->SetInteractable(_cookingVm->GetInvitedSupporterCount() > 0);
+        SetButton(inviteButton, _cookingVm->GetInvitedSupporterCount() > 0, ColorHelper::ConfirmColor);
     }
 
     Ref<Toggle> friendshipToggle, typeToggle;

@@ -57,7 +57,7 @@ void ItemCellController::SetIconData(const RewardModel& rewardModel, bool showGe
     ResourcesLoadHelper::LoadSpriteAsync(icon->SpritePath, itemImage);
     SetInset(type == RewardType::Gear ? GearInset : type == RewardType::Supporter ? SupporterInset : IconInset);
     const bool counted = type == RewardType::Gear ? showGearAmount : type != RewardType::Supporter;
-    itemAmountText->SetText(counted ? CurrencyTool::ToString(rewardModel.Amount) : "");
+    itemAmountText->SetText(counted ? std::to_string(rewardModel.Amount) : "");
     PointTooltip(itemPressureTypeTooltip, TableOf(type), rewardModel.ItemIndex);
 }
 

@@ -7,8 +7,10 @@
 #include "fighting/simulation/FightingViewModel.h"
 #include "model/ItemViewModel.h"
 #include "model/PlayerViewModel.h"
+#include "model/notice/NoticeViewModel.h"
 #include "screens/gear/EquipmentGacha.h"
 #include "screens/gear/ShowEquipmentDisplayController.h"
+#include "screens/mail/MailViewModel.h"
 #include "screens/shop/ShopViewModel.h"
 #include "tests/support/game/Angler.h"
 
@@ -168,6 +170,37 @@ TEST_F(GearJourney, EquippingChangesTheRodAndTheNextFightAndSurvivesARestart) {
     angler.Cast();
     angler.Hook();
     EXPECT_GE(Resolve<FightingViewModel>().RodValueAttack, attack);
+}
+
+// The mark of new gear goes once the player has looked at its type's tab and left the page; the tab that opens with
+// the page does not count, as the player did not choose it.
+TEST_F(GearJourney, NewGearKeepsItsMarkUntilItsTabWasChosenAndThePageLeft) {
+    Start({"send_post,Gear,10500211,1", "send_post,Gear,10500221,1"});
+    auto& mail = Resolve<MailViewModel>();
+    for (int claimed = 0; claimed < 2; ++claimed) {
+        const auto request =
+            mail.RequestGetMailReward(MailCategory::Etc, mail.GetMail(MailCategory::Etc).at(0)->MailSn);
+        player.WaitUntil([&] { return request.HasBody(); }, "the gear by mail");
+    }
+    auto& items = Resolve<ItemViewModel>();
+    auto& notices = Resolve<NoticeViewModel>();
+    const ItemModelPtr small = items.GetItemsByIndex(CorvantSmall).at(0);
+    const ItemModelPtr medium = items.GetItemsByIndex(CorvantMedium).at(0);
+    ASSERT_TRUE(small->IsNew && medium->IsNew);
+
+    OpenGear();
+    EXPECT_TRUE(player.Sees("equipment_page/gear/notiIcon"));
+    EXPECT_FALSE(notices.HasEquipmentNotice(0)) << "the tab on show clears its own dot";
+    EXPECT_TRUE(notices.HasEquipmentNotice(1));
+    player.Tap("typeTab/'Medium'");
+    EXPECT_FALSE(notices.HasEquipmentNotice(1));
+    EXPECT_TRUE(player.Sees("equipment_page/gear/notiIcon"));
+    EXPECT_TRUE(medium->IsNew) << "while the page is open";
+
+    player.Back();
+    player.SettleAtHome();
+    EXPECT_FALSE(medium->IsNew);
+    EXPECT_TRUE(small->IsNew);
 }
 
 TEST_F(GearJourney, TheUpgradePreviewEqualsTheResult) {

@@ -72,7 +72,7 @@ TEST_F(Mailbox, ReceivingAllLeavesEnergyAndShowsOnlyWhatWasReceived) {
     server.AdvanceClock(TimeSpan::FromDays(1));
     player.TapText("Receive all but energy");
     player.WaitForView("receive_reward_popup");
-    EXPECT_EQ(player.Text("receive_reward_popup/loopScrollRect"), "1,400 Gold");
+    EXPECT_EQ(player.Text("receive_reward_popup/loopScrollRect"), "1400 Gold");
     player.Tap("okButton");
     player.WaitFor("'Currency (1)'");
     player.Tap("allReceiveBtn");

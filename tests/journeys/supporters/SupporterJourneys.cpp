@@ -174,6 +174,33 @@ TEST_F(Supporters, AnUpgradeChargesOpensAnAbilityAndClearsTheDot) {
     EXPECT_EQ(Resolve<PlayerViewModel>().Gold().Value(), 9000 - cost);
 }
 
+// The dot of an upgradable supporter is kept under the row of its level, which an upgrade changes.
+TEST_F(Supporters, ASupporterPastTwoLevelsNeedsKeepsItsDotUnderItsNewLevelAfterOneUpgrade) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "currency,Gold,90000", "supporter,Mc2,4"});
+    const auto startOf = [](int level) {
+        return MasterData::UpgradeSupporter::Manager
+            .Single(
+                [&](const auto* row) { return row->Category == MasterData::SupporterCategory::Mc && row->Lv == level; })
+            ->TotalExp;
+    };
+    server.Prepare({"supporter_exp,Mc2," + std::to_string(startOf(6) - startOf(4))});
+    player.Restart();
+    const std::vector<int>& dots = Resolve<NoticeViewModel>().SupporterNoticeModel().UpgradableSupporters;
+    EXPECT_EQ(dots, std::vector{Crew().GetEquipMc()->Index});
+
+    Open("supporterButton", "supporter_page");
+    player.Tap("mcSelectButton");
+    player.WaitForView("supporter_detail_popup");
+    player.Tap("reinforceButton");
+    player.Tap("message_popup/'OK'");
+    player.WaitForView("supporter_upgrade_result_popup");
+    player.Tap("confirmButton");
+    player.WaitForView("supporter_detail_popup");
+    EXPECT_EQ(Crew().GetEquipMc()->Level, 5);
+    EXPECT_EQ(dots, std::vector{Crew().GetEquipMc()->Index});
+    player.WaitUntil([&] { return player.CanTap("reinforceButton"); }, "the next upgrade on offer");
+}
+
 class Cooking : public Supporters {
 protected:
     static CookingViewModel& Kitchen() { return Resolve<CookingViewModel>(); }
@@ -214,6 +241,19 @@ TEST_F(Cooking, GuestsEatForExperienceAndTheTableSurvivesARestart) {
     player.WaitForView("fridge_popup");
     player.Tap("closeButton");
     Invite(5);
+    EXPECT_EQ(Kitchen().GetInvitedSupporterList().size(), 4u);
+
+    // Dropping every guest leaves nothing to invite, and closing keeps the table as it was.
+    player.Tap("inviteButton");
+    player.WaitForView("invite_popup");
+    player.Wait(2.5f);  // until the refusal of the fifth guest has gone
+    player.Screenshot("invite_popup");
+    for (int i = 0; i < 4; ++i) player.Tap("supporterList/cellButton[" + std::to_string(i) + "]");
+    EXPECT_EQ(player.Text("countLabel"), "0/4");
+    EXPECT_FALSE(player.CanTap("invite_popup/inviteButton"));
+    player.Screenshot("invite_popup_none");
+    player.Tap("invite_popup/closeButton");
+    player.WaitForView("cooking_page");
     EXPECT_EQ(Kitchen().GetInvitedSupporterList().size(), 4u);
 
     player.Tap("recipeButton");
@@ -330,6 +370,7 @@ TEST_F(Cooking, AnImprovedRecipeShowsItsNewMaterials) {
     player.Tap("selectButton[0]");
     player.Wait(0.5f);
     player.Screenshot("recipe_popup_chosen");
+    EXPECT_EQ(player.Text("progressBar/valueLabel"), "100%+") << "more experience than the level needs";
     const RecipeModelPtr recipe = Kitchen().GetRecipe(10800001);
     for (const int group = recipe->RecipeElementData->MaterialGroupId;
          recipe->RecipeElementData->MaterialGroupId == group;) {
