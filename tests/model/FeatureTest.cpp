@@ -1,4 +1,5 @@
 #include "BaseFrame/Utility/FileHelper.h"
+#include "MasterData/AccountTables.h"
 #include "MasterData/Constants.h"
 #include "MasterData/MatchTables.h"
 #include "MasterData/TextTables.h"
@@ -6,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Lists.h"
 #include "engine/reactive/Broker.h"
+#include "fighting/simulation/FightingTypes.h"
 #include "model/mission/MissionViewModel.h"
 #include "modes/cooperation/CooperationViewModel.h"
 #include "modes/match/MatchViewModel.h"
@@ -460,6 +462,40 @@ TEST_F(StateTest, EachCooperationGoalReadsInItsOwnMeasureAndTheNextGoalIsTheFirs
         cooperation.CheckRoundMissionState(me, expected.caught);
         EXPECT_EQ(cooperation.NowMissionString(), expected.total) << expected.round;
     }
+}
+
+TEST_F(StateTest, ACooperationResultShowsEveryCurrencyThatTheRoundPays) {
+    Start({"clear_rounds,5", "friends,3,0"});
+    CooperationViewModel& cooperation = Resolve<CooperationViewModel>();
+    Succeed(cooperation.RequestCooperationData(false));
+    cooperation.SetTopMostUserData();
+    Succeed(cooperation.RequestStageBegin(false));
+    // The companions are dealt fish enough for a goal, and one of them lands them all.
+    const auto anglers = Lists::Map(cooperation.AllUserCooperationModelList, &UserCooperationModel::UserSn);
+    for (int cast = 0; cast < 10; ++cast)
+        Succeed(cooperation.RequestCooperationMakeFishForAi(CastingDecisionResult::Perfect, anglers.at(1)));
+    cooperation.CheckRoundMissionState(anglers.at(1), 1e6f);
+    const auto res = Succeed(cooperation.RequestComplete(1));
+
+    const auto paid = [](const std::vector<Packet::Common::RewardCurrencyData>& rewards, CurrencyType type) {
+        int amount = 0;
+        for (const auto& reward : rewards) amount += reward.currency_type == type ? reward.currency_count : 0;
+        return amount;
+    };
+    const auto listed = [&](CurrencyType type) {
+        const int index = TableExtension::GetItemByType(Currency::Manager, type)->Index;
+        int amount = 0;
+        for (const RewardModel& item : cooperation.RewardBox.RewardItems)
+            amount += item.RewardType == RewardType::Currency && item.ItemIndex == index ? item.Amount : 0;
+        return amount;
+    };
+    // Gold counts up as the round's total; every other currency is listed with the gear.
+    ASSERT_GT(paid(res.reward_currency, CurrencyType::FriendshipPoint), 0);
+    EXPECT_EQ(cooperation.RewardBox.AccumulatedGold, paid(res.reward_currency, CurrencyType::Gold));
+    EXPECT_EQ(listed(CurrencyType::Gold), paid(res.random_reward_currency, CurrencyType::Gold));
+    EXPECT_EQ(listed(CurrencyType::FriendshipPoint),
+              paid(res.reward_currency, CurrencyType::FriendshipPoint) +
+                  paid(res.random_reward_currency, CurrencyType::FriendshipPoint));
 }
 
 TEST_F(StateTest, WithoutACooperationStageOnOfferThereIsNoRoundToFishButTheModeStillOpens) {

@@ -25,6 +25,7 @@ TEST_F(AdsManagerTest, AFinishedAdvertisementPaysOnceAndASkippedOneNever) {
     EXPECT_EQ(rewards, 0);
 
     Show();
+    Show();  // a second tap while the first is showing pays nothing more
     player.Tap("sheetConfirmButton");
     player.Wait(10);
     EXPECT_EQ(rewards, 1);

@@ -224,6 +224,25 @@ TEST_F(PlatformServiceTest, AnInterruptedPurchaseComesBackUntilItIsConsumed) {
     EXPECT_EQ(restored.size(), 1u);
 }
 
+TEST_F(PlatformServiceTest, ConnectingAgainStartsNothingButHandsOverWhatIsStillPending) {
+    Connect();
+    Buy("pearls", "order-1");
+    player.Tap("sheetConfirmButton");
+    EXPECT_THAT(restored, IsEmpty()) << "the buy took it";
+
+    // A new visit of the title connects again in the same run; what the server has not confirmed must reach it.
+    std::vector<bool> answered;
+    Service().Iap().ConnectBilling(
+        {"pearls", "boats"}, [&](bool success) { answered.push_back(success); },
+        [this](const std::string& receipt, const std::string& productId) {
+            restored.push_back(productId + " " + FromJson<ReceiptDesc>(receipt).DeveloperPayload());
+        });
+    Service().Iap().RestoreTransactions([&](bool success) { answered.push_back(success); });
+    EXPECT_THAT(answered, ElementsAre(true, false));
+    EXPECT_THAT(restored, ElementsAre("pearls order-1"));
+    EXPECT_EQ(Service().Iap().Products().size(), 1u);
+}
+
 TEST_F(PlatformServiceTest, ARefusedBuyChargesNothing) {
     Buy("pearls", "before connecting");
     Connect();

@@ -6,12 +6,14 @@
 #include "app/common/TemplateSystem.h"
 #include "app/common/TimeCheckHelper.h"
 #include "app/common/TimeTool.h"
+#include "app/common/VibratorHelper.h"
 #include "app/common/ViewKit.h"
 #include "engine/assets/Localization.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/Scenes.h"
+#include "platform/Haptics.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -159,6 +161,60 @@ TEST_F(Helpers, WordsAreSpacedOnlyInLanguagesThatSpaceThem) {
     }
     EXPECT_EQ(LocalizeHelper::JoinWords("", "alone"), "alone");
     Localization::SetLanguage("en");
+}
+
+TEST_F(Helpers, EachMomentOfTheFightHasItsOwnVibration) {
+    using MasterData::FishType;
+    using V = VibratorHelper;
+    // A pause of 0 is one pulse; any other pause ticks after it until cancelled.
+    const struct {
+        const char* name;
+        std::function<void()> play;
+        int pause, on;
+    } cases[] = {{"casting", V::Casting, 0, 30},
+                 {"nice cast", V::CastingResultNice, 0, 30},
+                 {"perfect cast", V::CastingResultPerfect, 0, 30},
+                 {"hooking ready", V::HookingReady, 0, 100},
+                 {"hooking failed", V::HookingFail, 0, 500},
+                 {"additive damage", [] { V::Damage(true); }, 0, 300},
+                 {"damage", [] { V::Damage(false); }, 0, 100},
+                 {"power skill", V::PowerSkill, 0, 500},
+                 {"yanking", V::Yanking, 0, 250},
+                 {"fight lost", V::FailureFighting, 0, 500},
+                 {"line snapped", V::FailureHighTension, 0, 500},
+                 {"line slack", V::FailureLowTension, 0, 250},
+                 {"fish jumps", V::LandingFishJump, 0, 1000},
+                 {"fish touched", V::LandingFishTouch, 0, 100},
+                 {"tension at 0.999", [] { V::TensionUp(0.999f); }, 0, 199},
+                 {"hit", V::Hit, 500, 100},
+                 {"strike", V::Strike, 100, 30},
+                 {"landing drag", V::LandingDrag, 100, 30},
+                 {"small rod", [] { V::ReelPress(FishType::Small); }, 450, 30},
+                 {"large rod", [] { V::ReelPress(FishType::Large); }, 650, 30},
+                 {"no rod size", [] { V::ReelPress(FishType::None); }, 550, 30}};
+    V::Initialize(true);
+    for (const auto& c : cases) {
+        int now = 0;
+        const auto vibratesAt = [&now](int milliseconds) {
+            Runtime::Step(static_cast<float>(milliseconds - now) / 1000);
+            now = milliseconds;
+            return Platform::Haptics::Amplitude() > 0;
+        };
+        c.play();
+        if (c.pause == 0) {
+            EXPECT_TRUE(vibratesAt(c.on - 2)) << c.name;
+            EXPECT_FALSE(vibratesAt(c.on + 2)) << c.name;
+            EXPECT_FALSE(vibratesAt(c.on + 2000)) << c.name;
+        } else {
+            const int period = c.pause + c.on;
+            EXPECT_FALSE(vibratesAt(c.pause - 2)) << c.name;
+            EXPECT_TRUE(vibratesAt(c.pause + 2)) << c.name;
+            EXPECT_FALSE(vibratesAt(period + 2)) << c.name;
+            EXPECT_TRUE(vibratesAt(5 * period + c.pause + c.on - 2)) << c.name;
+        }
+        V::Cancel();
+        EXPECT_FALSE(vibratesAt(now + 1)) << c.name;
+    }
 }
 
 TEST_F(Helpers, TemplatesAndCaptionsAreFoundByTheirKeys) {

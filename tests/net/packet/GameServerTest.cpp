@@ -230,6 +230,32 @@ TEST_F(GameServerTest, CallbacksRunInTheirOrderBeforeTheAwaitResumes) {
     EXPECT_THAT(screens->alerts, IsEmpty());
 }
 
+TEST_F(GameServerTest, AnswersMadeOnTheClientRunTheCallbacksOfTheirKind) {
+    std::string log;
+    const auto note = [&](const char* word) { return [&log, word] { (log += word) += ' '; }; };
+
+    // Code that need not ask the server answers at once, as a success without a body.
+    const auto answered = WaitForResponse<GetEnergyPacket::Res>::NullResponse();
+    EXPECT_TRUE(answered.IsSuccess());
+    EXPECT_FALSE(answered.HasBody());
+    EXPECT_TRUE(answered.GetTask().IsDone());
+    EXPECT_EQ(Finished(answered.GetTask()).Result().error_code, 0);
+
+    const WaitForResponse<GetEnergyPacket::Res> refused(std::make_shared<PendingResponse>());
+    refused.OnSuccess(note("success"))
+        .OnErrorWithId(SERVER_ERROR::USER_NAME_LENGTH_ERROR, note("201"))
+        .OnErrorWithId(SERVER_ERROR::NOT_FIND_SPECIAL_PRODUCT, note("504"))
+        .OnError(note("error"))
+        .OnErrorContinueWith(note("else"));
+    refused.SetResponseError(SERVER_ERROR::NOT_FIND_SPECIAL_PRODUCT);
+    EXPECT_EQ(log, "504 error else ");
+    EXPECT_EQ(refused.Code(), SERVER_ERROR::NOT_FIND_SPECIAL_PRODUCT);
+    const auto body = Finished(refused.GetTask()).Result();
+    EXPECT_TRUE(body.IsFailure());
+    EXPECT_EQ(body.remain_energy, 0);
+    EXPECT_THAT(Posts(), IsEmpty());
+}
+
 TEST_F(GameServerTest, WithoutANetworkThePlayerRetriesOrRestarts) {
     Settings::Set("device.offline", "true");
     screens->answer = [] { return true; };
