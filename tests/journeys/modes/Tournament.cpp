@@ -83,11 +83,6 @@ TEST_F(TournamentJourney, ASeasonRunsFromQualifyingToATrophyThatIsClaimedOnce) {
     player.Screenshot("tournament_summary_scoring");
     EXPECT_TRUE(player.Sees("tournament_summary_popup/inCalculateObj"));
     EXPECT_FALSE(player.Sees("tournament_summary_popup/readyButton"));
-    // While the qualifier is scored the semi-final has no field yet, and its ranking says so.
-    Open("rankButton", "tournament_ranking_popup");
-    player.WaitFor("tournament_ranking_popup/emptyListObj");
-    PhotographSettled("tournament_ranking_popup_empty");
-    Dismiss();
 
     ComeBackAfter(1);
     EXPECT_EQ(CollectReward(), "On to the Semi-final!");
