@@ -47,7 +47,7 @@ void ListServers(const Request& request, Response& response) {
 }
 
 void ShowPage(const Request& request, Response& response) {
-    if (const auto page = Portal::Page(request.matches[1].str()))
+    if (const auto page = Portal::Page(request.matches[1].str(), request.get_param_value("lang")))
         response.set_content(*page, Html);
     else
         response.status = NoSuchPage;

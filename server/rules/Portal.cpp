@@ -51,9 +51,15 @@ std::string RatesOf(const Shop* product) {
 
 }  // namespace
 
-std::optional<std::string> Portal::Page(const std::string& name) {
+std::optional<std::string> Portal::Page(const std::string& name, const std::string& language) {
     namespace Files = Engine::Files;
-    return Files::TryRead(Files::Inside(Files::ProjectRoot() / "content" / "portal", name + ".html"));
+    const auto portal = Files::ProjectRoot() / "content" / "portal";
+    // English stands at the top; the other languages in folders of their own, known by name only.
+    for (const char* translated : {"ko", "ja", "zh-TW"}) {
+        if (language != translated) continue;
+        if (auto page = Files::TryRead(Files::Inside(portal / translated, name + ".html"))) return page;
+    }
+    return Files::TryRead(Files::Inside(portal, name + ".html"));
 }
 
 std::string Portal::DrawRates(const std::string& language) {

@@ -1,5 +1,6 @@
 #include "platform/WebView.h"
 
+#include "engine/assets/Localization.h"
 #include "engine/core/Text.h"
 #include "engine/http/Http.h"
 #include "engine/scene/ComponentType.h"
@@ -37,6 +38,12 @@ std::string Absolute(const std::string& base, const std::string& target) {
     if (target.starts_with('/') || root == page.npos)
         return page.substr(0, root) + (target.starts_with('/') ? "" : "/") + target;
     return page.substr(0, page.rfind('/') + 1) + target;
+}
+
+/// Pages come in the game's language: the portal reads it from the address.
+std::string InLanguage(const std::string& url) {
+    if (url.find("lang=") != std::string::npos) return url;
+    return url + (url.find('?') == std::string::npos ? '?' : '&') + "lang=" + Http::Escape(Localization::Language());
 }
 
 }  // namespace
@@ -86,7 +93,8 @@ Task<> WebView::Load(std::string url) {
     const CancellationToken token = _loading.Renew(this);
     _url = url;
     loadingMark->SetActive(true);
-    const HttpResponse response = Http::IsHttpUrl(url) ? co_await Http::Send({.url = url}, token) : HttpResponse{};
+    const HttpResponse response =
+        Http::IsHttpUrl(url) ? co_await Http::Send({.url = InLanguage(url)}, token) : HttpResponse{};
     token.ThrowIfCancellationRequested();
     loadingMark->SetActive(false);
     failureNotice->SetActive(!response.IsSuccess());

@@ -61,6 +61,18 @@ TEST_F(ServerFrame, ServesThePagesThatTheGameLinksToAndNoOtherFile) {
     EXPECT_EQ(player.Get("/web/..%2F..%2Fconfig%2Flocal.json").status, 404);
 }
 
+TEST_F(ServerFrame, ServesEachPageInTheLanguageAskedForAndEnglishForAnyOther) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/App/AppMainNotice.aspx?gameKey=1&lang=ko", "<h1>루어윅에"},
+        {"/web/help?lang=ja", "<h1>遊び方"},
+        {"/web/refunds?lang=zh-TW", "<h1>購買與退款"},
+        {"/web/help?lang=fr", "<h1>How to play"},
+        {"/web/help?lang=..%2F..%2Fconfig", "<h1>How to play"},
+        {"/web/help", "<h1>How to play"},
+    };
+    for (const auto& [path, heading] : cases) EXPECT_THAT(player.Get(path).body, HasSubstr(heading)) << path;
+}
+
 TEST_F(ServerFrame, AnswersEveryStartUpRequestBeforeAndAfterTheTutorial) {
     using enum PacketList;
     server.PrepareNewAccounts({});

@@ -76,9 +76,13 @@ std::vector<bool> LineBreakOpportunities(std::u32string_view text, FontFace face
     const std::vector<bool> lines = Boundaries(*breakers.Lines, wide, characterAt);
     const std::vector<bool> words =
         breakers.Words ? Boundaries(*breakers.Words, wide, characterAt) : std::vector<bool>(text.size() + 1, true);
+    // ICU lets a Korean line break between any two syllables, and its words part a number from its counter
+    // ("1씩"); Korean is written with spaces, so a line there starts only where letters do not run on.
+    const bool spaced = face != FontFace::Japanese && face != FontFace::TraditionalChinese;
     for (std::size_t i = 1; i < text.size(); ++i) {
         const bool afterLineBreak = text[i - 1] == U'\n';
-        breaks[i] = afterLineBreak || (lines[i] && words[i]);
+        const bool withinWord = spaced && IsLetterOrDigit(text[i - 1]) && IsLetterOrDigit(text[i]);
+        breaks[i] = afterLineBreak || (lines[i] && words[i] && !withinWord);
     }
     return breaks;
 }

@@ -23,6 +23,8 @@ constexpr float McBuffMarkSeconds = 3;
 constexpr std::string_view HudZones = "hud";
 // How quickly, in shares a second, a cell closes on the place where it keeps clear of the HUD.
 constexpr float ClearanceRate = 10;
+// How far the rank badge and the flag stand out to the left of the cell, which the screen's edge must not cut.
+constexpr float LeftOverhang = 14;
 
 void Speak(Animator& bubble, Text& label, const std::string& text) {
     label.SetText(text);
@@ -174,8 +176,8 @@ void AnglerFishingCellController::OnLateUpdate() {
     const RectTransform* panel = rectangle->ParentRect();
     Vector2 position = panel->ScreenToLocal(Vector2(boat)) - panel->LocalRect().Min() + offset;
     const float rightmost = panel->Width() - clearRight - rectangle->Width();
-    if (position.x <= rightmost) SetActiveStrokeTipR(position.x >= 0);
-    position.x = std::max(0.f, std::min(position.x, rightmost));
+    if (position.x <= rightmost) SetActiveStrokeTipR(position.x >= LeftOverhang);
+    position.x = std::max(LeftOverhang, std::min(position.x, rightmost));
     rectangle->SetAnchoredPosition(position);
 
     // Below the HUD's cards, the clock and the player's own cell rather than over or under them, with room for a

@@ -235,6 +235,8 @@ class UserInformationPageController : public PageController {
             SetActiveSwitchView(true, _tabType);
         });
         OnClick(photoViewInactiveButton, this, Fx::fx_btn_common, [this] { SetActiveSwitchView(false, _tabType); });
+        // The avatar tab stands its own figure, the one being dressed, where this one is.
+        avatarTab->OnValueChanged.Subscribe(this, [this](bool) { ShowFigure(); });
     }
 
     void OnPush(Parameters parameters) override {
@@ -425,9 +427,14 @@ class UserInformationPageController : public PageController {
         photoViewInactiveButton->SetActive(active);
         photoViewActiveButton->SetActive(!active);
         FrameFigure(active);
+        ShowFigure();
         if (type >= 0 && type < std::ssize(userInfoTabView->TabViews)) {
             if (auto* sheet = userInfoTabView->TabViews[type].View->canvasGroup.Get()) show(sheet);
         }
+    }
+
+    void ShowFigure() {
+        avatarImageController->GetGameObject()->SetActive(_figurePlace.has_value() || !avatarTab->IsOn());
     }
 
     /// In the photo view the figure stands larger in the middle of the screen, with nothing around it.
@@ -460,6 +467,7 @@ class UserInformationPageController : public PageController {
     Ref<UserDetailSheetController> detailSheet;
     Ref<UserAvatarSheetController> avatarSheet;
     Ref<AvatarImageController> avatarImageController;
+    Ref<Toggle> avatarTab;
     Ref<SubViewController> avatarCostumeInfo;
     Ref<Button> requestFriendBtn, friendGiftBtn, guestBookBtn, photoViewActiveButton, photoViewInactiveButton;
     Ref<GameObject> guestBookNoticeObj;
@@ -479,7 +487,7 @@ class UserInformationPageController : public PageController {
 };
 
 DESCRIBE(UserInformationPageController, PageController) {
-    BIND(userInfoTabView, summarySheet, detailSheet, avatarSheet, avatarImageController, avatarCostumeInfo);
+    BIND(userInfoTabView, summarySheet, detailSheet, avatarSheet, avatarImageController, avatarTab, avatarCostumeInfo);
     BIND(requestFriendBtn, friendGiftBtn, guestBookBtn, photoViewActiveButton, photoViewInactiveButton);
     BIND(guestBookNoticeObj, menuButtonGroup, tabCanvasGroup, figureColumn, figureWell);
 }
