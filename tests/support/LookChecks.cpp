@@ -46,8 +46,11 @@ constexpr float BackgroundRing = 3;
 constexpr std::size_t QuotedLength = 40;
 
 /// Elements whose paths contain these are layers that come and go over the screen.
-constexpr std::string_view TransientLayers[] = {"toast",  "headline", "Headline", "banner", "Banner",       "bubble",
-                                                "Bubble", "/hand",    "damage",   "Damage", "flyingNumber", "mention"};
+constexpr std::string_view TransientLayers[] = {
+    "toast", "headline", "Headline", "banner",       "Banner",  "bubble",           "Bubble",
+    "/hand", "damage",   "Damage",   "flyingNumber", "mention", "notification_view"};
+/// Of those, the ones that tell something in passing and have a place of their own: they cover no control either.
+constexpr std::string_view PassingLayers[] = {"toast", "headline", "Headline", "banner", "Banner", "notification_view"};
 
 std::string Quoted(const Text& text) {
     const std::string plain = ReplaceAll(text.PlainText(), "\n", " ");
@@ -79,6 +82,10 @@ bool IsInside(const GameObject* object, const GameObject* outer) {
 
 bool IsTransient(const std::string& path) {
     return std::ranges::any_of(TransientLayers, [&](std::string_view part) { return Contains(path, part); });
+}
+
+bool IsPassing(const std::string& path) {
+    return std::ranges::any_of(PassingLayers, [&](std::string_view part) { return Contains(path, part); });
 }
 
 /// The part of a transient layer's path up to the element that names it.
@@ -333,11 +340,18 @@ private:
         if (std::regex_search(plain, placeholder))
             Add("words", object, Quoted(*shown.Text) + " shows a placeholder that was not filled in");
         if (Contains(plain, "NoName")) Add("words", object, Quoted(*shown.Text) + " shows \"NoName\"");
-        // What a player wrote is not rich text, and may be in any script.
+        // What a player wrote is not rich text, or is marked inside it, and may be in any script.
         if (!shown.Text->IsRich()) return;
-        if (const std::string foreign = ForeignLetters(plain); !foreign.empty())
+        if (const std::string foreign = ForeignLetters(GameWords(*shown.Text)); !foreign.empty())
             Add("words", object,
                 fmt::format("{} has {} in a screen in {}", Quoted(*shown.Text), foreign, Localization::Language()));
+    }
+
+    /// The text without what a player wrote into it, which stands as a space.
+    static std::string GameWords(const Text& text) {
+        std::u32string words;
+        for (const auto& character : text.Layout().Characters()) words += character.Typed ? U' ' : character.Code;
+        return ToUtf8(words);
     }
 
     /// Letters of a script that the present language does not use, named; empty when there are none.
@@ -401,28 +415,41 @@ private:
         return false;
     }
 
-    /// Toasts, banners, bubbles and the like over a text that is not their own.
+    /// Toasts, banners, bubbles and the like over a text that is not their own; toasts and banners over a control.
     void CheckTransientLayers() {
         for (const ShownText& shown : _texts) {
             if (shown.Hidden || IsTransient(shown.Path)) continue;
-            for (std::size_t later = shown.Order + 1; later < _entries.size(); ++later) {
-                const UiEntry& entry = _entries[later];
-                const GameObject* object = entry.Element->GetGameObject();
-                if (entry.IsOverlay) continue;
-                const std::string path = object->Path();
-                if (!IsTransient(path)) continue;
-                const bool covers = std::ranges::any_of(entry.Element->Parts().Graphics, [&](const auto& graphic) {
-                    return graphic && IsSurface(*graphic.As) && IsDrawn(entry, *graphic.As) &&
-                           Shares(entry.VisibleRect(), shown.Ink);
-                });
-                if (covers) {
-                    // Named by both, so that an exception can name either.
-                    Add("overlap", TransientRoot(path) + " over " + shown.Path,
-                        fmt::format("{} covers {}", TransientRoot(path), Quoted(*shown.Text)));
-                    break;
-                }
-            }
+            if (const std::string layer = LayerOver(shown.Order, shown.Ink, IsTransient); !layer.empty())
+                // Named by both, so that an exception can name either.
+                Add("overlap", layer + " over " + shown.Path, fmt::format("{} covers {}", layer, Quoted(*shown.Text)));
         }
+        for (std::size_t order = 0; order < _entries.size(); ++order) {
+            const UiEntry& entry = _entries[order];
+            const GameObject* object = entry.Element->GetGameObject();
+            const auto* control = object->GetComponent<Selectable>();
+            if (entry.IsOverlay || !control || !control->IsInteractable() || entry.Alpha < Opaque) continue;
+            const std::string path = object->Path();
+            const Rect box = entry.VisibleRect();
+            if (box.IsEmpty() || IsTransient(path) || IsCovered(order, box, false)) continue;
+            if (const std::string layer = LayerOver(order, box.Inset(Tolerance), IsPassing); !layer.empty())
+                Add("overlap", layer + " over " + path, fmt::format("{} covers the control {}", layer, object->Name()));
+        }
+    }
+
+    /// The first layer of that kind drawn after `order` whose surface shares part of `box`; empty when there is none.
+    std::string LayerOver(std::size_t order, const Rect& box, bool (*kind)(const std::string&)) const {
+        for (std::size_t later = order + 1; later < _entries.size(); ++later) {
+            const UiEntry& entry = _entries[later];
+            if (entry.IsOverlay) continue;
+            const std::string path = entry.Element->GetGameObject()->Path();
+            if (!kind(path)) continue;
+            const bool covers = std::ranges::any_of(entry.Element->Parts().Graphics, [&](const auto& graphic) {
+                return graphic && IsSurface(*graphic.As) && IsDrawn(entry, *graphic.As) &&
+                       Shares(entry.VisibleRect(), box);
+            });
+            if (covers) return TransientRoot(path);
+        }
+        return {};
     }
 
     /// A touch a finger's width from the middle of a control, either way, reaches it.
@@ -459,10 +486,13 @@ private:
         return target && (target == object || IsInside(target, object));
     }
 
-    bool IsCovered(std::size_t order, const Rect& box) const {
+    /// Whether something drawn later hides the whole box; a passing layer counts only when `byPassing`.
+    bool IsCovered(std::size_t order, const Rect& box, bool byPassing = true) const {
         for (std::size_t later = order + 1; later < _entries.size(); ++later) {
             const UiEntry& entry = _entries[later];
-            if (entry.IsOverlay || entry.Alpha < Opaque) continue;
+            if (entry.IsOverlay || entry.Alpha < Opaque ||
+                (!byPassing && IsTransient(entry.Element->GetGameObject()->Path())))
+                continue;
             for (const auto& graphic : entry.Element->Parts().Graphics) {
                 if (graphic && IsSurface(*graphic.As) && graphic->Alpha() >= Opaque &&
                     Encloses(entry.VisibleRect(), box, 0) &&

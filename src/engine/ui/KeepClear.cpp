@@ -4,9 +4,13 @@
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Text.h"
+#include "engine/host/Screen.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiTree.h"
 
 namespace Engine {
 namespace {
@@ -22,6 +26,63 @@ bool Names(std::string_view words, std::string_view word) {
 
 // No layer is pushed further than this, so that a screen full of zones cannot send one off it.
 constexpr int MostSteps = 16;
+/// What is fainter than this is neither read nor covered.
+constexpr float Faint = 0.3f;
+constexpr float Opaque = 0.5f;
+
+bool IsSurface(const Graphic& graphic) {
+    return !dynamic_cast<const Text*>(&graphic) && !dynamic_cast<const TouchArea*>(&graphic) &&
+           graphic.GetPaint() != Paint::Additive && graphic.Alpha() >= Opaque;
+}
+
+/// A page's ground, a popup's shade: below it the player sees nothing that matters any more.
+bool CoversScreen(const UiEntry& entry) {
+    if (entry.IsOverlay || entry.Alpha < Opaque) return false;
+    const Rect screen = Ui::VisibleRect(*entry.Element);
+    return std::ranges::any_of(entry.Element->Parts().Graphics,
+                               [](const auto& graphic) { return graphic && IsSurface(*graphic.As); }) &&
+           screen.Contains(Screen::Bounds().Min()) && screen.Contains(Screen::Bounds().Max() - Vector2(1));
+}
+
+bool ShowsSomething(const UiEntry& entry) {
+    if (entry.IsOverlay || entry.Alpha < Faint) return false;
+    const UiParts& parts = entry.Element->Parts();
+    if (parts.Control && parts.Control->IsInteractable() && entry.TakesTouches) return true;
+    return std::ranges::any_of(parts.Graphics, [](const auto& graphic) {
+        const auto* text = graphic ? dynamic_cast<const Text*>(graphic.As) : nullptr;
+        return text && text->Alpha() >= Faint && !Trim(text->PlainText()).empty();
+    });
+}
+
+/// Whether any part of it is on the screen and not faded out.
+bool IsShowing(RectTransform& element) {
+    if (Ui::VisibleRect(element).IsEmpty()) return false;
+    return std::ranges::any_of(UiTree::Flatten(element), [](const UiEntry& entry) {
+        return std::ranges::any_of(entry.Element->Parts().Graphics, [&](const auto& graphic) {
+            return graphic && !entry.IsOverlay && graphic->Alpha() >= Faint && !entry.VisibleRect().IsEmpty();
+        });
+    });
+}
+
+/// The boxes of the texts and controls that the screen shows under `self`, from the last layer that covers it all.
+std::vector<Rect> ContentBoxes(const GameObject* self) {
+    const std::vector<UiEntry> entries = UiTree::Get().Flatten();
+    std::size_t first = 0, end = entries.size();
+    for (std::size_t at = 0; at < entries.size(); ++at) {
+        const Transform* element = entries[at].Element;
+        if (self && element->IsChildOf(self->GetTransform())) {
+            end = at;
+            break;
+        }
+        if (CoversScreen(entries[at])) first = at;
+    }
+    std::vector<Rect> boxes;
+    for (std::size_t at = first; at < end; ++at) {
+        if (!ShowsSomething(entries[at])) continue;
+        if (const Rect shown = entries[at].VisibleRect(); !shown.IsEmpty()) boxes.push_back(shown);
+    }
+    return boxes;
+}
 
 }  // namespace
 
@@ -81,7 +142,8 @@ Rect KeepClear::Footprint(const Transform& element) {
 Vector2 KeepClear::Move(const Rect& box, std::string_view of, Way way, float gap, const GameObject* self) {
     std::vector<Rect> others;
     for (std::string_view group : SplitViews(of, " ", SplitOptions::RemoveEmpty)) {
-        std::ranges::copy(ClearZone::Boxes(group, self), std::back_inserter(others));
+        std::ranges::copy(group == Content ? ContentBoxes(self) : ClearZone::Boxes(group, self),
+                          std::back_inserter(others));
     }
     const float distance = Distance(box, others, way, gap);
     switch (way) {
@@ -99,7 +161,8 @@ void KeepClear::OnLateUpdate() {
     const Vector2 home = rect->AnchoredPosition() - _moved;
     rect->SetAnchoredPosition(home);
     const Rect shown = Footprint(*rect);
-    if (shown.IsEmpty()) {
+    // Faded out, it is in nobody's way, and looking for a place would cost a walk of the whole screen each frame.
+    if (shown.IsEmpty() || !IsShowing(*rect)) {
         _moved = Vector2(0);
         return;
     }

@@ -26,11 +26,14 @@ protected:
 
 /// `<with:KeepClear of="nameTags" way="Down" gap="6"/>`: moves its element from where its template puts it, along one
 /// way, until what it shows covers none of the zones of those groups. A clip that moves the element belongs to a child.
+/// The group `content` is every text and control that the screen shows under the element, above the last layer that
+/// covers the whole screen: a toast with `of="content"` finds a place that the screen leaves free.
 class KeepClear : public UiComponent {
     COMPONENT(KeepClear);
 
 public:
     NESTED_ENUM(Way, Up, Down, Left, Right);
+    static constexpr std::string_view Content = "content";
 
     /// How far along `way` the box must go to overlap none of `others`, never back.
     static float Distance(Rect box, std::span<const Rect> others, Way way, float gap);

@@ -52,5 +52,23 @@ TEST_F(KeepClearTest, ALayerStepsAsideFromShownZonesOfItsGroupsAndComesBack) {
     EXPECT_FLOAT_EQ(BoxOf("banner").Top(), 620) << "back where its template put it";
 }
 
+TEST_F(KeepClearTest, AToastRisesPastTheTextsAndControlsThatTheScreenShowsAboveItsLastCover) {
+    Show(R"(<node>
+      <text id="behind" anchor="bottom" size="600 300">Under the shade, and no longer read</text>
+      <box id="shade" fill="#000000"/>
+      <button id="ok" anchor="bottom" size="200 60" pos="0 10"/>
+      <text id="note" anchor="bottom" size="300 40" pos="0 80">Above the button</text>
+      <node id="toast" with="KeepClear" of="content" way="Up" gap="8">
+        <box id="band" anchor="bottom" size="420 60" pos="0 10" fill="#14385A"/>
+      </node>
+    </node>)");
+    Runtime::Step();
+    EXPECT_FLOAT_EQ(BoxOf("band").Bottom(), BoxOf("note").Top() + 8) << "past the button, then past the text";
+
+    Get("ok")->GetGameObject()->SetActive(false);
+    Runtime::Step();
+    EXPECT_FLOAT_EQ(BoxOf("band").Bottom(), 10) << "back at the foot, which the note leaves free";
+}
+
 }  // namespace
 }  // namespace Engine
