@@ -51,6 +51,10 @@ TEST_F(Look, EachCheckFindsItsFaultAndPassesTheSoundForm) {
          R"(<row gap="20"><button size="30 30"/><button size="30 30"/></row>)"},
         {"overlap", R"(<node><text size="200 40">Catch</text><text size="200 40">Release</text></node>)",
          R"(<column gap="8"><text size="200 40">Catch</text><text size="200 40">Release</text></column>)"},
+        // A tooltip's text on a ground of its own hides the part of a longer line that lies under it.
+        {"overlap",
+         R"(<node><text anchor="left" size="600 40" align="left">A ticker line that runs on and on</text><node anchor="left" size="120 60"><text size="100 40">Tip</text></node></node>)",
+         R"(<node><text anchor="left" size="600 40" align="left">A ticker line that runs on and on</text><box anchor="left" size="120 60" color="#14385A"><text size="100 40">Tip</text></box></node>)"},
         {"overlap",
          R"(<node><text size="200 40">Your rank</text><node name="toast" size="300 60"><box color="#14385A"/></node></node>)",
          R"(<column gap="8"><text size="200 40">Your rank</text><node name="toast" size="300 60"><box color="#14385A"/></node></column>)"},
@@ -58,6 +62,10 @@ TEST_F(Look, EachCheckFindsItsFaultAndPassesTheSoundForm) {
         {"overlap",
          R"(<node><button size="200 60"/><node name="mission_notification_view" size="300 40"><box color="#14385A"/></node></node>)",
          R"(<column gap="8"><button size="200 60"/><node name="mission_notification_view" size="300 40"><box color="#14385A"/></node></column>)"},
+        // The rows of a list that the player can scroll come back: a toast may pass over them.
+        {"overlap",
+         R"(<node><scroll size="300 200" scrollable="false"><column><button size="300 48" repeat="20"/></column></scroll><node name="toast" size="300 60"><box color="#14385A"/></node></node>)",
+         R"(<node><scroll size="300 200"><column><button size="300 48" repeat="20"/></column></scroll><node name="toast" size="300 60"><box color="#14385A"/></node></node>)"},
         {"contrast", R"(<box size="300 80" color="#FFC53D"><text color="#F4FAFF">1,200</text></box>)",
          R"(<box size="300 80" color="#FFC53D"><text color="#0B2238">1,200</text></box>)"},
         {"words", R"(<text size="400 40">UI/RATE_TITLE</text>)", R"(<text size="400 40">Rate the game</text>)"},

@@ -88,6 +88,14 @@ bool IsPassing(const std::string& path) {
     return std::ranges::any_of(PassingLayers, [&](std::string_view part) { return Contains(path, part); });
 }
 
+bool IsTransientNotPassing(const std::string& path) { return IsTransient(path) && !IsPassing(path); }
+
+/// The rows of a list that the player can move are there again once the player scrolls: a toast may pass over them.
+bool InMovingList(const GameObject& object) {
+    auto* list = object.GetComponentInParent<ScrollView>();
+    return list && list->HidesMore();
+}
+
 /// The part of a transient layer's path up to the element that names it.
 std::string TransientRoot(const std::string& path) {
     std::size_t end = std::string::npos;
@@ -399,11 +407,28 @@ private:
                 if (over.Hidden || !Meet(under, over)) continue;
                 // A text drawn twice, for a glow or a shadow of its own.
                 if (under.Text->PlainText() == over.Text->PlainText() && Encloses(over.Ink, under.Ink)) continue;
+                // A tooltip's text on its own ground, over part of a longer line.
+                if (IsGroundBetween(under, over)) continue;
                 Add("overlap", *over.Text->GetGameObject(),
                     fmt::format("{} and {} ({}) overlap", Quoted(*over.Text), Quoted(*under.Text), under.Path));
             }
         }
         CheckTransientLayers();
+    }
+
+    /// Whether an opaque ground drawn after `under` and before `over` lies under all that the two share.
+    bool IsGroundBetween(const ShownText& under, const ShownText& over) const {
+        const Rect shared = under.Ink.Intersection(over.Ink);
+        for (std::size_t between = under.Order + 1; between < over.Order; ++between) {
+            const UiEntry& entry = _entries[between];
+            if (entry.IsOverlay || entry.Alpha < Opaque) continue;
+            for (const auto& graphic : entry.Element->Parts().Graphics) {
+                if (graphic && IsSurface(*graphic.As) && graphic->Alpha() >= Opaque &&
+                    Encloses(entry.VisibleRect(), shared, 0))
+                    return true;
+            }
+        }
+        return false;
     }
 
     static bool Meet(const ShownText& a, const ShownText& b) {
@@ -419,7 +444,10 @@ private:
     void CheckTransientLayers() {
         for (const ShownText& shown : _texts) {
             if (shown.Hidden || IsTransient(shown.Path)) continue;
-            if (const std::string layer = LayerOver(shown.Order, shown.Ink, IsTransient); !layer.empty())
+            const bool inList = InMovingList(*shown.Text->GetGameObject());
+            if (const std::string layer =
+                    LayerOver(shown.Order, shown.Ink, inList ? IsTransientNotPassing : IsTransient);
+                !layer.empty())
                 // Named by both, so that an exception can name either.
                 Add("overlap", layer + " over " + shown.Path, fmt::format("{} covers {}", layer, Quoted(*shown.Text)));
         }
@@ -430,7 +458,7 @@ private:
             if (entry.IsOverlay || !control || !control->IsInteractable() || entry.Alpha < Opaque) continue;
             const std::string path = object->Path();
             const Rect box = entry.VisibleRect();
-            if (box.IsEmpty() || IsTransient(path) || IsCovered(order, box, false)) continue;
+            if (box.IsEmpty() || IsTransient(path) || InMovingList(*object) || IsCovered(order, box, false)) continue;
             if (const std::string layer = LayerOver(order, box.Inset(Tolerance), IsPassing); !layer.empty())
                 Add("overlap", layer + " over " + path, fmt::format("{} covers the control {}", layer, object->Name()));
         }

@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiTree.h"
@@ -64,8 +65,15 @@ bool IsShowing(RectTransform& element) {
     });
 }
 
-/// The boxes of the texts and controls that the screen shows under `self`, from the last layer that covers it all.
-std::vector<Rect> ContentBoxes(const GameObject* self) {
+/// Whether it lies in a list that the player can move to show it elsewhere.
+bool InMovingList(const GameObject& object) {
+    auto* list = object.GetComponentInParent<ScrollView>();
+    return list && list->HidesMore();
+}
+
+/// The boxes of the texts and controls that the screen shows under `self`, from the last layer that covers it all;
+/// without the rows of lists that the player can move, unless `rows`.
+std::vector<Rect> ContentBoxes(const GameObject* self, bool rows) {
     const std::vector<UiEntry> entries = UiTree::Get().Flatten();
     std::size_t first = 0, end = entries.size();
     for (std::size_t at = 0; at < entries.size(); ++at) {
@@ -78,7 +86,7 @@ std::vector<Rect> ContentBoxes(const GameObject* self) {
     }
     std::vector<Rect> boxes;
     for (std::size_t at = first; at < end; ++at) {
-        if (!ShowsSomething(entries[at])) continue;
+        if (!ShowsSomething(entries[at]) || (!rows && InMovingList(*entries[at].Element->GetGameObject()))) continue;
         if (const Rect shown = entries[at].VisibleRect(); !shown.IsEmpty()) boxes.push_back(shown);
     }
     return boxes;
@@ -140,17 +148,47 @@ Rect KeepClear::Footprint(const Transform& element) {
 }
 
 Vector2 KeepClear::Move(const Rect& box, std::string_view of, Way way, float gap, const GameObject* self) {
-    std::vector<Rect> others;
+    const auto along = [way](float distance) -> Vector2 {
+        switch (way) {
+            case Way::Up: return {0, distance};
+            case Way::Down: return {0, -distance};
+            case Way::Left: return {-distance, 0};
+            case Way::Right: return {distance, 0};
+        }
+        return {0, 0};
+    };
+    std::vector<Rect> zones;
+    bool content = false;
     for (std::string_view group : SplitViews(of, " ", SplitOptions::RemoveEmpty)) {
-        std::ranges::copy(group == Content ? ContentBoxes(self) : ClearZone::Boxes(group, self),
-                          std::back_inserter(others));
+        if (group == Content)
+            content = true;
+        else
+            std::ranges::copy(ClearZone::Boxes(group, self), std::back_inserter(zones));
     }
-    const float distance = Distance(box, others, way, gap);
-    switch (way) {
-        case Way::Up: return {0, distance};
-        case Way::Down: return {0, -distance};
-        case Way::Left: return {-distance, 0};
-        case Way::Right: return {distance, 0};
+    if (!content) return along(Distance(box, zones, way, gap));
+    // A whole screen may leave no room straight along the way: then the way from the screen's left or right edge,
+    // whichever goes least far. Failing that, the rows of a list that can scroll count as free, since the player can
+    // bring them back; and failing that too, where the template puts it.
+    const Rect screen = Screen::Bounds().Inset(gap);
+    for (const bool rows : {true, false}) {
+        std::vector<Rect> others = zones;
+        std::ranges::copy(ContentBoxes(self, rows), std::back_inserter(others));
+        std::optional<Vector2> best;
+        float shortest = 0;
+        for (const float shift : {0.0f, screen.Left() - box.Left(), screen.Right() - box.Right()}) {
+            const float distance = Distance(box.Moved({shift, 0}), others, way, gap);
+            const Vector2 move = Vector2(shift, 0) + along(distance);
+            const Rect placed = box.Moved(move);
+            constexpr float Slack = 0.5f;
+            const bool onScreen = placed.Left() >= screen.Left() - Slack && placed.Right() <= screen.Right() + Slack &&
+                                  placed.Bottom() >= screen.Bottom() - Slack && placed.Top() <= screen.Top() + Slack;
+            const bool clear = std::ranges::none_of(others, [&](const Rect& other) { return placed.Overlaps(other); });
+            if (onScreen && clear && (!best || distance < shortest)) {
+                best = move;
+                shortest = distance;
+            }
+        }
+        if (best) return *best;
     }
     return {0, 0};
 }
