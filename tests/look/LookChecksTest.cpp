@@ -51,6 +51,10 @@ TEST_F(Look, EachCheckFindsItsFaultAndPassesTheSoundForm) {
          R"(<row gap="20"><button size="30 30"/><button size="30 30"/></row>)"},
         {"overlap", R"(<node><text size="200 40">Catch</text><text size="200 40">Release</text></node>)",
          R"(<column gap="8"><text size="200 40">Catch</text><text size="200 40">Release</text></column>)"},
+        // What a mask cuts away of a list's last row meets nothing below the list.
+        {"overlap",
+         R"(<node><node size="300 40" pos="0 30"><text size="300 40" pos="0 -30">Row seven</text></node><text size="300 40" pos="0 -10">Your standing</text></node>)",
+         R"(<node><mask size="300 40" pos="0 30"><text size="300 40" pos="0 -30">Row seven</text></mask><text size="300 40" pos="0 -10">Your standing</text></node>)"},
         // A tooltip's text on a ground of its own hides the part of a longer line that lies under it.
         {"overlap",
          R"(<node><text anchor="left" size="600 40" align="left">A ticker line that runs on and on</text><node anchor="left" size="120 60"><text size="100 40">Tip</text></node></node>)",

@@ -113,6 +113,8 @@ struct ShownText {
     std::string Path;
     std::vector<Rect> Lines;
     Rect Ink;
+    /// Where a mask lets it show.
+    Rect Window;
     bool Hidden = false;
 };
 
@@ -192,6 +194,7 @@ private:
                 const auto* text = graphic ? dynamic_cast<const Text*>(graphic.As) : nullptr;
                 if (!text || !IsDrawn(entry, *text) || Trim(text->PlainText()).empty()) continue;
                 ShownText shown{text, &entry, order, text->GetGameObject()->Path(), InkOf(*text)};
+                shown.Window = entry.Clip.Box.value_or(Screen::Bounds());
                 for (const Rect& line : shown.Lines) shown.Ink = Union(shown.Ink, line);
                 if (!shown.Ink.IsEmpty()) _texts.push_back(std::move(shown));
             }
@@ -431,10 +434,11 @@ private:
         return false;
     }
 
+    /// What a mask cuts away of either meets nothing.
     static bool Meet(const ShownText& a, const ShownText& b) {
         for (const Rect& lineA : a.Lines) {
             for (const Rect& lineB : b.Lines) {
-                if (Shares(lineA, lineB)) return true;
+                if (Shares(lineA.Intersection(a.Window), lineB.Intersection(b.Window))) return true;
             }
         }
         return false;
