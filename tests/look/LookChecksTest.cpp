@@ -66,6 +66,10 @@ TEST_F(Look, EachCheckFindsItsFaultAndPassesTheSoundForm) {
         {"overlap",
          R"(<node><button size="200 60"/><node name="mission_notification_view" size="300 40"><box color="#14385A"/></node></node>)",
          R"(<column gap="8"><button size="200 60"/><node name="mission_notification_view" size="300 40"><box color="#14385A"/></node></column>)"},
+        // The ground beside a popup, a control as large as the screen that closes it, is no target.
+        {"overlap",
+         R"(<node><button size="600 400"/><node name="toast" size="300 60"><box color="#14385A"/></node></node>)",
+         R"(<node><button size="1280 720"/><node name="toast" size="300 60"><box color="#14385A"/></node></node>)"},
         // The rows of a list that the player can scroll come back: a toast may pass over them.
         {"overlap",
          R"(<node><scroll size="300 200" scrollable="false"><column><button size="300 48" repeat="20"/></column></scroll><node name="toast" size="300 60"><box color="#14385A"/></node></node>)",

@@ -462,7 +462,10 @@ private:
             if (entry.IsOverlay || !control || !control->IsInteractable() || entry.Alpha < Opaque) continue;
             const std::string path = object->Path();
             const Rect box = entry.VisibleRect();
-            if (box.IsEmpty() || IsTransient(path) || InMovingList(*object) || IsCovered(order, box, false)) continue;
+            // The ground beside a popup, which closes it, is no target that a toast could hide.
+            if (box.IsEmpty() || Encloses(box, Screen::Bounds()) || IsTransient(path) || InMovingList(*object) ||
+                IsCovered(order, box, false))
+                continue;
             if (const std::string layer = LayerOver(order, box.Inset(Tolerance), IsPassing); !layer.empty())
                 Add("overlap", layer + " over " + path, fmt::format("{} covers the control {}", layer, object->Name()));
         }

@@ -36,19 +36,24 @@ bool IsSurface(const Graphic& graphic) {
            graphic.GetPaint() != Paint::Additive && graphic.Alpha() >= Opaque;
 }
 
+bool IsWholeScreen(const Rect& box) {
+    return box.Contains(Screen::Bounds().Min()) && box.Contains(Screen::Bounds().Max() - Vector2(1));
+}
+
 /// A page's ground, a popup's shade: below it the player sees nothing that matters any more.
 bool CoversScreen(const UiEntry& entry) {
     if (entry.IsOverlay || entry.Alpha < Opaque) return false;
-    const Rect screen = Ui::VisibleRect(*entry.Element);
     return std::ranges::any_of(entry.Element->Parts().Graphics,
                                [](const auto& graphic) { return graphic && IsSurface(*graphic.As); }) &&
-           screen.Contains(Screen::Bounds().Min()) && screen.Contains(Screen::Bounds().Max() - Vector2(1));
+           IsWholeScreen(Ui::VisibleRect(*entry.Element));
 }
 
 bool ShowsSomething(const UiEntry& entry) {
     if (entry.IsOverlay || entry.Alpha < Faint) return false;
     const UiParts& parts = entry.Element->Parts();
-    if (parts.Control && parts.Control->IsInteractable() && entry.TakesTouches) return true;
+    // A control as large as the screen, such as the ground beside a popup that closes it, is no target.
+    if (parts.Control && parts.Control->IsInteractable() && entry.TakesTouches && !IsWholeScreen(entry.VisibleRect()))
+        return true;
     return std::ranges::any_of(parts.Graphics, [](const auto& graphic) {
         const auto* text = graphic ? dynamic_cast<const Text*>(graphic.As) : nullptr;
         return text && text->Alpha() >= Faint && !Trim(text->PlainText()).empty();

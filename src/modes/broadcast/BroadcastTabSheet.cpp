@@ -63,8 +63,9 @@ void BroadcastRoundCellController::CheckNewRound() {
 
 DESCRIBE(BroadcastTabSheet, TabSheetController) {
     BIND(animatedBgImage, backgroundFadeTween, backGroundImage, roundImage, episodeNameText, roundText, tagText,
-         targetFishLabel, targetFishAmountLabel, starObjs, goldenBadgeObj, readyButton, readyCaption, dialogButton, infoButton,
-         broadcastRoundCellController, broadcastGoldBadgeRewardDetail, broadcastStarRewardDetail, allReceiveReward);
+         targetFishLabel, targetFishAmountLabel, starObjs, goldenBadgeObj, readyButton, readyCaption, dialogButton,
+         infoButton, broadcastRoundCellController, broadcastGoldBadgeRewardDetail, broadcastStarRewardDetail,
+         allReceiveReward);
 }
 
 void BroadcastTabSheet::OnCreate() {
