@@ -66,9 +66,9 @@ TEST_F(Look, EachCheckFindsItsFaultAndPassesTheSoundForm) {
         {"overlap",
          R"(<node><button size="200 60"/><node name="mission_notification_view" size="300 40"><box color="#14385A"/></node></node>)",
          R"(<column gap="8"><button size="200 60"/><node name="mission_notification_view" size="300 40"><box color="#14385A"/></node></column>)"},
-        // The ground beside a popup, a control as large as the screen that closes it, is no target.
+        // A control of a quarter of the screen or more, such as the ground beside a popup that closes it, is no target.
         {"overlap",
-         R"(<node><button size="600 400"/><node name="toast" size="300 60"><box color="#14385A"/></node></node>)",
+         R"(<node><button size="300 200"/><node name="toast" size="300 60"><box color="#14385A"/></node></node>)",
          R"(<node><button size="1280 720"/><node name="toast" size="300 60"><box color="#14385A"/></node></node>)"},
         // The rows of a list that the player can scroll come back: a toast may pass over them.
         {"overlap",
@@ -76,6 +76,10 @@ TEST_F(Look, EachCheckFindsItsFaultAndPassesTheSoundForm) {
          R"(<node><scroll size="300 200"><column><button size="300 48" repeat="20"/></column></scroll><node name="toast" size="300 60"><box color="#14385A"/></node></node>)"},
         {"contrast", R"(<box size="300 80" color="#FFC53D"><text color="#F4FAFF">1,200</text></box>)",
          R"(<box size="300 80" color="#FFC53D"><text color="#0B2238">1,200</text></box>)"},
+        // Only what a mask lets show of a line is read on what lies behind it.
+        {"contrast",
+         R"(<node><box size="1280 720" color="#FFC53D"/><node size="200 40"><box color="#0B2238"/><text size="600 40" align="left" wrap="false" color="#F4FAFF">A long line that runs on past its window</text></node></node>)",
+         R"(<node><box size="1280 720" color="#FFC53D"/><mask size="200 40"><box color="#0B2238"/><text size="600 40" align="left" wrap="false" color="#F4FAFF">A long line that runs on past its window</text></mask></node>)"},
         {"words", R"(<text size="400 40">UI/RATE_TITLE</text>)", R"(<text size="400 40">Rate the game</text>)"},
         {"words", R"(<text size="400 40">Catch {0} fish</text>)", R"(<text size="400 40">Catch 3 fish</text>)"},
         {"words", R"(<text size="400 40">NoName</text>)", R"(<text size="400 40">Theo</text>)"},

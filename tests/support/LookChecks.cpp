@@ -6,6 +6,7 @@
 #include "engine/host/Screen.h"
 #include "engine/render/LineBreaks.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeepClear.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -113,9 +114,15 @@ struct ShownText {
     std::string Path;
     std::vector<Rect> Lines;
     Rect Ink;
-    /// Where a mask lets it show.
+    /// Where a mask and the screen let it show.
     Rect Window;
     bool Hidden = false;
+
+    /// The middle of what shows of it.
+    Vector2 ShownMiddle() const {
+        const Rect shown = Ink.Intersection(Window);
+        return shown.IsEmpty() ? Ink.Center() : shown.Center();
+    }
 };
 
 Vector2 ScaleOf(const RectTransform& box) {
@@ -194,7 +201,7 @@ private:
                 const auto* text = graphic ? dynamic_cast<const Text*>(graphic.As) : nullptr;
                 if (!text || !IsDrawn(entry, *text) || Trim(text->PlainText()).empty()) continue;
                 ShownText shown{text, &entry, order, text->GetGameObject()->Path(), InkOf(*text)};
-                shown.Window = entry.Clip.Box.value_or(Screen::Bounds());
+                shown.Window = entry.Clip.Box.value_or(Screen::Bounds()).Intersection(Screen::Bounds());
                 for (const Rect& line : shown.Lines) shown.Ink = Union(shown.Ink, line);
                 if (!shown.Ink.IsEmpty()) _texts.push_back(std::move(shown));
             }
@@ -212,7 +219,7 @@ private:
                 if (entry.IsOverlay || entry.Alpha < Opaque || transient[later]) continue;
                 for (const auto& graphic : entry.Element->Parts().Graphics) {
                     if (graphic && IsSurface(*graphic.As) && graphic->Alpha() >= Opaque &&
-                        entry.VisibleRect().Contains(shown.Ink.Center())) {
+                        entry.VisibleRect().Contains(shown.ShownMiddle())) {
                         shown.Hidden = true;
                         break;
                     }
@@ -290,14 +297,25 @@ private:
         return size >= LargeText || (bold && size >= LargeBoldText);
     }
 
-    /// The middle brightness of the pixels in a ring round the ink.
+    /// The middle brightness of the pixels in a ring round the ink: round what shows of it, since a mask leaves
+    /// nothing to read it on where it cuts the text, or round all of it when nothing of the ring shows.
     Color Background(const ShownText& shown) const {
+        std::vector<Color> ring = Ring(shown, shown.Window.Inset(-BackgroundRing - shown.Text->GetOutline().Width - 1));
+        if (ring.empty()) ring = Ring(shown, std::nullopt);
+        if (ring.empty()) return Color::Black();
+        const auto middle = ring.begin() + static_cast<std::ptrdiff_t>(ring.size() / 2);
+        std::ranges::nth_element(ring, middle, {}, Luminance);
+        return *middle;
+    }
+
+    std::vector<Color> Ring(const ShownText& shown, const std::optional<Rect>& within) const {
         const float reach = BackgroundRing + shown.Text->GetOutline().Width;
         const float scale = Screen::Scale();
         std::vector<Color> ring;
         for (const Rect& line : shown.Lines) {
             const Rect around = line.Inset(-reach);
             const auto sample = [&](Vector2 point) {
+                if (within && !within->Contains(point)) return;
                 const int x = FloorToInt(point.x * scale);
                 const int y = _picture.Height - 1 - FloorToInt(point.y * scale);
                 if (x < 0 || y < 0 || x >= _picture.Width || y >= _picture.Height) return;
@@ -314,10 +332,7 @@ private:
                 sample({around.Right() - step, y});
             }
         }
-        if (ring.empty()) return Color::Black();
-        const auto middle = ring.begin() + static_cast<std::ptrdiff_t>(ring.size() / 2);
-        std::ranges::nth_element(ring, middle, {}, Luminance);
-        return *middle;
+        return ring;
     }
 
     static Color Mix(Color under, Color over, float alpha) {
@@ -462,8 +477,7 @@ private:
             if (entry.IsOverlay || !control || !control->IsInteractable() || entry.Alpha < Opaque) continue;
             const std::string path = object->Path();
             const Rect box = entry.VisibleRect();
-            // The ground beside a popup, which closes it, is no target that a toast could hide.
-            if (box.IsEmpty() || Encloses(box, Screen::Bounds()) || IsTransient(path) || InMovingList(*object) ||
+            if (box.IsEmpty() || KeepClear::IsGround(box) || IsTransient(path) || InMovingList(*object) ||
                 IsCovered(order, box, false))
                 continue;
             if (const std::string layer = LayerOver(order, box.Inset(Tolerance), IsPassing); !layer.empty())

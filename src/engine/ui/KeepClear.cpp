@@ -40,6 +40,7 @@ bool IsWholeScreen(const Rect& box) {
     return box.Contains(Screen::Bounds().Min()) && box.Contains(Screen::Bounds().Max() - Vector2(1));
 }
 
+
 /// A page's ground, a popup's shade: below it the player sees nothing that matters any more.
 bool CoversScreen(const UiEntry& entry) {
     if (entry.IsOverlay || entry.Alpha < Opaque) return false;
@@ -51,8 +52,8 @@ bool CoversScreen(const UiEntry& entry) {
 bool ShowsSomething(const UiEntry& entry) {
     if (entry.IsOverlay || entry.Alpha < Faint) return false;
     const UiParts& parts = entry.Element->Parts();
-    // A control as large as the screen, such as the ground beside a popup that closes it, is no target.
-    if (parts.Control && parts.Control->IsInteractable() && entry.TakesTouches && !IsWholeScreen(entry.VisibleRect()))
+    if (parts.Control && parts.Control->IsInteractable() && entry.TakesTouches &&
+        !KeepClear::IsGround(entry.VisibleRect()))
         return true;
     return std::ranges::any_of(parts.Graphics, [](const auto& graphic) {
         const auto* text = graphic ? dynamic_cast<const Text*>(graphic.As) : nullptr;
@@ -119,6 +120,11 @@ void ClearZone::OnDisable() {
 }
 
 DESCRIBE(KeepClear, UiComponent) { BIND(of, way, gap); }
+
+bool KeepClear::IsGround(const Rect& box) {
+    const Rect screen = Screen::Bounds();
+    return box.width * box.height >= screen.width * screen.height / 4;
+}
 
 float KeepClear::Distance(Rect box, std::span<const Rect> others, Way way, float gap) {
     float distance = 0;
