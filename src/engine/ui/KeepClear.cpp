@@ -40,7 +40,6 @@ bool IsWholeScreen(const Rect& box) {
     return box.Contains(Screen::Bounds().Min()) && box.Contains(Screen::Bounds().Max() - Vector2(1));
 }
 
-
 /// A page's ground, a popup's shade: below it the player sees nothing that matters any more.
 bool CoversScreen(const UiEntry& entry) {
     if (entry.IsOverlay || entry.Alpha < Opaque) return false;

@@ -38,7 +38,8 @@ public:
     static constexpr std::string_view Content = "content";
 
     /// Whether a control of this box is a ground rather than a target, such as a figure that can be tapped or the
-    /// space beside a popup that closes it: a quarter of the screen or more. Its texts and smaller controls still count.
+    /// space beside a popup that closes it: a quarter of the screen or more. Its texts and smaller controls still
+    /// count.
     static bool IsGround(const Rect& box);
     /// How far along `way` the box must go to overlap none of `others`, never back.
     static float Distance(Rect box, std::span<const Rect> others, Way way, float gap);
