@@ -66,7 +66,7 @@ TEST_F(Look, EachCheckFindsItsFaultAndPassesTheSoundForm) {
         {"overlap",
          R"(<node><button size="200 60"/><node name="mission_notification_view" size="300 40"><box color="#14385A"/></node></node>)",
          R"(<column gap="8"><button size="200 60"/><node name="mission_notification_view" size="300 40"><box color="#14385A"/></node></column>)"},
-        // A control of a quarter of the screen or more, such as the ground beside a popup that closes it, is no target.
+        // A control of a tenth of the screen or more, such as the ground beside a popup that closes it, is no target.
         {"overlap",
          R"(<node><button size="300 200"/><node name="toast" size="300 60"><box color="#14385A"/></node></node>)",
          R"(<node><button size="1280 720"/><node name="toast" size="300 60"><box color="#14385A"/></node></node>)"},

@@ -122,7 +122,8 @@ DESCRIBE(KeepClear, UiComponent) { BIND(of, way, gap); }
 
 bool KeepClear::IsGround(const Rect& box) {
     const Rect screen = Screen::Bounds();
-    return box.width * box.height >= screen.width * screen.height / 4;
+    constexpr float Share = 0.1f;
+    return box.width * box.height >= screen.width * screen.height * Share;
 }
 
 float KeepClear::Distance(Rect box, std::span<const Rect> others, Way way, float gap) {

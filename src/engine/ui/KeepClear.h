@@ -37,8 +37,8 @@ public:
     NESTED_ENUM(Way, Up, Down, Left, Right);
     static constexpr std::string_view Content = "content";
 
-    /// Whether a control of this box is a ground rather than a target, such as a figure that can be tapped or the
-    /// space beside a popup that closes it: a quarter of the screen or more. Its texts and smaller controls still
+    /// Whether a control of this box is a ground rather than a target: a tenth of the screen or more, such as a
+    /// figure that can be tapped or the space beside a popup that closes it. Its texts and smaller controls still
     /// count.
     static bool IsGround(const Rect& box);
     /// How far along `way` the box must go to overlap none of `others`, never back.
