@@ -1,5 +1,6 @@
 #include "model/PlayerViewModel.h"
 
+#include "BaseFrame/Utility/TextExtension.h"
 #include "MasterData/AccountTables.h"
 #include "MasterData/Constants.h"
 #include "app/common/GameTexts.h"
@@ -99,7 +100,7 @@ void PlayerViewModel::Initialize() {
 bool PlayerViewModel::IsKorea() const { return EqualsIgnoreCase(UserCountryCode, "kr"); }
 
 void PlayerViewModel::SetNickName(const std::string& nickName) {
-    LocalizeParameterHelper::SetParam(LocalizeParameterHelper::ParamKeyPlayerName, nickName);
+    LocalizeParameterHelper::SetParam(LocalizeParameterHelper::ParamKeyPlayerName, BaseFrame::KeepTagsAsText(nickName));
     _nickName.Set(nickName);
 }
 

@@ -117,10 +117,11 @@ public:
     /// The player's own profile (not `isRival`) also refreshes the own avatar.
     WaitForResponse<Packet::GetUserInfoPacket::Res> RequestUserInfo(int64_t userSn, bool isRival);
     WaitForResponse<Packet::NickNameUpdatePacket::Res> RequestChangeNickName(std::string changedNickName);
+    /// What the server calls the player; also what the texts fill in for the player's name.
+    void SetNickName(const std::string& nickName);
 
 private:
     void ApplyUserData(const Packet::Common::UserData& user);
-    void SetNickName(const std::string& nickName);
     void SetTotalExp(int64_t totalExp);
     Engine::DateTime CatchUpEnergy(CurrencyType type, Engine::DateTime makeDate);
     void StartMakeEnergy(CurrencyType type, Engine::DateTime makeDate);

@@ -51,15 +51,42 @@ TEST_F(Look, EachCheckFindsItsFaultAndPassesTheSoundForm) {
          R"(<row gap="20"><button size="30 30"/><button size="30 30"/></row>)"},
         {"overlap", R"(<node><text size="200 40">Catch</text><text size="200 40">Release</text></node>)",
          R"(<column gap="8"><text size="200 40">Catch</text><text size="200 40">Release</text></column>)"},
+        // What a mask cuts away of a list's last row meets nothing below the list.
+        {"overlap",
+         R"(<node><node size="300 40" pos="0 30"><text size="300 40" pos="0 -30">Row seven</text></node><text size="300 40" pos="0 -10">Your standing</text></node>)",
+         R"(<node><mask size="300 40" pos="0 30"><text size="300 40" pos="0 -30">Row seven</text></mask><text size="300 40" pos="0 -10">Your standing</text></node>)"},
+        // A tooltip's text on a ground of its own hides the part of a longer line that lies under it.
+        {"overlap",
+         R"(<node><text anchor="left" size="600 40" align="left">A ticker line that runs on and on</text><node anchor="left" size="120 60"><text size="100 40">Tip</text></node></node>)",
+         R"(<node><text anchor="left" size="600 40" align="left">A ticker line that runs on and on</text><box anchor="left" size="120 60" color="#14385A"><text size="100 40">Tip</text></box></node>)"},
         {"overlap",
          R"(<node><text size="200 40">Your rank</text><node name="toast" size="300 60"><box color="#14385A"/></node></node>)",
          R"(<column gap="8"><text size="200 40">Your rank</text><node name="toast" size="300 60"><box color="#14385A"/></node></column>)"},
+        // A toast or a banner has a place of its own, and covers no control, captioned or not.
+        {"overlap",
+         R"(<node><button size="200 60"/><node name="mission_notification_view" size="300 40"><box color="#14385A"/></node></node>)",
+         R"(<column gap="8"><button size="200 60"/><node name="mission_notification_view" size="300 40"><box color="#14385A"/></node></column>)"},
+        // A control of a tenth of the screen or more, such as the ground beside a popup that closes it, is no target.
+        {"overlap",
+         R"(<node><button size="300 200"/><node name="toast" size="300 60"><box color="#14385A"/></node></node>)",
+         R"(<node><button size="1280 720"/><node name="toast" size="300 60"><box color="#14385A"/></node></node>)"},
+        // The rows of a list that the player can scroll come back: a toast may pass over them.
+        {"overlap",
+         R"(<node><scroll size="300 200" scrollable="false"><column><button size="300 48" repeat="20"/></column></scroll><node name="toast" size="300 60"><box color="#14385A"/></node></node>)",
+         R"(<node><scroll size="300 200"><column><button size="300 48" repeat="20"/></column></scroll><node name="toast" size="300 60"><box color="#14385A"/></node></node>)"},
         {"contrast", R"(<box size="300 80" color="#FFC53D"><text color="#F4FAFF">1,200</text></box>)",
          R"(<box size="300 80" color="#FFC53D"><text color="#0B2238">1,200</text></box>)"},
+        // Only what a mask lets show of a line is read on what lies behind it.
+        {"contrast",
+         R"(<node><box size="1280 720" color="#FFC53D"/><node size="200 40"><box color="#0B2238"/><text size="600 40" align="left" wrap="false" color="#F4FAFF">A long line that runs on past its window</text></node></node>)",
+         R"(<node><box size="1280 720" color="#FFC53D"/><mask size="200 40"><box color="#0B2238"/><text size="600 40" align="left" wrap="false" color="#F4FAFF">A long line that runs on past its window</text></mask></node>)"},
         {"words", R"(<text size="400 40">UI/RATE_TITLE</text>)", R"(<text size="400 40">Rate the game</text>)"},
         {"words", R"(<text size="400 40">Catch {0} fish</text>)", R"(<text size="400 40">Catch 3 fish</text>)"},
         {"words", R"(<text size="400 40">NoName</text>)", R"(<text size="400 40">Theo</text>)"},
         {"words", R"(<text size="400 40">물고기 caught</text>)", R"(<text size="400 40" rich="false">물고기</text>)"},
+        // A name that a player typed, marked inside a game text, may be in any script.
+        {"words", R"(<text size="400 40">Send a gift to 물고기?</text>)",
+         R"(<text size="400 40" text="Send a gift to &lt;player&gt;물고기&lt;/player&gt;?"/>)"},
         {"list edge",
          R"(<scroll size="300 200" scrollable="false"><column><box size="300 48" repeat="20"/></column></scroll>)",
          R"(<scroll size="300 200"><column><box size="300 48" repeat="20"/></column></scroll>)"},

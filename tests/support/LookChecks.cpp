@@ -6,6 +6,7 @@
 #include "engine/host/Screen.h"
 #include "engine/render/LineBreaks.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeepClear.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -46,8 +47,11 @@ constexpr float BackgroundRing = 3;
 constexpr std::size_t QuotedLength = 40;
 
 /// Elements whose paths contain these are layers that come and go over the screen.
-constexpr std::string_view TransientLayers[] = {"toast",  "headline", "Headline", "banner", "Banner",       "bubble",
-                                                "Bubble", "/hand",    "damage",   "Damage", "flyingNumber", "mention"};
+constexpr std::string_view TransientLayers[] = {
+    "toast", "headline", "Headline", "banner",       "Banner",  "bubble",           "Bubble",
+    "/hand", "damage",   "Damage",   "flyingNumber", "mention", "notification_view"};
+/// Of those, the ones that tell something in passing and have a place of their own: they cover no control either.
+constexpr std::string_view PassingLayers[] = {"toast", "headline", "Headline", "banner", "Banner", "notification_view"};
 
 std::string Quoted(const Text& text) {
     const std::string plain = ReplaceAll(text.PlainText(), "\n", " ");
@@ -81,6 +85,18 @@ bool IsTransient(const std::string& path) {
     return std::ranges::any_of(TransientLayers, [&](std::string_view part) { return Contains(path, part); });
 }
 
+bool IsPassing(const std::string& path) {
+    return std::ranges::any_of(PassingLayers, [&](std::string_view part) { return Contains(path, part); });
+}
+
+bool IsTransientNotPassing(const std::string& path) { return IsTransient(path) && !IsPassing(path); }
+
+/// The rows of a list that the player can move are there again once the player scrolls: a toast may pass over them.
+bool InMovingList(const GameObject& object) {
+    auto* list = object.GetComponentInParent<ScrollView>();
+    return list && list->HidesMore();
+}
+
 /// The part of a transient layer's path up to the element that names it.
 std::string TransientRoot(const std::string& path) {
     std::size_t end = std::string::npos;
@@ -98,7 +114,15 @@ struct ShownText {
     std::string Path;
     std::vector<Rect> Lines;
     Rect Ink;
+    /// Where a mask and the screen let it show.
+    Rect Window;
     bool Hidden = false;
+
+    /// The middle of what shows of it.
+    Vector2 ShownMiddle() const {
+        const Rect shown = Ink.Intersection(Window);
+        return shown.IsEmpty() ? Ink.Center() : shown.Center();
+    }
 };
 
 Vector2 ScaleOf(const RectTransform& box) {
@@ -177,6 +201,7 @@ private:
                 const auto* text = graphic ? dynamic_cast<const Text*>(graphic.As) : nullptr;
                 if (!text || !IsDrawn(entry, *text) || Trim(text->PlainText()).empty()) continue;
                 ShownText shown{text, &entry, order, text->GetGameObject()->Path(), InkOf(*text)};
+                shown.Window = entry.Clip.Box.value_or(Screen::Bounds()).Intersection(Screen::Bounds());
                 for (const Rect& line : shown.Lines) shown.Ink = Union(shown.Ink, line);
                 if (!shown.Ink.IsEmpty()) _texts.push_back(std::move(shown));
             }
@@ -194,7 +219,7 @@ private:
                 if (entry.IsOverlay || entry.Alpha < Opaque || transient[later]) continue;
                 for (const auto& graphic : entry.Element->Parts().Graphics) {
                     if (graphic && IsSurface(*graphic.As) && graphic->Alpha() >= Opaque &&
-                        entry.VisibleRect().Contains(shown.Ink.Center())) {
+                        entry.VisibleRect().Contains(shown.ShownMiddle())) {
                         shown.Hidden = true;
                         break;
                     }
@@ -272,14 +297,25 @@ private:
         return size >= LargeText || (bold && size >= LargeBoldText);
     }
 
-    /// The middle brightness of the pixels in a ring round the ink.
+    /// The middle brightness of the pixels in a ring round the ink: round what shows of it, since a mask leaves
+    /// nothing to read it on where it cuts the text, or round all of it when nothing of the ring shows.
     Color Background(const ShownText& shown) const {
+        std::vector<Color> ring = Ring(shown, shown.Window.Inset(-BackgroundRing - shown.Text->GetOutline().Width - 1));
+        if (ring.empty()) ring = Ring(shown, std::nullopt);
+        if (ring.empty()) return Color::Black();
+        const auto middle = ring.begin() + static_cast<std::ptrdiff_t>(ring.size() / 2);
+        std::ranges::nth_element(ring, middle, {}, Luminance);
+        return *middle;
+    }
+
+    std::vector<Color> Ring(const ShownText& shown, const std::optional<Rect>& within) const {
         const float reach = BackgroundRing + shown.Text->GetOutline().Width;
         const float scale = Screen::Scale();
         std::vector<Color> ring;
         for (const Rect& line : shown.Lines) {
             const Rect around = line.Inset(-reach);
             const auto sample = [&](Vector2 point) {
+                if (within && !within->Contains(point)) return;
                 const int x = FloorToInt(point.x * scale);
                 const int y = _picture.Height - 1 - FloorToInt(point.y * scale);
                 if (x < 0 || y < 0 || x >= _picture.Width || y >= _picture.Height) return;
@@ -296,10 +332,7 @@ private:
                 sample({around.Right() - step, y});
             }
         }
-        if (ring.empty()) return Color::Black();
-        const auto middle = ring.begin() + static_cast<std::ptrdiff_t>(ring.size() / 2);
-        std::ranges::nth_element(ring, middle, {}, Luminance);
-        return *middle;
+        return ring;
     }
 
     static Color Mix(Color under, Color over, float alpha) {
@@ -333,11 +366,18 @@ private:
         if (std::regex_search(plain, placeholder))
             Add("words", object, Quoted(*shown.Text) + " shows a placeholder that was not filled in");
         if (Contains(plain, "NoName")) Add("words", object, Quoted(*shown.Text) + " shows \"NoName\"");
-        // What a player wrote is not rich text, and may be in any script.
+        // What a player wrote is not rich text, or is marked inside it, and may be in any script.
         if (!shown.Text->IsRich()) return;
-        if (const std::string foreign = ForeignLetters(plain); !foreign.empty())
+        if (const std::string foreign = ForeignLetters(GameWords(*shown.Text)); !foreign.empty())
             Add("words", object,
                 fmt::format("{} has {} in a screen in {}", Quoted(*shown.Text), foreign, Localization::Language()));
+    }
+
+    /// The text without what a player wrote into it, which stands as a space.
+    static std::string GameWords(const Text& text) {
+        std::u32string words;
+        for (const auto& character : text.Layout().Characters()) words += character.Typed ? U' ' : character.Code;
+        return ToUtf8(words);
     }
 
     /// Letters of a script that the present language does not use, named; empty when there are none.
@@ -385,6 +425,8 @@ private:
                 if (over.Hidden || !Meet(under, over)) continue;
                 // A text drawn twice, for a glow or a shadow of its own.
                 if (under.Text->PlainText() == over.Text->PlainText() && Encloses(over.Ink, under.Ink)) continue;
+                // A tooltip's text on its own ground, over part of a longer line.
+                if (IsGroundBetween(under, over)) continue;
                 Add("overlap", *over.Text->GetGameObject(),
                     fmt::format("{} and {} ({}) overlap", Quoted(*over.Text), Quoted(*under.Text), under.Path));
             }
@@ -392,37 +434,71 @@ private:
         CheckTransientLayers();
     }
 
-    static bool Meet(const ShownText& a, const ShownText& b) {
-        for (const Rect& lineA : a.Lines) {
-            for (const Rect& lineB : b.Lines) {
-                if (Shares(lineA, lineB)) return true;
+    /// Whether an opaque ground drawn after `under` and before `over` lies under all that the two share.
+    bool IsGroundBetween(const ShownText& under, const ShownText& over) const {
+        const Rect shared = under.Ink.Intersection(over.Ink);
+        for (std::size_t between = under.Order + 1; between < over.Order; ++between) {
+            const UiEntry& entry = _entries[between];
+            if (entry.IsOverlay || entry.Alpha < Opaque) continue;
+            for (const auto& graphic : entry.Element->Parts().Graphics) {
+                if (graphic && IsSurface(*graphic.As) && graphic->Alpha() >= Opaque &&
+                    Encloses(entry.VisibleRect(), shared, 0))
+                    return true;
             }
         }
         return false;
     }
 
-    /// Toasts, banners, bubbles and the like over a text that is not their own.
+    /// What a mask cuts away of either meets nothing.
+    static bool Meet(const ShownText& a, const ShownText& b) {
+        for (const Rect& lineA : a.Lines) {
+            for (const Rect& lineB : b.Lines) {
+                if (Shares(lineA.Intersection(a.Window), lineB.Intersection(b.Window))) return true;
+            }
+        }
+        return false;
+    }
+
+    /// Toasts, banners, bubbles and the like over a text that is not their own; toasts and banners over a control.
     void CheckTransientLayers() {
         for (const ShownText& shown : _texts) {
             if (shown.Hidden || IsTransient(shown.Path)) continue;
-            for (std::size_t later = shown.Order + 1; later < _entries.size(); ++later) {
-                const UiEntry& entry = _entries[later];
-                const GameObject* object = entry.Element->GetGameObject();
-                if (entry.IsOverlay) continue;
-                const std::string path = object->Path();
-                if (!IsTransient(path)) continue;
-                const bool covers = std::ranges::any_of(entry.Element->Parts().Graphics, [&](const auto& graphic) {
-                    return graphic && IsSurface(*graphic.As) && IsDrawn(entry, *graphic.As) &&
-                           Shares(entry.VisibleRect(), shown.Ink);
-                });
-                if (covers) {
-                    // Named by both, so that an exception can name either.
-                    Add("overlap", TransientRoot(path) + " over " + shown.Path,
-                        fmt::format("{} covers {}", TransientRoot(path), Quoted(*shown.Text)));
-                    break;
-                }
-            }
+            const bool inList = InMovingList(*shown.Text->GetGameObject());
+            if (const std::string layer =
+                    LayerOver(shown.Order, shown.Ink, inList ? IsTransientNotPassing : IsTransient);
+                !layer.empty())
+                // Named by both, so that an exception can name either.
+                Add("overlap", layer + " over " + shown.Path, fmt::format("{} covers {}", layer, Quoted(*shown.Text)));
         }
+        for (std::size_t order = 0; order < _entries.size(); ++order) {
+            const UiEntry& entry = _entries[order];
+            const GameObject* object = entry.Element->GetGameObject();
+            const auto* control = object->GetComponent<Selectable>();
+            if (entry.IsOverlay || !control || !control->IsInteractable() || entry.Alpha < Opaque) continue;
+            const std::string path = object->Path();
+            const Rect box = entry.VisibleRect();
+            if (box.IsEmpty() || KeepClear::IsGround(box) || IsTransient(path) || InMovingList(*object) ||
+                IsCovered(order, box, false))
+                continue;
+            if (const std::string layer = LayerOver(order, box.Inset(Tolerance), IsPassing); !layer.empty())
+                Add("overlap", layer + " over " + path, fmt::format("{} covers the control {}", layer, object->Name()));
+        }
+    }
+
+    /// The first layer of that kind drawn after `order` whose surface shares part of `box`; empty when there is none.
+    std::string LayerOver(std::size_t order, const Rect& box, bool (*kind)(const std::string&)) const {
+        for (std::size_t later = order + 1; later < _entries.size(); ++later) {
+            const UiEntry& entry = _entries[later];
+            if (entry.IsOverlay) continue;
+            const std::string path = entry.Element->GetGameObject()->Path();
+            if (!kind(path)) continue;
+            const bool covers = std::ranges::any_of(entry.Element->Parts().Graphics, [&](const auto& graphic) {
+                return graphic && IsSurface(*graphic.As) && IsDrawn(entry, *graphic.As) &&
+                       Shares(entry.VisibleRect(), box);
+            });
+            if (covers) return TransientRoot(path);
+        }
+        return {};
     }
 
     /// A touch a finger's width from the middle of a control, either way, reaches it.
@@ -459,10 +535,13 @@ private:
         return target && (target == object || IsInside(target, object));
     }
 
-    bool IsCovered(std::size_t order, const Rect& box) const {
+    /// Whether something drawn later hides the whole box; a passing layer counts only when `byPassing`.
+    bool IsCovered(std::size_t order, const Rect& box, bool byPassing = true) const {
         for (std::size_t later = order + 1; later < _entries.size(); ++later) {
             const UiEntry& entry = _entries[later];
-            if (entry.IsOverlay || entry.Alpha < Opaque) continue;
+            if (entry.IsOverlay || entry.Alpha < Opaque ||
+                (!byPassing && IsTransient(entry.Element->GetGameObject()->Path())))
+                continue;
             for (const auto& graphic : entry.Element->Parts().Graphics) {
                 if (graphic && IsSurface(*graphic.As) && graphic->Alpha() >= Opaque &&
                     Encloses(entry.VisibleRect(), box, 0) &&

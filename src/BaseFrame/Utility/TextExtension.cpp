@@ -30,12 +30,12 @@ std::string AddTag(std::string_view target, std::string_view tagName, std::strin
 
 std::string KeepTagsAsText(std::string_view playerText) {
     constexpr std::string_view ZeroWidthSpace = "\u200B";
-    std::string kept;
+    std::string kept = "<player>";
     for (const char c : playerText) {
         kept += c;
         if (c == '<') kept += ZeroWidthSpace;
     }
-    return kept;
+    return kept + "</player>";
 }
 
 std::string CamelToSnakeCase(std::string_view input) {

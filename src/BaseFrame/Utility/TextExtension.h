@@ -18,7 +18,7 @@ Color HexadecimalToColor(std::string_view code);
 /// AddTag("9", "color", "#ff0000") is "<color=#ff0000>9</color>".
 std::string AddTag(std::string_view target, std::string_view tagName, std::string_view value);
 /// What a player wrote, to be put into a rich text: each "<" is followed by an invisible space, so that it opens
-/// no tag.
+/// no tag, and the whole is marked as the player's (<player>), so that it may be in any script.
 std::string KeepTagsAsText(std::string_view playerText);
 
 /// "FishCollection" gives "fish_collection".

@@ -40,13 +40,14 @@ struct Markup {
     std::vector<float> Sizes;
     int Bold = 0;
     int Italic = 0;
+    int Typed = 0;
 
     bool Apply(std::string tag) {
         std::erase(tag, '"');
         tag = ToLower(tag);
         const std::string_view value = std::string_view(tag).substr(tag.find('=') + 1);
-        if (tag == "b" || tag == "/b" || tag == "i" || tag == "/i") {
-            int& depth = tag.back() == 'b' ? Bold : Italic;
+        if (tag == "b" || tag == "/b" || tag == "i" || tag == "/i" || tag == "player" || tag == "/player") {
+            int& depth = tag.back() == 'b' ? Bold : tag.back() == 'i' ? Italic : Typed;
             depth = std::max(0, depth + (tag.front() == '/' ? -1 : 1));
         } else if (tag == "/color") {
             Close(Colors);
@@ -86,7 +87,8 @@ std::vector<TextLayout::Character> Parse(std::string_view source, const TextStyl
         TextLayout::Character character{.Code = text[i] == U'\t' ? U' ' : text[i],
                                         .Size = markup.Sizes.empty() ? style.Size : markup.Sizes.back(),
                                         .Bold = style.Bold || markup.Bold > 0,
-                                        .Italic = markup.Italic > 0};
+                                        .Italic = markup.Italic > 0,
+                                        .Typed = markup.Typed > 0};
         if (!markup.Colors.empty()) character.Tint = markup.Colors.back();
         if (character.Code >= U' ' && character.Code != U'\u200B')
             character.Advance = Font::Get(style.Face, character.Bold).Advance(character.Code) * character.Size;

@@ -12,7 +12,7 @@ struct TextStyle {
     FontFace Face = FontFace::Korean;
     float Size = 22;
     bool Bold = false;
-    /// Reads the tags color, size, b and i.
+    /// Reads the tags color, size, b and i, and player round what a player wrote, which changes nothing drawn.
     bool Rich = true;
     bool Wrap = true;
     /// Text that does not fit shrinks down to this size; 0 keeps the size.
@@ -37,6 +37,8 @@ public:
         float Advance = 0;
         bool Bold = false;
         bool Italic = false;
+        /// Inside <player>: words that a player wrote, in whatever script.
+        bool Typed = false;
         std::optional<Color> Tint;
         /// The pen on the baseline.
         Vector2 Position{};

@@ -4,9 +4,14 @@
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Text.h"
+#include "engine/host/Screen.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiTree.h"
 
 namespace Engine {
 namespace {
@@ -22,6 +27,75 @@ bool Names(std::string_view words, std::string_view word) {
 
 // No layer is pushed further than this, so that a screen full of zones cannot send one off it.
 constexpr int MostSteps = 16;
+/// What is fainter than this is neither read nor covered.
+constexpr float Faint = 0.3f;
+constexpr float Opaque = 0.5f;
+
+bool IsSurface(const Graphic& graphic) {
+    return !dynamic_cast<const Text*>(&graphic) && !dynamic_cast<const TouchArea*>(&graphic) &&
+           graphic.GetPaint() != Paint::Additive && graphic.Alpha() >= Opaque;
+}
+
+bool IsWholeScreen(const Rect& box) {
+    return box.Contains(Screen::Bounds().Min()) && box.Contains(Screen::Bounds().Max() - Vector2(1));
+}
+
+/// A page's ground, a popup's shade: below it the player sees nothing that matters any more.
+bool CoversScreen(const UiEntry& entry) {
+    if (entry.IsOverlay || entry.Alpha < Opaque) return false;
+    return std::ranges::any_of(entry.Element->Parts().Graphics,
+                               [](const auto& graphic) { return graphic && IsSurface(*graphic.As); }) &&
+           IsWholeScreen(Ui::VisibleRect(*entry.Element));
+}
+
+bool ShowsSomething(const UiEntry& entry) {
+    if (entry.IsOverlay || entry.Alpha < Faint) return false;
+    const UiParts& parts = entry.Element->Parts();
+    if (parts.Control && parts.Control->IsInteractable() && entry.TakesTouches &&
+        !KeepClear::IsGround(entry.VisibleRect()))
+        return true;
+    return std::ranges::any_of(parts.Graphics, [](const auto& graphic) {
+        const auto* text = graphic ? dynamic_cast<const Text*>(graphic.As) : nullptr;
+        return text && text->Alpha() >= Faint && !Trim(text->PlainText()).empty();
+    });
+}
+
+/// Whether any part of it is on the screen and not faded out.
+bool IsShowing(RectTransform& element) {
+    if (Ui::VisibleRect(element).IsEmpty()) return false;
+    return std::ranges::any_of(UiTree::Flatten(element), [](const UiEntry& entry) {
+        return std::ranges::any_of(entry.Element->Parts().Graphics, [&](const auto& graphic) {
+            return graphic && !entry.IsOverlay && graphic->Alpha() >= Faint && !entry.VisibleRect().IsEmpty();
+        });
+    });
+}
+
+/// Whether it lies in a list that the player can move to show it elsewhere.
+bool InMovingList(const GameObject& object) {
+    auto* list = object.GetComponentInParent<ScrollView>();
+    return list && list->HidesMore();
+}
+
+/// The boxes of the texts and controls that the screen shows under `self`, from the last layer that covers it all;
+/// without the rows of lists that the player can move, unless `rows`.
+std::vector<Rect> ContentBoxes(const GameObject* self, bool rows) {
+    const std::vector<UiEntry> entries = UiTree::Get().Flatten();
+    std::size_t first = 0, end = entries.size();
+    for (std::size_t at = 0; at < entries.size(); ++at) {
+        const Transform* element = entries[at].Element;
+        if (self && element->IsChildOf(self->GetTransform())) {
+            end = at;
+            break;
+        }
+        if (CoversScreen(entries[at])) first = at;
+    }
+    std::vector<Rect> boxes;
+    for (std::size_t at = first; at < end; ++at) {
+        if (!ShowsSomething(entries[at]) || (!rows && InMovingList(*entries[at].Element->GetGameObject()))) continue;
+        if (const Rect shown = entries[at].VisibleRect(); !shown.IsEmpty()) boxes.push_back(shown);
+    }
+    return boxes;
+}
 
 }  // namespace
 
@@ -45,6 +119,12 @@ void ClearZone::OnDisable() {
 }
 
 DESCRIBE(KeepClear, UiComponent) { BIND(of, way, gap); }
+
+bool KeepClear::IsGround(const Rect& box) {
+    const Rect screen = Screen::Bounds();
+    constexpr float Share = 0.1f;
+    return box.width * box.height >= screen.width * screen.height * Share;
+}
 
 float KeepClear::Distance(Rect box, std::span<const Rect> others, Way way, float gap) {
     float distance = 0;
@@ -79,16 +159,47 @@ Rect KeepClear::Footprint(const Transform& element) {
 }
 
 Vector2 KeepClear::Move(const Rect& box, std::string_view of, Way way, float gap, const GameObject* self) {
-    std::vector<Rect> others;
+    const auto along = [way](float distance) -> Vector2 {
+        switch (way) {
+            case Way::Up: return {0, distance};
+            case Way::Down: return {0, -distance};
+            case Way::Left: return {-distance, 0};
+            case Way::Right: return {distance, 0};
+        }
+        return {0, 0};
+    };
+    std::vector<Rect> zones;
+    bool content = false;
     for (std::string_view group : SplitViews(of, " ", SplitOptions::RemoveEmpty)) {
-        std::ranges::copy(ClearZone::Boxes(group, self), std::back_inserter(others));
+        if (group == Content)
+            content = true;
+        else
+            std::ranges::copy(ClearZone::Boxes(group, self), std::back_inserter(zones));
     }
-    const float distance = Distance(box, others, way, gap);
-    switch (way) {
-        case Way::Up: return {0, distance};
-        case Way::Down: return {0, -distance};
-        case Way::Left: return {-distance, 0};
-        case Way::Right: return {distance, 0};
+    if (!content) return along(Distance(box, zones, way, gap));
+    // A whole screen may leave no room straight along the way: then the way from the screen's left or right edge,
+    // whichever goes least far. Failing that, the rows of a list that can scroll count as free, since the player can
+    // bring them back; and failing that too, where the template puts it.
+    const Rect screen = Screen::Bounds().Inset(gap);
+    for (const bool rows : {true, false}) {
+        std::vector<Rect> others = zones;
+        std::ranges::copy(ContentBoxes(self, rows), std::back_inserter(others));
+        std::optional<Vector2> best;
+        float shortest = 0;
+        for (const float shift : {0.0f, screen.Left() - box.Left(), screen.Right() - box.Right()}) {
+            const float distance = Distance(box.Moved({shift, 0}), others, way, gap);
+            const Vector2 move = Vector2(shift, 0) + along(distance);
+            const Rect placed = box.Moved(move);
+            constexpr float Slack = 0.5f;
+            const bool onScreen = placed.Left() >= screen.Left() - Slack && placed.Right() <= screen.Right() + Slack &&
+                                  placed.Bottom() >= screen.Bottom() - Slack && placed.Top() <= screen.Top() + Slack;
+            const bool clear = std::ranges::none_of(others, [&](const Rect& other) { return placed.Overlaps(other); });
+            if (onScreen && clear && (!best || distance < shortest)) {
+                best = move;
+                shortest = distance;
+            }
+        }
+        if (best) return *best;
     }
     return {0, 0};
 }
@@ -99,7 +210,8 @@ void KeepClear::OnLateUpdate() {
     const Vector2 home = rect->AnchoredPosition() - _moved;
     rect->SetAnchoredPosition(home);
     const Rect shown = Footprint(*rect);
-    if (shown.IsEmpty()) {
+    // Faded out, it is in nobody's way, and looking for a place would cost a walk of the whole screen each frame.
+    if (shown.IsEmpty() || !IsShowing(*rect)) {
         _moved = Vector2(0);
         return;
     }

@@ -26,12 +26,21 @@ protected:
 
 /// `<with:KeepClear of="nameTags" way="Down" gap="6"/>`: moves its element from where its template puts it, along one
 /// way, until what it shows covers none of the zones of those groups. A clip that moves the element belongs to a child.
+/// The group `content` is every text and control that the screen shows under the element, above the last layer that
+/// covers the whole screen: a toast with `of="content"` finds a place that the screen leaves free, along its way from
+/// where its template puts it or from the screen's left or right edge, over the rows of a list that can scroll only
+/// when nothing else is free, and stays where it is when there is no such place.
 class KeepClear : public UiComponent {
     COMPONENT(KeepClear);
 
 public:
     NESTED_ENUM(Way, Up, Down, Left, Right);
+    static constexpr std::string_view Content = "content";
 
+    /// Whether a control of this box is a ground rather than a target: a tenth of the screen or more, such as a
+    /// figure that can be tapped or the space beside a popup that closes it. Its texts and smaller controls still
+    /// count.
+    static bool IsGround(const Rect& box);
     /// How far along `way` the box must go to overlap none of `others`, never back.
     static float Distance(Rect box, std::span<const Rect> others, Way way, float gap);
     /// The box on the screen round what an element shows, at the size that its template gives each part: a part that

@@ -43,6 +43,8 @@ public:
     bool TurnWheel(Vector2 notches);
     /// Whether the bar is drawn: the view has one and its content can move.
     bool ShowsIndicator();
+    /// Whether more lies beyond an edge, where the player can move the content to: the edge then fades.
+    bool HidesMore() { return ClipFade() != Edges{}; }
     /// The room kept free for the bar at the far side across the direction; 0 while it is not drawn.
     float Gutter() const { return _gutter; }
 

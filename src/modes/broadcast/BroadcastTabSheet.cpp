@@ -18,6 +18,8 @@ namespace Lurewick {
 namespace {
 
 constexpr const char *EnterableColorCode = "1FC5FF", *LockedColorCode = "737373";
+/// Ink reads on the blue of an open round, foam on the grey of a locked one.
+constexpr Color EnterableCaptionColor = Color::Hex(0x0B2238), LockedCaptionColor = Color::Hex(0xF4FAFF);
 
 std::string RoundName(const BroadcastRoundModel& round) {
     return Format(LocalizeHelper::FromUI("SUI000034"), round.Data->Round);
@@ -61,8 +63,9 @@ void BroadcastRoundCellController::CheckNewRound() {
 
 DESCRIBE(BroadcastTabSheet, TabSheetController) {
     BIND(animatedBgImage, backgroundFadeTween, backGroundImage, roundImage, episodeNameText, roundText, tagText,
-         targetFishLabel, targetFishAmountLabel, starObjs, goldenBadgeObj, readyButton, dialogButton, infoButton,
-         broadcastRoundCellController, broadcastGoldBadgeRewardDetail, broadcastStarRewardDetail, allReceiveReward);
+         targetFishLabel, targetFishAmountLabel, starObjs, goldenBadgeObj, readyButton, readyCaption, dialogButton,
+         infoButton, broadcastRoundCellController, broadcastGoldBadgeRewardDetail, broadcastStarRewardDetail,
+         allReceiveReward);
 }
 
 void BroadcastTabSheet::OnCreate() {
@@ -134,6 +137,7 @@ void BroadcastTabSheet::UpdateRoundInfo() {
     dialogButton->SetInteractable(ReplayableEpisodeDialog());
     ShowGoal(round);
     ChangeColorToHex(readyButton->TargetGraphic(), EnterableRound() ? EnterableColorCode : LockedColorCode);
+    readyCaption->SetColor(EnterableRound() ? EnterableCaptionColor : LockedCaptionColor);
     goldenBadgeObj->SetActive(round->HasBadge);
     for (std::size_t i = 0; i < starObjs.size(); ++i) starObjs[i]->SetActive(round->HasStars.at(i));
 }

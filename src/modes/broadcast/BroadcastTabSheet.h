@@ -84,7 +84,7 @@ private:
 
     Ref<Image> animatedBgImage, backGroundImage, roundImage;
     Ref<TweenAnimation> backgroundFadeTween;
-    Ref<Text> episodeNameText, roundText, tagText, targetFishLabel, targetFishAmountLabel;
+    Ref<Text> episodeNameText, roundText, tagText, targetFishLabel, targetFishAmountLabel, readyCaption;
     std::vector<Ref<GameObject>> starObjs;
     Ref<GameObject> goldenBadgeObj, allReceiveReward;
     Ref<Button> readyButton, dialogButton, infoButton;

@@ -17,7 +17,7 @@ using LocalizeHelper::FromUI;
 
 namespace {
 
-constexpr Color ClosedOptionColor = Color::Hex(0x8496A8);
+constexpr Color ClosedOptionColor = Color::Hex(0x9AAABB);
 constexpr std::array SetItemNameKeys{"SUI000222", "SUI000223", "SUI000224"};
 
 /// The lines are not numbered as the characters are.

@@ -1,5 +1,6 @@
 #include "screens/home/SlideNoticeSubController.h"
 
+#include "BaseFrame/Utility/TextExtension.h"
 #include "MasterData/EpisodeTables.h"
 #include "MasterData/FishTables.h"
 #include "MasterData/GearTables.h"
@@ -26,9 +27,6 @@ const Row* RowAt(const std::vector<std::string>& values, std::size_t position) {
     return index ? Row::Manager.TryGet(*index) : nullptr;
 }
 
-/// Players chose these names, and must not be able to write tags with them.
-std::string Plain(const std::string& nickname) { return ReplaceAll(nickname, "<", "‹"); }
-
 }  // namespace
 
 DESCRIBE(SlideNoticeSubController, SubViewController) {
@@ -49,14 +47,14 @@ std::string SlideNoticeSubController::GetContentString(const SlideNoticeModel& n
             const std::string name =
                 Format("<Color={0}>[{1} ★{2}]</Color>", ColorHelper::GetSlideNoticeEquipGradeColor(gear->Grade),
                        FromName(gear->NameTerm), gear->Grade);
-            return Format(FromDescription(notice.BaseTerm), Plain(values[0]), name);
+            return Format(FromDescription(notice.BaseTerm), BaseFrame::KeepTagsAsText(values[0]), name);
         }
         case NoticeType::BestFishRecord: {
             const auto* round = RowAt<MasterData::EpisodeRound>(values, 1);
             const auto* fish = RowAt<MasterData::Fish>(values, 2);
             if (!round || !fish) return {};
-            return Format(FromDescription(notice.BaseTerm), Plain(values[0]), FromName(round->NameTerm),
-                          FromName(fish->NameTerm));
+            return Format(FromDescription(notice.BaseTerm), BaseFrame::KeepTagsAsText(values[0]),
+                          FromName(round->NameTerm), FromName(fish->NameTerm));
         }
     }
     return {};

@@ -66,6 +66,8 @@ void SharedScreens::Restart() {
     Localization::RememberIn(data.Path() / "language");
     ProjectInstall::InstallBindings();
     ProjectInstall::InitializeViewModel();
+    // As a login leaves it: the bars show the player's own name, not the placeholder of a player not yet known.
+    Player().SetNickName("Angler");
     Resolve<GameConfig>().ApplySettings();
     Scenes::SetBuilder([](const std::string& name) { GameObject::Create(name)->AddComponent<BlankScene>(); });
 

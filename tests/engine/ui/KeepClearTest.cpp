@@ -52,5 +52,31 @@ TEST_F(KeepClearTest, ALayerStepsAsideFromShownZonesOfItsGroupsAndComesBack) {
     EXPECT_FLOAT_EQ(BoxOf("banner").Top(), 620) << "back where its template put it";
 }
 
+TEST_F(KeepClearTest, AToastFindsTheLowestPlaceThatTheScreenLeavesFreeAboveItsLastCover) {
+    Show(R"(<node>
+      <text id="behind" anchor="bottom" size="600 300">Under the shade, and no longer read</text>
+      <box id="shade" fill="#000000"/>
+      <text id="left" anchor="left" size="300 720">The left column</text>
+      <text id="right" anchor="right" size="300 720">The right column</text>
+      <button id="ok" anchor="bottom" size="200 60" pos="0 10"/>
+      <text id="note" anchor="bottom" size="300 40" pos="0 80">Above the button</text>
+      <text id="wall" anchor="top" size="400 570" active="false">All the way up</text>
+      <node id="toast" with="KeepClear" of="content" way="Up" gap="8">
+        <box id="band" anchor="bottom" size="420 60" pos="0 10" fill="#14385A"/>
+      </node>
+    </node>)");
+    Runtime::Step();
+    EXPECT_FLOAT_EQ(BoxOf("band").Bottom(), BoxOf("note").Top() + 8) << "past the button, then past the text";
+    EXPECT_FLOAT_EQ(BoxOf("band").Center().x, 640);
+
+    Get("wall")->GetGameObject()->SetActive(true);
+    Runtime::Step();
+    EXPECT_FLOAT_EQ(BoxOf("band").Bottom(), 10) << "no room on the screen: where the template puts it";
+
+    Get("left")->GetGameObject()->SetActive(false);
+    Runtime::Step();
+    EXPECT_THAT(BoxOf("band"), IsBox(8, 10, 420, 60)) << "at the foot of the screen's left edge";
+}
+
 }  // namespace
 }  // namespace Engine
