@@ -47,7 +47,7 @@ TEST_F(Theme, ControlsAnswerToTouches) {
 // The words of done, claimed and owned fit the room that the screens give them, in each language.
 TEST_F(Theme, StatesFitEachLanguage) {
     Show(R"(<row anchor="center" size="auto 190" gap="24">
-              <card id="lockedCard" text="Match" size="170 190"><locked/></card>
+              <card id="lockedCard" term="UI/HOME_MATCH" size="170 190"><locked/></card>
               <column size="200 190" gap="12">
                 <done id="done"/>
                 <done id="claimed" term="UI/STATE_CLAIMED" size="182 58"/>
