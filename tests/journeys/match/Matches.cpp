@@ -1,4 +1,6 @@
 #include "MasterData/Constants.h"
+#include "app/common/GameTexts.h"
+#include "engine/ui/Text.h"
 #include "tests/journeys/match/MatchJourney.h"
 #include "tests/server/battle/Contestant.h"
 
@@ -74,6 +76,44 @@ TEST_F(MatchJourney, TheStartAsksForATicketFirstThenForRoomForThePrizeAndSendsNo
     EXPECT_THAT(Acknowledge(), AnyOf(HasSubstr("could not be reached"), HasSubstr("does not answer")));
     player.WaitForView("match_ready_page");
     EXPECT_EQ(Tickets(), tickets);
+}
+
+TEST_F(MatchJourney, TheStartPriceWarnsByTheChosenKindOfTicket) {
+    Start();
+    EnterReady();
+    const auto price = [&] {
+        return player.WaitFor("startTicketAmountLabel")->GetComponent<Engine::Text>()->GetText();
+    };
+    const std::string short_ = CurrencyTool::ToColorString(1, 0), enough = CurrencyTool::ToColorString(1, 1);
+    ASSERT_NE(short_, enough);
+    Me().UpdateCurrency(CurrencyType::BattleEnergyFree, 0);
+    player.Tap("convertToggle");
+    EXPECT_EQ(price(), short_);
+    // Paid tickets that come meanwhile pay for no free start.
+    Me().UpdateCurrency(CurrencyType::BattleEnergy, Tickets() + 1);
+    player.Step();
+    EXPECT_EQ(price(), short_);
+    player.Tap("convertToggle");
+    EXPECT_EQ(price(), enough);
+}
+
+TEST_F(MatchJourney, ASearchOutlastsTheSeasonsEndAndForgetsTheLastResult) {
+    Start();
+    EnterReady();
+    // As the match before left it.
+    RankInfo before;
+    before.rank.push_back({.user_sn = Me().UserSerialNumber, .rank = 2});
+    Match().SetResultRankInfo(before);
+    player.Tap("match_ready_page/startButton");
+    player.WaitForView("match_waiting_popup");
+    EXPECT_TRUE(Match().MatchResultInfo.rank.empty());
+
+    // The season ends while the match forms: the page stays, and the match goes on.
+    WallClock::Advance(Match().RemainTime() + TimeSpan::FromSeconds(1));
+    ASSERT_TRUE(Match().IsCalculateMatchResult());
+    player.Wait(3);
+    EXPECT_FALSE(player.Sees("message_popup"));
+    player.WaitForView("match_loading_page", 60);
 }
 
 TEST_F(MatchJourney, AMatchTakesOneTicketMovesPointsByPlaceAndFillsABoxSlot) {
