@@ -250,6 +250,43 @@ TEST_F(MatchJourney, APeerWhoDropsMidFightRanksLastAndTheMatchEndsForTheRest) {
     EXPECT_EQ(bob.Account.Send<Packet::BattleLastResultPacket>().rank.back().user_sn, bob.Serial());
 }
 
+TEST_F(MatchJourney, TheLoadingPageOpensTheFightThoughNoPeerEverSaysItHasLoaded) {
+    // Three players take the other seats and go silent once they have introduced themselves. With no computer-played
+    // angler in the match, no word of loading comes at all.
+    server.AdvanceBattles(0);
+    Start();
+    EnterReady();
+    server.PrepareNewAccounts({"skip_tutorial"});
+    std::vector<std::unique_ptr<Contestant>> peers;
+    for (const char* name : {"Bob", "Cleo", "Dina"}) {
+        Contestant& peer = *peers.emplace_back(std::make_unique<Contestant>(server, name));
+        peer.EachWait = [&] { player.Step(); };
+        peer.AskToStart();
+        ASSERT_EQ(peer.Enter(), 0);
+    }
+    player.Tap("match_ready_page/startButton");
+    player.WaitUntil(
+        [&] {
+            for (const auto& peer : peers) peer->Hear();
+            return std::ranges::all_of(peers, [](const auto& peer) { return peer->Group() != 0; });
+        },
+        "the match to form", 60);
+    for (const auto& peer : peers) peer->Introduce();
+    player.WaitForView("match_loading_page", 30);
+    player.WaitForView("fighting_match_page", 12);
+}
+
+TEST_F(MatchJourney, ALostServerOpensTheFightSoonerThanSilentPeersWould) {
+    Start();
+    EnterReady();
+    player.Tap("match_ready_page/startButton");
+    player.WaitForView("match_loading_page", 60);
+    // Gone before this game has said that it has loaded, so that no peer answers either.
+    server.Kill();
+    player.WaitForView("fighting_match_page", 6);
+    server.Start();
+}
+
 TEST_F(MatchJourney, AGameMinimisedUntilTheEndComesBackToItsResult) {
     Start();
     EnterReady();
