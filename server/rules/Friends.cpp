@@ -280,6 +280,8 @@ RULE(FriendPointSendAllPacket) {
 }
 
 RULE(FriendSearchPacket) {
+    // A search for no name at all is no mistake: it finds nobody.
+    if (req.user_nickname.empty()) return;
     const auto found = Profiles::FindByNickname(player.GetWorld(), req.user_nickname);
     Require(found && found->Serial() != player.Serial() && Profiles::IsVisible(*found), NOT_FIND_SEARCH_FRIEND);
     res.search_data = Introduce<FriendSearchData>(*found);

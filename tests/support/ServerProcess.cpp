@@ -91,6 +91,7 @@ void ServerProcess::Start() {
     std::vector<std::string> arguments{program, "--data", folder, "--port", std::to_string(port)};
     arguments.insert(arguments.end(), {"--seed", std::to_string(options.seed++)});
     if (options.development) arguments.emplace_back("--dev");
+    if (options.tables) arguments.insert(arguments.end(), {"--tables", options.tables->string()});
     if (const auto clock = std::exchange(options.clock, {}))
         arguments.insert(arguments.end(), {"--clock", clock->ToIsoString()});
 

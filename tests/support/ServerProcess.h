@@ -27,6 +27,8 @@ public:
         std::optional<Engine::DateTime> clock;
         /// The port of a server that another process runs: this one starts, stops and moves the battles of none.
         std::optional<int> attachTo;
+        /// A folder of tables that the server reads in place of the game's.
+        std::optional<std::filesystem::path> tables;
     };
 
     ServerProcess() : ServerProcess(Options{}) {}

@@ -162,7 +162,11 @@ bool Play(const std::string& name, float volume) {
 
 bool Exists(const std::string& name) { return TheMixer().Find(name) != nullptr; }
 
-bool IsPlaying(const std::string& name) { return std::ranges::count(TheMixer().playing, name, &Playing::name) > 0; }
+bool IsPlaying(const std::string& name) { return CopiesPlaying(name) > 0; }
+
+int CopiesPlaying(const std::string& name) {
+    return static_cast<int>(std::ranges::count(TheMixer().playing, name, &Playing::name));
+}
 
 void Stop(const std::string& name) {
     TheMixer().StopIf([&](const Playing& entry) { return entry.name == name; });

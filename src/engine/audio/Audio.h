@@ -13,6 +13,8 @@ inline constexpr const char* MusicBus = "bgm";
 bool Play(const std::string& name, float volume = 1);
 bool Exists(const std::string& name);
 bool IsPlaying(const std::string& name);
+/// How many of that sound are heard at once.
+int CopiesPlaying(const std::string& name);
 void Stop(const std::string& name);
 /// A muted sound or bus runs on unheard.
 void SetMuted(const std::string& name, bool muted);

@@ -212,5 +212,19 @@ TEST_F(Popups, VolumesAndLanguageSurviveARestartAndACorruptFileGivesDefaults) {
     EXPECT_EQ(Audio::BusVolume("bgm"), 1);
 }
 
+TEST_F(Popups, DraggingAVolumeSliderTicksOnceAtATime) {
+    PushPopup(Popup::Setting);
+    Settle();
+    int most = 0;
+    player.Press("bgSoundSlider");
+    for (int stretch = 0; stretch < 6; ++stretch) {
+        player.MoveBy({-12, 0}, 0.05f);
+        most = std::max(most, Audio::CopiesPlaying("fx_btn_check"));
+    }
+    player.Release();
+    EXPECT_EQ(most, 1) << "a tick is not begun while one is heard";
+    EXPECT_LT(Audio::BusVolume("bgm"), 0.9f) << "the drag moved the slider";
+}
+
 }  // namespace
 }  // namespace Lurewick

@@ -2,6 +2,8 @@
 
 #include "app/common/ColorHelper.h"
 #include "app/common/FlowNavigationHelper.h"
+#include "engine/core/Files.h"
+#include "engine/core/Text.h"
 #include "engine/inject/Inject.h"
 #include "engine/ui/Button.h"
 #include "fighting/simulation/FightingViewModel.h"
@@ -12,6 +14,7 @@
 #include "screens/gear/ShowEquipmentDisplayController.h"
 #include "screens/mail/MailViewModel.h"
 #include "screens/shop/ShopViewModel.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/game/Angler.h"
 
 namespace Testing {
@@ -371,19 +374,22 @@ TEST_F(GearJourney, AFullInventoryLeadsToExpansion) {
     player.Screenshot("equipment_page_full");
 }
 
+/// Opens the draw's popup as the shop does after a purchase.
+void Reveal(int shopIndex, const std::vector<int>& gear) {
+    std::vector<RewardModel> rewards;
+    for (const int index : gear) rewards.emplace_back(index, 1, MasterData::RewardType::Gear);
+    const auto product =
+        std::make_shared<ShopModel>(ShopTabCategory::Gear, MasterData::Shop::Manager.GetItemByIndex(shopIndex));
+    FlowNavigationHelper::PushPopup(Popup::EquipmentGacha, {{"reward_list", rewards}, {"shopModel", product}});
+}
+
+void WaitForFaces(GamePlayer& player, std::size_t count) {
+    player.WaitUntil([&] { return player.FindAll("cardFace").size() == count; }, "the cards to turn", 40);
+}
+
 class GearDraw : public GearJourney {
 protected:
-    /// As the shop does after a purchase.
-    void Reveal(int shopIndex, const std::vector<int>& gear) {
-        std::vector<RewardModel> rewards;
-        for (const int index : gear) rewards.emplace_back(index, 1, MasterData::RewardType::Gear);
-        const auto product =
-            std::make_shared<ShopModel>(ShopTabCategory::Gear, MasterData::Shop::Manager.GetItemByIndex(shopIndex));
-        FlowNavigationHelper::PushPopup(Popup::EquipmentGacha, {{"reward_list", rewards}, {"shopModel", product}});
-    }
-    void WaitForFaces(std::size_t count) {
-        player.WaitUntil([&] { return player.FindAll("cardFace").size() == count; }, "the cards to turn", 40);
-    }
+    void WaitForFaces(std::size_t count) { Testing::WaitForFaces(player, count); }
 };
 
 TEST_F(GearDraw, CardsOpenByTapOrAllAtOnceAndADrawCanBeRepeated) {
@@ -433,6 +439,46 @@ TEST_F(GearDraw, ASingleCardOpensByItselfAndAFullBagLeadsToTheGearPage) {
     player.Tap("DrawAgainButton");
     player.Tap("okButton");
     player.WaitForView("equipment_page");
+}
+
+/// The server sells the tackle box as a package that mails two kinds of bait beside the box, as a product may.
+class MailingDraw : public ::testing::Test {
+protected:
+    static constexpr int TackleBox = 11100401, BaitPackage = 11100302;
+
+    MailingDraw() { player.SetClockToServers(); }
+
+    static std::filesystem::path Tables(const TemporaryFolder& folder) {
+        std::filesystem::copy(Engine::Files::ProjectRoot() / "content" / "tables", folder.Path());
+        const std::filesystem::path shop = folder.Path() / "Shop.txt";
+        std::string text = Engine::Files::Read(shop);
+        const std::string row = std::to_string(TackleBox) + "\t";
+        const std::size_t begin = text.find("\n" + row) + 1, end = text.find('\n', begin);
+        std::vector<std::string> cells = Engine::Split(text.substr(begin, end - begin), '\t');
+        // The columns of the product's kind and of its package.
+        cells.at(9) = "PackageAndBox";
+        cells.at(13) = std::to_string(BaitPackage);
+        text.replace(begin, end - begin, Engine::Join(cells, "\t"));
+        Engine::Files::WriteAtomic(shop, text);
+        return folder.Path();
+    }
+
+    TemporaryFolder tables;
+    ServerProcess server{{.clock = QuietNoon(), .tables = Tables(tables)}};
+    GamePlayer player{server};
+};
+
+TEST_F(MailingDraw, ADrawAgainFilesThePurchasesMailsOnce) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "currency,Gold,100000"});
+    MailViewModel& mail = Resolve<MailViewModel>();
+    Reveal(TackleBox, {CorvantSmall});
+    WaitForFaces(player, 1);
+    const int before = mail.TotalMailCount();
+    player.Tap("DrawAgainButton");
+    player.Tap("okButton");
+    player.WaitUntil([&] { return mail.TotalMailCount() != before; }, "the mails of the purchase");
+    player.Wait(1);
+    EXPECT_EQ(mail.TotalMailCount(), before + 2);
 }
 
 TEST(GearDrawTiming, AHighGradeHoldsUpTheNextCardAndOpenCardsAreSkipped) {

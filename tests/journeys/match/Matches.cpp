@@ -1,4 +1,6 @@
 #include "MasterData/Constants.h"
+#include "app/common/GameTexts.h"
+#include "engine/ui/Text.h"
 #include "tests/journeys/match/MatchJourney.h"
 #include "tests/server/battle/Contestant.h"
 
@@ -74,6 +76,44 @@ TEST_F(MatchJourney, TheStartAsksForATicketFirstThenForRoomForThePrizeAndSendsNo
     EXPECT_THAT(Acknowledge(), AnyOf(HasSubstr("could not be reached"), HasSubstr("does not answer")));
     player.WaitForView("match_ready_page");
     EXPECT_EQ(Tickets(), tickets);
+}
+
+TEST_F(MatchJourney, TheStartPriceWarnsByTheChosenKindOfTicket) {
+    Start();
+    EnterReady();
+    const auto price = [&] {
+        return player.WaitFor("startTicketAmountLabel")->GetComponent<Engine::Text>()->GetText();
+    };
+    const std::string short_ = CurrencyTool::ToColorString(1, 0), enough = CurrencyTool::ToColorString(1, 1);
+    ASSERT_NE(short_, enough);
+    Me().UpdateCurrency(CurrencyType::BattleEnergyFree, 0);
+    player.Tap("convertToggle");
+    EXPECT_EQ(price(), short_);
+    // Paid tickets that come meanwhile pay for no free start.
+    Me().UpdateCurrency(CurrencyType::BattleEnergy, Tickets() + 1);
+    player.Step();
+    EXPECT_EQ(price(), short_);
+    player.Tap("convertToggle");
+    EXPECT_EQ(price(), enough);
+}
+
+TEST_F(MatchJourney, ASearchOutlastsTheSeasonsEndAndForgetsTheLastResult) {
+    Start();
+    EnterReady();
+    // As the match before left it.
+    RankInfo before;
+    before.rank.push_back({.user_sn = Me().UserSerialNumber, .rank = 2});
+    Match().SetResultRankInfo(before);
+    player.Tap("match_ready_page/startButton");
+    player.WaitForView("match_waiting_popup");
+    EXPECT_TRUE(Match().MatchResultInfo.rank.empty());
+
+    // The season ends while the match forms: the page stays, and the match goes on.
+    WallClock::Advance(Match().RemainTime() + TimeSpan::FromSeconds(1));
+    ASSERT_TRUE(Match().IsCalculateMatchResult());
+    player.Wait(3);
+    EXPECT_FALSE(player.Sees("message_popup"));
+    player.WaitForView("match_loading_page", 60);
 }
 
 TEST_F(MatchJourney, AMatchTakesOneTicketMovesPointsByPlaceAndFillsABoxSlot) {
@@ -208,6 +248,43 @@ TEST_F(MatchJourney, APeerWhoDropsMidFightRanksLastAndTheMatchEndsForTheRest) {
     EXPECT_EQ(bobs.play_count, 1);
     EXPECT_EQ(bobs.rp, 0);
     EXPECT_EQ(bob.Account.Send<Packet::BattleLastResultPacket>().rank.back().user_sn, bob.Serial());
+}
+
+TEST_F(MatchJourney, TheLoadingPageOpensTheFightThoughNoPeerEverSaysItHasLoaded) {
+    // Three players take the other seats and go silent once they have introduced themselves. With no computer-played
+    // angler in the match, no word of loading comes at all.
+    server.AdvanceBattles(0);
+    Start();
+    EnterReady();
+    server.PrepareNewAccounts({"skip_tutorial"});
+    std::vector<std::unique_ptr<Contestant>> peers;
+    for (const char* name : {"Bob", "Cleo", "Dina"}) {
+        Contestant& peer = *peers.emplace_back(std::make_unique<Contestant>(server, name));
+        peer.EachWait = [&] { player.Step(); };
+        peer.AskToStart();
+        ASSERT_EQ(peer.Enter(), 0);
+    }
+    player.Tap("match_ready_page/startButton");
+    player.WaitUntil(
+        [&] {
+            for (const auto& peer : peers) peer->Hear();
+            return std::ranges::all_of(peers, [](const auto& peer) { return peer->Group() != 0; });
+        },
+        "the match to form", 60);
+    for (const auto& peer : peers) peer->Introduce();
+    player.WaitForView("match_loading_page", 30);
+    player.WaitForView("fighting_match_page", 12);
+}
+
+TEST_F(MatchJourney, ALostServerOpensTheFightSoonerThanSilentPeersWould) {
+    Start();
+    EnterReady();
+    player.Tap("match_ready_page/startButton");
+    player.WaitForView("match_loading_page", 60);
+    // Gone before this game has said that it has loaded, so that no peer answers either.
+    server.Kill();
+    player.WaitForView("fighting_match_page", 6);
+    server.Start();
 }
 
 TEST_F(MatchJourney, AGameMinimisedUntilTheEndComesBackToItsResult) {

@@ -106,6 +106,22 @@ TEST_F(Friends, TwoAnglersBefriendEachOtherGiveAGiftAndPartWithinTheDaysDeletion
     EXPECT_FALSE(player.Sees("friendListSheet/'Marlin'"));
 }
 
+TEST_F(Friends, ASearchAnsweredWithNobodyForgetsTheLastHit) {
+    StartAtHome();
+    OpenFriends();
+    OpenTab("friendAddTab");
+    const std::string stranger = Circle().GetRecommendFriendList(FriendSortType::Level).at(0)->UserName;
+    player.Type("nickNameInputField", stranger);
+    player.Tap("searchButton");
+    player.WaitFor("searchCloseButton");
+    ASSERT_EQ(Circle().GetSearchFriendList().at(0)->UserName, stranger);
+
+    const auto answer = Circle().RequestFriendSearch("");
+    player.WaitUntil([&] { return answer.HasBody(); }, "the answer to an empty search");
+    ASSERT_TRUE(answer.IsSuccess());
+    EXPECT_EQ(Circle().GetSearchFriendList().at(0), nullptr);
+}
+
 TEST_F(Friends, AFullListTakesNobodyMoreUntilAFriendLeaves) {
     StartAtHome({"friends,30,1"});
     OpenFriends();

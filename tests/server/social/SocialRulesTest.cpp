@@ -15,6 +15,7 @@ TEST_F(ServerSocial, TwoPlayersBecomeFriendsAndSendPointsAndGiftsOnceADay) {
     other.Ask<NickNameUpdatePacket>({{}, "Skipper"});
     for (Angler* angler : {&player, &other}) angler->Prepare("friends,0,0");
     EXPECT_EQ(player.Try<FriendSearchPacket>({{}, "Nobody"}), NOT_FIND_SEARCH_FRIEND);
+    EXPECT_FALSE(player.Ask<FriendSearchPacket>({{}, ""}).search_data);
     EXPECT_EQ(player.Try<FriendGiftSendPacket>({{}, other.serial}), NOT_FRIEND);
     player.Ask<FriendRequestPacket>({{}, player.Ask<FriendSearchPacket>({{}, "skipper"}).search_data->friend_sn});
     EXPECT_EQ(player.Try<FriendResponsePacket>({{}, other.serial, true}), NOT_FRIEND)
