@@ -46,8 +46,14 @@ void ListServers(const Request& request, Response& response) {
     response.set_content(Engine::ToJson(list), "application/json");
 }
 
+/// The first language that the browser asks for, such as "ja" of "ja,en;q=0.5".
+std::string AskedLanguage(const Request& request) {
+    const std::string asked = request.get_header_value("Accept-Language");
+    return asked.substr(0, asked.find_first_of(",; "));
+}
+
 void ShowPage(const Request& request, Response& response) {
-    if (const auto page = Portal::Page(request.matches[1].str()))
+    if (const auto page = Portal::Page(request.matches[1].str(), AskedLanguage(request)))
         response.set_content(*page, Html);
     else
         response.status = NoSuchPage;

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "MasterData/GearTables.h"
 #include "MasterData/RewardTables.h"
 #include "MasterData/ShopTables.h"
@@ -51,9 +54,17 @@ std::string RatesOf(const Shop* product) {
 
 }  // namespace
 
-std::optional<std::string> Portal::Page(const std::string& name) {
+std::optional<std::string> Portal::Page(const std::string& name, const std::string& language) {
     namespace Files = Engine::Files;
-    return Files::TryRead(Files::Inside(Files::ProjectRoot() / "content" / "portal", name + ".html"));
+    const auto folder = Files::ProjectRoot() / "content" / "portal";
+    const bool tag =
+        std::ranges::all_of(language, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '-'; });
+    // "ko-KR" takes the Korean page when there is no page for Korea alone.
+    for (const std::string& asked : {language, language.substr(0, language.find('-'))}) {
+        if (asked.empty() || !tag || asked == "en") continue;
+        if (auto page = Files::TryRead(Files::Inside(folder, name + "." + asked + ".html"))) return page;
+    }
+    return Files::TryRead(Files::Inside(folder, name + ".html"));
 }
 
 std::string Portal::DrawRates(const std::string& language) {

@@ -1,5 +1,6 @@
 #include "platform/WebView.h"
 
+#include "engine/assets/Localization.h"
 #include "engine/core/Text.h"
 #include "engine/http/Http.h"
 #include "engine/scene/ComponentType.h"
@@ -86,7 +87,10 @@ Task<> WebView::Load(std::string url) {
     const CancellationToken token = _loading.Renew(this);
     _url = url;
     loadingMark->SetActive(true);
-    const HttpResponse response = Http::IsHttpUrl(url) ? co_await Http::Send({.url = url}, token) : HttpResponse{};
+    const HttpResponse response =
+        Http::IsHttpUrl(url)
+            ? co_await Http::Send({.url = url, .headers = {"Accept-Language: " + Localization::Language()}}, token)
+            : HttpResponse{};
     token.ThrowIfCancellationRequested();
     loadingMark->SetActive(false);
     failureNotice->SetActive(!response.IsSuccess());

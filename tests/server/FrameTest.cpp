@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <limits>
 #include <random>
 #include <thread>
@@ -59,6 +60,27 @@ TEST_F(ServerFrame, ServesThePagesThatTheGameLinksToAndNoOtherFile) {
     for (const std::string& path : paths) EXPECT_THAT(player.Get(path).body, HasSubstr("<h1>")) << path;
     EXPECT_THAT(player.Get("/web/rates?lang=ja").body, testing::ContainsRegex("★[1-6]: [0-9.]+%"));
     EXPECT_EQ(player.Get("/web/..%2F..%2Fconfig%2Flocal.json").status, 404);
+}
+
+TEST_F(ServerFrame, PagesComeInTheLanguageThatTheBrowserAsksFor) {
+    // Every page that has words is written in each language; a language without pages gets English.
+    for (const auto& entry : std::filesystem::directory_iterator(Engine::Files::ProjectRoot() / "content" / "portal")) {
+        const std::string name = entry.path().stem().string();
+        if (name.find('.') != std::string::npos || std::filesystem::file_size(entry.path()) == 0) continue;
+        for (const char* language : {"ko", "ja", "zh-TW"})
+            EXPECT_TRUE(std::filesystem::exists(entry.path().parent_path() / (name + "." + language + ".html")))
+                << name << " has no page in " << language;
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {"ko-KR,ko;q=0.9", "<h1>결제 및 환불</h1>"},
+        {"ja", "<h1>購入と返金</h1>"},
+        {"zh-TW", "<h1>購買與退款</h1>"},
+        {"fr", "<h1>Purchases and refunds</h1>"},
+        {"", "<h1>Purchases and refunds</h1>"},
+        {"../../config", "<h1>Purchases and refunds</h1>"},
+    };
+    for (const auto& [asked, heading] : cases)
+        EXPECT_THAT(player.Get("/web/refunds", asked).body, HasSubstr(heading)) << asked;
 }
 
 TEST_F(ServerFrame, AnswersEveryStartUpRequestBeforeAndAfterTheTutorial) {

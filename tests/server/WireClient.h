@@ -29,9 +29,16 @@ public:
             });
     }
 
-    Exchange Get(const std::string& path) {
+    /// As a browser that asks for pages in `language`, when one is given.
+    Exchange Get(const std::string& path, const std::string& language = {}) {
         curl_easy_setopt(curl.get(), CURLOPT_HTTPGET, 1L);
-        return Perform(path);
+        const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
+            language.empty() ? nullptr : curl_slist_append(nullptr, ("Accept-Language: " + language).c_str()),
+            curl_slist_free_all);
+        curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
+        Exchange exchange = Perform(path);
+        curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, nullptr);
+        return exchange;
     }
 
     /// In the form that the game would choose for its length, unless `alwaysMultipart` is set.

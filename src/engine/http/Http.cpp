@@ -50,6 +50,7 @@ public:
         Set(CURLOPT_COOKIEFILE, "");
         // When a reused connection turns out to be dead, curl posts again by itself, which no caller could count.
         Set(CURLOPT_FORBID_REUSE, 1L);
+        for (const std::string& header : request.headers) curl_slist_append(headers.get(), header.c_str());
         Set(CURLOPT_HTTPHEADER, headers.get());
         Set(CURLOPT_WRITEFUNCTION, &Receive);
         Set(CURLOPT_WRITEDATA, this);

@@ -19,6 +19,8 @@ struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;
     std::vector<std::pair<std::string, std::string>> form;
+    /// Lines such as "Accept-Language: ja", sent besides the usual ones.
+    std::vector<std::string> headers;
     /// Both in real time.
     TimeSpan connectTimeout = TimeSpan::FromSeconds(10);
     TimeSpan timeout = TimeSpan::FromSeconds(30);
