@@ -1,6 +1,7 @@
 #include "engine/assets/Localization.h"
 
 #include "engine/assets/Content.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
@@ -95,6 +96,15 @@ void Localization::SetLanguage(const std::string& code) {
     choice.language = code;
     if (!choice.file.empty()) RunGuarded("remembering the language", [&] { Files::WriteAtomic(choice.file, code); });
     Font::SetDefaultFace(FontFaceOfLanguage(code));
+    // As each language writes the hours before and after noon.
+    if (code == "ko")
+        DateTime::SetDayPeriods("오전", "오후");
+    else if (code == "ja")
+        DateTime::SetDayPeriods("午前", "午後");
+    else if (code == "zh-TW")
+        DateTime::SetDayPeriods("上午", "下午");
+    else
+        DateTime::SetDayPeriods("AM", "PM");
     Refresh();
     choice.changed.Emit();
 }

@@ -1,5 +1,6 @@
 #include "engine/core/DateTime.h"
 
+#include "engine/core/PerRun.h"
 #include "engine/core/Text.h"
 
 #include <algorithm>
@@ -11,6 +12,11 @@
 
 namespace Engine {
 namespace {
+
+struct DayPeriods {
+    std::string beforeNoon = "AM";
+    std::string afterNoon = "PM";
+};
 
 constexpr int LastYear = 9999;
 constexpr int FractionDigits = 7;
@@ -226,10 +232,18 @@ std::string DateTime::ToString(std::string_view pattern) const {
             case 'h': return Padded((Hour() + 11) % 12 + 1, count);
             case 'm': return Padded(Minute(), count);
             case 's': return Padded(Second(), count);
-            case 't': return std::string(Hour() < 12 ? "AM" : "PM").substr(0, count);
+            case 't': {
+                const DayPeriods& periods = PerRun<DayPeriods>();
+                const std::u32string period = ToUtf32(Hour() < 12 ? periods.beforeNoon : periods.afterNoon);
+                return ToUtf8(count == 1 ? period.substr(0, 1) : period);
+            }
             default: return Fraction(_ticks, count);
         }
     });
+}
+
+void DateTime::SetDayPeriods(std::string beforeNoon, std::string afterNoon) {
+    PerRun<DayPeriods>() = {std::move(beforeNoon), std::move(afterNoon)};
 }
 
 std::string DateTime::ToIsoString() const { return ToString("yyyy-MM-ddTHH:mm:ss"); }

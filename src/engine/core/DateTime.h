@@ -131,6 +131,8 @@ public:
     /// Pattern letters: y, M, d, H, h, m, s, f, t; a backslash or quotes mark literal text.
     /// Without a pattern: "yyyy-MM-dd HH:mm:ss".
     std::string ToString(std::string_view pattern = {}) const;
+    /// What "tt" writes before and after noon ("AM" and "PM" until the player's language says otherwise).
+    static void SetDayPeriods(std::string beforeNoon, std::string afterNoon);
     /// "yyyy-MM-ddTHH:mm:ss", the form that dates have in JSON.
     std::string ToIsoString() const;
 

@@ -3,6 +3,7 @@
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 
 #include <map>
 #include <memory>
@@ -39,6 +40,20 @@ Breakers& BreakersFor(FontFace face) {
         throw std::runtime_error(std::string("ICU has no line breaking for ") + LocaleOf(face) + ": " +
                                  u_errorName(status) + "; install libicu-dev");
     return breakers;
+}
+
+UScriptCode ScriptOf(char32_t character) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(static_cast<UChar32>(character), &status);
+    return U_SUCCESS(status) ? script : USCRIPT_INVALID_CODE;
+}
+
+/// The phrase dictionary does not know every compound or inflection: it parts "灯籠" and "上がれば" after their first
+/// kanji. A Japanese phrase never starts inside a run of kanji or between a kanji and the kana that inflects it.
+bool JoinsJapanesePhrase(char32_t before, char32_t character) {
+    if (ScriptOf(before) != USCRIPT_HAN) return false;
+    const UScriptCode script = ScriptOf(character);
+    return script == USCRIPT_HAN || script == USCRIPT_HIRAGANA;
 }
 
 /// Each boundary that the iterator finds, as an index of characters.
@@ -82,7 +97,8 @@ std::vector<bool> LineBreakOpportunities(std::u32string_view text, FontFace face
     for (std::size_t i = 1; i < text.size(); ++i) {
         const bool afterLineBreak = text[i - 1] == U'\n';
         const bool withinWord = spaced && IsLetterOrDigit(text[i - 1]) && IsLetterOrDigit(text[i]);
-        breaks[i] = afterLineBreak || (lines[i] && words[i] && !withinWord);
+        const bool joined = face == FontFace::Japanese && JoinsJapanesePhrase(text[i - 1], text[i]);
+        breaks[i] = afterLineBreak || (lines[i] && words[i] && !withinWord && !joined);
     }
     return breaks;
 }

@@ -3,6 +3,7 @@
 #include "engine/assets/ArtLibrary.h"
 #include "engine/assets/Localization.h"
 #include "engine/assets/SpawnPool.h"
+#include "engine/core/DateTime.h"
 #include "tests/engine/assets/Samples.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -105,9 +106,15 @@ TEST_F(Assets, TranslateWithParametersAndRememberTheLanguage) {
     Localization::RememberIn(data.Path() / "language");
     who = "SAMPLE/RETRY";
     EXPECT_EQ(Localization::Translate("SAMPLE/GREETING"), "もう一度、{0}！");
+    // The hours before and after noon follow the language.
+    const DateTime dawn(2026, 6, 17, 4, 0, 0);
+    EXPECT_EQ(dawn.ToString("tt hh:mm"), "午前 04:00");
     for (const char* code : {"ko", "ko", "xx"}) Localization::SetLanguage(code);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(Files::Read(data.Path() / "language"), "ko");
+    EXPECT_EQ((dawn + TimeSpan::FromHours(12)).ToString("tt hh:mm"), "오후 04:00");
+    Localization::SetLanguage("en");
+    EXPECT_EQ(dawn.ToString("tt hh:mm"), "AM 04:00");
 }
 
 TEST_F(Assets, LateDespawnSparesARespawnedInstance) {

@@ -19,6 +19,10 @@ TEST_F(Texts, EachLanguageBreaksItsLinesInItsOwnPlaces) {
         {FontFace::Japanese, "今日はいい天気ですね", "今日はいい\n天気ですね"},
         {FontFace::Japanese, "魚が釣れた。やった", "魚が\n釣れた。\nやった"},
         {FontFace::Japanese, "これは大「魚」", "これは\n大「魚」"},
+        // Compounds and inflections that the phrase dictionary parts after their first kanji stay whole.
+        {FontFace::Japanese, "夜は灯籠が光る", "夜は灯籠が\n光る"},
+        {FontFace::Japanese, "竿が上がれば", "竿が\n上がれば"},
+        {FontFace::Japanese, "素材に選ぼう", "素材に\n選ぼう"},
         {FontFace::Korean, "0000000000000", "000000000\n0000"},
         // A last line of one word or character takes a word from the line before.
         {FontFace::Korean, "reel it in now", "reel it\nin now"},
