@@ -244,16 +244,9 @@ void RecyclingList::Fill(int index) {
 }
 
 void RecyclingList::Place(ListCell& cell, int index) {
-    RectTransform* rect = cell.GetRectTransform();
-    Rect slot = SlotOf(index);
-    if (_cellScale != 1) {
-        // The cell keeps its authored size, scaled about its pivot to cover the slot.
-        const Vector2 authored = slot.Size() / _cellScale;
-        const Vector2 corner = slot.Min() + authored * rect->Pivot() * (_cellScale - 1);
-        slot = {corner.x, corner.y, authored.x, authored.y};
-    }
-    cell.GetTransform()->SetLocalScale(Vector3(_cellScale, _cellScale, 1));
-    rect->PlaceInSlot(slot);
+    // A cell that keeps its shape takes the whole slot and lays out its content in it, so that its words keep their
+    // size while its pictures and panels grow.
+    cell.GetRectTransform()->PlaceInSlot(SlotOf(index));
 }
 
 void RecyclingList::Recycle(int index) {

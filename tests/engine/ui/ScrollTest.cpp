@@ -187,10 +187,10 @@ TEST_F(Scrolling, ASourceGivesEachCellItsOwnLength) {
     EXPECT_EQ(list->CellAt(2), nullptr);
 }
 
-TEST_F(Scrolling, CellsThatKeepTheirShapeGrowAsAWholeToFillTheirLanes) {
+TEST_F(Scrolling, CellsThatKeepTheirShapeGrowInProportionToFillTheirLanes) {
     const auto list = [this](std::string_view id, std::string_view lanes, std::string_view cell, int count) {
         Show(fmt::format(
-            R"(<core:list id="{}" anchor="top-left" size="400 300" direction="Horizontal" keepShape="true" lanes="{}" gap="20"><node controller="WordCell" size="{}"><text/></node></core:list>)",
+            R"(<core:list id="{}" anchor="top-left" size="400 300" direction="Horizontal" keepShape="true" lanes="{}" gap="20"><node controller="WordCell" size="{}"><text/><node id="caption" anchor="bottom" height="30"/></node></core:list>)",
             id, lanes, cell));
         auto* shown = Get<RecyclingList>(id);
         shown->Show(Numbers(count));
@@ -205,6 +205,8 @@ TEST_F(Scrolling, CellsThatKeepTheirShapeGrowAsAWholeToFillTheirLanes) {
         EXPECT_THAT(shown->CellAt(0)->GetComponentInChildren<Text>()->GetRectTransform()->ScreenRect(),
                     IsBox(box.x, box.y, box.width, box.height))
             << id << ": the content grows with its cell";
+        EXPECT_EQ(RectTransform::Of(shown->CellAt(0)->GetTransform()->Find("caption"))->ScreenRect().height, 30)
+            << id << ": and is laid out in it, not scaled, so that a caption keeps its size";
     }
     // Once it scrolls, the cells get smaller to end above the bar, and the next one follows on.
     const RecyclingList* many = list("many", "1", "100 150", 30);
