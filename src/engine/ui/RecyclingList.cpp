@@ -111,7 +111,9 @@ void RecyclingList::Measure() {
     _laneCount = std::max(1, _lanes > 0 || _givenWidth <= 0 ? _lanes : FloorToInt(room / (_givenWidth + _gap[across])));
     _cellScale = 1;
     if (_keepShape && _givenWidth > 0 && given(Axis()) > 0) {
-        const float lane = (room - Gutter()) / static_cast<float>(_laneCount) - _gap[across];
+        // Cells shrink for the bar only as far as the padding at their far side does not already clear it.
+        const float clear = std::max(0.0f, Gutter() - (across == 0 ? _padding.Right : _padding.Bottom));
+        const float lane = (room - clear) / static_cast<float>(_laneCount) - _gap[across];
         _cellScale = std::max(lane, 1.0f) / _givenWidth;
         _givenWidth = std::max(lane, 1.0f);
     }

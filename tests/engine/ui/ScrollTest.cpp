@@ -213,6 +213,16 @@ TEST_F(Scrolling, CellsThatKeepTheirShapeGrowInProportionToFillTheirLanes) {
     EXPECT_EQ(CellBox(many, 0).Bottom(), 720 - 300 + (400 - ClearOfTheBar));
     EXPECT_NEAR(CellBox(many, 0).width / CellBox(many, 0).height, 100.0f / 150, 0.001f);
     EXPECT_NEAR(CellBox(many, 1).Left(), CellBox(many, 0).Right() + 20, 0.01f);
+    // Padding that already clears the bar leaves the cells as large whether the list scrolls or not.
+    for (const auto& [id, count] : {std::pair{"fits", 1}, {"scrolls", 30}}) {
+        Show(fmt::format(
+            R"(<core:list id="{}" anchor="top-left" size="400 300" direction="Horizontal" keepShape="true" padding="20 0 30 0"><node controller="WordCell" size="100 150"><text/></node></core:list>)",
+            id));
+        auto* padded = Get<RecyclingList>(id);
+        padded->Show(Numbers(count));
+        Runtime::Step();
+        EXPECT_EQ(CellBox(padded, 0).height, 300 - 20 - 30) << id;
+    }
 }
 
 }  // namespace
