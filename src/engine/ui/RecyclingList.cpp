@@ -111,7 +111,9 @@ void RecyclingList::Measure() {
     _laneCount = std::max(1, _lanes > 0 || _givenWidth <= 0 ? _lanes : FloorToInt(room / (_givenWidth + _gap[across])));
     _cellScale = 1;
     if (_keepShape && _givenWidth > 0 && given(Axis()) > 0) {
-        const float lane = (room - Gutter()) / static_cast<float>(_laneCount) - _gap[across];
+        // Cells shrink for the bar only as far as the padding at their far side does not already clear it.
+        const float clear = std::max(0.0f, Gutter() - (across == 0 ? _padding.Right : _padding.Bottom));
+        const float lane = (room - clear) / static_cast<float>(_laneCount) - _gap[across];
         _cellScale = std::max(lane, 1.0f) / _givenWidth;
         _givenWidth = std::max(lane, 1.0f);
     }
@@ -244,16 +246,9 @@ void RecyclingList::Fill(int index) {
 }
 
 void RecyclingList::Place(ListCell& cell, int index) {
-    RectTransform* rect = cell.GetRectTransform();
-    Rect slot = SlotOf(index);
-    if (_cellScale != 1) {
-        // The cell keeps its authored size, scaled about its pivot to cover the slot.
-        const Vector2 authored = slot.Size() / _cellScale;
-        const Vector2 corner = slot.Min() + authored * rect->Pivot() * (_cellScale - 1);
-        slot = {corner.x, corner.y, authored.x, authored.y};
-    }
-    cell.GetTransform()->SetLocalScale(Vector3(_cellScale, _cellScale, 1));
-    rect->PlaceInSlot(slot);
+    // A cell that keeps its shape takes the whole slot and lays out its content in it, so that its words keep their
+    // size while its pictures and panels grow.
+    cell.GetRectTransform()->PlaceInSlot(SlotOf(index));
 }
 
 void RecyclingList::Recycle(int index) {

@@ -46,8 +46,9 @@ public:
 /// While the bar shows, cells keep clear of its gutter: cells that fill their lanes narrow, others move off it into
 /// room to spare, and only then do the gaps between lanes close up. A grid keeps the lanes that its width gave it.
 ///
-/// keepShape="true" takes a cell of both sizes as a shape: it fills its lane, and grows or shrinks as a whole to do so,
-/// so that a taller screen shows bigger cards rather than stretched ones.
+/// keepShape="true" takes a cell of both sizes as a shape: it fills its lane and keeps its proportions, growing or
+/// shrinking in both sizes to do so, so that a taller screen shows bigger cards rather than stretched ones. The cell's
+/// content is laid out in the larger box, not scaled: its words keep the page's size and its pictures take the room.
 class RecyclingList : public ScrollView {
     COMPONENT(RecyclingList);
 
@@ -141,7 +142,7 @@ private:
     float _laneWidth = 0;
     /// The cell template's width across the direction; 0 when cells fill their lanes.
     float _givenWidth = 0;
-    /// How much a cell that keeps its shape is scaled to fill its lane; 1 for other cells.
+    /// How much a cell that keeps its shape grows to fill its lane; 1 for other cells.
     float _cellScale = 1;
     /// Across the direction, from the top left: where the first lane starts, and from one lane to the next.
     float _laneStart = 0, _laneStep = 0;

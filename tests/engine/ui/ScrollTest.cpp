@@ -187,10 +187,10 @@ TEST_F(Scrolling, ASourceGivesEachCellItsOwnLength) {
     EXPECT_EQ(list->CellAt(2), nullptr);
 }
 
-TEST_F(Scrolling, CellsThatKeepTheirShapeGrowAsAWholeToFillTheirLanes) {
+TEST_F(Scrolling, CellsThatKeepTheirShapeGrowInProportionToFillTheirLanes) {
     const auto list = [this](std::string_view id, std::string_view lanes, std::string_view cell, int count) {
         Show(fmt::format(
-            R"(<core:list id="{}" anchor="top-left" size="400 300" direction="Horizontal" keepShape="true" lanes="{}" gap="20"><node controller="WordCell" size="{}"><text/></node></core:list>)",
+            R"(<core:list id="{}" anchor="top-left" size="400 300" direction="Horizontal" keepShape="true" lanes="{}" gap="20"><node controller="WordCell" size="{}"><text/><node id="caption" anchor="bottom" height="30"/></node></core:list>)",
             id, lanes, cell));
         auto* shown = Get<RecyclingList>(id);
         shown->Show(Numbers(count));
@@ -205,12 +205,24 @@ TEST_F(Scrolling, CellsThatKeepTheirShapeGrowAsAWholeToFillTheirLanes) {
         EXPECT_THAT(shown->CellAt(0)->GetComponentInChildren<Text>()->GetRectTransform()->ScreenRect(),
                     IsBox(box.x, box.y, box.width, box.height))
             << id << ": the content grows with its cell";
+        EXPECT_EQ(RectTransform::Of(shown->CellAt(0)->GetTransform()->Find("caption"))->ScreenRect().height, 30)
+            << id << ": and is laid out in it, not scaled, so that a caption keeps its size";
     }
     // Once it scrolls, the cells get smaller to end above the bar, and the next one follows on.
     const RecyclingList* many = list("many", "1", "100 150", 30);
     EXPECT_EQ(CellBox(many, 0).Bottom(), 720 - 300 + (400 - ClearOfTheBar));
     EXPECT_NEAR(CellBox(many, 0).width / CellBox(many, 0).height, 100.0f / 150, 0.001f);
     EXPECT_NEAR(CellBox(many, 1).Left(), CellBox(many, 0).Right() + 20, 0.01f);
+    // Padding that already clears the bar leaves the cells as large whether the list scrolls or not.
+    for (const auto& [id, count] : {std::pair{"fits", 1}, {"scrolls", 30}}) {
+        Show(fmt::format(
+            R"(<core:list id="{}" anchor="top-left" size="400 300" direction="Horizontal" keepShape="true" padding="20 0 30 0"><node controller="WordCell" size="100 150"><text/></node></core:list>)",
+            id));
+        auto* padded = Get<RecyclingList>(id);
+        padded->Show(Numbers(count));
+        Runtime::Step();
+        EXPECT_EQ(CellBox(padded, 0).height, 300 - 20 - 30) << id;
+    }
 }
 
 }  // namespace
