@@ -364,4 +364,9 @@ COMMAND(tournament_catch) {
     Enter(player, round, haul);
 }
 
+// Nobody in the running round, computer anglers included, has caught anything yet.
+COMMAND(tournament_no_catches) {
+    for (Entrant& entrant : BracketNow(player.GetWorld()).fields.back()) entrant.best = {};
+}
+
 }  // namespace Lurewick::Server

@@ -19,6 +19,7 @@ using namespace LocalizeHelper;
 using MasterData::NoticeType;
 
 constexpr float RectOffset = 5;
+constexpr float BandFadeSeconds = 0.25f;
 constexpr int Minute = 60, Hour = 60 * Minute;
 
 template <class Row>
@@ -30,7 +31,7 @@ const Row* RowAt(const std::vector<std::string>& values, std::size_t position) {
 }  // namespace
 
 DESCRIBE(SlideNoticeSubController, SubViewController) {
-    BIND(viewport, contentText, basicScrollSpeed, fastScrollSpeed, delayTime, noticeSpacing);
+    BIND(band, viewport, contentText, basicScrollSpeed, fastScrollSpeed, delayTime, noticeSpacing);
 }
 
 std::string SlideNoticeSubController::GetContentString(const SlideNoticeModel& notice) {
@@ -70,6 +71,7 @@ std::string SlideNoticeSubController::SpecialShopMark(std::int64_t secondsLeft) 
 void SlideNoticeSubController::Show() {
     if (Activated) return;
     SubViewController::Show();
+    SetShown(band.Get(), false);
     if (const auto expiry = Resolve<ShopViewModel>().GetSpecialShopLimitTime()) {
         Timer::Every(0, 1, UntilHid(), [this, expiry] { AnnounceSpecialShop(*expiry); });
     }
@@ -84,6 +86,7 @@ void SlideNoticeSubController::Hide() {
     for (const RoutineHandle& slide : _slides) slide.Stop();
     for (const Ref<Text>& text : contentText) text->SetText("");
     _lastLine.reset();
+    SetShown(band.Get(), false);
 }
 
 void SlideNoticeSubController::Enqueue(const SlideNoticeModel& notice) {
@@ -124,6 +127,7 @@ Routine SlideNoticeSubController::Consume() {
         while (!HasRoomFor(stops ? -halfWidth : start - halfWidth)) co_await NextFrame();
         _lastLine = line;
         _lastIsLeaving = !stops;
+        FadeShown(band.Get(), true, BandFadeSeconds);
         _slides[line] = StartRoutine(Slide(line, start, stops));
     }
 }
@@ -144,6 +148,15 @@ Routine SlideNoticeSubController::Slide(std::size_t line, float start, bool stop
     }
     co_await MoveTo(content, -start, basicScrollSpeed);
     contentText[line]->SetText("");
+    if (!IsBusyBesides(line)) FadeShown(band.Get(), false, BandFadeSeconds);
+}
+
+bool SlideNoticeSubController::IsBusyBesides(std::size_t line) const {
+    if (_consumer.IsRunning()) return true;
+    for (std::size_t other = 0; other < _slides.size(); ++other) {
+        if (other != line && _slides[other].IsRunning()) return true;
+    }
+    return false;
 }
 
 Routine SlideNoticeSubController::MoveTo(Ref<RectTransform> content, float x, float speed) {

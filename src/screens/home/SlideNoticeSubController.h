@@ -8,14 +8,16 @@
 #include "model/notice/SlideNoticeModel.h"
 
 namespace Engine {
+class CanvasGroup;
 class Text;
-}
+}  // namespace Engine
 
 namespace Lurewick {
 
 /// The ticker: scrolls tips and the server's notices from right to left, one after the other. A notice enters as soon
 /// as the one ahead has left it `noticeSpacing` of room, so that the strip reads as one line rather than emptying
-/// between notices; one that stops in the middle waits until the middle is clear for it.
+/// between notices; one that stops in the middle waits until the middle is clear for it. The band fades in with the
+/// first notice and out once the last has left, so that an empty strip never shows.
 class SlideNoticeSubController : public SubViewController {
     COMPONENT(SlideNoticeSubController);
 
@@ -37,7 +39,10 @@ private:
     Routine MoveTo(Ref<RectTransform> content, float x, float speed);
     /// Whether a notice that will reach `leftEdge` may set off behind the last one that did.
     bool HasRoomFor(float leftEdge) const;
+    /// Whether a notice other than the one on `line` is on its way across or about to set off.
+    bool IsBusyBesides(std::size_t line) const;
 
+    Ref<CanvasGroup> band;
     Ref<RectTransform> viewport;
     /// The texts that notices take in turn; one a notice on the strip.
     std::vector<Ref<Text>> contentText;

@@ -29,7 +29,14 @@ protected:
         notice.ContentList = {std::move(words)};
         Resolve<NoticeViewModel>().SlideNoticeSubject.Emit(notice);
     }
-    Rect Window() const { return RectTransform::Of(player.Find("viewport"))->ScreenRect(); }
+    /// Found whether or not it is in sight, which the band is not while it is empty.
+    template <class T>
+    T* Part(std::string_view name) const {
+        const auto parts = ticker->GetComponentsInChildren<T>();
+        const auto part = std::ranges::find(parts, name, [](const T* one) { return one->GetGameObject()->Name(); });
+        return part != parts.end() ? *part : throw std::logic_error("the ticker has no " + std::string(name));
+    }
+    Rect Window() const { return Part<RectTransform>("viewport")->ScreenRect(); }
     /// The boxes of the notices that are at least partly in the window, by their words.
     std::map<std::string, Rect> OnTheStrip() const {
         std::map<std::string, Rect> shown;
@@ -57,11 +64,14 @@ protected:
         return waited;
     }
     bool Has(const std::string& words) const { return OnTheStrip().contains(words); }
+    float Band() const { return Part<CanvasGroup>("band")->Alpha(); }
 
     SlideNoticeSubController* ticker;
 };
 
 TEST_F(Ticker, EachNoticeFollowsTheOneAheadAtTheSpacingSoTheStripNeverEmpties) {
+    player.Wait(0.5f);
+    EXPECT_EQ(Band(), 0) << "an empty band shows before the first notice";
     Publish("Let go of the reel before the tension reaches the top.");
     Publish("A slack line loses fish.");
     Publish("Five gold badges open co-op and the tournament.");
@@ -78,16 +88,23 @@ TEST_F(Ticker, EachNoticeFollowsTheOneAheadAtTheSpacingSoTheStripNeverEmpties) {
         EXPECT_THAT(shown.at(behind).Left() - shown.at(ahead).Right(),
                     testing::AllOf(testing::Ge(Spacing), testing::Le(Spacing + 8)));
         player.Wait(1.5f);
+        EXPECT_EQ(Band(), 1);
         player.Screenshot("notice_ticker");
     }
     Watch([&] { return OnTheStrip().empty(); });
+    EXPECT_EQ(Band(), 1) << "the band went before the last notice had left it";
+    player.Wait(0.5f);
+    EXPECT_EQ(Band(), 0) << "the band stays up with nothing on it";
 
-    // Once the line has run dry, the next notice comes in at once.
+    // Once the line has run dry, the next notice comes in at once, and the band with it.
     Publish("Tight lines!");
     player.Wait(0.1f);
     EXPECT_TRUE(Has("Tight lines!"));
+    player.Wait(0.3f);
+    EXPECT_EQ(Band(), 1);
     ticker->Hide();
     EXPECT_TRUE(OnTheStrip().empty());
+    EXPECT_EQ(Band(), 0);
 }
 
 TEST_F(Ticker, ANoticeThatStopsInTheMiddleWaitsUntilTheMiddleIsClearForIt) {

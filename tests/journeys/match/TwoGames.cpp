@@ -15,6 +15,9 @@
 #include "engine/async/Time.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Text.h"
+#include "engine/host/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "fighting/anglers/AnglerFishingCellController.h"
 #include "tests/journeys/match/MatchJourney.h"
 #include "tests/support/OnDemandTest.h"
 #include "tests/support/TemporaryFolder.h"
@@ -66,6 +69,29 @@ std::optional<std::string> ResultOn(Driver& player, const std::string& name = ""
         if (isNamed ? player.Text(at + "nameLabel") == name : name.empty()) return player.Text(at + "resultLabel");
     }
     return std::nullopt;
+}
+
+/// Waits until the camera has come to rest and the name tags, which ride on the boats, with it.
+void WaitForTagsToRest(Driver& player) {
+    constexpr float MostStep = 1.5f;
+    constexpr int StillFrames = 12;
+    std::vector<Vector2> last;
+    int still = 0;
+    player.WaitUntil(
+        [&] {
+            std::vector<Vector2> now;
+            for (GameObject* name : player.FindAll("nameLabel")) {
+                if (const auto* cell = name->GetComponentInParent<Fighting::AnglerFishingCellController>())
+                    now.push_back(RectTransform::Of(cell->GetGameObject())->ScreenRect().Min());
+            }
+            const bool rests = now.size() == last.size() && std::ranges::equal(now, last, [&](Vector2 a, Vector2 b) {
+                                   return glm::distance(a, b) <= MostStep;
+                               });
+            still = rests ? still + 1 : 0;
+            last = std::move(now);
+            return still >= StillFrames;
+        },
+        "the name tags to come to rest");
 }
 
 bool HasCatch(Driver& player, const std::string& name = "") {
@@ -146,7 +172,15 @@ TEST_F(MatchJourney, TwoGamesInOneMatchSeeEachOthersCatchesAndTheSameRanking) {
     const std::string mine = *ResultOn(player);
     ASSERT_TRUE(says("landed")) << bobbin.Log();
     player.WaitUntil([&] { return HasCatch(player, SecondName); }, "the other's catch", 60);
+    // After a catch the camera swings back to the rod, and a picture taken on the way catches tags in passing.
+    WaitForTagsToRest(player);
     player.Screenshot("fighting_match_two_games");
+    for (const auto& [shape, width] : {std::pair{"4x3", 960}, {"20x9", 1600}}) {
+        Screen::SetPixelSize(width, 720);
+        WaitForTagsToRest(player);
+        player.Screenshot(std::string("fighting_match_two_games_") + shape);
+    }
+    Screen::SetPixelSize(1280, 720);
     EXPECT_EQ(ResultOn(player, SecondName), bobbin.Note("landed"));
     Write(notes.Path(), "first_landed", mine);
 

@@ -116,6 +116,18 @@ TEST_F(TournamentJourney, ASeasonRunsFromQualifyingToATrophyThatIsClaimedOnce) {
     EXPECT_FALSE(player.Sees("myRankAreaObj"));
 }
 
+TEST_F(TournamentJourney, ARoundInWhichNobodyHasCaughtAnythingSaysSo) {
+    Start({"tournament_no_catches"});
+    Enter();
+    EXPECT_TRUE(player.Sees("emptyTopUserObj"));
+    ExpectPlaceShown("myRankCell", 0);
+    Open("rankingButton", "tournament_ranking_popup");
+    player.WaitFor("tournament_ranking_popup/emptyListObj");
+    EXPECT_EQ(player.Text("tournament_ranking_popup/emptyListObj"), "Nobody is ranked here.");
+    EXPECT_TRUE(player.FindAll("tournament_ranking_popup/loopScrollRect/nameLabel").empty());
+    PhotographSettled("tournament_ranking_popup_empty");
+}
+
 TEST_F(TournamentJourney, ARefusedClaimShowsNothingAndAnEliminatedPlayerCannotFish) {
     Start({"tournament_catch,1", "tournament_state,SemiFinal"});
     server.RefuseNext(TournamentGetRewardPacket::Id, HarmlessError);
