@@ -173,9 +173,11 @@ void AnglerFishingCellController::OnLateUpdate() {
     const Vector3 boat = _environment->TargetCamera->WorldToScreenPoint(_anchor->Position());
     const RectTransform* panel = rectangle->ParentRect();
     Vector2 position = panel->ScreenToLocal(Vector2(boat)) - panel->LocalRect().Min() + offset;
+    // A boat at the edge keeps its tag whole, rank included, in the column of the player's own tag.
+    const float leftmost = playerPosition.x;
     const float rightmost = panel->Width() - clearRight - rectangle->Width();
-    if (position.x <= rightmost) SetActiveStrokeTipR(position.x >= 0);
-    position.x = std::max(0.f, std::min(position.x, rightmost));
+    if (position.x <= rightmost) SetActiveStrokeTipR(position.x >= leftmost);
+    position.x = std::max(leftmost, std::min(position.x, rightmost));
     rectangle->SetAnchoredPosition(position);
 
     // Below the HUD's cards, the clock and the player's own cell rather than over or under them, with room for a
