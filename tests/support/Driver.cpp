@@ -163,7 +163,10 @@ void Driver::Step() {
     const std::string view = TopView();
     _framesOnView = view == std::exchange(_lastView, view) ? _framesOnView + FramesBetweenLooks : 0;
     if (_framesOnView < FramesUntilPhotograph || view.empty() || _photographed.contains(view)) return;
-    if (_framesOnView >= FramesUntilRestlessPhotograph || IsSettled()) PhotographNewView();
+    // A view still building up is given longer before it is taken as it stands.
+    const bool complete = IsComplete(view);
+    const int restless = complete ? FramesUntilRestlessPhotograph : 4 * FramesUntilRestlessPhotograph;
+    if (_framesOnView >= restless || (complete && IsSettled())) PhotographNewView();
 }
 
 std::string Driver::WhatMoves() const {

@@ -50,6 +50,9 @@ public:
     /// Whether the element is always on the move, so that a picture does not wait for it.
     virtual bool NeverRests(const Engine::GameObject&) const { return false; }
     bool IsSettled() const { return WhatMoves().empty(); }
+    /// Whether the first picture of a newly reached view may be taken yet; a view that builds up in stages says no
+    /// until it shows what a player looks at.
+    virtual bool IsComplete(const std::string& /*view*/) const { return true; }
     /// Steps until the screen is at rest, for at most that long.
     void Settle(float seconds = SettleSeconds);
 

@@ -67,7 +67,7 @@ DESCRIBE(CanvasGroup, UiComponent) {
 
 DESCRIBE(Mask, UiComponent) {
     type.Tag("mask");
-    BIND(_radius);
+    BIND(_radius, _fade);
 }
 
 }  // namespace Engine

@@ -88,15 +88,18 @@ public:
     virtual void BuildOverlay(Mesh2D& mesh) = 0;
 };
 
-/// `<mask radius="round">`: cuts what lies below it to its box, with round corners if wanted.
+/// `<mask radius="round" fade="0 20">`: cuts what lies below it to its box, with round corners if wanted; `fade`
+/// (as a margin) lets what passes each edge fade out over that many units, for text that runs through it.
 class Mask : public UiComponent, public IClipper {
     COMPONENT(Mask);
 
 public:
     float ClipRadius() const override { return _radius.TopLeft; }
+    Edges ClipFade() override { return _fade; }
 
 private:
     Corners _radius;
+    Edges _fade;
 };
 
 /// One number, four (clockwise from the top left), or "round" for a pill or a disc.

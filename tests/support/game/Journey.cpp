@@ -93,6 +93,18 @@ bool GamePlayer::NeverRests(const GameObject& object) const {
     return false;
 }
 
+bool GamePlayer::IsComplete(const std::string& view) const {
+    // A fight page comes up as the bare sea; its states bring the interface over it a moment later, popping in.
+    if (!view.starts_with("fighting_") || !view.ends_with("_page")) return true;
+    constexpr std::int64_t FramesToPopIn = 60;
+    if (!Sees(view + "/digitalNumObj")) {
+        _interfaceSince = {};
+        return false;
+    }
+    if (_interfaceSince.first != view) _interfaceSince = {view, Time::FrameCount()};
+    return Time::FrameCount() - _interfaceSince.second >= FramesToPopIn;
+}
+
 void GamePlayer::Launch(const std::string& scene) {
     _runtime.emplace();
     ShapeTheScreen();

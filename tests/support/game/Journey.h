@@ -52,6 +52,7 @@ public:
     std::string WhatMoves() const override;
     /// A fight never holds still: only what comes over it counts.
     bool NeverRests(const Engine::GameObject& object) const override;
+    bool IsComplete(const std::string& view) const override;
 
     /// Set before StartAt to meet the first-visit guides.
     bool SeesGuides = false;
@@ -67,6 +68,8 @@ private:
     ServerProcess& _server;
     TemporaryFolder _data;
     std::optional<Engine::Runtime> _runtime;
+    /// The view whose interface was last seen coming up, and the frame when it was.
+    mutable std::pair<std::string, std::int64_t> _interfaceSince;
 };
 
 /// Plays the whole game against the real server, from noon of a fixed day on device and server alike. The device is
