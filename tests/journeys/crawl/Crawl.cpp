@@ -164,20 +164,13 @@ protected:
             }
             player.WaitFor("exitButton", MatchSeconds + Slowest);
         });
-        crawler.AddStage("a break after a meal", [&] {
+        crawler.AddStage("the recipes during a break after a meal", [&] {
             server.Prepare({"food_gift,Mc2"});
             player.Restart();
             OpenCooking();
             player.WaitFor("breakGroup");
-            // The guest's gift is taken first, as it leads through a dialogue away from the table.
-            player.Tap("supporterGiftButton");
-            for (int line = 0; line < 20 && player.TopView() != "receive_reward_popup"; ++line) {
-                if (player.CanTap("continueButton")) player.Tap("continueButton");
-                player.Wait(0.5f);
-            }
-            crawler.Notice();
-            player.Tap("receive_reward_popup/okButton");
-            player.WaitForView("cooking_page");
+            player.Tap("recipeButton");
+            player.WaitForView("cooking_ads_popup");
         });
         crawler.AddStage("a tournament without tickets", [&] {
             server.Prepare({"currency,TournamentEnergy,0", "currency,TournamentEnergyFree,0"});
@@ -225,7 +218,7 @@ protected:
             player.Tap("usedEquipInfoVc/equipEvolutionBtn");
             player.WaitForView("equipment_evolution_popup");
         });
-        // Last, since the new device signs in to an account of its own: a new player's, with the tutorial ahead.
+        // Last, since the new device signs in to an account of its own: a new player's.
         crawler.AddStage("a start on a new device while the server is down", [&] {
             server.PrepareNewAccounts({});
             player.Close();
@@ -240,6 +233,20 @@ protected:
             server.Set("server.maintenance", "false");
             player.Tap("maintenance_popup/closeButton");
             AnswerTheTitle(crawler);
+            // The tutorial has no way out: it is seen as far as its first fight, and then the account skips it.
+            player.Tap("title_page/playButton");
+            player.WaitForView("tutorial_intro_page", StartUpSeconds);
+            constexpr float Longest = 60, Step = 0.5f;
+            for (float seconds = 0; seconds < Longest && player.TopView() != "fighting_tutorial_page";
+                 seconds += Step) {
+                crawler.Notice();
+                if (player.CanTap("continueButton")) player.Tap("continueButton");
+                player.Wait(Step);
+            }
+            player.WaitForView("fighting_tutorial_page", 0);
+            crawler.Notice();
+            server.Prepare({"skip_tutorial", "attended", "no_events"});
+            player.Restart();
         });
     }
 
