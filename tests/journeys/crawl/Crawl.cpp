@@ -28,7 +28,9 @@ constexpr struct {
     const char* Why;
 } NotByTapping[]{
     {"logo_page", "the first scene, gone before anything takes a tap (startup)"},
-    {"terms_popup", "asked only on a Korean or a European device: the Korean crawls reach it (startup)"},
+    {"terms_popup",
+     "shown as the title's own privacy_terms_popup on a Korean device, which the Korean crawls reach, or "
+     "gdpr_terms_popup on a European one (startup)"},
     // A developer's.
     {"dev_login_popup", "a developer's sign-in (startup)"},
     {"cheat_popup", "the developer's cheat screen (dev)"},
@@ -109,14 +111,15 @@ protected:
             player.Tap("receive_reward_popup/okButton");
             player.WaitForView("supporter_unlock_direction_popup");
         });
-        crawler.AddStage("a pro slot bought and empty", [&] {
+        crawler.AddStage("a supporter to seat in a bought pro slot", [&] {
             player.Tap("menuButton");
             player.Tap("supporterButton");
             player.WaitForView("supporter_page");
             player.Tap("SlotExpandText");
             player.Tap("consume_currency_popup/priceLabel");
             player.WaitForView("supporter_page");
-            player.WaitFor("EmptyIconImage");
+            player.Tap("EmptyIconImage");
+            player.WaitForView("supporter_change_popup");
         });
         crawler.AddStage("a fish that took the bait and went", [&] {
             EnterARound();
@@ -148,15 +151,17 @@ protected:
         });
         crawler.AddStage("a match played to its end", [&] {
             // A short match, so that a whole one fits in the crawl.
-            constexpr int MatchSeconds = 40, Slowest = 60;
+            constexpr int MatchSeconds = 25, Slowest = 60;
             server.Set("server.match_seconds", std::to_string(MatchSeconds));
             player.Tap("matchButton");
             player.WaitForView("match_ready_page");
             player.Tap("match_ready_page/startButton");
-            for (const char* view : {"match_waiting_popup", "match_loading_page", "fighting_match_page"}) {
+            for (const char* view : {"match_waiting_popup", "match_loading_page"}) {
                 player.WaitForView(view, Slowest);
                 crawler.Notice();
             }
+            // The fight is photographed at its end, on the podium.
+            player.WaitForView("fighting_match_page", Slowest);
             try {
                 angler.CatchFish();
             } catch (const DriverFailure&) {
@@ -212,7 +217,6 @@ protected:
                     player.Tap("equipment_enhancement_popup/blindBtn");
             },
             true);
-        crawler.AddStage("a rod at its top level", [&] { ShowARodAtItsTopLevel(); });
         crawler.AddStage("a rod about to evolve", [&] {
             ShowARodAtItsTopLevel();
             player.Tap("usedEquipInfoVc/equipEvolutionBtn");
@@ -343,7 +347,8 @@ protected:
         constexpr float Stays = 2;
         bool fished = !catches, clockRunDown = false;
         for (float seconds = 0, onTop = 0; seconds < Longest; seconds += Step) {
-            crawler.Notice();
+            // The result is photographed once its ceremony is over; what comes before it, as it comes.
+            if (player.TopView() != end) crawler.Notice();
             onTop = player.TopView() == end ? onTop + Step : 0;
             if (onTop >= Stays) return;
             const auto button = std::ranges::find_if(onward, [&](const auto& way) { return player.CanTap(way); });

@@ -112,7 +112,7 @@ void Crawler::Crawl() {
         std::cout << "stage " << stage.name << " -> " << Join(place.views, ", ") << std::endl;
         for (const std::string& view : place.views) _views.emplace(view, Route({}));
         if (!place.views.empty()) Photograph(place.views.front());
-        for (const Control& control : ControlsInSight()) _known.insert(Own(place, control.key));
+        for (const Control& control : ControlsInSight()) _known.insert(control.key);
         _queue.push_back(place);
         RunQueue();
     }
@@ -135,14 +135,14 @@ void Crawler::Explore(const Place& place) {
     if (!Reach(place)) return;
     std::vector<std::string> keys;
     for (const Control& control : ControlsInSight()) {
-        if (!_tapped.contains(Own(place, control.key))) keys.push_back(control.key);
+        if (!_tapped.contains(control.key)) keys.push_back(control.key);
     }
     if (place.stage && !place.stage->playsAgain) {
         // What is played once is left last.
         std::ranges::stable_partition(keys, [](const std::string& key) { return !IsWayOut(key); });
     }
     for (const std::string& key : keys) {
-        if (_tapped.contains(Own(place, key))) continue;
+        if (_tapped.contains(key)) continue;
         // Each control is tapped where the place starts, not where a tab or a choice of the one before left it.
         if (!Reach(place)) return;
         Try(place, key);
@@ -150,7 +150,7 @@ void Crawler::Explore(const Place& place) {
 }
 
 bool Crawler::Try(const Place& place, const std::string& key) {
-    _tapped.insert(Own(place, key));
+    _tapped.insert(key);
     _doing = key;
     try {
         if (!FindControl(key)) return true;
@@ -163,7 +163,7 @@ bool Crawler::Try(const Place& place, const std::string& key) {
         for (const std::string& view : views) _views.emplace(view, Route(path));
         bool fresh = false;
         _path = path;
-        for (const Control& control : ControlsInSight()) fresh = _known.insert(Own(place, control.key)).second || fresh;
+        for (const Control& control : ControlsInSight()) fresh = _known.insert(control.key).second || fresh;
         if (!views.empty()) {
             const std::string name = views == place.views ? views.front() + "_" + LastId(key) : views.front();
             if (views != place.views || fresh) Photograph(name);
@@ -368,13 +368,6 @@ std::string Crawler::Where() const {
     std::vector<std::string> path = _path;
     if (!_doing.empty() && (path.empty() || path.back() != _doing)) path.push_back(_doing);
     return "after " + Route(path);
-}
-
-std::string Crawler::Own(const Place& place, const std::string& key) {
-    if (!place.stage) return key;
-    const bool ofItsViews = std::ranges::any_of(
-        place.views, [&](const std::string& view) { return view != "home_page" && key.starts_with(view + "/"); });
-    return ofItsViews ? "(" + place.stage->name + ") " + key : key;
 }
 
 std::string Crawler::Route(const std::vector<std::string>& path) const {

@@ -84,9 +84,6 @@ private:
     void StartAgain();
     void Photograph(const std::string& name);
     std::string Where() const;
-    /// The controls of a stage's own views are the stage's, as they may do something else there; those of the bars and
-    /// the home page are the same everywhere.
-    static std::string Own(const Place& place, const std::string& key);
     /// The taps from the home page, or from the stage played.
     std::string Route(const std::vector<std::string>& path) const;
 
