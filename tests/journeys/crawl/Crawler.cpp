@@ -1,5 +1,7 @@
 #include "tests/journeys/crawl/Crawler.h"
 
+#include <chrono>
+
 #include "engine/assets/Localization.h"
 #include "engine/async/Time.h"
 #include "engine/core/Text.h"
@@ -104,17 +106,23 @@ void Crawler::Crawl() {
     for (const std::string& view : home.views) _views.emplace(view, Joined({}));
     Photograph(home.views.front());
     for (const Control& control : ControlsInSight()) _known.insert(control.key);
+    const auto seconds = [start = std::chrono::steady_clock::now()] {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+    };
     _queue.push_back(home);
     RunQueue();
+    std::cout << "from the home page: " << seconds() << " s" << std::endl;
     for (Stage& stage : _stages) {
+        const auto before = seconds();
         if (!Play(stage)) continue;
         const Place place{{}, _player.Views(), &stage};
-        std::cout << "stage " << stage.name << " -> " << Join(place.views, ", ") << std::endl;
         for (const std::string& view : place.views) _views.emplace(view, Route({}));
         if (!place.views.empty()) Photograph(place.views.front());
         for (const Control& control : ControlsInSight()) _known.insert(control.key);
         _queue.push_back(place);
         RunQueue();
+        std::cout << "stage " << stage.name << " -> " << Join(place.views, ", ") << ": " << seconds() - before << " s"
+                  << std::endl;
     }
 }
 
@@ -138,7 +146,7 @@ void Crawler::Explore(const Place& place) {
         if (!_tapped.contains(control.key)) keys.push_back(control.key);
     }
     if (place.stage && !place.stage->playsAgain) {
-        // What is played once is left last.
+        // A stage played once is gone with its first way out, so the ways out are tapped last.
         std::ranges::stable_partition(keys, [](const std::string& key) { return !IsWayOut(key); });
     }
     for (const std::string& key : keys) {
