@@ -1,68 +1,44 @@
 // Every screen that taps lead to, in the language and on the screen of the run: LUREWICK_JOURNEY_LOCALE and
 // LUREWICK_JOURNEY_SCREEN choose them, and scripts/crawl runs every language on every shape.
 
+#include <filesystem>
 #include <numeric>
 
 #include "BaseFrame/Utility/TextExtension.h"
+#include "MasterData/AccountTables.h"
 #include "app/common/FlowNavigationHelper.h"
+#include "app/common/LocalizeHelper.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
 #include "engine/host/Screen.h"
+#include "fighting/controls/FightingPlayTimerController.h"
+#include "tests/journeys/broadcast/BroadcastJourney.h"
 #include "tests/journeys/crawl/Crawler.h"
+#include "tests/support/game/Angler.h"
 
 namespace Testing {
 namespace {
 
 using Lurewick::Popup;
 
-/// The views that the crawl does not reach, each with the reason; the journeys of the label named reach them. A view
+/// The views that the crawl does not reach, each with the reason; the journeys of the label named open them. A view
 /// that the crawl reaches after all is to leave this list.
 constexpr struct {
     const char* View;
     const char* Why;
 } NotByTapping[]{
-    // Before the home page, or for a new player only.
-    {"logo_page", "the first scene, before anything takes a tap (startup)"},
-    {"terms_popup", "the title asks a new device once (startup)"},
-    {"platform_login_popup", "the title's sign-in, before the home page (startup, social)"},
-    {"asset_bundle_download_popup", "the title's first download on a new device (startup)"},
-    {"maintenance_popup", "only while the server is down for maintenance (startup)"},
-    {"loading_guide_popup", "the tips of a slow start (startup)"},
+    {"logo_page", "the first scene, gone before anything takes a tap (startup)"},
+    {"terms_popup",
+     "shown as the title's own privacy_terms_popup on a Korean device, which the Korean crawls reach, or "
+     "gdpr_terms_popup on a European one (startup)"},
+    // A developer's.
     {"dev_login_popup", "a developer's sign-in (startup)"},
-    {"tutorial_intro_page", "a new player's tutorial (startup, tutorial)"},
-    {"fighting_tutorial_page", "a new player's tutorial (tutorial)"},
     {"cheat_popup", "the developer's cheat screen (dev)"},
-    // Nothing opens these: they have no template.
+    // Nothing in play opens these.
+    {"recommend_event_popup", "nothing in play opens it; only the journeys push it (shop)"},
     {"create_nickname_popup", "no template, and nothing opens it"},
     {"fish_collection_reward_list_popup", "no template, and nothing opens it"},
     {"reward_result_popup", "no template, and nothing opens it"},
-    // The crawl plays no fight: what a fight's end brings.
-    {"fishing_failure_popup", "a lost fish (fight, whole)"},
-    {"broadcast_round_result_popup", "a round's end (broadcast, whole)"},
-    {"broadcast_round_failure_popup", "a round without a star (broadcast, whole)"},
-    {"cooperation_round_result_popup", "a cooperation round's end (modes)"},
-    {"continuity_fishing_page", "a round cleared with the continuity switch on (broadcast)"},
-    {"continuity_fishing_result_popup", "a continuity run's end (broadcast)"},
-    {"continuity_fishing_complete_popup", "a continuity run's end (broadcast)"},
-    {"level_up_popup", "the experience of a catch (modes, startup, whole)"},
-    {"rate_popup", "a good result (broadcast, startup, whole)"},
-    {"recommend_event_popup", "an offer after a level gained (shop)"},
-    {"mission_notification_popup", "a mission done in a fight (tutorial, gear, whole)"},
-    {"tournament_reward_popup", "a tournament's end (modes)"},
-    {"ticket_buy_popup", "tournament tickets spent in fights (modes)"},
-    {"fighting_match_page", "matchmaking against other players (match)"},
-    {"match_loading_page", "matchmaking against other players (match)"},
-    // What a wait, a growing supporter or gear, or a cooking guest brings.
-    {"training_complete_popup", "a training's hours have passed (rewards)"},
-    {"supporter_change_popup", "a supporter seated beside others (supporters)"},
-    {"supporter_upgrade_result_popup", "a supporter's upgrade with enough experience (supporters)"},
-    {"supporter_unlock_direction_popup", "a supporter won (broadcast, rewards, supporters)"},
-    {"equipment_enhancement_success_popup", "gear enhanced with materials (gear)"},
-    {"equipment_evolution_popup", "gear at its top level (gear)"},
-    {"equipment_evolution_success_popup", "gear at its top level (gear)"},
-    {"recipe_popup", "a guest at the cooking table (supporters)"},
-    {"recipe_upgrade_result_popup", "a recipe cooked often enough (supporters)"},
-    {"cooking_ads_popup", "a guest at the cooking table (supporters)"},
 };
 
 /// Such as "en-16x9": the language and the shape of the screen.
@@ -84,19 +60,354 @@ std::vector<std::string> Templates() {
     return names;
 }
 
-class Crawl : public Journey {};
+class Crawl : public Journey {
+protected:
+    /// The longest that the start of the game takes under the sanitizers.
+    static constexpr float StartUpSeconds = 60;
+
+    /// With one guest at the cooking table, as a player who invited one before.
+    void InviteAGuest() {
+        OpenCooking();
+        player.WaitUntil([&] { return player.CanTap("inviteButton"); }, "the table's intro to end");
+        player.Tap("inviteButton");
+        player.WaitForView("invite_popup");
+        player.Tap("supporterList/cellButton[0]");
+        player.Tap("invite_popup/inviteButton");
+        player.WaitForView("cooking_page");
+        player.Tap("homeButton");
+        player.WaitForView("home_page");
+    }
+
+    /// What a wait that has passed, a fight's end or a tournament's brings: each is played once, or, where it costs
+    /// little, again for each control.
+    void AddStages(Crawler& crawler) {
+        crawler.AddStage(
+            "a training under way",
+            [&] {
+                player.Tap("menuButton");
+                player.Tap("trainingButton");
+                player.WaitForView("training_page");
+                player.Settle();
+                // One under way or done is there to finish; otherwise one is started.
+                if (player.CanTap("accelerationButton") || player.CanTap("completeButton")) return;
+                player.Tap("trainingStatusDetailCells[0]/actionButton");
+                player.Tap("training_progress_popup/confirmButton");
+                player.WaitFor("accelerationButton");
+            },
+            true);
+        // Before any round is played again.
+        crawler.AddStage("a continuity run under way", [&] { StartAContinuityRun(); });
+        crawler.AddStage("a continuity run finished at once", [&] {
+            StartAContinuityRun();
+            player.Tap("continuity_fishing_page/completeButton");
+            player.Tap("actionButton");
+            player.WaitForView("continuity_fishing_complete_popup");
+        });
+        crawler.AddStage("a star reward that brings a supporter", [&] {
+            player.Tap("campaignButton");
+            player.WaitForView("broadcast_page");
+            player.TapText(Lurewick::LocalizeHelper::FromName("SNA_EPISODE_GULL_ROCK"));
+            player.Tap("broadcastStarRewardCells[1]/rewardButton");
+            player.Tap("receive_reward_popup/okButton");
+            player.WaitForView("supporter_unlock_direction_popup");
+        });
+        crawler.AddStage("a supporter to seat in a bought pro slot", [&] {
+            player.Tap("menuButton");
+            player.Tap("supporterButton");
+            player.WaitForView("supporter_page");
+            player.Tap("SlotExpandText");
+            player.Tap("consume_currency_popup/priceLabel");
+            player.WaitForView("supporter_page");
+            player.Tap("EmptyIconImage");
+            player.WaitForView("supporter_change_popup");
+        });
+        crawler.AddStage("a fish that took the bait and went", [&] {
+            EnterARound();
+            angler.Cast();
+            player.WaitForView("fishing_failure_popup", 60);
+        });
+        crawler.AddStage("a round with a catch played to its end, and a level gained", [&] {
+            // Close enough to the third level that the round reaches it, and with it the request for a rating.
+            constexpr int Second = 2;
+            const auto* row = MasterData::Account::Manager.Find(
+                [](const MasterData::Account* level) { return level->Level == Second; });
+            server.Prepare({"edit_exp," + std::to_string(row->AccrueExp + row->NextExp - 1)});
+            player.Restart();
+            EnterARound();
+            PlayToTheEnd(crawler, "broadcast_round_result_popup", true);
+        });
+        crawler.AddStage("a round without a catch played to its end", [&] {
+            EnterARound();
+            PlayToTheEnd(crawler, "broadcast_round_failure_popup", false);
+        });
+        crawler.AddStage("a cooperation round played to its end", [&] {
+            player.Tap("cooperationButton");
+            player.WaitForView("cooperation_page");
+            player.Tap("cooperation_page/readyButton");
+            player.WaitForView("cooperation_ready_page");
+            player.Tap("cooperation_ready_page/startButton");
+            player.WaitForView("fighting_cooperation_page");
+            PlayToTheEnd(crawler, "cooperation_round_result_popup", true);
+        });
+        crawler.AddStage("a match played to its end", [&] {
+            // A short match, so that a whole one fits in the crawl.
+            constexpr int MatchSeconds = 25, Slowest = 60;
+            server.Set("server.match_seconds", std::to_string(MatchSeconds));
+            player.Tap("matchButton");
+            player.WaitForView("match_ready_page");
+            player.Tap("match_ready_page/startButton");
+            for (const char* view : {"match_waiting_popup", "match_loading_page"}) {
+                player.WaitForView(view, Slowest);
+                crawler.Notice();
+            }
+            // The fight is photographed at its end, on the podium.
+            player.WaitForView("fighting_match_page", Slowest);
+            try {
+                angler.CatchFish();
+            } catch (const DriverFailure&) {
+                // It got away, or the clock ran out under the line; the podium comes all the same.
+            }
+            player.WaitFor("exitButton", MatchSeconds + Slowest);
+        });
+        crawler.AddStage("the recipes during a break after a meal", [&] {
+            server.Prepare({"food_gift,Mc2"});
+            player.Restart();
+            OpenCooking();
+            player.WaitFor("breakGroup");
+            player.Tap("recipeButton");
+            player.WaitForView("cooking_ads_popup");
+        });
+        crawler.AddStage("a tournament without tickets", [&] {
+            server.Prepare({"currency,TournamentEnergy,0", "currency,TournamentEnergyFree,0"});
+            player.Restart();
+            EnterTheTournament();
+            player.Tap("tournament_page/readyButton");
+            player.WaitForView("tournament_ready_page");
+            player.Tap("tournament_ready_page/startButton");
+            player.WaitForView("ticket_buy_popup");
+        });
+        crawler.AddStage("a tournament that ended", [&] {
+            server.Prepare({"tournament_catch,1", "tournament_state,SemiFinal"});
+            player.Restart();
+            // The first visit tells the player how far they came; the next hands out the reward.
+            for (int visit = 0; visit < 2 && player.TopView() != "tournament_reward_popup"; ++visit) {
+                if (visit > 0) {
+                    for (int step = 0; step < 4 && player.TopView() != "home_page"; ++step) {
+                        player.Back();
+                        player.Wait(1);
+                    }
+                }
+                player.Tap("tournamentButton");
+                player.WaitForView("tournament_summary_popup");
+                player.Tap("tournament_summary_popup/readyButton");
+                player.Wait(3);
+            }
+            player.WaitForView("tournament_reward_popup");
+        });
+        crawler.AddStage(
+            "a rod to enhance",
+            [&] {
+                OpenGear();
+                player.Tap("showEquipment");
+                player.Tap("usedEquipInfoVc/equipGradeBtn");
+                player.WaitForView("equipment_enhancement_popup");
+                player.Settle();
+                // The first visit's guide lies over it.
+                if (player.CanTap("equipment_enhancement_popup/blindBtn"))
+                    player.Tap("equipment_enhancement_popup/blindBtn");
+            },
+            true);
+        crawler.AddStage("a rod about to evolve", [&] {
+            ShowARodAtItsTopLevel();
+            player.Tap("usedEquipInfoVc/equipEvolutionBtn");
+            player.WaitForView("equipment_evolution_popup");
+        });
+        // Last, since the new device signs in to an account of its own: a new player's.
+        crawler.AddStage("a start on a new device while the server is down", [&] {
+            server.PrepareNewAccounts({});
+            player.Close();
+            for (const auto& entry : std::filesystem::directory_iterator(player.DataFolder())) {
+                if (entry.path().filename() != "guide.json") std::filesystem::remove_all(entry.path());
+            }
+            server.Set("server.maintenance", "true");
+            server.Set("server.maintenance_time", "2027-03-01 04:00:00,2027-03-01 06:30:00");
+            player.Launch();
+            player.WaitForView("maintenance_popup", StartUpSeconds);
+            crawler.Notice();
+            server.Set("server.maintenance", "false");
+            player.Tap("maintenance_popup/closeButton");
+            AnswerTheTitle(crawler);
+            // The tutorial has no way out: it is seen as far as its first fight, and then the account skips it.
+            player.Tap("title_page/playButton");
+            player.WaitForView("tutorial_intro_page", StartUpSeconds);
+            constexpr float Longest = 60, Step = 0.5f;
+            for (float seconds = 0; seconds < Longest && player.TopView() != "fighting_tutorial_page";
+                 seconds += Step) {
+                crawler.Notice();
+                if (player.CanTap("continueButton")) player.Tap("continueButton");
+                player.Wait(Step);
+            }
+            player.WaitForView("fighting_tutorial_page", 0);
+            crawler.Notice();
+            server.Prepare({"skip_tutorial", "attended", "no_events"});
+            player.Restart();
+        });
+    }
+
+    /// As a new player does: through the terms, the sign-in and the download, with a look at the tips while the game
+    /// loads, until the play button is there.
+    void AnswerTheTitle(Crawler& crawler) {
+        constexpr std::array Questions{"privacyPoliceDetail/confirmToggle", "privacyReadAndAgreeButton",
+                                       "guestLoginButton", "downloadButton", "guideButton"};
+        const auto isAsked = [&](const char* button) { return player.CanTap(button); };
+        for (bool tips = false;;) {
+            player.WaitUntil([&] { return player.CanTap("playButton") || std::ranges::any_of(Questions, isAsked); },
+                             "the title", StartUpSeconds);
+            crawler.Notice();
+            auto question = std::ranges::find_if(Questions, isAsked);
+            if (tips && question != std::end(Questions) && std::string_view(*question) == "guideButton") {
+                question = std::end(Questions);
+            }
+            if (question == std::end(Questions)) {
+                if (player.CanTap("playButton")) return;
+                player.Wait(0.25f);
+                continue;
+            }
+            player.Tap(*question);
+            if (std::string_view(*question) == "guideButton") {
+                tips = true;
+                player.WaitForView("loading_guide_popup");
+                crawler.Notice();
+                continue;
+            }
+            if (std::string_view(*question) == Questions[0]) {
+                player.Tap("termsServiceDetail/confirmToggle");
+                player.Tap("confirmButton");
+            }
+            player.WaitUntilGone(*question);
+        }
+    }
+
+    /// A new rod, at the top level of its grade, in the panel of the gear in use.
+    void ShowARodAtItsTopLevel() {
+        constexpr int MediumRod = 10500221, TopLevel = 10;
+        server.Prepare({"equip_new," + std::to_string(MediumRod),
+                        "gear_level," + std::to_string(MediumRod) + "," + std::to_string(TopLevel)});
+        player.Restart();
+        OpenGear();
+        player.Tap("showEquipment");
+        player.WaitFor("usedEquipInfoVc/equipEvolutionBtn");
+    }
+    void OpenGear() {
+        player.Tap("menuButton");
+        player.Tap("inventoryButton");
+        player.WaitForView("equipment_page");
+    }
+    void OpenCooking() {
+        player.Tap("menuButton");
+        player.Tap("cookingButton");
+        player.WaitForView("cooking_page");
+    }
+    void EnterARound() {
+        player.Tap("campaignButton");
+        player.WaitForView("broadcast_page");
+        player.Tap("readyButton");
+        player.WaitForView("fishing_ready_page");
+        StartRound(player);
+    }
+    void EnterTheTournament() {
+        player.Tap("tournamentButton");
+        player.WaitForView("tournament_summary_popup");
+        player.Tap("tournament_summary_popup/readyButton");
+        player.WaitForView("tournament_page");
+    }
+    void StartAContinuityRun() {
+        player.Tap("campaignButton");
+        player.WaitUntil([&] { return player.Sees("broadcast_page") || player.Sees("continuity_fishing_page"); },
+                         "the rounds or the run");
+        if (player.Sees("continuity_fishing_page")) return;
+        // The first episode, whose rounds are perfect, by its name in the run's language.
+        player.TapText(Lurewick::LocalizeHelper::FromName("SNA_EPISODE_GULL_ROCK"));
+        player.Tap("readyButton");
+        player.WaitForView("fishing_ready_page");
+        player.Tap("continuityToggle");
+        player.Tap("fishing_ready_page/startButton");
+        player.WaitForView("continuity_fishing_page");
+    }
+
+    /// Plays the fight on top as a sensible person does, one catch or none, runs down its clock and goes through its
+    /// ceremony and what comes after, photographing each view on the way, until the view named is on top.
+    void PlayToTheEnd(Crawler& crawler, const std::string& end, bool catches) {
+        constexpr float Longest = 240, Step = 0.25f;
+        const std::vector<std::string> onward{
+            "level_up_popup/closeButton",    "rate_popup/closeButton", "mission_notification_popup/confirmButton",
+            "receive_reward_popup/okButton", "continueButton",         "rouletteController/startButton",
+            "dialogueObj/continueButton",    "confirmRewardButton"};
+        // What comes over the result, such as a level gained, comes within this.
+        constexpr float Stays = 2;
+        bool fished = !catches, clockRunDown = false;
+        for (float seconds = 0, onTop = 0; seconds < Longest; seconds += Step) {
+            // The result is photographed once its ceremony is over; what comes before it, as it comes.
+            if (player.TopView() != end) crawler.Notice();
+            onTop = player.TopView() == end ? onTop + Step : 0;
+            if (onTop >= Stays) return;
+            const auto button = std::ranges::find_if(onward, [&](const auto& way) { return player.CanTap(way); });
+            if (button != onward.end()) {
+                player.Tap(*button);
+            } else if (!fished && angler.CanCast()) {
+                fished = true;
+                try {
+                    angler.CatchFish();
+                } catch (const DriverFailure&) {
+                    // It got away; the round's end comes all the same.
+                }
+            } else if (fished && !clockRunDown && player.CanTap("pauseButton")) {
+                clockRunDown = true;
+                Resolve<Lurewick::Fighting::FightingPlayTimerController>().SetCheatTimeOver();
+            }
+            player.Wait(Step);
+        }
+        player.WaitForView(end, 0);  // fails, and says what is in the way
+    }
+
+    Angler angler{player};
+};
 
 TEST_F(Crawl, ReachesEveryScreenAndLeavesItAgain) {
     player.PhotographsViews = false;
     // As the whole-game journeys prepare it, with the modes open; and with something in each place that shows it.
-    player.StartAt(Page::Home, {"clear_rounds,5", "treasure_box,11200001", "treasure_box,11200003",
-                                "send_post,Currency,10100002,700", "send_post,Consumable,10600203,1",
-                                "event,AttendTime,1", "event,EpisodeReward,1", "stat_points,1", "friends,3,2",
-                                "guest_book_entries,3", "buff_items,10600101,2", "supporter,Pro1,3",
-                                "recipe,10800001,0", "material,10700002,1", "finish_tutorial_missions",
-                                "currency,Gold,900000", "currency,WhitePearl,90000", "currency,BlackPearl,9000"});
+    // Materials to enhance gear with, a supporter with experience enough for the next
+    // level, a recipe cooked often enough to improve, food in the fridge, and energy for the fights of the stages.
+    constexpr int TinKit = 10500921;
+    player.StartAt(Page::Home, {"clear_rounds,5",
+                                "treasure_box,11200001",
+                                "treasure_box,11200003",
+                                "send_post,Currency,10100002,700",
+                                "send_post,Consumable,10600203,1",
+                                "event,AttendTime,1",
+                                "event,EpisodeReward,1",
+                                "stat_points,9",
+                                "friends,3,2",
+                                "guest_book_entries,3",
+                                "buff_items,10600101,2",
+                                "supporter,Pro1,3",
+                                "supporter,Mc2,4",
+                                "recipe,10800001,100000",
+                                "stock_fridge,20",
+                                "material,10700002,1",
+                                "add_item," + std::to_string(TinKit) + ",8",
+                                "finish_tutorial_missions",
+                                "currency,Gold,900000",
+                                "currency,WhitePearl,90000",
+                                "currency,BlackPearl,9000",
+                                "currency,Energy,500"});
+    server.Prepare(
+        {"supporter_exp,Mc2," + std::to_string(Resolve<Lurewick::SupporterViewModel>().GetEquipMc()->TargetExp)});
+    player.Restart();
+    InviteAGuest();
     const std::string run = RunName();
     Crawler crawler(player, "crawl/" + run);
+    AddStages(crawler);
     crawler.Crawl();
 
     std::cout << run << ": " << crawler.Views().size() << " views, " << crawler.ControlsTapped() << " controls, "

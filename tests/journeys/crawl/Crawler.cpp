@@ -1,5 +1,8 @@
 #include "tests/journeys/crawl/Crawler.h"
 
+#include <chrono>
+
+#include "engine/assets/Localization.h"
 #include "engine/async/Time.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Scenes.h"
@@ -68,6 +71,12 @@ void CollectTouchable(const Transform& node, std::vector<GameObject*>& objects) 
     for (const Transform* child : node.Children()) CollectTouchable(*child, objects);
 }
 
+/// A way out of the view: a button of that name, or its ground.
+bool IsWayOut(const std::string& key) {
+    const std::string last = key.substr(key.rfind('/') + 1);
+    return last == "Bg" || std::ranges::count(WaysOut, last) > 0;
+}
+
 std::string Joined(const std::vector<std::string>& path) { return path.empty() ? "(none)" : Join(path, " > "); }
 
 }  // namespace
@@ -92,11 +101,36 @@ Crawler::Crawler(GamePlayer& player, std::string folder)
 Crawler::~Crawler() { ::testing::UnitTest::GetInstance()->listeners().Release(_listener.get()); }
 
 void Crawler::Crawl() {
+    _language = Localization::Language();
     const Place home{{}, _player.Views()};
     for (const std::string& view : home.views) _views.emplace(view, Joined({}));
     Photograph(home.views.front());
     for (const Control& control : ControlsInSight()) _known.insert(control.key);
+    const auto seconds = [start = std::chrono::steady_clock::now()] {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+    };
     _queue.push_back(home);
+    RunQueue();
+    std::cout << "from the home page: " << seconds() << " s" << std::endl;
+    for (Stage& stage : _stages) {
+        const auto before = seconds();
+        if (!Play(stage)) continue;
+        const Place place{{}, _player.Views(), &stage};
+        for (const std::string& view : place.views) _views.emplace(view, Route({}));
+        if (!place.views.empty()) Photograph(place.views.front());
+        for (const Control& control : ControlsInSight()) _known.insert(control.key);
+        _queue.push_back(place);
+        RunQueue();
+        std::cout << "stage " << stage.name << " -> " << Join(place.views, ", ") << ": " << seconds() - before << " s"
+                  << std::endl;
+    }
+}
+
+void Crawler::AddStage(std::string name, std::function<void()> play, bool playsAgain) {
+    _stages.push_back({std::move(name), std::move(play), playsAgain});
+}
+
+void Crawler::RunQueue() {
     while (!_queue.empty()) {
         const Place place = std::move(_queue.front());
         _queue.pop_front();
@@ -110,6 +144,10 @@ void Crawler::Explore(const Place& place) {
     std::vector<std::string> keys;
     for (const Control& control : ControlsInSight()) {
         if (!_tapped.contains(control.key)) keys.push_back(control.key);
+    }
+    if (place.stage && !place.stage->playsAgain) {
+        // A stage played once is gone with its first way out, so the ways out are tapped last.
+        std::ranges::stable_partition(keys, [](const std::string& key) { return !IsWayOut(key); });
     }
     for (const std::string& key : keys) {
         if (_tapped.contains(key)) continue;
@@ -130,7 +168,7 @@ bool Crawler::Try(const Place& place, const std::string& key) {
         path.push_back(key);
         const auto views = _player.Views();
         std::cout << "tap " << key << " -> " << Join(views, ", ") << std::endl;
-        for (const std::string& view : views) _views.emplace(view, Joined(path));
+        for (const std::string& view : views) _views.emplace(view, Route(path));
         bool fresh = false;
         _path = path;
         for (const Control& control : ControlsInSight()) fresh = _known.insert(control.key).second || fresh;
@@ -138,20 +176,23 @@ bool Crawler::Try(const Place& place, const std::string& key) {
             const std::string name = views == place.views ? views.front() + "_" + LastId(key) : views.front();
             if (views != place.views || fresh) Photograph(name);
         }
-        if (fresh) _queue.push_back({path, views});
-        _path = std::move(path);
-        if (views == place.views) return true;
-        _path = place.path;
         if (_player.TopView() == "title_page") {
-            // Signing out is a way out of its own; the crawl signs in again.
+            // Signing out, or a language chosen, is a way out of its own; the crawl starts again as it began.
             StartAgain();
             return false;
         }
+        if (fresh) _queue.push_back({path, views, place.stage});
+        _path = std::move(path);
+        if (views == place.views) return true;
+        _path = place.path;
         const std::string opened = _player.TopView();
         switch (GoBackTo(place.views)) {
             case Return::There: return true;
             // Such as a button that goes home: the place is to be reached again.
-            case Return::Elsewhere: _path.clear(); return true;
+            case Return::Elsewhere:
+                _path.clear();
+                _staged = nullptr;
+                return true;
             case Return::Stuck:
                 ADD_FAILURE() << "cannot leave " << _player.TopView() << " (opened " << opened << "); see "
                               << _player.Screenshot(_folder + "/stuck/" + _player.TopView()).string();
@@ -215,14 +256,42 @@ void Crawler::Settle() {
     _player.Settle(LongestSettling);
 }
 
-bool Crawler::IsAt(const Place& place) const { return _path == place.path && _player.Views() == place.views; }
+bool Crawler::IsAt(const Place& place) const {
+    return _staged == place.stage && _path == place.path && _player.Views() == place.views;
+}
+
+bool Crawler::Play(Stage& stage) {
+    if (stage.played && !stage.playsAgain) return false;
+    const std::vector<std::string> home{"home_page"};
+    try {
+        if (GoBackTo(home) != Return::There) StartAgain();
+        _path.clear();
+        _staged = nullptr;
+        _doing = stage.name;
+        stage.played = true;
+        stage.play();
+        Settle();
+        _doing.clear();
+        _staged = &stage;
+        return true;
+    } catch (const DriverFailure& failure) {
+        ADD_FAILURE() << "playing " << stage.name << ": " << failure.what();
+        StartAgain();
+        return false;
+    }
+}
 
 bool Crawler::Reach(const Place& place) {
     if (IsAt(place)) return true;
     const std::vector<std::string> home{"home_page"};
     try {
-        if (GoBackTo(home) != Return::There) StartAgain();
-        _path.clear();
+        if (place.stage) {
+            if (!Play(*place.stage)) return false;
+        } else {
+            if (GoBackTo(home) != Return::There) StartAgain();
+            _path.clear();
+            _staged = nullptr;
+        }
         for (const std::string& key : place.path) {
             // What a tap led to once may not come again, such as an offer that was taken; that is no fault.
             if (!FindControl(key)) return false;
@@ -288,6 +357,9 @@ void Crawler::Saw() {
 void Crawler::StartAgain() {
     ++_restarts;
     _path.clear();
+    _staged = nullptr;
+    // A language chosen on the way is the run's own again.
+    if (Localization::Language() != _language) Localization::SetLanguage(_language);
     try {
         _player.Restart();
     } catch (const DriverFailure& failure) {
@@ -303,7 +375,12 @@ void Crawler::Photograph(const std::string& name) {
 std::string Crawler::Where() const {
     std::vector<std::string> path = _path;
     if (!_doing.empty() && (path.empty() || path.back() != _doing)) path.push_back(_doing);
-    return "after " + Joined(path);
+    return "after " + Route(path);
+}
+
+std::string Crawler::Route(const std::vector<std::string>& path) const {
+    if (!_staged) return Joined(path);
+    return "(" + _staged->name + ")" + (path.empty() ? "" : " > " + Join(path, " > "));
 }
 
 }  // namespace Testing

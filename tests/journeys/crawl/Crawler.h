@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -23,8 +24,16 @@ public:
     Crawler(GamePlayer& player, std::string folder);
     ~Crawler();
 
-    /// From the home page, until nothing new is left.
+    /// From the home page, until nothing new is left; then from each stage in turn.
     void Crawl();
+
+    /// A state that no tap from the home page leads to, such as a fight's end or a wait that has passed: the crawl
+    /// plays it from the home page, and crawls what is then in sight as a place of its own. A stage that can be played
+    /// as often as need be is played again for each control; one that is played once is crawled as far as that play
+    /// goes.
+    void AddStage(std::string name, std::function<void()> play, bool playsAgain = false);
+    /// For a stage on its way: notes and photographs the views in sight.
+    void Notice() { Saw(); }
 
     /// Every page and popup that was on top at some point, with the taps from the home page that first led there.
     const std::map<std::string, std::string>& Views() const { return _views; }
@@ -33,11 +42,18 @@ public:
     int Restarts() const { return _restarts; }
 
 private:
-    /// A place that taps lead to from the home page.
+    struct Stage {
+        std::string name;
+        std::function<void()> play;
+        bool playsAgain = false;
+        bool played = false;
+    };
+    /// A place that taps lead to from the home page, or from a stage.
     struct Place {
         std::vector<std::string> path;
         /// The views in sight, the top one first.
         std::vector<std::string> views;
+        Stage* stage = nullptr;
     };
     struct Control {
         std::string key;
@@ -57,6 +73,9 @@ private:
     /// Whether the place is there, by its views and the path that led to it.
     bool IsAt(const Place& place) const;
     bool Reach(const Place& place);
+    /// From the home page; false when it may not be played again or failed.
+    bool Play(Stage& stage);
+    void RunQueue();
     enum class Return { There, Elsewhere, Stuck };
     /// Stuck when a view on top can be left neither by the back key nor by a way out of its own.
     Return GoBackTo(const std::vector<std::string>& views);
@@ -65,15 +84,21 @@ private:
     void StartAgain();
     void Photograph(const std::string& name);
     std::string Where() const;
+    /// The taps from the home page, or from the stage played.
+    std::string Route(const std::vector<std::string>& path) const;
 
     GamePlayer& _player;
     std::string _folder;
     std::deque<Place> _queue;
+    std::deque<Stage> _stages;
+    /// The stage that the present place was reached from, if any.
+    const Stage* _staged = nullptr;
     std::vector<std::string> _path;
     std::set<std::string> _known, _tapped, _photographed;
     std::map<std::string, std::string> _views;
     std::vector<std::string> _findings;
     std::string _doing;
+    std::string _language;
     int _restarts = 0;
     std::unique_ptr<FailureListener> _listener;
     /// The controls in sight at the last look, in that frame and from that path.
