@@ -339,6 +339,7 @@ protected:
     /// ceremony and what comes after, photographing each view on the way, until the view named is on top.
     void PlayToTheEnd(Crawler& crawler, const std::string& end, bool catches) {
         constexpr float Longest = 240, Step = 0.25f;
+        constexpr std::string_view FailureGuide = "broadcast_round_failure_popup";
         const std::vector<std::string> onward{
             "level_up_popup/closeButton",    "rate_popup/closeButton", "mission_notification_popup/confirmButton",
             "receive_reward_popup/okButton", "continueButton",         "rouletteController/startButton",
@@ -354,6 +355,9 @@ protected:
             const auto button = std::ranges::find_if(onward, [&](const auto& way) { return player.CanTap(way); });
             if (button != onward.end()) {
                 player.Tap(*button);
+            } else if (end != FailureGuide && player.TopView() == FailureGuide) {
+                // A round that won no star, with a catch or without, shows its guide over the result first.
+                player.Back();
             } else if (!fished && angler.CanCast()) {
                 fished = true;
                 try {
