@@ -24,29 +24,30 @@ int Counted(MissionType type, int tableIndex, int value1, float value2, int targ
     return update->mission_count;
 }
 
+/// The missions whose episode, grade, box, stat, chapter, level or supporter type rides in the second value.
+constexpr MissionType ByNumber[] = {SpecificEpisodeClear,
+                                    SpecificEpisodePerfectClear,
+                                    SpecificEpisodeCatchSmallFish,
+                                    SpecificEpisodeCatchMediumFish,
+                                    SpecificEpisodeCatchLargeFish,
+                                    SpecificEpisodeCatchSpecialFish,
+                                    SpecificEpisodeCatchPetitFish,
+                                    SpecificEpisodeOneCatchThreeFishCounts,
+                                    SpecificEpisodeOneCatchTwoFishCounts,
+                                    SpecificEpisodeCatchMultipleFish,
+                                    GetSpecificGradeItem,
+                                    OpenSpecificBox,
+                                    TrainingSpecificTrainingStat,
+                                    CompleteChapterBook,
+                                    ReachLevelSupporter,
+                                    SpecificSupporterAccompany};
+
 class MissionRules : public ::testing::Test {
 protected:
     MissionRules() { TsvTableData::EnsureLoaded(); }
 };
 
 TEST_F(MissionRules, AMissionAboutANumberedThingCountsOnlyWhenTheWholeNumbersMatch) {
-    // The episode, grade, box, stat, chapter, level or supporter type rides in the second value.
-    const MissionType types[] = {SpecificEpisodeClear,
-                                 SpecificEpisodePerfectClear,
-                                 SpecificEpisodeCatchSmallFish,
-                                 SpecificEpisodeCatchMediumFish,
-                                 SpecificEpisodeCatchLargeFish,
-                                 SpecificEpisodeCatchSpecialFish,
-                                 SpecificEpisodeCatchPetitFish,
-                                 SpecificEpisodeOneCatchThreeFishCounts,
-                                 SpecificEpisodeOneCatchTwoFishCounts,
-                                 SpecificEpisodeCatchMultipleFish,
-                                 GetSpecificGradeItem,
-                                 OpenSpecificBox,
-                                 TrainingSpecificTrainingStat,
-                                 CompleteChapterBook,
-                                 ReachLevelSupporter,
-                                 SpecificSupporterAccompany};
     const struct {
         float reported, wanted;
         int counted;
@@ -55,7 +56,7 @@ TEST_F(MissionRules, AMissionAboutANumberedThingCountsOnlyWhenTheWholeNumbersMat
         {3, 3.9f, 4}, {2.9f, 3, -1}, {4, 3, -1}, {-0.5f, 0.4f, 4},  // both are cut towards zero, not down
         {-1, 0, -1},
     };
-    for (const MissionType type : types) {
+    for (const MissionType type : ByNumber) {
         for (const auto& [reported, wanted, counted] : cases) {
             // What the other conditions say does not matter to these.
             EXPECT_EQ(Counted(type, 111, 4, reported, 222, wanted), counted)
@@ -97,29 +98,10 @@ TEST_F(MissionRules, ASupportersLevelMissionCountsOneForEachLevelOfItsOwnSupport
 }
 
 TEST_F(MissionRules, EveryOtherMissionCountsEachEventOfItsTypeWithItsFirstValue) {
-    const std::set<MissionType> conditional = {SpecificEpisodeClear,
-                                               SpecificEpisodePerfectClear,
-                                               SpecificEpisodeCatchSmallFish,
-                                               SpecificEpisodeCatchMediumFish,
-                                               SpecificEpisodeCatchLargeFish,
-                                               SpecificEpisodeCatchSpecialFish,
-                                               SpecificEpisodeCatchPetitFish,
-                                               SpecificEpisodeOneCatchThreeFishCounts,
-                                               SpecificEpisodeOneCatchTwoFishCounts,
-                                               SpecificEpisodeCatchMultipleFish,
-                                               GetSpecificGradeItem,
-                                               OpenSpecificBox,
-                                               TrainingSpecificTrainingStat,
-                                               CompleteChapterBook,
-                                               ReachLevelSupporter,
-                                               SpecificSupporterAccompany,
-                                               GetStarSpecificRound,
-                                               SpecificRoundClear,
-                                               SpecificRound1stPlace,
-                                               SpecificEpisodeCatchFishCounts,
-                                               SpecificEpisodeCatchSpecificFishOverLength,
-                                               ReachLevelSpecificSupporter,
-                                               ReachMaxLevelSpecificSupporter};
+    std::set<MissionType> conditional(std::begin(ByNumber), std::end(ByNumber));
+    conditional.insert({GetStarSpecificRound, SpecificRoundClear, SpecificRound1stPlace, SpecificEpisodeCatchFishCounts,
+                        SpecificEpisodeCatchSpecificFishOverLength, ReachLevelSpecificSupporter,
+                        ReachMaxLevelSpecificSupporter});
     int plain = 0;
     for (const MissionType type : EnumValues<MissionType>()) {
         if (type == None || conditional.contains(type)) continue;
