@@ -80,9 +80,11 @@ void RoundResultSupporterDetail::SetSupporterInfo(SupporterModelList models) {
 }
 
 void RoundResultSupporterDetail::SetEventInfo() {
-    for (const auto& icon : supporterEventBonusIcons | std::views::take(_supporterModels.size())) {
-        icon->SetActive(true);
-        icon->SetBonusObj(HomeEventType::EpisodeReward, SupporterBonus);
+    // The models stand for the seats: a seat with no supporter earns no bonus, so it shows none.
+    for (std::size_t i = 0; i < std::min(supporterEventBonusIcons.size(), _supporterModels.size()); ++i) {
+        if (!_supporterModels[i]->LevelData) continue;
+        supporterEventBonusIcons[i]->SetActive(true);
+        supporterEventBonusIcons[i]->SetBonusObj(HomeEventType::EpisodeReward, SupporterBonus);
     }
 }
 

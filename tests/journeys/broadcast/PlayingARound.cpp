@@ -88,6 +88,8 @@ TEST_F(RoundJourney, StarOpensTheNextRoundAndTheLoopGoesRound) {
     player.Tap("fighting_broadcast_page/continueButton");
     EXPECT_TRUE(FinishWithAStar()) << "a level-up was due";
     player.Screenshot("broadcast_round_result_popup_counted");
+    EXPECT_EQ(player.FindAll("supporterEventBonusIcons").size(), 1u)
+        << "the event's bonus on Theo alone, not on the empty seats";
 
     const int before = Me().Energy().Value();
     player.Tap("retryButton");
