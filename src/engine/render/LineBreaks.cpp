@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -48,12 +49,24 @@ UScriptCode ScriptOf(char32_t character) {
     return U_SUCCESS(status) ? script : USCRIPT_INVALID_CODE;
 }
 
+/// The particles after which a Japanese phrase may end and the next begin with kana ("バーが|なくなる").
+bool EndsJapanesePhrase(char32_t character) {
+    return std::u32string_view(U"がはをにでともへのかよねば").find(character) != std::u32string_view::npos;
+}
+
 /// The phrase dictionary does not know every compound or inflection: it parts "灯籠" and "上がれば" after their first
-/// kanji. A Japanese phrase never starts inside a run of kanji or between a kanji and the kana that inflects it.
+/// kanji, compounds after their katakana ("セット|効果"), and verb endings inside their kana ("押しま|しょう",
+/// "くだ|さい", "ログイン|します"). A Japanese phrase never starts inside a run of kanji, between a kanji and the kana
+/// that inflects it, right after a katakana word, or with kana that follow kana other than a particle.
 bool JoinsJapanesePhrase(char32_t before, char32_t character) {
-    if (ScriptOf(before) != USCRIPT_HAN) return false;
+    constexpr char32_t LongVowel = U'ー';  // of the katakana word that it ends
     const UScriptCode script = ScriptOf(character);
-    return script == USCRIPT_HAN || script == USCRIPT_HIRAGANA;
+    switch (before == LongVowel ? USCRIPT_KATAKANA : ScriptOf(before)) {
+        case USCRIPT_HAN: return script == USCRIPT_HAN || script == USCRIPT_HIRAGANA;
+        case USCRIPT_KATAKANA: return script == USCRIPT_HIRAGANA || script == USCRIPT_HAN;
+        case USCRIPT_HIRAGANA: return script == USCRIPT_HIRAGANA && !EndsJapanesePhrase(before);
+        default: return false;
+    }
 }
 
 /// Each boundary that the iterator finds, as an index of characters.

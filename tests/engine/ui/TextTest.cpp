@@ -23,6 +23,11 @@ TEST_F(Texts, EachLanguageBreaksItsLinesInItsOwnPlaces) {
         {FontFace::Japanese, "夜は灯籠が光る", "夜は灯籠が\n光る"},
         {FontFace::Japanese, "竿が上がれば", "竿が\n上がれば"},
         {FontFace::Japanese, "素材に選ぼう", "素材に\n選ぼう"},
+        // It also parts verb endings inside their kana and compounds after their katakana; a phrase starts with kana
+        // only after a particle.
+        {FontFace::Japanese, "今日は見ましょう", "今日は\n見ましょう"},
+        {FontFace::Japanese, "魚をください", "魚を\nください"},
+        {FontFace::Japanese, "魚のセット効果", "魚の\nセット効果"},
         {FontFace::Korean, "0000000000000", "000000000\n0000"},
         // A last line of one word or character takes a word from the line before.
         {FontFace::Korean, "reel it in now", "reel it\nin now"},
