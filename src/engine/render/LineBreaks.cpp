@@ -5,7 +5,6 @@
 #include <unicode/unistr.h>
 #include <unicode/uscript.h>
 
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -49,29 +48,12 @@ UScriptCode ScriptOf(char32_t character) {
     return U_SUCCESS(status) ? script : USCRIPT_INVALID_CODE;
 }
 
-bool IsKatakana(char32_t character) {
-    constexpr char32_t ProlongedSound = U'\u30FC';  // "ー", written as part of katakana words
-    return character == ProlongedSound || ScriptOf(character) == USCRIPT_KATAKANA;
-}
-
-/// The endings that finish a verb or an adjective rather than start a phrase: "ましょう", "ている", "です".
-bool StartsWithEnding(std::u32string_view rest) {
-    static constexpr std::u32string_view Endings[] = {U"しょう", U"ます", U"ませ", U"まし", U"いる", U"いま",
-                                                      U"いた",   U"いな", U"です", U"でし", U"ない", U"なかっ"};
-    return std::ranges::any_of(Endings, [rest](std::u32string_view ending) { return rest.starts_with(ending); });
-}
-
 /// The phrase dictionary does not know every compound or inflection: it parts "灯籠" and "上がれば" after their first
-/// kanji, "セット効果" after its katakana, and "押しましょう" and "知っている" before their endings. A Japanese phrase
-/// never starts inside a run of kanji, between a kanji and the kana that inflects it, between a katakana word and the
-/// kanji compounded with it, or at an ending that follows kana or kanji.
-bool JoinsJapanesePhrase(std::u32string_view text, std::size_t at) {
-    const char32_t before = text[at - 1];
-    const UScriptCode beforeScript = ScriptOf(before);
-    const UScriptCode script = ScriptOf(text[at]);
-    if (beforeScript == USCRIPT_HAN) return script == USCRIPT_HAN || script == USCRIPT_HIRAGANA;
-    if (IsKatakana(before) && script == USCRIPT_HAN) return true;
-    return (beforeScript == USCRIPT_HIRAGANA || IsKatakana(before)) && StartsWithEnding(text.substr(at));
+/// kanji. A Japanese phrase never starts inside a run of kanji or between a kanji and the kana that inflects it.
+bool JoinsJapanesePhrase(char32_t before, char32_t character) {
+    if (ScriptOf(before) != USCRIPT_HAN) return false;
+    const UScriptCode script = ScriptOf(character);
+    return script == USCRIPT_HAN || script == USCRIPT_HIRAGANA;
 }
 
 /// Each boundary that the iterator finds, as an index of characters.
@@ -115,7 +97,7 @@ std::vector<bool> LineBreakOpportunities(std::u32string_view text, FontFace face
     for (std::size_t i = 1; i < text.size(); ++i) {
         const bool afterLineBreak = text[i - 1] == U'\n';
         const bool withinWord = spaced && IsLetterOrDigit(text[i - 1]) && IsLetterOrDigit(text[i]);
-        const bool joined = face == FontFace::Japanese && JoinsJapanesePhrase(text, i);
+        const bool joined = face == FontFace::Japanese && JoinsJapanesePhrase(text[i - 1], text[i]);
         breaks[i] = afterLineBreak || (lines[i] && words[i] && !withinWord && !joined);
     }
     return breaks;

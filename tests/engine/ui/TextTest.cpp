@@ -23,10 +23,6 @@ TEST_F(Texts, EachLanguageBreaksItsLinesInItsOwnPlaces) {
         {FontFace::Japanese, "夜は灯籠が光る", "夜は灯籠が\n光る"},
         {FontFace::Japanese, "竿が上がれば", "竿が\n上がれば"},
         {FontFace::Japanese, "素材に選ぼう", "素材に\n選ぼう"},
-        // Nor does it know every katakana compound or verb ending: "セット効果", "知っている", "見ましょう".
-        {FontFace::Japanese, "このセット効果", "この\nセット効果"},
-        {FontFace::Japanese, "魚を知っている", "魚を\n知っている"},
-        {FontFace::Japanese, "魚を見ましょう", "魚を\n見ましょう"},
         {FontFace::Korean, "0000000000000", "000000000\n0000"},
         // A last line of one word or character takes a word from the line before.
         {FontFace::Korean, "reel it in now", "reel it\nin now"},
