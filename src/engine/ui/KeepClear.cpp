@@ -171,10 +171,10 @@ Vector2 KeepClear::Move(const Rect& box, std::string_view of, Way way, float gap
     std::vector<Rect> zones;
     bool content = false;
     for (std::string_view group : SplitViews(of, " ", SplitOptions::RemoveEmpty)) {
-        if (group == Content)
-            content = true;
-        else
-            std::ranges::copy(ClearZone::Boxes(group, self), std::back_inserter(zones));
+        // Zones of the group `content` are what the screen shows that is neither a text nor a control, such as a
+        // figure on a podium.
+        content |= group == Content;
+        std::ranges::copy(ClearZone::Boxes(group, self), std::back_inserter(zones));
     }
     if (!content) return along(Distance(box, zones, way, gap));
     // A whole screen may leave no room straight along the way: then the way from the screen's left or right edge,

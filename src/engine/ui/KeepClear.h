@@ -27,9 +27,10 @@ protected:
 /// `<with:KeepClear of="nameTags" way="Down" gap="6"/>`: moves its element from where its template puts it, along one
 /// way, until what it shows covers none of the zones of those groups. A clip that moves the element belongs to a child.
 /// The group `content` is every text and control that the screen shows under the element, above the last layer that
-/// covers the whole screen: a toast with `of="content"` finds a place that the screen leaves free, along its way from
-/// where its template puts it or from the screen's left or right edge, over the rows of a list that can scroll only
-/// when nothing else is free, and stays where it is when there is no such place.
+/// covers the whole screen, and every zone of the group `content` (a figure that a toast should not cover): a toast
+/// with `of="content"` finds a place that the screen leaves free, along its way from where its template puts it or from
+/// the screen's left or right edge, over the rows of a list that can scroll only when nothing else is free, and stays
+/// where it is when there is no such place.
 class KeepClear : public UiComponent {
     COMPONENT(KeepClear);
 

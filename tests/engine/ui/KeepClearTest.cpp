@@ -78,5 +78,16 @@ TEST_F(KeepClearTest, AToastFindsTheLowestPlaceThatTheScreenLeavesFreeAboveItsLa
     EXPECT_THAT(BoxOf("band"), IsBox(8, 10, 420, 60)) << "at the foot of the screen's left edge";
 }
 
+TEST_F(KeepClearTest, AToastKeepsOffAFigureMarkedAsContent) {
+    Show(R"(<node>
+      <image id="figure" anchor="bottom" size="1280 200" pos="0 10" with="ClearZone" group="content"/>
+      <node id="toast" with="KeepClear" of="content" way="Up" gap="8">
+        <box id="band" anchor="bottom" size="420 60" pos="0 10" fill="#14385A"/>
+      </node>
+    </node>)");
+    Runtime::Step();
+    EXPECT_FLOAT_EQ(BoxOf("band").Bottom(), BoxOf("figure").Top() + 8);
+}
+
 }  // namespace
 }  // namespace Engine
