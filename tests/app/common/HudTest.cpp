@@ -220,9 +220,11 @@ TEST_F(Hud, ARewardIsDescribedByItsKind) {
 
 TEST_F(Hud, ATooltipOpensBesideItsItemAndOnlyForTheTopView) {
     const int gold = TableExtension::GetItemByType(Currency::Manager, CurrencyType::Gold)->Index;
-    const auto mark = [&](const std::string& id, const std::string& anchor, TableName table, int index) {
-        GameObject* tile = Add(Format(
-            "<tile id='{0}' anchor='{1}' margin='20' icon='icon_gold' with='PressureTypeTooltip'/>", id, anchor));
+    // Each tile shows what its tooltip names, so that the picture reads as a screen would.
+    const auto mark = [&](const std::string& id, const std::string& anchor, TableName table, int index,
+                          const std::string& icon = "") {
+        GameObject* tile = Add(Format("<tile id='{0}' anchor='{1}' margin='20' icon='{2}' with='PressureTypeTooltip'/>",
+                                      id, anchor, icon));
         tile->GetComponent<PressureTypeTooltip>()->SetTooltip(table, index, "Home");
         return RectTransform::Of(tile)->ScreenRect();
     };
@@ -232,8 +234,10 @@ TEST_F(Hud, ATooltipOpensBesideItsItemAndOnlyForTheTopView) {
         return player.Sees("tooltipRect");
     };
     const auto box = [&] { return RectTransform::Of(player.Find("tooltipRect"))->ScreenRect(); };
-    const Rect left = mark("left", "left", TableName::Currency, gold),
-               low = mark("low", "bottom-right", TableName::FoodMaterial, FoodMaterial::Manager.Values()[0]->Index);
+    const FoodMaterial* rice = FoodMaterial::Manager.Values()[0];
+    const Rect left = mark("left", "left", TableName::Currency, gold, "icon_gold"),
+               low = mark("low", "bottom-right", TableName::FoodMaterial, rice->Index,
+                          "IconFoodMaterial/" + rice->ResourceName + ".png");
 
     EXPECT_FALSE(opensAt(mark("empty", "bottom", TableName::Currency, 0)));
     EXPECT_FALSE(opensAt(mark("other", "right", TableName::Fish, 1)));

@@ -91,6 +91,11 @@ TEST_F(Shop, EveryTabListsItsProducts) {
         player.Screenshot(std::string("shop_page_") + tabs[tab]);
         EXPECT_GE(player.FindAll("scroller/purchaseBtn").size(), 3u) << tabs[tab];
     }
+    // The last special, with the longest name.
+    player.Tap("tabs[" + std::to_string(Specials) + "]");
+    player.Drag("scroller", {-320, 0});
+    player.Wait(1.0f);
+    player.Screenshot("shop_page_specials_end");
     // A pack of currency says how much it holds.
     player.Tap("tabs[" + std::to_string(Currency) + "]");
     EXPECT_EQ(player.Text(Cell(PearlPouch) + "/productAmountText"), "100");
