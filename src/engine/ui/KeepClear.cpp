@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -30,6 +31,8 @@ constexpr int MostSteps = 16;
 /// What is fainter than this is neither read nor covered.
 constexpr float Faint = 0.3f;
 constexpr float Opaque = 0.5f;
+/// An image no larger than this on either side is an icon, which says as much as the word beside it.
+constexpr float IconMost = 64;
 
 bool IsSurface(const Graphic& graphic) {
     return !dynamic_cast<const Text*>(&graphic) && !dynamic_cast<const TouchArea*>(&graphic) &&
@@ -54,9 +57,11 @@ bool ShowsSomething(const UiEntry& entry) {
     if (parts.Control && parts.Control->IsInteractable() && entry.TakesTouches &&
         !KeepClear::IsGround(entry.VisibleRect()))
         return true;
-    return std::ranges::any_of(parts.Graphics, [](const auto& graphic) {
-        const auto* text = graphic ? dynamic_cast<const Text*>(graphic.As) : nullptr;
-        return text && text->Alpha() >= Faint && !Trim(text->PlainText()).empty();
+    const bool icon = entry.Element->Width() <= IconMost && entry.Element->Height() <= IconMost;
+    return std::ranges::any_of(parts.Graphics, [icon](const auto& graphic) {
+        if (!graphic || graphic->Alpha() < Faint) return false;
+        if (const auto* text = dynamic_cast<const Text*>(graphic.As)) return !Trim(text->PlainText()).empty();
+        return icon && dynamic_cast<const Image*>(graphic.As) && graphic->GetPaint() != Paint::Additive;
     });
 }
 
