@@ -79,5 +79,22 @@ TEST_F(KeepClearTest, AToastFindsTheLowestPlaceThatTheScreenLeavesFreeAboveItsLa
     EXPECT_THAT(BoxOf("band"), IsBox(8, 10, 420, 60)) << "at the foot of the screen's left edge";
 }
 
+TEST_F(KeepClearTest, IconsGiveWayWhenNothingElseLeavesRoom) {
+    // Icons up the middle of the screen, 16 apart, and texts down its sides: no band fits between them all.
+    std::string icons;
+    for (int y = 60; y < 720; y += 56) icons += fmt::format(R"(<image anchor="bottom" size="40" pos="0 {}"/>)", y);
+    Show(R"(<node>
+      <text anchor="left" size="300 720">The left column</text>
+      <text anchor="right" size="300 720">The right column</text>
+      <text id="note" anchor="bottom" size="300 40" pos="0 10">Where the toast would go</text>)" +
+         icons + R"(
+      <node with="KeepClear" of="content" way="Up" gap="8">
+        <box id="band" anchor="bottom" size="420 60" pos="0 10" fill="#14385A"/>
+      </node>
+    </node>)");
+    Runtime::Step();
+    EXPECT_FLOAT_EQ(BoxOf("band").Bottom(), BoxOf("note").Top() + 8) << "over the icons, clear of the words";
+}
+
 }  // namespace
 }  // namespace Engine
