@@ -23,6 +23,16 @@ OptionText Describe(const Option* row, float value) {
     return {LocalizeHelper::FromName(row->OptionName), GetStringByStatusType(value, row->Type)};
 }
 
+/// The values of the rows, each row once, in the order of first mention.
+OrderedMap<const Option*, float> SumByRow(std::span<const int> optionIndexes) {
+    OrderedMap<const Option*, float> sums;
+    for (const int index : optionIndexes) {
+        const Option* row = Option::Manager.GetItemByIndex(index);
+        sums[row] += row->Value;
+    }
+    return sums;
+}
+
 }  // namespace
 
 std::string ToSkillValueString(float skillValue) { return FormatValue(skillValue, "N0"); }
@@ -40,14 +50,26 @@ OptionText GetOptionStatus(int optionIndex) {
 }
 
 std::vector<OptionText> GetOptionStatusTuple(std::span<const int> optionIndexes) {
-    OrderedMap<const Option*, float> sums;
-    for (const int index : optionIndexes) {
-        const Option* row = Option::Manager.GetItemByIndex(index);
-        sums[row] += row->Value;
-    }
     std::vector<OptionText> texts;
-    for (const auto& [row, sum] : sums) texts.push_back(Describe(row, sum));
+    for (const auto& [row, sum] : SumByRow(optionIndexes)) texts.push_back(Describe(row, sum));
     return texts;
+}
+
+std::vector<OptionType> GetOptionStatusTypes(std::span<const int> optionIndexes) {
+    std::vector<OptionType> types;
+    for (const auto& [row, sum] : SumByRow(optionIndexes)) types.push_back(row->Type);
+    return types;
+}
+
+std::string GetStatIconName(OptionType type) {
+    switch (type) {
+        case OptionType::HealthIncrease: return "TrainingIcon_health";
+        case OptionType::StrengthIncrease: return "TrainingIcon_power";
+        case OptionType::DexterityIncrease: return "TrainingIcon_agility";
+        case OptionType::CharmIncrease: return "TrainingIcon_charm";
+        case OptionType::LuckIncrease: return "TrainingIcon_luck";
+        default: return "icon_training";
+    }
 }
 
 std::vector<OptionText> GetOptionStatusTupleAllOptions(std::span<const int> optionIndexes) {

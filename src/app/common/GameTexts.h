@@ -23,6 +23,10 @@ std::string GetStringByStatusType(float value, MasterData::OptionType type);
 OptionText GetOptionStatus(int optionIndex);
 /// One pair for each different index, in the order of first mention; repeats add up.
 std::vector<OptionText> GetOptionStatusTuple(std::span<const int> optionIndexes);
+/// The type of each pair of GetOptionStatusTuple.
+std::vector<MasterData::OptionType> GetOptionStatusTypes(std::span<const int> optionIndexes);
+/// The icon of one of the five stats that training raises, and the training icon for any other option.
+std::string GetStatIconName(MasterData::OptionType type);
 /// One pair for each type that detailed views list, also those at 0.
 std::vector<OptionText> GetOptionStatusTupleAllOptions(std::span<const int> optionIndexes);
 /// The sum of every type but None; types that detailed views leave out stay 0.

@@ -8,6 +8,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -30,6 +31,8 @@ constexpr int MostSteps = 16;
 /// What is fainter than this is neither read nor covered.
 constexpr float Faint = 0.3f;
 constexpr float Opaque = 0.5f;
+/// An image no larger than this on either side is an icon, which says as much as the word beside it.
+constexpr float IconMost = 64;
 
 bool IsSurface(const Graphic& graphic) {
     return !dynamic_cast<const Text*>(&graphic) && !dynamic_cast<const TouchArea*>(&graphic) &&
@@ -48,15 +51,17 @@ bool CoversScreen(const UiEntry& entry) {
            IsWholeScreen(Ui::VisibleRect(*entry.Element));
 }
 
-bool ShowsSomething(const UiEntry& entry) {
+bool ShowsSomething(const UiEntry& entry, bool icons) {
     if (entry.IsOverlay || entry.Alpha < Faint) return false;
     const UiParts& parts = entry.Element->Parts();
     if (parts.Control && parts.Control->IsInteractable() && entry.TakesTouches &&
         !KeepClear::IsGround(entry.VisibleRect()))
         return true;
-    return std::ranges::any_of(parts.Graphics, [](const auto& graphic) {
-        const auto* text = graphic ? dynamic_cast<const Text*>(graphic.As) : nullptr;
-        return text && text->Alpha() >= Faint && !Trim(text->PlainText()).empty();
+    const bool icon = icons && entry.Element->Width() <= IconMost && entry.Element->Height() <= IconMost;
+    return std::ranges::any_of(parts.Graphics, [icon](const auto& graphic) {
+        if (!graphic || graphic->Alpha() < Faint) return false;
+        if (const auto* text = dynamic_cast<const Text*>(graphic.As)) return !Trim(text->PlainText()).empty();
+        return icon && dynamic_cast<const Image*>(graphic.As) && graphic->GetPaint() != Paint::Additive;
     });
 }
 
@@ -77,8 +82,8 @@ bool InMovingList(const GameObject& object) {
 }
 
 /// The boxes of the texts and controls that the screen shows under `self`, from the last layer that covers it all;
-/// without the rows of lists that the player can move, unless `rows`.
-std::vector<Rect> ContentBoxes(const GameObject* self, bool rows) {
+/// without the rows of lists that the player can move, unless `rows`, and with its icons if `icons`.
+std::vector<Rect> ContentBoxes(const GameObject* self, bool rows, bool icons) {
     const std::vector<UiEntry> entries = UiTree::Get().Flatten();
     std::size_t first = 0, end = entries.size();
     for (std::size_t at = 0; at < entries.size(); ++at) {
@@ -91,7 +96,8 @@ std::vector<Rect> ContentBoxes(const GameObject* self, bool rows) {
     }
     std::vector<Rect> boxes;
     for (std::size_t at = first; at < end; ++at) {
-        if (!ShowsSomething(entries[at]) || (!rows && InMovingList(*entries[at].Element->GetGameObject()))) continue;
+        if (!ShowsSomething(entries[at], icons) || (!rows && InMovingList(*entries[at].Element->GetGameObject())))
+            continue;
         if (const Rect shown = entries[at].VisibleRect(); !shown.IsEmpty()) boxes.push_back(shown);
     }
     return boxes;
@@ -178,12 +184,12 @@ Vector2 KeepClear::Move(const Rect& box, std::string_view of, Way way, float gap
     }
     if (!content) return along(Distance(box, zones, way, gap));
     // A whole screen may leave no room straight along the way: then the way from the screen's left or right edge,
-    // whichever goes least far. Failing that, the rows of a list that can scroll count as free, since the player can
-    // bring them back; and failing that too, where the template puts it.
+    // whichever goes least far. Failing that, icons count as free, then the rows of a list that can scroll, since the
+    // player can bring them back; and failing all, where the template puts it.
     const Rect screen = Screen::Bounds().Inset(gap);
-    for (const bool rows : {true, false}) {
+    for (const auto [rows, icons] : {std::pair{true, true}, {true, false}, {false, true}, {false, false}}) {
         std::vector<Rect> others = zones;
-        std::ranges::copy(ContentBoxes(self, rows), std::back_inserter(others));
+        std::ranges::copy(ContentBoxes(self, rows, icons), std::back_inserter(others));
         std::optional<Vector2> best;
         float shortest = 0;
         for (const float shift : {0.0f, screen.Left() - box.Left(), screen.Right() - box.Right()}) {

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/core/Text.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ComponentType.h"
@@ -59,7 +61,11 @@ DESCRIBE(RectTransform, Transform) {
         });
     };
     const auto bound = [&](const char* name, Vector2 Authored::* field, int axis) {
-        type.Attribute<float>(name, [field, axis](Self& self, float value) { (self._authored.*field)[axis] = value; });
+        type.Attribute<float>(name, [field, axis](Self& self, float value) {
+            (self._authored.*field)[axis] = value;
+            // They bound the shape that an aspect keeps.
+            if (self._authored.Aspect.x > 0) self.Refresh();
+        });
     };
     type.Attribute("anchor", &Self::ReadAnchor);
     type.Attribute<std::string_view>("size", [](Self& self, std::string_view text) {
@@ -83,6 +89,12 @@ DESCRIBE(RectTransform, Transform) {
     bound("minHeight", &Authored::MinSize, 1);
     bound("maxWidth", &Authored::MaxSize, 0);
     bound("maxHeight", &Authored::MaxSize, 1);
+    type.Attribute<std::string_view>("aspect", [](Self& self, std::string_view text) {
+        ParseValue(text, self._authored.Aspect);
+        if (self._authored.Aspect.x <= 0 || self._authored.Aspect.y <= 0)
+            throw std::invalid_argument("an aspect is a width and a height, both above 0");
+        self.Refresh();
+    });
     type.Attribute<std::string_view>("scale", [](Self& self, std::string_view text) {
         Vector3 scale;
         const auto words = Words(text);
@@ -229,10 +241,26 @@ void RectTransform::Refresh() {
     const Vector3 position(parent.Min() + parent.Size() * _place.AnchorMin + span * _place.Pivot + _place.Position,
                            LocalPosition().z);
     if (position != LocalPosition()) Transform::SetLocalPosition(position);
-    _size = span + _place.SizeDelta;
+    _size = KeptShape(span + _place.SizeDelta);
     if (std::exchange(_refreshedBox, LocalRect()) == LocalRect()) return;
     MarkLayoutDirty();
     ForEachChildRect(*this, [](RectTransform& child) { child.Refresh(); });
+}
+
+Vector2 RectTransform::KeptShape(Vector2 size) const {
+    const Vector2 aspect = _authored.Aspect;
+    if (aspect.x <= 0 || aspect.y <= 0 || size.x <= 0 || size.y <= 0) return size;
+    const float ratio = aspect.x / aspect.y;
+    const bool wide = _place.AnchorMin.x != _place.AnchorMax.x, tall = _place.AnchorMin.y != _place.AnchorMax.y;
+    Vector2 kept = size;
+    if (tall && !wide)
+        kept.x = size.y * ratio;
+    else if (wide && !tall)
+        kept.y = size.x / ratio;
+    else if (wide && tall)
+        kept = size.x > size.y * ratio ? Vector2(size.y * ratio, size.y) : Vector2(size.x, size.x / ratio);
+    // The greatest lengths bound both sides at once, so that the shape holds.
+    return kept * std::min({1.0f, _authored.MaxSize.x / kept.x, _authored.MaxSize.y / kept.y});
 }
 
 void RectTransform::OnParentChanged() {

@@ -24,6 +24,8 @@ enum class SizeRule { Unset, Fixed, Fit, Fill };
 ///     pos      an offset from the anchor, y up;  pivot (the anchor's point by default);  scale;  angle (anticlockwise)
 ///     grow     its share of a row's or column's spare room;  float="true" takes it out of the row, column or grid
 ///     minWidth, minHeight, maxWidth, maxHeight   bounds of a fitted size
+///     aspect   "w h": outside a row or column, the box keeps this shape. The axis that stretches gives the other its
+///              length, or with both stretching the box fits inside; maxWidth and maxHeight bound it as a whole.
 class RectTransform : public Transform {
     COMPONENT(RectTransform);
 
@@ -112,7 +114,7 @@ private:
         Vector2 AnchorMin{0.5f}, AnchorMax{0.5f};
         std::array<bool, 2> Pinned{};
         std::array<SizeRule, 2> Rules{};
-        Vector2 Size{0}, Offset{0}, MinSize{0}, MaxSize{1e6f};
+        Vector2 Size{0}, Offset{0}, MinSize{0}, MaxSize{1e6f}, Aspect{0};
         std::optional<Vector2> Pivot;
         Edges Margin;
         float Grow = 0;
@@ -128,6 +130,7 @@ private:
     std::optional<float> ContentLength(int axis, float width) const;
     Rect ParentBox() const;
     void Refresh();
+    Vector2 KeptShape(Vector2 size) const;
     void RunLayout();
 
     Place _place;

@@ -1,6 +1,7 @@
 #include "BaseFrame/UI/Images.h"
 #include "MasterData/FishTables.h"
 #include "app/common/ColorHelper.h"
+#include "app/common/GameTexts.h"
 #include "app/common/ViewKit.h"
 #include "app/common/hud/HeadlineController.h"
 #include "app/common/hud/NavigationController.h"
@@ -41,6 +42,22 @@ void SupporterHeart::Show(const SupporterModel& model, int shownLevel) {
     const bool shines = isMax || model.CanUpgrade();
     heartLight->SetActive(shines);
     shines ? heartTween->Restart() : heartTween->Rewind();
+}
+
+DESCRIBE(SupporterStats, Component) { BIND(statChips, statIcons, statTexts); }
+
+void SupporterStats::Show(const SupporterModelPtr& model) {
+    const auto texts = SupporterViewModel::GetModelStatusStrings(model);
+    const auto types = SupporterViewModel::GetModelStatusTypes(model);
+    for (std::size_t i = 0; i < statChips.size(); ++i) {
+        statChips[i]->SetActive(i < texts.size());
+        if (i >= texts.size()) continue;
+        statIcons.at(i)->SetSpriteName(StatusUtil::GetStatIconName(types.at(i)));
+        // A stat's name may end in a line break, for which a chip has no room.
+        std::string text = texts[i];
+        std::erase(text, '\n');
+        statTexts.at(i)->SetText(text);
+    }
 }
 
 DESCRIBE(SupporterUIComponents, Component) {

@@ -83,7 +83,8 @@ class SupporterDetailPopupController : public PopupController {
     Ref<GameObject> npcLockObject;
     Ref<Text> npcUnLockText, npcNameText, npcTitleText, tagText, npcDialogText, heartStatusText, skillNameText;
     Ref<Text> skillDescriptionText, recipeTitleText, recipeNameText, reinforceCostText, AccompanyText;
-    std::vector<Ref<Text>> statusTexts, optionTexts;
+    std::vector<Ref<Text>> optionTexts;
+    Ref<SupporterStats> stats;
     std::vector<Ref<GameObject>> optionLockImages;
     Ref<SupporterHeart> heart;
     Ref<SupporterSkillChoice> commonSkillButton, specialSkillButton;
@@ -98,7 +99,7 @@ class SupporterDetailPopupController : public PopupController {
 DESCRIBE(SupporterDetailPopupController, PopupController) {
     BIND(npcImage, tagImage, currencyImage, recipeImage, npcLockObject, npcUnLockText, npcNameText, npcTitleText);
     BIND(tagText, npcDialogText, heartStatusText, skillNameText, skillDescriptionText, recipeTitleText, recipeNameText);
-    BIND(reinforceCostText, AccompanyText, statusTexts, optionTexts, optionLockImages, heart, commonSkillButton);
+    BIND(reinforceCostText, AccompanyText, stats, optionTexts, optionLockImages, heart, commonSkillButton);
     BIND(specialSkillButton, reinforceButton, accompanyButton);
 }
 
@@ -154,11 +155,7 @@ void SupporterDetailPopupController::SetProfile() {
 }
 
 void SupporterDetailPopupController::SetAbilities() {
-    const auto stats = SupporterViewModel::GetModelStatusStrings(_model);
-    for (std::size_t i = 0; i < statusTexts.size(); ++i) {
-        statusTexts[i]->SetActive(i < stats.size());
-        if (i < stats.size()) statusTexts[i]->SetText(OnOneLine(stats[i]));
-    }
+    stats->Show(_model);
     const auto abilities = SupporterViewModel::GetModelOptionString(_model);
     for (std::size_t i = 0; i < AbilityLevels.size(); ++i) {
         const bool isClosed = IsLocked() || _model->Level < AbilityLevels[i];

@@ -49,6 +49,19 @@ private:
     Ref<TweenAnimation> heartTween;
 };
 
+/// `<supporterStats>`: a supporter's stats, each beside the icon of its stat.
+class SupporterStats : public Component {
+    COMPONENT(SupporterStats);
+
+public:
+    void Show(const SupporterModelPtr& model);
+
+private:
+    std::vector<Ref<GameObject>> statChips;
+    std::vector<Ref<BaseFrame::AtlasImage>> statIcons;
+    std::vector<Ref<Text>> statTexts;
+};
+
 /// `<supporterPanel>`: the large picture of whoever is in a slot.
 class SupporterUIComponents : public Component {
     COMPONENT(SupporterUIComponents);

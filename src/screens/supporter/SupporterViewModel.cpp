@@ -50,6 +50,11 @@ std::vector<std::string> OptionTexts(std::vector<int> options) {
                       [](const auto& text) { return text.first + " " + text.second; });
 }
 
+std::vector<OptionType> OptionTypes(std::vector<int> options) {
+    std::erase(options, 0);
+    return StatusUtil::GetOptionStatusTypes(options);
+}
+
 // Sort keys; false and smaller come first.
 auto ByIntimacy(const SupporterModelPtr& model) { return std::tuple(-model->Level, -model->NowExp); }
 
@@ -236,6 +241,10 @@ std::vector<int> SupporterViewModel::GetStatusIndexes(int supporterIndex) {
 
 std::vector<std::string> SupporterViewModel::GetModelStatusStrings(const SupporterModelPtr& model) {
     return OptionTexts(model->LevelData->StatIndex);
+}
+
+std::vector<OptionType> SupporterViewModel::GetModelStatusTypes(const SupporterModelPtr& model) {
+    return OptionTypes(model->LevelData->StatIndex);
 }
 
 std::vector<std::string> SupporterViewModel::GetModelOptionString(const SupporterModelPtr& model) {

@@ -81,6 +81,8 @@ public:
     static std::vector<int> GetStatusIndex(const SupporterModelPtr& model, int level);
     static std::vector<int> GetStatusIndexes(int supporterIndex);
     static std::vector<std::string> GetModelStatusStrings(const SupporterModelPtr& model);
+    /// The stat of each of GetModelStatusStrings.
+    static std::vector<MasterData::OptionType> GetModelStatusTypes(const SupporterModelPtr& model);
     static std::vector<std::string> GetModelOptionString(const SupporterModelPtr& model);
     static int GetUpgradeCost(const SupporterModelPtr& model);
     static MasterData::CurrencyType GetUpgradeCostType(const SupporterModelPtr& model);

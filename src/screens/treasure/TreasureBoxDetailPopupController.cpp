@@ -141,14 +141,15 @@ class TreasureBoxDetailPopupController : public PopupController {
     }
 
     Task<> OpenBoxAction(bool isNow) {
-        const TreasureBoxGrade grade = TreasureBox::Manager.GetItemByIndex(_model->TreasureIndex)->Grade;
+        // The closed chest's drawing names the open one, and the request empties the slot.
+        const TreasureBox* box = TreasureBox::Manager.GetItemByIndex(_model->TreasureIndex);
         const auto response = co_await _treasureBoxVm->RequestOpenBox(_model->SlotPosition, _model->SlotNumber,
                                                                       _model->TreasureIndex, isNow);
         if (response.error_code == ToInt(SERVER_ERROR::EXCESS_ITEM_MAXCOUNT)) co_await ExplainFullInventory();
         if (response.error_code != 0) co_return;
 
         _missionVm->AddMissionProgress(MissionType::OpenBox, 1);
-        _missionVm->AddMissionProgress(MissionType::OpenSpecificBox, 1, static_cast<float>(ToInt(grade)));
+        _missionVm->AddMissionProgress(MissionType::OpenSpecificBox, 1, static_cast<float>(ToInt(box->Grade)));
         _missionVm->RequestCompletedMission();
 
         std::vector<RewardModel> rewards;
@@ -156,7 +157,7 @@ class TreasureBoxDetailPopupController : public PopupController {
         for (const auto& currency : response.reward_currency) rewards.emplace_back(currency);
         Close();
         co_await FlowNavigationHelper::WaitForHidePushPopup(Popup::TreasureBoxOpenDirection,
-                                                            {{"reward_list", rewards}});
+                                                            {{"reward_list", rewards}, {"box_icon", box->IconName}});
         co_await Recommendations::OfferAny();
     }
 

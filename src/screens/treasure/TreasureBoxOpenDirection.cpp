@@ -64,6 +64,9 @@ class TreasureBoxOpenDirectionPopupController : public PopupController {
         PopupController::OnPush(parameters);
         scrollingUVs->Play();
         _rewardItems = parameters.GetValue<std::vector<RewardModel>>("reward_list");
+        // The chest that was tapped, with its lid open; "box_icon" names its closed drawing.
+        if (const auto box = parameters.GetValueOrDefault("box_icon", ""); !box.empty())
+            ResourcesLoadHelper::LoadShopIconAsync(box + OpenedSuffix, openedBoxImage);
         _isHandingOver = false;
         skipButton->SetActive(true);
         rewardItemObject->SetActive(false);
@@ -104,7 +107,10 @@ class TreasureBoxOpenDirectionPopupController : public PopupController {
         OnClickClose();
     }
 
+    static constexpr const char* OpenedSuffix = "_open";
+
     Ref<Fighting::ScrollingUVs> scrollingUVs;
+    Ref<Image> openedBoxImage;
     Ref<GameObject> rewardItemObject;
     Ref<ListCell> itemCellController;
     Ref<ParticleSystem> particle;
@@ -115,7 +121,7 @@ class TreasureBoxOpenDirectionPopupController : public PopupController {
 };
 
 DESCRIBE(TreasureBoxOpenDirectionPopupController, PopupController) {
-    BIND(scrollingUVs, rewardItemObject, itemCellController, particle, skipButton);
+    BIND(scrollingUVs, openedBoxImage, rewardItemObject, itemCellController, particle, skipButton);
 }
 
 }  // namespace Lurewick

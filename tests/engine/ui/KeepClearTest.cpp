@@ -60,13 +60,14 @@ TEST_F(KeepClearTest, AToastFindsTheLowestPlaceThatTheScreenLeavesFreeAboveItsLa
       <text id="right" anchor="right" size="300 720">The right column</text>
       <button id="ok" anchor="bottom" size="200 60" pos="0 10"/>
       <text id="note" anchor="bottom" size="300 40" pos="0 80">Above the button</text>
+      <image id="mark" anchor="bottom" size="40" pos="0 130"/>
       <text id="wall" anchor="top" size="400 570" active="false">All the way up</text>
       <node id="toast" with="KeepClear" of="content" way="Up" gap="8">
         <box id="band" anchor="bottom" size="420 60" pos="0 10" fill="#14385A"/>
       </node>
     </node>)");
     Runtime::Step();
-    EXPECT_FLOAT_EQ(BoxOf("band").Bottom(), BoxOf("note").Top() + 8) << "past the button, then past the text";
+    EXPECT_FLOAT_EQ(BoxOf("band").Bottom(), BoxOf("mark").Top() + 8) << "past the button, the text and its icon";
     EXPECT_FLOAT_EQ(BoxOf("band").Center().x, 640);
 
     Get("wall")->GetGameObject()->SetActive(true);
@@ -87,6 +88,23 @@ TEST_F(KeepClearTest, AToastKeepsOffAFigureMarkedAsContent) {
     </node>)");
     Runtime::Step();
     EXPECT_FLOAT_EQ(BoxOf("band").Bottom(), BoxOf("figure").Top() + 8);
+}
+
+TEST_F(KeepClearTest, IconsGiveWayWhenNothingElseLeavesRoom) {
+    // Icons up the middle of the screen, 16 apart, and texts down its sides: no band fits between them all.
+    std::string icons;
+    for (int y = 60; y < 720; y += 56) icons += fmt::format(R"(<image anchor="bottom" size="40" pos="0 {}"/>)", y);
+    Show(R"(<node>
+      <text anchor="left" size="300 720">The left column</text>
+      <text anchor="right" size="300 720">The right column</text>
+      <text id="note" anchor="bottom" size="300 40" pos="0 10">Where the toast would go</text>)" +
+         icons + R"(
+      <node with="KeepClear" of="content" way="Up" gap="8">
+        <box id="band" anchor="bottom" size="420 60" pos="0 10" fill="#14385A"/>
+      </node>
+    </node>)");
+    Runtime::Step();
+    EXPECT_FLOAT_EQ(BoxOf("band").Bottom(), BoxOf("note").Top() + 8) << "over the icons, clear of the words";
 }
 
 }  // namespace

@@ -27,6 +27,25 @@ TEST_F(Layout, AttributesPlaceAnElementInAnyOrder) {
             << attributes;
 }
 
+TEST_F(Layout, ABoxWithAnAspectKeepsItsShapeAsItsRoomChanges) {
+    // In a box of 400 x 300: the stretching axis gives the other its length, both stretching fit inside, and the
+    // greatest lengths bound the whole.
+    const std::pair<std::string, Rect> cases[] = {
+        {R"(anchor="left" width="150" margin="60 0 10 6" pivot="bottom-left" aspect="3 4")", {6, 10, 172.5f, 230}},
+        {R"(anchor="left" width="150" margin="60 0 10 6" pivot="bottom-left" aspect="3 4" maxHeight="200")",
+         {6, 10, 150, 200}},
+        {R"(anchor="top" height="40" margin="0 20" aspect="4 1")", {20, 210, 360, 90}},
+        {R"(margin="10" aspect="1 1")", {60, 10, 280, 280}},
+    };
+    int index = 0;
+    for (const auto& [attributes, box] : cases) {
+        const std::string id = "kept" + std::to_string(index++);
+        Show(R"(<node anchor="bottom-left" size="400 300"><node id=")" + id + "\" " + attributes + "/></node>");
+        Runtime::Step();
+        EXPECT_THAT(BoxOf(id), IsBox(box.x, box.y, box.width, box.height)) << attributes;
+    }
+}
+
 TEST_F(Layout, ElementsFollowTheWindowFromFourByThreeToTwentyByNine) {
     Show(
         R"(<node><node id="corner" anchor="top-right" size="100"/><node id="hidden" active="false" margin="10"/></node>)");

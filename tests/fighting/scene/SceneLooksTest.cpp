@@ -155,8 +155,10 @@ TEST_F(SceneLooks, EverySpeciesHasAPictureOfItsOwn) {
     camera->Background = Color::Hex(0x14385A);
     camera->TargetTexture = std::make_shared<RenderTexture>(Width, Height);
 
-    std::set<std::vector<Bitmap::Pixel>> pictures{Bitmap(Width, Height, {0x14, 0x38, 0x5A, 255}).Pixels};
-    Bitmap sheet(Width * Columns, Height * 6);
+    constexpr Bitmap::Pixel Ground{0x14, 0x38, 0x5A, 255};
+    std::set<std::vector<Bitmap::Pixel>> pictures{Bitmap(Width, Height, Ground).Pixels};
+    // The cells after the last species show the same sea as the others.
+    Bitmap sheet(Width * Columns, Height * 6, Ground);
     const RenderTexture screen(16, 16);
     int index = 0;
     for (const auto* row : MasterData::Fish::Manager) {
