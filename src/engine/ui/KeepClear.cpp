@@ -181,8 +181,11 @@ Vector2 KeepClear::Move(const Rect& box, std::string_view of, Way way, float gap
     // whichever goes least far. Failing that, the rows of a list that can scroll count as free, since the player can
     // bring them back; and failing that too, where the template puts it.
     const Rect screen = Screen::Bounds().Inset(gap);
-    for (const bool rows : {true, false}) {
-        std::vector<Rect> others = zones;
+    // Before all that, a place off the frames too, so that a toast does not lie across a popup's edge.
+    std::vector<Rect> framed = zones;
+    std::ranges::copy(ClearZone::Boxes(Frames, self), std::back_inserter(framed));
+    for (const auto& [rows, hard] : {std::pair{true, &framed}, {false, &framed}, {true, &zones}, {false, &zones}}) {
+        std::vector<Rect> others = *hard;
         std::ranges::copy(ContentBoxes(self, rows), std::back_inserter(others));
         std::optional<Vector2> best;
         float shortest = 0;
