@@ -187,8 +187,18 @@ Vector2 KeepClear::Move(const Rect& box, std::string_view of, Way way, float gap
     // whichever goes least far. Failing that, icons count as free, then the rows of a list that can scroll, since the
     // player can bring them back; and failing all, where the template puts it.
     const Rect screen = Screen::Bounds().Inset(gap);
-    for (const auto [rows, icons] : {std::pair{true, true}, {true, false}, {false, true}, {false, false}}) {
-        std::vector<Rect> others = zones;
+    // Before all that, a place off the frames too, so that a toast does not lie across a popup's edge.
+    std::vector<Rect> framed = zones;
+    std::ranges::copy(ClearZone::Boxes(Frames, self), std::back_inserter(framed));
+    struct Pass {
+        const std::vector<Rect>* hard;
+        bool rows, icons;
+    };
+    const std::initializer_list<Pass> passes{{&framed, true, true},  {&framed, true, false}, {&framed, false, true},
+                                             {&framed, false, false}, {&zones, true, true},   {&zones, true, false},
+                                             {&zones, false, true},   {&zones, false, false}};
+    for (const auto& [hard, rows, icons] : passes) {
+        std::vector<Rect> others = *hard;
         std::ranges::copy(ContentBoxes(self, rows, icons), std::back_inserter(others));
         std::optional<Vector2> best;
         float shortest = 0;

@@ -30,13 +30,15 @@ protected:
 /// covers the whole screen, and every zone of the group `content` (a figure that a toast should not cover): a toast
 /// with `of="content"` finds a place that the screen leaves free, along its way from where its template puts it or from
 /// the screen's left or right edge, over the rows of a list that can scroll only when nothing else is free, and stays
-/// where it is when there is no such place.
+/// where it is when there is no such place. It also keeps off the zones of the group `frames`, such as a popup's frame,
+/// wherever the screen leaves a place beside them.
 class KeepClear : public UiComponent {
     COMPONENT(KeepClear);
 
 public:
     NESTED_ENUM(Way, Up, Down, Left, Right);
     static constexpr std::string_view Content = "content";
+    static constexpr std::string_view Frames = "frames";
 
     /// Whether a control of this box is a ground rather than a target: a tenth of the screen or more, such as a
     /// figure that can be tapped or the space beside a popup that closes it. Its texts and smaller controls still

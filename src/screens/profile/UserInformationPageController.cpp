@@ -448,13 +448,20 @@ class UserInformationPageController : public PageController {
             // The column is as tall as the page and the figure stands at its top: bring the figure to the middle.
             figureColumn->SetAnchoredPosition({0, (figureWell->Size().y - figureColumn->Size().y) / 2});
             figureWell->SetLocalScale({PhotoScale, PhotoScale, 1});
+            SetWellGround(false);
         } else if (!active && _figurePlace) {
             figureColumn->SetAnchors(_figurePlace->anchorMin, _figurePlace->anchorMax);
             figureColumn->SetPivot(_figurePlace->pivot);
             figureColumn->SetAnchoredPosition(_figurePlace->position);
             figureWell->SetLocalScale({1, 1, 1});
+            SetWellGround(true);
             _figurePlace.reset();
         }
+    }
+
+    /// The photo shows the figure on the sea itself, without the darker well that it stands in on the page.
+    void SetWellGround(bool shown) const {
+        if (auto* ground = figureWell->GetGameObject()->GetComponent<Graphic>()) ground->SetEnabled(shown);
     }
 
     struct Place {

@@ -107,5 +107,23 @@ TEST_F(KeepClearTest, IconsGiveWayWhenNothingElseLeavesRoom) {
     EXPECT_FLOAT_EQ(BoxOf("band").Bottom(), BoxOf("note").Top() + 8) << "over the icons, clear of the words";
 }
 
+TEST_F(KeepClearTest, AToastKeepsOffAPopupsFrameWhereTheScreenLeavesRoomBesideIt) {
+    Show(R"(<node>
+      <box id="frame" anchor="center" size="600 640" fill="#1C4B75" with="ClearZone" group="frames">
+        <text anchor="top" size="400 60" pos="0 -20">A popup's title</text>
+      </box>
+      <box id="wide" anchor="center" size="1240 640" fill="#1C4B75" with="ClearZone" group="frames" active="false"/>
+      <node id="toast" with="KeepClear" of="content" way="Up" gap="8">
+        <box id="band" anchor="bottom" size="300 60" pos="0 10" fill="#14385A"/>
+      </node>
+    </node>)");
+    Runtime::Step();
+    EXPECT_THAT(BoxOf("band"), IsBox(8, 10, 300, 60)) << "beside the frame rather than across its foot";
+
+    Get("wide")->GetGameObject()->SetActive(true);
+    Runtime::Step();
+    EXPECT_THAT(BoxOf("band"), IsBox(490, 10, 300, 60)) << "no room beside the frames: off their words alone";
+}
+
 }  // namespace
 }  // namespace Engine
