@@ -169,14 +169,18 @@ protected:
             }
             player.WaitFor("exitButton", MatchSeconds + Slowest);
         });
-        crawler.AddStage("the recipes during a break after a meal", [&] {
-            server.Prepare({"food_gift,Mc2"});
-            player.Restart();
-            OpenCooking();
-            player.WaitFor("breakGroup");
-            player.Tap("recipeButton");
-            player.WaitForView("cooking_ads_popup");
-        });
+        // Played again for each control, since the recipes and the advertisement each close it.
+        crawler.AddStage(
+            "the recipes during a break after a meal",
+            [&] {
+                server.Prepare({"food_gift,Mc2"});
+                player.Restart();
+                OpenCooking();
+                player.WaitFor("breakGroup");
+                player.Tap("recipeButton");
+                player.WaitForView("cooking_ads_popup");
+            },
+            true);
         crawler.AddStage("a tournament without tickets", [&] {
             server.Prepare({"currency,TournamentEnergy,0", "currency,TournamentEnergyFree,0"});
             player.Restart();

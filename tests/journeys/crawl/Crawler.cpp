@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "BaseFrame/Views/ViewController.h"
 #include "engine/assets/Localization.h"
 #include "engine/async/Time.h"
 #include "engine/core/Text.h"
@@ -22,9 +23,9 @@ constexpr float AfterTap = 0.4f;
 /// Such as a page's entrance, during which it takes no touches.
 constexpr float LongestSettling = 6;
 /// Ways back, beyond the back key, in the order in which a person looks for them; a fight is left by giving up.
-constexpr std::array WaysOut{"closeButton", "closeBtn",     "backButton",    "exitButton",        "okButton",
-                             "okBtn",       "cancelButton", "confirmButton", "sheetCancelButton", "giveUpButton",
-                             "skipButton",  "homeButton",   "continueButton"};
+constexpr std::array WaysOut{"closeButton",  "closeBtn",     "backButton",   "exitButton",    "okButton",
+                             "okBtn",        "cancelButton", "closeButton2", "confirmButton", "sheetCancelButton",
+                             "giveUpButton", "skipButton",   "homeButton",   "continueButton"};
 constexpr int MostStepsBack = 16;
 /// Fights without a pause: they end with their clock, and the crawl, which plays no fight, starts the game again.
 constexpr std::array PlayedOut{"fighting_match_page", "fighting_tournament_page"};
@@ -75,6 +76,13 @@ void CollectTouchable(const Transform& node, std::vector<GameObject*>& objects) 
 bool IsWayOut(const std::string& key) {
     const std::string last = key.substr(key.rfind('/') + 1);
     return last == "Bg" || std::ranges::count(WaysOut, last) > 0;
+}
+
+/// Buttons that leave for good what a stage has played, such as a round's retry: in a stage played once they come
+/// after the ways out.
+bool IsWayOn(const std::string& key) {
+    constexpr std::array WaysOn{"retryButton", "shortCutButton"};
+    return std::ranges::count(WaysOn, key.substr(key.rfind('/') + 1)) > 0;
 }
 
 std::string Joined(const std::vector<std::string>& path) { return path.empty() ? "(none)" : Join(path, " > "); }
@@ -146,8 +154,10 @@ void Crawler::Explore(const Place& place) {
         if (!_tapped.contains(control.key)) keys.push_back(control.key);
     }
     if (place.stage && !place.stage->playsAgain) {
-        // A stage played once is gone with its first way out, so the ways out are tapped last.
-        std::ranges::stable_partition(keys, [](const std::string& key) { return !IsWayOut(key); });
+        // A stage played once is gone with its first way out, so the ways out are tapped last, and the ways on after
+        // them.
+        std::ranges::stable_partition(keys, [](const std::string& key) { return !IsWayOut(key) && !IsWayOn(key); });
+        std::ranges::stable_partition(keys, [](const std::string& key) { return !IsWayOn(key); });
     }
     for (const std::string& key : keys) {
         if (_tapped.contains(key)) continue;
@@ -169,9 +179,12 @@ bool Crawler::Try(const Place& place, const std::string& key) {
         const auto views = _player.Views();
         std::cout << "tap " << key << " -> " << Join(views, ", ") << std::endl;
         for (const std::string& view : views) _views.emplace(view, Route(path));
-        bool fresh = false;
+        bool fresh = false, untapped = false;
         _path = path;
-        for (const Control& control : ControlsInSight()) fresh = _known.insert(control.key).second || fresh;
+        for (const Control& control : ControlsInSight()) {
+            fresh = _known.insert(control.key).second || fresh;
+            untapped = untapped || !_tapped.contains(control.key);
+        }
         if (!views.empty()) {
             const std::string name = views == place.views ? views.front() + "_" + LastId(key) : views.front();
             if (views != place.views || fresh) Photograph(name);
@@ -181,11 +194,19 @@ bool Crawler::Try(const Place& place, const std::string& key) {
             StartAgain();
             return false;
         }
-        if (fresh) _queue.push_back({path, views, place.stage});
+        const Place next{path, views, place.stage};
+        // A stage played once cannot be played again to come back here later, so what it leads to is crawled now.
+        const bool now = place.stage && !place.stage->playsAgain && (fresh || (untapped && views != place.views));
+        if (fresh && !now) _queue.push_back(next);
         _path = std::move(path);
+        if (now) {
+            Explore(next);
+            _doing = key;
+            if (_staged != place.stage) return false;
+        }
         if (views == place.views) return true;
         _path = place.path;
-        const std::string opened = _player.TopView();
+        const std::string opened = views.empty() ? std::string() : views.front();
         switch (GoBackTo(place.views)) {
             case Return::There: return true;
             // Such as a button that goes home: the place is to be reached again.
@@ -253,7 +274,21 @@ void Crawler::TapControl(const std::string& key) {
 
 void Crawler::Settle() {
     _player.Wait(AfterTap);
-    _player.Settle(LongestSettling);
+    // What a view plays once it has come in, such as the count of a round's rewards, is seen to its end, and so is
+    // what that brings on top. One whose entrance waits for the player is not waited for again.
+    constexpr float Step = 0.25f;
+    for (float seconds = 0;; seconds += Step) {
+        _player.Settle(LongestSettling);
+        const std::string top = _player.TopView();
+        const GameObject* view = top.empty() || _restless.contains(top) ? nullptr : _player.Find(top);
+        const auto* controller = view ? view->GetComponent<BaseFrame::CanvasViewController>() : nullptr;
+        if (!controller || !controller->IsEntering()) break;
+        if (seconds >= LongestSettling) {
+            _restless.insert(top);
+            break;
+        }
+        _player.Wait(Step);
+    }
 }
 
 bool Crawler::IsAt(const Place& place) const {
@@ -283,6 +318,11 @@ bool Crawler::Play(Stage& stage) {
 
 bool Crawler::Reach(const Place& place) {
     if (IsAt(place)) return true;
+    // A stage played once stays as it was left: a tab or a choice made there stays made.
+    if (place.stage && !place.stage->playsAgain && _staged == place.stage && _player.Views() == place.views) {
+        _path = place.path;
+        return true;
+    }
     const std::vector<std::string> home{"home_page"};
     try {
         if (place.stage) {
@@ -316,7 +356,10 @@ Crawler::Return Crawler::GoBackTo(const std::vector<std::string>& views) {
     int unchanged = 0;
     for (int step = 0; step < MostStepsBack && _player.Views() != views; ++step) {
         const std::string top = _player.TopView();
-        if (top == "title_page" || std::ranges::count(PlayedOut, top)) return Return::Elsewhere;
+        // Nothing lies behind the home page.
+        if (top == "title_page" || std::ranges::count(PlayedOut, top) ||
+            (top == "home_page" && !std::ranges::count(views, top)))
+            return Return::Elsewhere;
         const auto before = look();
         _player.Back();
         Settle();

@@ -10,9 +10,10 @@
 namespace Testing {
 
 /// Visits every screen that taps lead to, breadth first, by the ids of the controls. On each screen it taps every
-/// control in sight that takes a tap, each in turn; photographs what opens once it has settled, as
-/// <folder>/<view name>.png; and comes back by the back key or the popup's own way out. A control is known by its view
-/// and the ids from the view down to it, without the places of list cells, so each is tapped once and the crawl ends.
+/// control in sight that takes a tap, each in turn; photographs what opens once it has settled and played its
+/// entrance, such as a count of rewards, as <folder>/<view name>.png; and comes back by the back key or the popup's own
+/// way out. A control is known by its view and the ids from the view down to it, without the places of list cells, so
+/// each is tapped once and the crawl ends.
 ///
 /// Every logged error, failed task, missing term or asset, and every screen that cannot be left is a finding: the
 /// test fails with it, the game starts anew, and the crawl goes on.
@@ -29,8 +30,8 @@ public:
 
     /// A state that no tap from the home page leads to, such as a fight's end or a wait that has passed: the crawl
     /// plays it from the home page, and crawls what is then in sight as a place of its own. A stage that can be played
-    /// as often as need be is played again for each control; one that is played once is crawled as far as that play
-    /// goes.
+    /// as often as need be is played again for each control; one that is played once is crawled depth first, each
+    /// thing that it leads to at once, as far as that play goes.
     void AddStage(std::string name, std::function<void()> play, bool playsAgain = false);
     /// For a stage on its way: notes and photographs the views in sight.
     void Notice() { Saw(); }
@@ -95,6 +96,8 @@ private:
     const Stage* _staged = nullptr;
     std::vector<std::string> _path;
     std::set<std::string> _known, _tapped, _photographed;
+    /// Views whose entrance outlasted the wait for it.
+    std::set<std::string> _restless;
     std::map<std::string, std::string> _views;
     std::vector<std::string> _findings;
     std::string _doing;
