@@ -85,6 +85,12 @@ bool IsWayOn(const std::string& key) {
     return std::ranges::count(WaysOn, key.substr(key.rfind('/') + 1)) > 0;
 }
 
+/// Whether the control belongs to the view, or answers a question that the view asks.
+bool IsOfView(const std::string& key, const std::string& view) {
+    const auto answer = key.rfind(" > ");
+    return key.compare(answer == std::string::npos ? 0 : answer + 3, view.size() + 1, view + "/") == 0;
+}
+
 std::string Joined(const std::vector<std::string>& path) { return path.empty() ? "(none)" : Join(path, " > "); }
 
 }  // namespace
@@ -108,28 +114,41 @@ Crawler::Crawler(GamePlayer& player, std::string folder)
 
 Crawler::~Crawler() { ::testing::UnitTest::GetInstance()->listeners().Release(_listener.get()); }
 
-void Crawler::Crawl() {
+namespace {
+long SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+}
+}  // namespace
+
+void Crawler::CrawlFromHome() {
+    const auto start = std::chrono::steady_clock::now();
     _language = Localization::Language();
     const Place home{{}, _player.Views()};
     for (const std::string& view : home.views) _views.emplace(view, Joined({}));
     Photograph(home.views.front());
     for (const Control& control : ControlsInSight()) _known.insert(control.key);
-    const auto seconds = [start = std::chrono::steady_clock::now()] {
-        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
-    };
     _queue.push_back(home);
     RunQueue();
-    std::cout << "from the home page: " << seconds() << " s" << std::endl;
+    std::cout << "from the home page: " << SecondsSince(start) << " s" << std::endl;
+}
+
+void Crawler::CrawlStages(std::set<std::string> photographedFromHome) {
+    _language = Localization::Language();
+    _fromHome = std::move(photographedFromHome);
+    _staging = true;
     for (Stage& stage : _stages) {
-        const auto before = seconds();
+        const auto start = std::chrono::steady_clock::now();
         if (!Play(stage)) continue;
         const Place place{{}, _player.Views(), &stage};
         for (const std::string& view : place.views) _views.emplace(view, Route({}));
         if (!place.views.empty()) Photograph(place.views.front());
-        for (const Control& control : ControlsInSight()) _known.insert(control.key);
-        _queue.push_back(place);
-        RunQueue();
-        std::cout << "stage " << stage.name << " -> " << Join(place.views, ", ") << ": " << seconds() - before << " s"
+        // Such as the new device's, which ends where the crawl from the home page starts.
+        if (!place.views.empty() && place.views.front() != "home_page") {
+            for (const Control& control : ControlsInSight()) _known.insert(control.key);
+            _queue.push_back(place);
+            RunQueue();
+        }
+        std::cout << "stage " << stage.name << " -> " << Join(place.views, ", ") << ": " << SecondsSince(start) << " s"
                   << std::endl;
     }
 }
@@ -151,7 +170,9 @@ void Crawler::Explore(const Place& place) {
     if (!Reach(place)) return;
     std::vector<std::string> keys;
     for (const Control& control : ControlsInSight()) {
-        if (!_tapped.contains(control.key)) keys.push_back(control.key);
+        if (!_tapped.contains(control.key) &&
+            (!_staging || (!place.views.empty() && IsOfView(control.key, place.views.front()))))
+            keys.push_back(control.key);
     }
     if (place.stage && !place.stage->playsAgain) {
         // A stage played once is gone with its first way out, so the ways out are tapped last, and the ways on after
@@ -185,6 +206,8 @@ bool Crawler::Try(const Place& place, const std::string& key) {
             fresh = _known.insert(control.key).second || fresh;
             untapped = untapped || !_tapped.contains(control.key);
         }
+        // The crawl from the home page starts there.
+        if (_staging && !views.empty() && views.front() == "home_page") fresh = untapped = false;
         if (!views.empty()) {
             const std::string name = views == place.views ? views.front() + "_" + LastId(key) : views.front();
             if (views != place.views || fresh) Photograph(name);
@@ -412,7 +435,7 @@ void Crawler::StartAgain() {
 }
 
 void Crawler::Photograph(const std::string& name) {
-    if (_photographed.insert(name).second) _player.Screenshot(_folder + "/" + name);
+    if (!_fromHome.contains(name) && _photographed.insert(name).second) _player.Screenshot(_folder + "/" + name);
 }
 
 std::string Crawler::Where() const {

@@ -19,14 +19,17 @@ namespace Testing {
 /// test fails with it, the game starts anew, and the crawl goes on.
 ///
 ///     Crawler crawler(player, "crawl/en-16x9");
-///     crawler.Crawl();
+///     crawler.CrawlFromHome();
 class Crawler {
 public:
     Crawler(GamePlayer& player, std::string folder);
     ~Crawler();
 
-    /// From the home page, until nothing new is left; then from each stage in turn.
-    void Crawl();
+    /// From the home page, until nothing new is left.
+    void CrawlFromHome();
+    /// From each stage in turn, leaving to the crawl from the home page what that crawl covers: the home page, the
+    /// controls of the bars and of the views below the one on top, and the pictures of the views named.
+    void CrawlStages(std::set<std::string> photographedFromHome);
 
     /// A state that no tap from the home page leads to, such as a fight's end or a wait that has passed: the crawl
     /// plays it from the home page, and crawls what is then in sight as a place of its own. A stage that can be played
@@ -96,6 +99,9 @@ private:
     const Stage* _staged = nullptr;
     std::vector<std::string> _path;
     std::set<std::string> _known, _tapped, _photographed;
+    /// While the stages are crawled: the views that the crawl from the home page photographs.
+    std::set<std::string> _fromHome;
+    bool _staging = false;
     /// Views whose entrance outlasted the wait for it.
     std::set<std::string> _restless;
     std::map<std::string, std::string> _views;
