@@ -30,7 +30,7 @@ constexpr struct {
     {"logo_page", "the first scene, gone before anything takes a tap (startup)"},
     {"terms_popup",
      "shown as the title's own privacy_terms_popup on a Korean device, which the Korean crawls reach, or "
-     "gdpr_terms_popup on a European one (startup)"},
+     "gdpr_terms_popup on a European one, which the English crawls start on a new device with (startup)"},
     // A developer's.
     {"dev_login_popup", "a developer's sign-in (startup)"},
     {"cheat_popup", "the developer's cheat screen (dev)"},
@@ -265,6 +265,9 @@ protected:
             }
             server.Set("server.maintenance", "true");
             server.Set("server.maintenance_time", "2027-03-01 04:00:00,2027-03-01 06:30:00");
+            // An English device is a European one, which asks for consent, as a Korean one asks its own terms.
+            if (Engine::Settings::GetString("device.locale") == "en_US")
+                Engine::Settings::Set("device.locale", "en_IE");
             player.Launch();
             player.WaitForView("maintenance_popup", StartUpSeconds);
             crawler.Notice();
