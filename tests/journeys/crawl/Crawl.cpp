@@ -71,6 +71,12 @@ constexpr std::array<std::string_view, 27> ByStages{"asset_bundle_download_popup
                                                     "training_complete_popup",
                                                     "tutorial_intro_page"};
 
+/// The views that the crawl from the home page meets only on its way back, and leaves to the stages: the fights, which
+/// it leaves at once, and the shop's offer after a round.
+constexpr std::array<std::string_view, 6> PassedFromHome{
+    "fighting_broadcast_page",          "fighting_pause_popup",     "fighting_cooperation_page",
+    "fighting_cooperation_pause_popup", "fighting_tournament_page", "inapp_recommend_popup"};
+
 /// Such as "en-16x9": the language and the shape of the screen.
 std::string RunName() {
     const glm::ivec2 size = Engine::Screen::PixelSize();
@@ -482,12 +488,14 @@ TEST_F(Crawl, PlaysEveryStage) {
     Prepare();
     Crawler crawler(player, "crawl/" + RunName());
     AddStages(crawler);
-    std::set<std::string> fromHome;
+    std::set<std::string> photographed, crawled;
     for (const std::string& view : Templates()) {
         const bool listed = std::ranges::any_of(NotByTapping, [&](const auto& entry) { return view == entry.View; });
-        if (!listed && !std::ranges::count(ByStages, view)) fromHome.insert(view);
+        if (listed || std::ranges::count(ByStages, view)) continue;
+        photographed.insert(view);
+        if (!std::ranges::count(PassedFromHome, view)) crawled.insert(view);
     }
-    crawler.CrawlStages(fromHome);
+    crawler.CrawlStages(photographed, crawled);
     Report(crawler, "stages");
     for (const std::string_view view : ByStages) {
         EXPECT_TRUE(crawler.Views().contains(std::string(view))) << view << " is no longer reached by the stages";

@@ -132,9 +132,10 @@ void Crawler::CrawlFromHome() {
     std::cout << "from the home page: " << SecondsSince(start) << " s" << std::endl;
 }
 
-void Crawler::CrawlStages(std::set<std::string> photographedFromHome) {
+void Crawler::CrawlStages(std::set<std::string> photographedFromHome, std::set<std::string> crawledFromHome) {
     _language = Localization::Language();
     _fromHome = std::move(photographedFromHome);
+    _crawledFromHome = std::move(crawledFromHome);
     _staging = true;
     for (Stage& stage : _stages) {
         const auto start = std::chrono::steady_clock::now();
@@ -206,8 +207,16 @@ bool Crawler::Try(const Place& place, const std::string& key) {
             fresh = _known.insert(control.key).second || fresh;
             untapped = untapped || !_tapped.contains(control.key);
         }
-        // The crawl from the home page starts there.
-        if (_staging && !views.empty() && views.front() == "home_page") fresh = untapped = false;
+        // A view that the crawl from the home page crawls is crawled here only for what a stage's view brings to it,
+        // and only as far as the next such view; the home page, where that crawl starts, not at all. A question's
+        // answers depend on what asked it.
+        const auto crawledThere = [&](const std::vector<std::string>& shown) {
+            return !shown.empty() && _crawledFromHome.contains(shown.front()) &&
+                   !std::ranges::count(Questions, shown.front());
+        };
+        if (_staging && views != place.views && !views.empty() &&
+            (views.front() == "home_page" || (crawledThere(views) && crawledThere(place.views))))
+            fresh = untapped = false;
         if (!views.empty()) {
             const std::string name = views == place.views ? views.front() + "_" + LastId(key) : views.front();
             if (views != place.views || fresh) Photograph(name);

@@ -28,8 +28,9 @@ public:
     /// From the home page, until nothing new is left.
     void CrawlFromHome();
     /// From each stage in turn, leaving to the crawl from the home page what that crawl covers: the home page, the
-    /// controls of the bars and of the views below the one on top, and the pictures of the views named.
-    void CrawlStages(std::set<std::string> photographedFromHome);
+    /// controls of the bars and of the views below the one on top, the pictures of the views photographed there, and
+    /// what lies beyond another view crawled there.
+    void CrawlStages(std::set<std::string> photographedFromHome, std::set<std::string> crawledFromHome);
 
     /// A state that no tap from the home page leads to, such as a fight's end or a wait that has passed: the crawl
     /// plays it from the home page, and crawls what is then in sight as a place of its own. A stage that can be played
@@ -99,8 +100,8 @@ private:
     const Stage* _staged = nullptr;
     std::vector<std::string> _path;
     std::set<std::string> _known, _tapped, _photographed;
-    /// While the stages are crawled: the views that the crawl from the home page photographs.
-    std::set<std::string> _fromHome;
+    /// While the stages are crawled: the views that the crawl from the home page photographs, and those that it crawls.
+    std::set<std::string> _fromHome, _crawledFromHome;
     bool _staging = false;
     /// Views whose entrance outlasted the wait for it.
     std::set<std::string> _restless;
