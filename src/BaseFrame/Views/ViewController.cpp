@@ -121,6 +121,15 @@ Task<> CanvasViewController::ShowAsync() {
     OnShowed();
 }
 
+Task<> CanvasViewController::CompleteTransitionAsync() {
+    ++_entrances;
+    const struct Ended {
+        int& entrances;
+        ~Ended() { --entrances; }
+    } ended{_entrances};
+    co_await OnTransitionCompleteAsync();
+}
+
 Task<> CanvasViewController::HideAsync() {
     OnHide();
     HideSubViews(true);

@@ -100,8 +100,10 @@ public:
     /// Without the effect, and without OnShowed or OnHide.
     void ForceShow();
     void ForceHide();
-    Task<> CompleteTransitionAsync() { return OnTransitionCompleteAsync(); }
+    Task<> CompleteTransitionAsync();
     void CompleteTransition() { OnTransitionComplete(); }
+    /// Whether what the view plays once it has come in, such as a count of rewards, is still going on.
+    bool IsEntering() const { return _entrances > 0; }
 
     /// Its place among the popups of its branch. What is drawn on top follows the navigation's groups.
     void SetSortingOrder(int order) { _sortingOrder = order; }
@@ -131,6 +133,7 @@ protected:
 private:
     int _sortingOrder = 0;
     bool _activatedBackKey = true;
+    int _entrances = 0;
 };
 
 /// A full screen. Its child "Background", if it has one, is active while it is shown.

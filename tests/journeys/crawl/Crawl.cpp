@@ -30,7 +30,7 @@ constexpr struct {
     {"logo_page", "the first scene, gone before anything takes a tap (startup)"},
     {"terms_popup",
      "shown as the title's own privacy_terms_popup on a Korean device, which the Korean crawls reach, or "
-     "gdpr_terms_popup on a European one (startup)"},
+     "gdpr_terms_popup on a European one, which the English crawls start on a new device with (startup)"},
     // A developer's.
     {"dev_login_popup", "a developer's sign-in (startup)"},
     {"cheat_popup", "the developer's cheat screen (dev)"},
@@ -40,6 +40,42 @@ constexpr struct {
     {"fish_collection_reward_list_popup", "no template, and nothing opens it"},
     {"reward_result_popup", "no template, and nothing opens it"},
 };
+
+/// The views that only the stages reach; the crawl from the home page leaves them to the stages, which leave it the
+/// rest.
+constexpr std::array<std::string_view, 27> ByStages{"asset_bundle_download_popup",
+                                                    "broadcast_round_failure_popup",
+                                                    "broadcast_round_result_popup",
+                                                    "continuity_fishing_complete_popup",
+                                                    "continuity_fishing_page",
+                                                    "continuity_fishing_result_popup",
+                                                    "cooking_ads_popup",
+                                                    "cooperation_round_result_popup",
+                                                    "equipment_enhancement_success_popup",
+                                                    "equipment_evolution_popup",
+                                                    "equipment_evolution_success_popup",
+                                                    "fighting_match_page",
+                                                    "fighting_tutorial_page",
+                                                    "fishing_failure_popup",
+                                                    "level_up_popup",
+                                                    "loading_guide_popup",
+                                                    "maintenance_popup",
+                                                    "match_loading_page",
+                                                    "mission_notification_popup",
+                                                    "platform_login_popup",
+                                                    "rate_popup",
+                                                    "supporter_change_popup",
+                                                    "supporter_unlock_direction_popup",
+                                                    "ticket_buy_popup",
+                                                    "tournament_reward_popup",
+                                                    "training_complete_popup",
+                                                    "tutorial_intro_page"};
+
+/// The views that the crawl from the home page meets only on its way back, and leaves to the stages: the fights, which
+/// it leaves at once, and the shop's offer after a round.
+constexpr std::array<std::string_view, 6> PassedFromHome{
+    "fighting_broadcast_page",          "fighting_pause_popup",     "fighting_cooperation_page",
+    "fighting_cooperation_pause_popup", "fighting_tournament_page", "inapp_recommend_popup"};
 
 /// Such as "en-16x9": the language and the shape of the screen.
 std::string RunName() {
@@ -169,14 +205,18 @@ protected:
             }
             player.WaitFor("exitButton", MatchSeconds + Slowest);
         });
-        crawler.AddStage("the recipes during a break after a meal", [&] {
-            server.Prepare({"food_gift,Mc2"});
-            player.Restart();
-            OpenCooking();
-            player.WaitFor("breakGroup");
-            player.Tap("recipeButton");
-            player.WaitForView("cooking_ads_popup");
-        });
+        // Played again for each control, since the recipes and the advertisement each close it.
+        crawler.AddStage(
+            "the recipes during a break after a meal",
+            [&] {
+                server.Prepare({"food_gift,Mc2"});
+                player.Restart();
+                OpenCooking();
+                player.WaitFor("breakGroup");
+                player.Tap("recipeButton");
+                player.WaitForView("cooking_ads_popup");
+            },
+            true);
         crawler.AddStage("a tournament without tickets", [&] {
             server.Prepare({"currency,TournamentEnergy,0", "currency,TournamentEnergyFree,0"});
             player.Restart();
@@ -231,6 +271,9 @@ protected:
             }
             server.Set("server.maintenance", "true");
             server.Set("server.maintenance_time", "2027-03-01 04:00:00,2027-03-01 06:30:00");
+            // An English device is a European one, which asks for consent, as a Korean one asks its own terms.
+            if (Engine::Settings::GetString("device.locale") == "en_US")
+                Engine::Settings::Set("device.locale", "en_IE");
             player.Launch();
             player.WaitForView("maintenance_popup", StartUpSeconds);
             crawler.Notice();
@@ -374,61 +417,88 @@ protected:
         player.WaitForView(end, 0);  // fails, and says what is in the way
     }
 
+    /// As the whole-game journeys prepare it, with the modes open; and with something in each place that shows it.
+    void Prepare() {
+        player.PhotographsViews = false;
+        // Materials to enhance gear with, a supporter with experience enough for the next level, a recipe cooked often
+        // enough to improve, food in the fridge, and energy for the fights of the stages.
+        constexpr int TinKit = 10500921;
+        player.StartAt(Page::Home, {"clear_rounds,5",
+                                    "treasure_box,11200001",
+                                    "treasure_box,11200003",
+                                    "send_post,Currency,10100002,700",
+                                    "send_post,Consumable,10600203,1",
+                                    "event,AttendTime,1",
+                                    "event,EpisodeReward,1",
+                                    "stat_points,9",
+                                    "friends,3,2",
+                                    "guest_book_entries,3",
+                                    "buff_items,10600101,2",
+                                    "supporter,Pro1,3",
+                                    "supporter,Mc2,4",
+                                    "recipe,10800001,100000",
+                                    "stock_fridge,20",
+                                    "material,10700002,1",
+                                    "add_item," + std::to_string(TinKit) + ",8",
+                                    "finish_tutorial_missions",
+                                    "currency,Gold,900000",
+                                    "currency,WhitePearl,90000",
+                                    "currency,BlackPearl,9000",
+                                    "currency,Energy,500"});
+        server.Prepare(
+            {"supporter_exp,Mc2," + std::to_string(Resolve<Lurewick::SupporterViewModel>().GetEquipMc()->TargetExp)});
+        player.Restart();
+        InviteAGuest();
+    }
+
+    /// The figures of the run, which scripts/crawl prints, and every view with the taps that first led there.
+    static void Report(const Crawler& crawler, const std::string& part) {
+        std::cout << RunName() << " " << part << ": " << crawler.Views().size() << " views, "
+                  << crawler.ControlsTapped() << " controls, " << crawler.Findings().size() << " findings, "
+                  << crawler.Restarts() << " restarts\n";
+        for (const auto& [view, path] : crawler.Views()) std::cout << "  " << view << ": " << path << "\n";
+        for (const std::string& finding : crawler.Findings()) std::cout << "  finding " << finding << "\n";
+    }
+
     Angler angler{player};
 };
 
-TEST_F(Crawl, ReachesEveryScreenAndLeavesItAgain) {
-    player.PhotographsViews = false;
-    // As the whole-game journeys prepare it, with the modes open; and with something in each place that shows it.
-    // Materials to enhance gear with, a supporter with experience enough for the next
-    // level, a recipe cooked often enough to improve, food in the fridge, and energy for the fights of the stages.
-    constexpr int TinKit = 10500921;
-    player.StartAt(Page::Home, {"clear_rounds,5",
-                                "treasure_box,11200001",
-                                "treasure_box,11200003",
-                                "send_post,Currency,10100002,700",
-                                "send_post,Consumable,10600203,1",
-                                "event,AttendTime,1",
-                                "event,EpisodeReward,1",
-                                "stat_points,9",
-                                "friends,3,2",
-                                "guest_book_entries,3",
-                                "buff_items,10600101,2",
-                                "supporter,Pro1,3",
-                                "supporter,Mc2,4",
-                                "recipe,10800001,100000",
-                                "stock_fridge,20",
-                                "material,10700002,1",
-                                "add_item," + std::to_string(TinKit) + ",8",
-                                "finish_tutorial_missions",
-                                "currency,Gold,900000",
-                                "currency,WhitePearl,90000",
-                                "currency,BlackPearl,9000",
-                                "currency,Energy,500"});
-    server.Prepare(
-        {"supporter_exp,Mc2," + std::to_string(Resolve<Lurewick::SupporterViewModel>().GetEquipMc()->TargetExp)});
-    player.Restart();
-    InviteAGuest();
-    const std::string run = RunName();
-    Crawler crawler(player, "crawl/" + run);
-    AddStages(crawler);
-    crawler.Crawl();
-
-    std::cout << run << ": " << crawler.Views().size() << " views, " << crawler.ControlsTapped() << " controls, "
-              << crawler.Findings().size() << " findings, " << crawler.Restarts() << " restarts\n";
-    for (const auto& [view, path] : crawler.Views()) std::cout << "  " << view << ": " << path << "\n";
-    for (const std::string& finding : crawler.Findings()) std::cout << "  finding " << finding << "\n";
+TEST_F(Crawl, ReachesEveryScreenFromHome) {
+    Prepare();
+    Crawler crawler(player, "crawl/" + RunName());
+    crawler.CrawlFromHome();
+    Report(crawler, "from home");
 
     for (const std::string& view : Templates()) {
+        const bool staged = std::ranges::count(ByStages, view) > 0;
         const auto* unreached = std::ranges::find(NotByTapping, view, [](const auto& entry) { return entry.View; });
         const bool listed = unreached != std::end(NotByTapping);
-        if (crawler.Views().contains(view) && listed) {
-            std::cout << "  " << view
-                      << " is reached after all, and may leave the list of views that the crawl does not reach\n";
+        if (crawler.Views().contains(view) && (listed || staged)) {
+            std::cout << "  " << view << " is reached from the home page after all, and may leave its list\n";
         } else if (!crawler.Views().contains(view)) {
-            EXPECT_TRUE(listed) << view
-                                << " is neither reached nor listed with the reason why the crawl does not reach it";
+            EXPECT_TRUE(listed || staged)
+                << view
+                << " is neither reached nor listed with the stages or with the reason why the crawl does not "
+                   "reach it";
         }
+    }
+}
+
+TEST_F(Crawl, PlaysEveryStage) {
+    Prepare();
+    Crawler crawler(player, "crawl/" + RunName());
+    AddStages(crawler);
+    std::set<std::string> photographed, crawled;
+    for (const std::string& view : Templates()) {
+        const bool listed = std::ranges::any_of(NotByTapping, [&](const auto& entry) { return view == entry.View; });
+        if (listed || std::ranges::count(ByStages, view)) continue;
+        photographed.insert(view);
+        if (!std::ranges::count(PassedFromHome, view)) crawled.insert(view);
+    }
+    crawler.CrawlStages(photographed, crawled);
+    Report(crawler, "stages");
+    for (const std::string_view view : ByStages) {
+        EXPECT_TRUE(crawler.Views().contains(std::string(view))) << view << " is no longer reached by the stages";
     }
 }
 

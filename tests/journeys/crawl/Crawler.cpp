@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "BaseFrame/Views/ViewController.h"
 #include "engine/assets/Localization.h"
 #include "engine/async/Time.h"
 #include "engine/core/Text.h"
@@ -22,9 +23,9 @@ constexpr float AfterTap = 0.4f;
 /// Such as a page's entrance, during which it takes no touches.
 constexpr float LongestSettling = 6;
 /// Ways back, beyond the back key, in the order in which a person looks for them; a fight is left by giving up.
-constexpr std::array WaysOut{"closeButton", "closeBtn",     "backButton",    "exitButton",        "okButton",
-                             "okBtn",       "cancelButton", "confirmButton", "sheetCancelButton", "giveUpButton",
-                             "skipButton",  "homeButton",   "continueButton"};
+constexpr std::array WaysOut{"closeButton",  "closeBtn",     "backButton",   "exitButton",    "okButton",
+                             "okBtn",        "cancelButton", "closeButton2", "confirmButton", "sheetCancelButton",
+                             "giveUpButton", "skipButton",   "homeButton",   "continueButton"};
 constexpr int MostStepsBack = 16;
 /// Fights without a pause: they end with their clock, and the crawl, which plays no fight, starts the game again.
 constexpr std::array PlayedOut{"fighting_match_page", "fighting_tournament_page"};
@@ -77,6 +78,19 @@ bool IsWayOut(const std::string& key) {
     return last == "Bg" || std::ranges::count(WaysOut, last) > 0;
 }
 
+/// Buttons that leave for good what a stage has played, such as a round's retry: in a stage played once they come
+/// after the ways out.
+bool IsWayOn(const std::string& key) {
+    constexpr std::array WaysOn{"retryButton", "shortCutButton"};
+    return std::ranges::count(WaysOn, key.substr(key.rfind('/') + 1)) > 0;
+}
+
+/// Whether the control belongs to the view, or answers a question that the view asks.
+bool IsOfView(const std::string& key, const std::string& view) {
+    const auto answer = key.rfind(" > ");
+    return key.compare(answer == std::string::npos ? 0 : answer + 3, view.size() + 1, view + "/") == 0;
+}
+
 std::string Joined(const std::vector<std::string>& path) { return path.empty() ? "(none)" : Join(path, " > "); }
 
 }  // namespace
@@ -100,28 +114,42 @@ Crawler::Crawler(GamePlayer& player, std::string folder)
 
 Crawler::~Crawler() { ::testing::UnitTest::GetInstance()->listeners().Release(_listener.get()); }
 
-void Crawler::Crawl() {
+namespace {
+long SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+}
+}  // namespace
+
+void Crawler::CrawlFromHome() {
+    const auto start = std::chrono::steady_clock::now();
     _language = Localization::Language();
     const Place home{{}, _player.Views()};
     for (const std::string& view : home.views) _views.emplace(view, Joined({}));
     Photograph(home.views.front());
     for (const Control& control : ControlsInSight()) _known.insert(control.key);
-    const auto seconds = [start = std::chrono::steady_clock::now()] {
-        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
-    };
     _queue.push_back(home);
     RunQueue();
-    std::cout << "from the home page: " << seconds() << " s" << std::endl;
+    std::cout << "from the home page: " << SecondsSince(start) << " s" << std::endl;
+}
+
+void Crawler::CrawlStages(std::set<std::string> photographedFromHome, std::set<std::string> crawledFromHome) {
+    _language = Localization::Language();
+    _fromHome = std::move(photographedFromHome);
+    _crawledFromHome = std::move(crawledFromHome);
+    _staging = true;
     for (Stage& stage : _stages) {
-        const auto before = seconds();
+        const auto start = std::chrono::steady_clock::now();
         if (!Play(stage)) continue;
         const Place place{{}, _player.Views(), &stage};
         for (const std::string& view : place.views) _views.emplace(view, Route({}));
         if (!place.views.empty()) Photograph(place.views.front());
-        for (const Control& control : ControlsInSight()) _known.insert(control.key);
-        _queue.push_back(place);
-        RunQueue();
-        std::cout << "stage " << stage.name << " -> " << Join(place.views, ", ") << ": " << seconds() - before << " s"
+        // Such as the new device's, which ends where the crawl from the home page starts.
+        if (!place.views.empty() && place.views.front() != "home_page") {
+            for (const Control& control : ControlsInSight()) _known.insert(control.key);
+            _queue.push_back(place);
+            RunQueue();
+        }
+        std::cout << "stage " << stage.name << " -> " << Join(place.views, ", ") << ": " << SecondsSince(start) << " s"
                   << std::endl;
     }
 }
@@ -143,11 +171,15 @@ void Crawler::Explore(const Place& place) {
     if (!Reach(place)) return;
     std::vector<std::string> keys;
     for (const Control& control : ControlsInSight()) {
-        if (!_tapped.contains(control.key)) keys.push_back(control.key);
+        if (!_tapped.contains(control.key) &&
+            (!_staging || (!place.views.empty() && IsOfView(control.key, place.views.front()))))
+            keys.push_back(control.key);
     }
     if (place.stage && !place.stage->playsAgain) {
-        // A stage played once is gone with its first way out, so the ways out are tapped last.
-        std::ranges::stable_partition(keys, [](const std::string& key) { return !IsWayOut(key); });
+        // A stage played once is gone with its first way out, so the ways out are tapped last, and the ways on after
+        // them.
+        std::ranges::stable_partition(keys, [](const std::string& key) { return !IsWayOut(key) && !IsWayOn(key); });
+        std::ranges::stable_partition(keys, [](const std::string& key) { return !IsWayOn(key); });
     }
     for (const std::string& key : keys) {
         if (_tapped.contains(key)) continue;
@@ -169,9 +201,22 @@ bool Crawler::Try(const Place& place, const std::string& key) {
         const auto views = _player.Views();
         std::cout << "tap " << key << " -> " << Join(views, ", ") << std::endl;
         for (const std::string& view : views) _views.emplace(view, Route(path));
-        bool fresh = false;
+        bool fresh = false, untapped = false;
         _path = path;
-        for (const Control& control : ControlsInSight()) fresh = _known.insert(control.key).second || fresh;
+        for (const Control& control : ControlsInSight()) {
+            fresh = _known.insert(control.key).second || fresh;
+            untapped = untapped || !_tapped.contains(control.key);
+        }
+        // A view that the crawl from the home page crawls is crawled here only for what a stage's view brings to it,
+        // and only as far as the next such view; the home page, where that crawl starts, not at all. A question's
+        // answers depend on what asked it.
+        const auto crawledThere = [&](const std::vector<std::string>& shown) {
+            return !shown.empty() && _crawledFromHome.contains(shown.front()) &&
+                   !std::ranges::count(Questions, shown.front());
+        };
+        if (_staging && views != place.views && !views.empty() &&
+            (views.front() == "home_page" || (crawledThere(views) && crawledThere(place.views))))
+            fresh = untapped = false;
         if (!views.empty()) {
             const std::string name = views == place.views ? views.front() + "_" + LastId(key) : views.front();
             if (views != place.views || fresh) Photograph(name);
@@ -181,11 +226,19 @@ bool Crawler::Try(const Place& place, const std::string& key) {
             StartAgain();
             return false;
         }
-        if (fresh) _queue.push_back({path, views, place.stage});
+        const Place next{path, views, place.stage};
+        // A stage played once cannot be played again to come back here later, so what it leads to is crawled now.
+        const bool now = place.stage && !place.stage->playsAgain && (fresh || (untapped && views != place.views));
+        if (fresh && !now) _queue.push_back(next);
         _path = std::move(path);
+        if (now) {
+            Explore(next);
+            _doing = key;
+            if (_staged != place.stage) return false;
+        }
         if (views == place.views) return true;
         _path = place.path;
-        const std::string opened = _player.TopView();
+        const std::string opened = views.empty() ? std::string() : views.front();
         switch (GoBackTo(place.views)) {
             case Return::There: return true;
             // Such as a button that goes home: the place is to be reached again.
@@ -253,7 +306,21 @@ void Crawler::TapControl(const std::string& key) {
 
 void Crawler::Settle() {
     _player.Wait(AfterTap);
-    _player.Settle(LongestSettling);
+    // What a view plays once it has come in, such as the count of a round's rewards, is seen to its end, and so is
+    // what that brings on top. One whose entrance waits for the player is not waited for again.
+    constexpr float Step = 0.25f;
+    for (float seconds = 0;; seconds += Step) {
+        _player.Settle(LongestSettling);
+        const std::string top = _player.TopView();
+        const GameObject* view = top.empty() || _restless.contains(top) ? nullptr : _player.Find(top);
+        const auto* controller = view ? view->GetComponent<BaseFrame::CanvasViewController>() : nullptr;
+        if (!controller || !controller->IsEntering()) break;
+        if (seconds >= LongestSettling) {
+            _restless.insert(top);
+            break;
+        }
+        _player.Wait(Step);
+    }
 }
 
 bool Crawler::IsAt(const Place& place) const {
@@ -283,6 +350,11 @@ bool Crawler::Play(Stage& stage) {
 
 bool Crawler::Reach(const Place& place) {
     if (IsAt(place)) return true;
+    // A stage played once stays as it was left: a tab or a choice made there stays made.
+    if (place.stage && !place.stage->playsAgain && _staged == place.stage && _player.Views() == place.views) {
+        _path = place.path;
+        return true;
+    }
     const std::vector<std::string> home{"home_page"};
     try {
         if (place.stage) {
@@ -316,7 +388,10 @@ Crawler::Return Crawler::GoBackTo(const std::vector<std::string>& views) {
     int unchanged = 0;
     for (int step = 0; step < MostStepsBack && _player.Views() != views; ++step) {
         const std::string top = _player.TopView();
-        if (top == "title_page" || std::ranges::count(PlayedOut, top)) return Return::Elsewhere;
+        // Nothing lies behind the home page.
+        if (top == "title_page" || std::ranges::count(PlayedOut, top) ||
+            (top == "home_page" && !std::ranges::count(views, top)))
+            return Return::Elsewhere;
         const auto before = look();
         _player.Back();
         Settle();
@@ -369,7 +444,7 @@ void Crawler::StartAgain() {
 }
 
 void Crawler::Photograph(const std::string& name) {
-    if (_photographed.insert(name).second) _player.Screenshot(_folder + "/" + name);
+    if (!_fromHome.contains(name) && _photographed.insert(name).second) _player.Screenshot(_folder + "/" + name);
 }
 
 std::string Crawler::Where() const {

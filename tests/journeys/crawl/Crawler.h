@@ -10,27 +10,32 @@
 namespace Testing {
 
 /// Visits every screen that taps lead to, breadth first, by the ids of the controls. On each screen it taps every
-/// control in sight that takes a tap, each in turn; photographs what opens once it has settled, as
-/// <folder>/<view name>.png; and comes back by the back key or the popup's own way out. A control is known by its view
-/// and the ids from the view down to it, without the places of list cells, so each is tapped once and the crawl ends.
+/// control in sight that takes a tap, each in turn; photographs what opens once it has settled and played its
+/// entrance, such as a count of rewards, as <folder>/<view name>.png; and comes back by the back key or the popup's own
+/// way out. A control is known by its view and the ids from the view down to it, without the places of list cells, so
+/// each is tapped once and the crawl ends.
 ///
 /// Every logged error, failed task, missing term or asset, and every screen that cannot be left is a finding: the
 /// test fails with it, the game starts anew, and the crawl goes on.
 ///
 ///     Crawler crawler(player, "crawl/en-16x9");
-///     crawler.Crawl();
+///     crawler.CrawlFromHome();
 class Crawler {
 public:
     Crawler(GamePlayer& player, std::string folder);
     ~Crawler();
 
-    /// From the home page, until nothing new is left; then from each stage in turn.
-    void Crawl();
+    /// From the home page, until nothing new is left.
+    void CrawlFromHome();
+    /// From each stage in turn, leaving to the crawl from the home page what that crawl covers: the home page, the
+    /// controls of the bars and of the views below the one on top, the pictures of the views photographed there, and
+    /// what lies beyond another view crawled there.
+    void CrawlStages(std::set<std::string> photographedFromHome, std::set<std::string> crawledFromHome);
 
     /// A state that no tap from the home page leads to, such as a fight's end or a wait that has passed: the crawl
     /// plays it from the home page, and crawls what is then in sight as a place of its own. A stage that can be played
-    /// as often as need be is played again for each control; one that is played once is crawled as far as that play
-    /// goes.
+    /// as often as need be is played again for each control; one that is played once is crawled depth first, each
+    /// thing that it leads to at once, as far as that play goes.
     void AddStage(std::string name, std::function<void()> play, bool playsAgain = false);
     /// For a stage on its way: notes and photographs the views in sight.
     void Notice() { Saw(); }
@@ -95,6 +100,11 @@ private:
     const Stage* _staged = nullptr;
     std::vector<std::string> _path;
     std::set<std::string> _known, _tapped, _photographed;
+    /// While the stages are crawled: the views that the crawl from the home page photographs, and those that it crawls.
+    std::set<std::string> _fromHome, _crawledFromHome;
+    bool _staging = false;
+    /// Views whose entrance outlasted the wait for it.
+    std::set<std::string> _restless;
     std::map<std::string, std::string> _views;
     std::vector<std::string> _findings;
     std::string _doing;
