@@ -80,6 +80,10 @@ TEST_F(Look, EachCheckFindsItsFaultAndPassesTheSoundForm) {
         {"contrast",
          R"(<node><box size="1280 720" color="#FFC53D"/><node size="200 40"><box color="#0B2238"/><text size="600 40" align="left" wrap="false" color="#F4FAFF">A long line that runs on past its window</text></node></node>)",
          R"(<node><box size="1280 720" color="#FFC53D"/><mask size="200 40"><box color="#0B2238"/><text size="600 40" align="left" wrap="false" color="#F4FAFF">A long line that runs on past its window</text></mask></node>)"},
+        // A price in the fade at a list's edge fades with its button, and is read once it scrolls in.
+        {"contrast",
+         R"(<scroll size="300 200"><column><box size="300 24" color="#FFC53D"><text color="#F4FAFF" fontSize="18">450</text></box><box size="300 24" repeat="20"/></column></scroll>)",
+         R"(<scroll size="300 200"><column><box size="300 22" repeat="8"/><box size="300 24" color="#FFC53D"><text color="#0B2238" fontSize="18">450</text></box><box size="300 24" repeat="20"/></column></scroll>)"},
         {"words", R"(<text size="400 40">UI/RATE_TITLE</text>)", R"(<text size="400 40">Rate the game</text>)"},
         {"words", R"(<text size="400 40">Catch {0} fish</text>)", R"(<text size="400 40">Catch 3 fish</text>)"},
         {"words", R"(<text size="400 40">NoName</text>)", R"(<text size="400 40">Theo</text>)"},

@@ -7,6 +7,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "engine/http/Http.h"
+#include "engine/render/Effects.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scenes.h"
@@ -179,6 +180,10 @@ std::string Driver::WhatMoves() const {
             const auto* animator = dynamic_cast<const Animator*>(component.get());
             if (animator && animator->IsEnabled() && animator->IsChanging())
                 return "the clip " + animator->CurrentState() + " of " + object->Path();
+            // A burst, such as the top bar's when an amount changes, is over once its last spark has gone.
+            const auto* burst = dynamic_cast<const ParticleSystem*>(component.get());
+            if (burst && burst->IsEnabled() && !burst->Loops() && burst->IsPlaying())
+                return "the particles of " + object->Path();
         }
     }
     for (const CancellationToken& target : ChangingTweenTargets()) {

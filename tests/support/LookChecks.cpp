@@ -267,7 +267,7 @@ private:
         const GameObject& object = *shown.Text->GetGameObject();
         // Disabled controls are dimmed on purpose, and a text on its way in or out is judged once it is there.
         const float alpha = shown.Entry->Alpha * shown.Text->Alpha();
-        if (IsDisabled(object) || shown.Entry->Alpha < Settled) return;
+        if (IsDisabled(object) || shown.Entry->Alpha < Settled || InListFade(shown)) return;
         const Color background = Background(shown);
         const Color own = shown.Text->GetColor() * shown.Entry->Tint * shown.Text->CrossFadeTint();
         std::vector<Color> inks{own};
@@ -288,6 +288,17 @@ private:
                 return;
             }
         }
+    }
+
+    /// A text in the fade at the edge of a list that goes on beyond it fades with its ground: it says that more is to
+    /// come, and is read once the player brings it in.
+    static bool InListFade(const ShownText& shown) {
+        const ClipArea& clip = shown.Entry->Clip;
+        if (clip.Fade == Edges{}) return false;
+        const Rect clear = clip.FadeBox.Inset(clip.Fade);
+        return std::ranges::any_of(shown.Lines, [&](const Rect& line) {
+            return line.x < clear.x || line.Right() > clear.Right() || line.y < clear.y || line.Top() > clear.Top();
+        });
     }
 
     static bool IsLarge(const ShownText& shown) {

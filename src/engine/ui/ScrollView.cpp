@@ -182,11 +182,11 @@ void ScrollView::OnLateUpdate() {
 
 Edges ScrollView::ClipFade() {
     // A row cut by the edge then reads as one of more to come, not as a fault. One that the player cannot move has
-    // nothing more to show.
-    constexpr float FadeLength = 28;
+    // nothing more to show. A long view fades over a longer stretch, or a card cut at its edge reads as cut.
     if (!_scrollable || !_content) return {};
-    const float before = _offset > 0.5f ? FadeLength : 0;
-    const float after = _offset < MaxOffset() - 0.5f ? FadeLength : 0;
+    const float fade = Clamp(ViewLength() * 0.07f, 28.0f, 80.0f);
+    const float before = _offset > 0.5f ? fade : 0;
+    const float after = _offset < MaxOffset() - 0.5f ? fade : 0;
     return Axis() == 0 ? Edges{.Right = after, .Left = before} : Edges{.Top = before, .Bottom = after};
 }
 

@@ -74,6 +74,22 @@ TEST_F(Scrolling, AFlingCoastsAndAnOvershootSpringsBackWithoutClicking) {
     EXPECT_NEAR(BoxOf("last").Bottom(), BoxOf("view").Bottom(), 0.01f);
 }
 
+TEST_F(Scrolling, ALongerViewFadesOverALongerStretchOfItsEdge) {
+    // A short list keeps a narrow fade; a strip across a whole popup needs a wider one to read as more to come.
+    for (const auto& [length, fade] : {std::pair{300, 28.0f}, {800, 56.0f}, {1200, 80.0f}}) {
+        SCOPED_TRACE(length);
+        Show(fmt::format(
+            R"(<scroll id="view{0}" size="{0} 100" direction="Horizontal"><row><node width="{1}"/></row></scroll>)",
+            length, 3 * length));
+        auto* view = Get<ScrollView>(fmt::format("view{}", length));
+        EXPECT_FLOAT_EQ(view->ClipFade().Right, fade);
+        EXPECT_EQ(view->ClipFade().Left, 0) << "nothing lies before the start";
+        view->ScrollTo(view->MaxOffset());
+        EXPECT_FLOAT_EQ(view->ClipFade().Left, fade);
+        EXPECT_EQ(view->ClipFade().Right, 0);
+    }
+}
+
 TEST_F(Scrolling, ADragGoesToTheViewThatMovesThatWay) {
     Show(
         R"(<scroll id="outer" size="300"><node height="900"><scroll id="inner" direction="Horizontal"><node width="900"/></scroll></node></scroll>)");
