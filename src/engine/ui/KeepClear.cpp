@@ -194,7 +194,7 @@ Vector2 KeepClear::Move(const Rect& box, std::string_view of, Way way, float gap
         const std::vector<Rect>* hard;
         bool rows, icons;
     };
-    const std::initializer_list<Pass> passes{{&framed, true, true},  {&framed, true, false}, {&framed, false, true},
+    const std::initializer_list<Pass> passes{{&framed, true, true},   {&framed, true, false}, {&framed, false, true},
                                              {&framed, false, false}, {&zones, true, true},   {&zones, true, false},
                                              {&zones, false, true},   {&zones, false, false}};
     for (const auto& [hard, rows, icons] : passes) {

@@ -444,6 +444,9 @@ void Crawler::StartAgain() {
 }
 
 void Crawler::Photograph(const std::string& name) {
+    // Once another language is chosen on the way, what shows is not the run's: its pictures come when the run's own
+    // language shows the view.
+    if (Localization::Language() != _language) return;
     if (!_fromHome.contains(name) && _photographed.insert(name).second) _player.Screenshot(_folder + "/" + name);
 }
 
