@@ -30,10 +30,8 @@ bool IsTargetFull(int code) { return code == TargetFriendMax || code == TargetRe
 /// Asks with the request popup, which shows the player; true on Ok alone. A removal asks on the danger colour.
 Task<bool> Confirm(FriendModelPtr model, std::string title, std::string explain, bool removal = false) {
     const PopupEndCode answer = co_await Flow::WaitForHidePushPopup(
-        Popup::FriendRequest, {{"model", model},
-                               {"title", FromUI(title)},
-                               {"explain", FromSystemMessage(explain)},
-                               {"removal", removal}});
+        Popup::FriendRequest,
+        {{"model", model}, {"title", FromUI(title)}, {"explain", FromSystemMessage(explain)}, {"removal", removal}});
     co_return answer == PopupEndCode::Ok;
 }
 
