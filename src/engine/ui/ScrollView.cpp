@@ -251,9 +251,12 @@ void GrowsForLists::Reset() {
 void GrowsForLists::OnLateUpdate() {
     RectTransform* rect = GetRectTransform();
     if (!_base) _base = rect->Height();
-    // The list that the box grew for has gone, such as with a tab that was left: the next one decides afresh.
-    if (_grown > 0 && !(_for && Shows(*_for))) Reset();
-    if (_settled) return;
+    const float room = rect->ParentRect() ? rect->ParentRect()->Height() : Screen::Height();
+    const float extra = std::min(room - Screen::Reference().y, room - 2 * margin - *_base);
+    // The list that the box grew for has gone, such as with a tab that was left, or the screen has lost its height:
+    // the box starts afresh.
+    if (_grown > 0 && (_grown > extra || !(_for && Shows(*_for)))) Reset();
+    if (_settled || (extra <= _grown && !_step)) return;
     ScrollView* hiding = nullptr;
     const std::vector<float> views = Views(&hiding);
     if (_step) {
@@ -271,9 +274,7 @@ void GrowsForLists::OnLateUpdate() {
         _step.reset();
         return;
     }
-    const float room = rect->ParentRect() ? rect->ParentRect()->Height() : Screen::Height();
-    const float extra = std::min(room - Screen::Reference().y, room - 2 * margin - *_base);
-    if (extra <= _grown || !hiding || hiding->MaxOffset() < 1) return;
+    if (!hiding || hiding->MaxOffset() < 1) return;
     _step = Step{std::min(extra - _grown, hiding->MaxOffset()), views};
     _for = hiding;
     _grown += _step->Length;

@@ -267,6 +267,12 @@ TEST_F(Scrolling, ABoxOnATallScreenFollowsTheTabThatIsShown) {
     Get<CanvasGroup>("short")->SetAlpha(0);
     Runtime::StepFor(0.2f);
     EXPECT_EQ(BoxOf("box").height, 640);
+    Screen::SetPixelSize(1280, 720);
+    Runtime::StepFor(0.2f);
+    EXPECT_EQ(BoxOf("box").height, 400) << "a window that turns to 16:9 takes the height back";
+    Screen::SetPixelSize(960, 720);
+    Runtime::StepFor(0.2f);
+    EXPECT_EQ(BoxOf("box").height, 640);
     Get<CanvasGroup>("long")->SetAlpha(0);
     Get<CanvasGroup>("short")->SetAlpha(1);
     Runtime::StepFor(0.2f);
