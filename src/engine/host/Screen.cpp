@@ -17,6 +17,8 @@ struct ScreenState {
 
 Vector2 Screen::Size() { return Vector2(PixelSize()) / Scale(); }
 
+Vector2 Screen::Reference() { return PerRun<ScreenState>().Reference; }
+
 Rect Screen::SafeArea() { return Bounds().Inset(PerRun<ScreenState>().Insets); }
 
 float Screen::Scale() {

@@ -16,6 +16,8 @@ public:
     static float Width() { return Size().x; }
     static float Height() { return Size().y; }
     static Rect Bounds() { return {0, 0, Width(), Height()}; }
+    /// The size that the game is laid out for, which the screen matches on one axis and exceeds on the other.
+    static Vector2 Reference();
     /// The part that no notch or rounded corner hides.
     static Rect SafeArea();
 

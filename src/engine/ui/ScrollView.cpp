@@ -212,4 +212,73 @@ void ScrollView::BuildOverlay(Mesh2D& mesh) {
     mesh.AddRoundedBox(bar, Corners::All(IndicatorWidth), Color::White().WithAlpha(IndicatorAlpha));
 }
 
+DESCRIBE(GrowsForLists, UiComponent) { BIND(margin); }
+
+bool GrowsForLists::Shows(const ScrollView& list) const {
+    if (!list.IsActiveAndEnabled()) return false;
+    // A tab's sheet that is not chosen is faded out rather than put away.
+    for (const Transform* at = list.GetTransform(); at && at != GetTransform(); at = at->Parent()) {
+        if (const auto* group = at->GetGameObject()->GetComponent<CanvasGroup>(); group && group->Alpha() <= 0)
+            return false;
+    }
+    return true;
+}
+
+std::vector<float> GrowsForLists::Views(ScrollView** hiding) const {
+    std::vector<float> views;
+    float hidden = 0;
+    for (ScrollView* list : GetComponentsInChildren<ScrollView>()) {
+        if (list->Direction() != ScrollDirection::Vertical || !Shows(*list)) continue;
+        views.push_back(list->GetRectTransform()->Height());
+        if (list->MaxOffset() > hidden) {
+            hidden = list->MaxOffset();
+            if (hiding) *hiding = list;
+        }
+    }
+    return views;
+}
+
+void GrowsForLists::OnEnable() { Reset(); }
+
+void GrowsForLists::Reset() {
+    if (_base) GetRectTransform()->SetHeight(*_base);
+    _grown = 0;
+    _step.reset();
+    _settled = false;
+    _for = nullptr;
+}
+
+void GrowsForLists::OnLateUpdate() {
+    RectTransform* rect = GetRectTransform();
+    if (!_base) _base = rect->Height();
+    const float room = rect->ParentRect() ? rect->ParentRect()->Height() : Screen::Height();
+    const float extra = std::min(room - Screen::Reference().y, room - 2 * margin - *_base);
+    // The list that the box grew for has gone, such as with a tab that was left, or the screen has lost its height:
+    // the box starts afresh.
+    if (_grown > 0 && (_grown > extra || !(_for && Shows(*_for)))) Reset();
+    if (_settled || (extra <= _grown && !_step)) return;
+    ScrollView* hiding = nullptr;
+    const std::vector<float> views = Views(&hiding);
+    if (_step) {
+        // The layout has run since the box grew: keep only as much as a list's view gained, so that a list of
+        // fixed height leaves the box as it was.
+        float gained = 0;
+        for (std::size_t i = 0; i < std::min(views.size(), _step->Views.size()); ++i)
+            gained = std::max(gained, views[i] - _step->Views[i]);
+        const float kept = std::clamp(gained, 0.0f, _step->Length);
+        if (kept < _step->Length) {
+            _grown -= _step->Length - kept;
+            rect->SetHeight(*_base + _grown);
+            _settled = true;
+        }
+        _step.reset();
+        return;
+    }
+    if (!hiding || hiding->MaxOffset() < 1) return;
+    _step = Step{std::min(extra - _grown, hiding->MaxOffset()), views};
+    _for = hiding;
+    _grown += _step->Length;
+    rect->SetHeight(*_base + _grown);
+}
+
 }  // namespace Engine

@@ -95,4 +95,36 @@ private:
     std::optional<Glide> _glide;
 };
 
+/// `<with:GrowsForLists/>`: on a screen taller than the reference (4:3), a box of fixed height, such as a popup, grows
+/// into the extra height as far as a vertical list inside it has more to show and its view grows with the box, keeping
+/// `margin` free above and below. It does not shrink back while that list is shown, so that a list that is scrolled
+/// keeps its place.
+class GrowsForLists : public UiComponent {
+    COMPONENT(GrowsForLists);
+
+public:
+    float margin = 40;
+
+protected:
+    void OnEnable() override;
+    void OnLateUpdate() override;
+
+private:
+    /// The last growth, checked once the layout has run.
+    struct Step {
+        float Length;
+        std::vector<float> Views;
+    };
+    /// The heights of the vertical lists inside; `hiding` becomes the one that has the most left to show.
+    std::vector<float> Views(ScrollView** hiding) const;
+    bool Shows(const ScrollView& list) const;
+    void Reset();
+
+    std::optional<float> _base;
+    float _grown = 0;
+    std::optional<Step> _step;
+    bool _settled = false;
+    Ref<ScrollView> _for;
+};
+
 }  // namespace Engine

@@ -27,10 +27,11 @@ constexpr int AlreadyAnswered = 712;
 
 bool IsTargetFull(int code) { return code == TargetFriendMax || code == TargetResponseMax; }
 
-/// Asks with the request popup, which shows the player; true on Ok alone.
-Task<bool> Confirm(FriendModelPtr model, std::string title, std::string explain) {
+/// Asks with the request popup, which shows the player; true on Ok alone. A removal asks on the danger colour.
+Task<bool> Confirm(FriendModelPtr model, std::string title, std::string explain, bool removal = false) {
     const PopupEndCode answer = co_await Flow::WaitForHidePushPopup(
-        Popup::FriendRequest, {{"model", model}, {"title", FromUI(title)}, {"explain", FromSystemMessage(explain)}});
+        Popup::FriendRequest,
+        {{"model", model}, {"title", FromUI(title)}, {"explain", FromSystemMessage(explain)}, {"removal", removal}});
     co_return answer == PopupEndCode::Ok;
 }
 
@@ -149,7 +150,7 @@ class FriendCellController : public ListCell {
         const FriendModelPtr model = _friendModel;
         if (_friendVm->DeleteCount >= FriendViewModel::MaxDeletionsPerDay)
             co_return Headline(FromSystemMessage("SSC000040"));
-        if (!co_await Confirm(model, "SUI000419", "SSQ000017")) co_return;
+        if (!co_await Confirm(model, "SUI000419", "SSQ000017", true)) co_return;
         if ((co_await _friendVm->RequestFriendDelete(model)).error_code != 0) co_return;
         Headline(Format(FromSystemMessage("SSC000039"), KeepTagsAsText(model->UserName)));
         Broker::Publish(FriendListTabSortMessage{});
@@ -267,7 +268,8 @@ DESCRIBE(FriendCellController, ListCell) {
     BIND(avatarImageController);
 }
 
-/// Shows the player in question and answers Ok or Close. Parameters: "model", "title", "explain".
+/// Shows the player in question and answers Ok or Close. Parameters: "model", "title", "explain", and "removal"
+/// (false) for the danger colour on Ok.
 class FriendRequestPopupController : public PopupController {
     COMPONENT(FriendRequestPopupController);
 
@@ -278,6 +280,7 @@ class FriendRequestPopupController : public PopupController {
 
     void OnPush(Parameters parameters) override {
         PopupController::OnPush(parameters);
+        dangerFace->SetActive(parameters.GetValueOrDefault("removal", false));
         const auto model = parameters.GetValueOrDefault<FriendModelPtr>("model");
         if (!model) return;
         avatarImageController->Setup(model->Avatar);
@@ -295,10 +298,11 @@ class FriendRequestPopupController : public PopupController {
     Ref<Text> titleText, userDetailText, guildNameText, explainText;
     Ref<AvatarImageController> avatarImageController;
     Ref<Button> confirmButton;
+    Ref<GameObject> dangerFace;
 };
 
 DESCRIBE(FriendRequestPopupController, PopupController) {
-    BIND(titleText, userDetailText, guildNameText, explainText, avatarImageController, confirmButton);
+    BIND(titleText, userDetailText, guildNameText, explainText, avatarImageController, confirmButton, dangerFace);
 }
 
 /// Asks before a gift box goes. Parameters: "title", "explain", and "close" (true) for the close button.

@@ -241,5 +241,59 @@ TEST_F(Scrolling, CellsThatKeepTheirShapeGrowInProportionToFillTheirLanes) {
     }
 }
 
+TEST_F(Scrolling, ABoxGrowsOnATallScreenOnlyAsFarAsItsShownListGainsRoom) {
+    struct Case {
+        std::string_view list;
+        float tall;
+    };
+    const Case cases[] = {
+        // 900 rows in a view of 360: all the 240 extra units of 4:3, less nothing for the margins.
+        {R"(<scroll id="view" margin="20"><column><node height="900"/></column></scroll>)", 640},
+        // Only as far as the rows need.
+        {R"(<scroll id="view" margin="20"><column><node height="460"/></column></scroll>)", 500},
+        {R"(<scroll id="view" margin="20"><column><node height="300"/></column></scroll>)", 400},
+        // A view of fixed height would leave the extra room empty.
+        {R"(<scroll id="view" anchor="top" height="200"><column><node height="900"/></column></scroll>)", 400},
+        {R"(<scroll id="view" direction="Horizontal" margin="20"><row><node width="900"/></row></scroll>)", 400},
+    };
+    const auto heightOn = [&](Vector2 window, std::string_view list) {
+        Screen::SetPixelSize(static_cast<int>(window.x), static_cast<int>(window.y));
+        GameObject* box =
+            Show(fmt::format(R"(<node anchor="center" size="600 400"><with:GrowsForLists/>{}</node>)", list));
+        Runtime::StepFor(0.2f);
+        const float height = RectTransform::Of(box)->Height();
+        Destroy(box);
+        return height;
+    };
+    for (const auto& [list, tall] : cases) {
+        EXPECT_EQ(heightOn({1280, 720}, list), 400) << "16:9 " << list;
+        EXPECT_EQ(heightOn({1600, 720}, list), 400) << "20:9 " << list;
+        EXPECT_EQ(heightOn({960, 720}, list), tall) << "4:3 " << list;
+    }
+}
+
+TEST_F(Scrolling, ABoxOnATallScreenFollowsTheTabThatIsShown) {
+    Screen::SetPixelSize(960, 720);
+    Show(R"(<node id="box" anchor="center" size="600 400"><with:GrowsForLists/>
+              <group id="long" alpha="0"><scroll margin="20"><column><node height="900"/></column></scroll></group>
+              <group id="short"><scroll margin="20"><column><node height="100"/></column></scroll></group></node>)");
+    Runtime::StepFor(0.2f);
+    EXPECT_EQ(BoxOf("box").height, 400) << "a faded sheet asks for nothing";
+    Get<CanvasGroup>("long")->SetAlpha(1);
+    Get<CanvasGroup>("short")->SetAlpha(0);
+    Runtime::StepFor(0.2f);
+    EXPECT_EQ(BoxOf("box").height, 640);
+    Screen::SetPixelSize(1280, 720);
+    Runtime::StepFor(0.2f);
+    EXPECT_EQ(BoxOf("box").height, 400) << "a window that turns to 16:9 takes the height back";
+    Screen::SetPixelSize(960, 720);
+    Runtime::StepFor(0.2f);
+    EXPECT_EQ(BoxOf("box").height, 640);
+    Get<CanvasGroup>("long")->SetAlpha(0);
+    Get<CanvasGroup>("short")->SetAlpha(1);
+    Runtime::StepFor(0.2f);
+    EXPECT_EQ(BoxOf("box").height, 400);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -313,7 +313,7 @@ TEST_F(GearJourney, SellingPaysForAtMostTenAtATime) {
     player.Tap(popup + "/selectStarTypeBtn");
     player.Wait(0.2f);
     player.Screenshot("equipment_filter");
-    player.TapText("5 stars");
+    player.TapText("★5");
     player.WaitFor("'No gear to sell'");
     EXPECT_EQ(player.Text("sellEquipCnt"), "(0)");
     EXPECT_FALSE(player.CanTap("sellBtn"));

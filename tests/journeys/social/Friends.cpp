@@ -85,6 +85,10 @@ TEST_F(Friends, TwoAnglersBefriendEachOtherGiveAGiftAndPartWithinTheDaysDeletion
     player.Tap(wrasseCell + "/deleteButton");
     for (int deleted = 0; deleted < FriendViewModel::MaxDeletionsPerDay; ++deleted) {
         if (deleted > 0) player.Tap("friendListSheet/deleteButton[0]");
+        if (deleted == 0) {
+            player.WaitForView("friend_request_popup");
+            player.Screenshot("friend_remove_popup");
+        }
         Confirm("friend_request_popup");
         player.WaitFor("'is no longer your friend.'");
         player.WaitUntil([&] { return std::ssize(Circle().GetFriendList(FriendSortType::Level)) == 5 - deleted; },
