@@ -369,15 +369,7 @@ void Crawler::StartAgain() {
 }
 
 void Crawler::Photograph(const std::string& name) {
-    if (_photographed.contains(name)) return;
-    // A fight page is shot once its opening is over and its interface is up, not as the bare sea it starts as.
-    constexpr float LongestOpening = 20, Glance = 0.25f;
-    for (float waited = 0;
-         waited < LongestOpening && !_player.MayPhotographIncomplete(name) && !_player.IsComplete(name);
-         waited += Glance)
-        _player.Wait(Glance);
-    _photographed.insert(name);
-    _player.Screenshot(_folder + "/" + name);
+    if (_photographed.insert(name).second) _player.Screenshot(_folder + "/" + name);
 }
 
 std::string Crawler::Where() const {
