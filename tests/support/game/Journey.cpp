@@ -107,8 +107,8 @@ bool GamePlayer::IsComplete(const std::string& view) const {
     return Time::FrameCount() - _interfaceSince.second >= FramesToPopIn;
 }
 
-// How long a fight's opening takes depends on how soon its scene has loaded, which a busy machine delays by many
-// frames: its page waits for its clock, never for a count of frames. The tutorial's fight has neither an opening
+// How many frames a fight's opening takes depends on how soon the servers answer, which a busy machine delays by
+// many: its page waits for its clock, never for a count of frames. The tutorial's fight has neither an opening
 // panel nor a clock.
 bool GamePlayer::MayPhotographIncomplete(const std::string& view) const {
     return !IsFightPage(view) || view == "fighting_tutorial_page";
