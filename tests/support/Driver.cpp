@@ -130,6 +130,28 @@ std::optional<Vector2> ReachablePoint(const GameObject* object) {
     return std::nullopt;
 }
 
+/// While it lives, loops stand at their start, which is their pose at rest; after it, they go on where they were.
+class LoopsAtRest {
+public:
+    LoopsAtRest() {
+        for (const GameObject* object : ActiveObjects()) {
+            for (auto* animator : object->GetComponents<Animator>()) {
+                if (!animator->IsLooping() || !RectTransform::Of(object)) continue;
+                _loops.emplace_back(animator, animator->NormalizedTime() * animator->CurrentLength());
+                animator->Seek(0);
+            }
+        }
+    }
+    ~LoopsAtRest() {
+        for (const auto& [animator, time] : _loops) animator->Seek(time);
+    }
+    LoopsAtRest(const LoopsAtRest&) = delete;
+    LoopsAtRest& operator=(const LoopsAtRest&) = delete;
+
+private:
+    std::vector<std::pair<Animator*, float>> _loops;
+};
+
 void TurnWheel(const ScrollView& view, float notches) {
     Input::TurnWheel(VisibleBox(view.GetGameObject()).Center(), {0, -notches});
 }
@@ -166,6 +188,7 @@ void Driver::Step() {
     if (_framesOnView < FramesUntilPhotograph || view.empty() || _photographed.contains(view)) return;
     // A view still building up is given longer before it is taken as it stands.
     const bool complete = IsComplete(view);
+    if (!complete && !MayPhotographIncomplete(view)) return;
     const int restless = complete ? FramesUntilRestlessPhotograph : 4 * FramesUntilRestlessPhotograph;
     if (_framesOnView >= restless || (complete && IsSettled())) PhotographNewView();
 }
@@ -299,7 +322,7 @@ Vector2 Driver::Reach(const std::string& selector, float seconds) {
             return point && before && glm::distance(*point, *before) < AtRest;
         },
         selector + " to take a touch", seconds);
-    PhotographNewView();
+    if (IsComplete(TopView())) PhotographNewView();
     return *point;
 }
 
@@ -393,7 +416,9 @@ void Driver::HitKey(Key key) {
 
 std::filesystem::path Driver::Screenshot(const std::string& name) {
     Settle();
-    const Bitmap picture = RestingPicture();
+    // The checks read the screen as the picture shows it, with a blinking or pulsing part at its pose at rest.
+    const LoopsAtRest rest;
+    const Bitmap picture = Renderer::Screenshot();
     const auto file = SavePicture(name, picture);
     for (const std::string& overflow : Overflows()) ADD_FAILURE() << overflow << "; see " << file.string();
     CheckLook(name, picture, file);
@@ -418,18 +443,8 @@ void Driver::PhotographNewView() {
 std::filesystem::path Driver::SavePicture(const std::string& name) { return SavePicture(name, RestingPicture()); }
 
 Bitmap Driver::RestingPicture() const {
-    // Loops are shown at their start, which is their pose at rest, and go on where they were.
-    std::vector<std::pair<Animator*, float>> loops;
-    for (const GameObject* object : ActiveObjects()) {
-        for (auto* animator : object->GetComponents<Animator>()) {
-            if (!animator->IsLooping() || !RectTransform::Of(object)) continue;
-            loops.emplace_back(animator, animator->NormalizedTime() * animator->CurrentLength());
-            animator->Seek(0);
-        }
-    }
-    Bitmap picture = Renderer::Screenshot();
-    for (const auto& [animator, time] : loops) animator->Seek(time);
-    return picture;
+    const LoopsAtRest rest;
+    return Renderer::Screenshot();
 }
 
 std::filesystem::path Driver::SavePicture(const std::string& name, const Bitmap& picture) {

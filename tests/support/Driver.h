@@ -53,6 +53,9 @@ public:
     /// Whether the first picture of a newly reached view may be taken yet; a view that builds up in stages says no
     /// until it shows what a player looks at.
     virtual bool IsComplete(const std::string& /*view*/) const { return true; }
+    /// Whether a view that is not yet complete is photographed all the same once it has been on top a long while;
+    /// one that says no is photographed only once complete, however long its opening takes.
+    virtual bool MayPhotographIncomplete(const std::string& /*view*/) const { return true; }
     /// Steps until the screen is at rest, for at most that long.
     void Settle(float seconds = SettleSeconds);
 

@@ -65,9 +65,9 @@ bool ShowsSomething(const UiEntry& entry, bool icons) {
     });
 }
 
-/// Whether any part of it is on the screen and not faded out.
+/// Whether any part of it is on the screen and not faded out; an anchor without a size of its own shows its
+/// children.
 bool IsShowing(RectTransform& element) {
-    if (Ui::VisibleRect(element).IsEmpty()) return false;
     return std::ranges::any_of(UiTree::Flatten(element), [](const UiEntry& entry) {
         return std::ranges::any_of(entry.Element->Parts().Graphics, [&](const auto& graphic) {
             return graphic && !entry.IsOverlay && graphic->Alpha() >= Faint && !entry.VisibleRect().IsEmpty();

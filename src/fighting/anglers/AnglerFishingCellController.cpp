@@ -181,13 +181,19 @@ void AnglerFishingCellController::OnLateUpdate() {
     rectangle->SetAnchoredPosition(position);
 
     // Below the HUD's cards, the clock and the player's own cell rather than over or under them, with room for a
-    // bubble while it speaks. It glides there, as a boat would.
+    // bubble while it speaks. It glides there, as a boat would, but never so slowly that a swing of the camera takes
+    // the tag itself under the HUD.
+    const auto clearance = [&](Rect box) {
+        const Vector2 clear = KeepClear::Move(box, HudZones, KeepClear::Way::Down, 0, GetGameObject());
+        return (panel->ScreenToLocal(clear) - panel->ScreenToLocal({0, 0})).y;
+    };
     Rect box = rectangle->ScreenRect();
+    const float least = clearance(box);
     if (IsSpeaking()) box.height += speechRoom;
-    const Vector2 clear = KeepClear::Move(box, HudZones, KeepClear::Way::Down, 0, GetGameObject());
-    const float target = (panel->ScreenToLocal(clear) - panel->ScreenToLocal({0, 0})).y;
+    const float target = std::min(clearance(box), least);
     _hudClearance += (target - _hudClearance) * std::min(1.f, Time::Delta() * ClearanceRate);
     if (std::abs(target - _hudClearance) < 0.5f) _hudClearance = target;
+    _hudClearance = std::min(_hudClearance, least);
     rectangle->SetAnchoredPosition(position + Vector2(0, _hudClearance));
 }
 

@@ -19,11 +19,32 @@ void Cover(RectTransform* copy, const RectTransform& original) {
     copy->SetPosition(Vector3(original.ScreenRect().Center(), 0));
 }
 
-/// The hand comes from the side on which there is more room.
-void PointAt(Transform* marker, Vector3 place) {
+/// How much of the target's words the hand would hide.
+float WordsUnder(const Transform& hand, const GameObject& target) {
+    const Rect palm = RectTransform::Of(hand.GetGameObject())->ScreenRect();
+    float covered = 0;
+    for (const auto* text : target.GetComponentsInChildren<Engine::Text>()) {
+        if (text->PlainText().empty()) continue;
+        const Rect words = text->GetRectTransform()->ScreenRect();
+        const Vector2 low = glm::max(palm.Min(), words.Min()), high = glm::min(palm.Max(), words.Max());
+        if (high.x > low.x && high.y > low.y) covered += (high.x - low.x) * (high.y - low.y);
+    }
+    return covered;
+}
+
+/// The hand comes from the side on which there is more room, and from above when from below it would hide the
+/// target's label.
+void PointAt(Transform* marker, Vector3 place, const GameObject& target) {
     marker->SetPosition(place);
-    marker->SetLocalScale({place.x > Screen::Size().x / 2 ? -1 : 1, 1, 1});
+    const float side = place.x > Screen::Size().x / 2 ? -1 : 1;
+    marker->SetLocalScale({side, 1, 1});
     marker->SetAsLastSibling();
+    const Transform* hand = marker->FindDescendant("hand");
+    if (!hand) return;
+    const float below = WordsUnder(*hand, target);
+    if (below == 0) return;
+    marker->SetLocalScale({side, -1, 1});
+    if (WordsUnder(*hand, target) >= below) marker->SetLocalScale({side, 1, 1});
 }
 
 }  // namespace
@@ -45,7 +66,7 @@ void FocusTouchMeController::Show(GameObject* target) {
 
     _cloneObject = Clone(target, GetTransform());
     if (RectTransform* copy = RectTransform::Of(_cloneObject)) Cover(copy, *RectTransform::Of(target));
-    PointAt(touchMeObject->GetTransform(), _cloneObject->GetTransform()->Position());
+    PointAt(touchMeObject->GetTransform(), _cloneObject->GetTransform()->Position(), *target);
 
     // The copy's own controller may have wired it as well; only the real control is to act.
     if (auto* button = _cloneObject->GetComponentInChildren<Button>()) {

@@ -40,10 +40,15 @@ TEST_F(KeepClearTest, ALayerStepsAsideFromShownZonesOfItsGroupsAndComesBack) {
       <node id="banner" anchor="top" size="400 80" pos="0 -100" with="KeepClear" of="nameTags" way="Down">
         <image id="art" size="300 60"><clip name="Pop"><track scale="0: 2"/></clip></image>
       </node>
+      <node id="anchor" anchor="top" size="0" pos="0 -100" with="KeepClear" of="nameTags" way="Down">
+        <image id="bubble" size="300 60"/>
+      </node>
     </node>)");
     Runtime::Step();
     // What the banner shows, not its own box or the pop of its clip, is kept 6 below the tag's padded bottom.
     EXPECT_FLOAT_EQ(KeepClear::Footprint(*Get("banner")).Top(), BoxOf("tag").Bottom() - 4 - 6);
+    EXPECT_FLOAT_EQ(BoxOf("bubble").Top(), BoxOf("tag").Bottom() - 4 - 6)
+        << "an anchor without a size moves what it holds";
     EXPECT_FLOAT_EQ(BoxOf("art").Center().y, KeepClear::Footprint(*Get("banner")).Center().y);
     EXPECT_THAT(BoxOf("clock"), IsBox(560, 660, 160, 50)) << "a zone of another group is no obstacle";
 

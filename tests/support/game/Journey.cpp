@@ -25,6 +25,8 @@ constexpr float QuietSeconds = 1.5f;
 constexpr int BattleStepMilliseconds = 100;
 constexpr int FramesInBattleStep = 6;
 
+bool IsFightPage(const std::string& view) { return view.starts_with("fighting_") && view.ends_with("_page"); }
+
 /// The realtime client's clock, which moves with the frames.
 std::atomic<int64_t> frameTicks = Zentrel::DateTime::UnixEpochTicks;
 
@@ -87,22 +89,29 @@ std::string GamePlayer::WhatMoves() const {
 
 bool GamePlayer::NeverRests(const GameObject& object) const {
     for (const Transform* above = object.GetTransform(); above; above = above->Parent()) {
-        const std::string& name = above->GetGameObject()->Name();
-        if (name.starts_with("fighting_") && name.ends_with("_page")) return true;
+        if (IsFightPage(above->GetGameObject()->Name())) return true;
     }
     return false;
 }
 
 bool GamePlayer::IsComplete(const std::string& view) const {
-    // A fight page comes up as the bare sea; its states bring the interface over it a moment later, popping in.
-    if (!view.starts_with("fighting_") || !view.ends_with("_page")) return true;
+    // A fight page comes up as the bare sea and its opening panel slides over it; then its states bring the
+    // interface in, popping in.
+    if (!IsFightPage(view)) return true;
     constexpr std::int64_t FramesToPopIn = 60;
-    if (!Sees(view + "/digitalNumObj")) {
+    if (!Sees(view + "/digitalNumObj") || Sees(view + "/challenge")) {
         _interfaceSince = {};
         return false;
     }
     if (_interfaceSince.first != view) _interfaceSince = {view, Time::FrameCount()};
     return Time::FrameCount() - _interfaceSince.second >= FramesToPopIn;
+}
+
+// How many frames a fight's opening takes depends on how soon the servers answer, which a busy machine delays by
+// many: its page waits for its clock, never for a count of frames. The tutorial's fight has neither an opening
+// panel nor a clock.
+bool GamePlayer::MayPhotographIncomplete(const std::string& view) const {
+    return !IsFightPage(view) || view == "fighting_tutorial_page";
 }
 
 void GamePlayer::Launch(const std::string& scene) {

@@ -53,6 +53,7 @@ public:
     /// A fight never holds still: only what comes over it counts.
     bool NeverRests(const Engine::GameObject& object) const override;
     bool IsComplete(const std::string& view) const override;
+    bool MayPhotographIncomplete(const std::string& view) const override;
 
     /// Set before StartAt to meet the first-visit guides.
     bool SeesGuides = false;
