@@ -71,15 +71,19 @@ function(lurewick_program name source)
   endif()
 endfunction()
 
-# lurewick_tests(name LABEL label LIBRARIES ... [FOLDER folder] [NEEDS programs...] [TIMEOUT seconds])
-# A test program from the .cpp files of one folder. Each test runs in a process of its own.
+# lurewick_tests(name LABEL label LIBRARIES ... [FOLDER folder] [NEEDS programs...] [TIMEOUT seconds] [COST weight])
+# A test program from the .cpp files of one folder. Each test runs in a process of its own; CTest starts tests of a
+# higher COST first, even before it has timed them.
 function(lurewick_tests name)
-  cmake_parse_arguments(ARG "" "LABEL;FOLDER;TIMEOUT" "LIBRARIES;NEEDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;FOLDER;TIMEOUT;COST" "LIBRARIES;NEEDS" ${ARGN})
   if(NOT ARG_FOLDER)
     set(ARG_FOLDER ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
+  endif()
+  if(NOT ARG_COST)
+    set(ARG_COST 0)
   endif()
   lurewick_sources(sources FLAT ${ARG_FOLDER})
   add_executable(${name} ${sources})
@@ -89,7 +93,7 @@ function(lurewick_tests name)
     add_dependencies(${name} ${ARG_NEEDS})
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} COST ${ARG_COST}
     ENVIRONMENT TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/ThreadSanitizer.supp)
 endfunction()
 
