@@ -1,3 +1,4 @@
+#include "engine/ui/RectTransform.h"
 #include "model/PlayerViewModel.h"
 #include "net/packet/records/AccountPackets.h"
 #include "net/packet/records/FriendPackets.h"
@@ -26,6 +27,29 @@ protected:
     void OpenTab(const std::string& tab) {
         player.Tap(tab);
         player.Wait(0.6f);
+    }
+    /// The card of a friend, brought wholly into sight as a player would: the wheel stops as soon as the name shows,
+    /// and a swipe brings in the rest. The list keeps cards only for the friends in sight, so a card's index is its
+    /// place among those, not the friend's place in the list.
+    std::string CardOf(const std::string& name) {
+        const std::string list = "friendListSheet/friendScroll";
+        constexpr float Swipe = 160;
+        constexpr int MostSwipes = 4;
+        player.ScrollTo(list, "'" + name + "'");
+        for (int swipes = 0;; ++swipes) {
+            std::string card;
+            for (int index = 0; card.empty() && player.Sees(list + "/cell[" + std::to_string(index) + "]"); ++index) {
+                const std::string cell = list + "/cell[" + std::to_string(index) + "]";
+                if (player.Sees(cell + "/'" + name + "'")) card = cell;
+            }
+            if (card.empty()) ADD_FAILURE() << name << " has no card in sight";
+            if (card.empty() || swipes == MostSwipes) return card;
+            const Rect shown = RectTransform::Of(player.Find(list))->ScreenRect();
+            const Rect box = RectTransform::Of(player.Find(card))->ScreenRect();
+            if (box.x >= shown.x && box.Right() <= shown.Right()) return card;
+            player.Drag(list, {box.Center().x > shown.Center().x ? -Swipe : Swipe, 0});
+            player.Wait(1.5f);
+        }
     }
     static FriendViewModel& Circle() { return Resolve<FriendViewModel>(); }
     static int64_t Me() { return Resolve<PlayerViewModel>().UserSerialNumber; }
@@ -70,10 +94,7 @@ TEST_F(Friends, TwoAnglersBefriendEachOtherGiveAGiftAndPartWithinTheDaysDeletion
     player.WaitFor("'Wrasse is now your friend!'");
     OpenTab("friendListTab");
     EXPECT_EQ(player.Text("friendRatioText"), "6/30");
-    const auto friends = Circle().GetFriendList(FriendSortType::Level);
-    const auto wrasseAt = std::ranges::find(friends, std::string("Wrasse"), &FriendModel::UserName) - friends.begin();
-    ASSERT_LT(wrasseAt, std::ssize(friends));
-    const std::string wrasseCell = "friendListSheet/friendScroll/cell[" + std::to_string(wrasseAt) + "]";
+    const std::string wrasseCell = CardOf("Wrasse");
     player.Tap(wrasseCell + "/actionButton");
     player.WaitForView("friend_gift_box_popup");
     player.Screenshot("friend_gift_box_popup");
