@@ -61,8 +61,8 @@ class EquipmentPageController : public PageController {
     Ref<CanvasGroup> cellControllerCanvas;
     /// The preview makes way for any panel, the tabs and the grid for two side by side.
     Ref<CanvasGroup> previewCanvas, inventoryCanvas;
-    /// Shown while two panels are side by side, to stand them in the middle.
-    std::vector<Ref<GameObject>> compareSpacers;
+    /// Keeps the grid's place while a panel stands alone, so that it stands in the middle of the preview's.
+    Ref<GameObject> inventoryPlace;
     Ref<AtlasImage> fishTypeAtlas;
     Ref<EquipmentInfoViewController> usedEquipInfoVc, unusedEquipInfoVc;
     Ref<ShowEquipmentDisplayController> showEquipment;
@@ -77,7 +77,7 @@ class EquipmentPageController : public PageController {
 
 DESCRIBE(EquipmentPageController, PageController) {
     BIND(mainEquipText, tabActiveObjs, tabNoticeObjs, recommendObj, cellCreateController, cellControllerCanvas,
-         previewCanvas, inventoryCanvas, compareSpacers, fishTypeAtlas, usedEquipInfoVc, unusedEquipInfoVc,
+         previewCanvas, inventoryCanvas, inventoryPlace, fishTypeAtlas, usedEquipInfoVc, unusedEquipInfoVc,
          showEquipment);
     HANDLERS(OnClickMainCategory);
 }
@@ -235,7 +235,7 @@ void EquipmentPageController::MakeWayForPanels() {
     const bool comparing = usedEquipInfoVc->Activated && unusedEquipInfoVc->Activated;
     makeWay(previewCanvas, usedEquipInfoVc->Activated || unusedEquipInfoVc->Activated);
     makeWay(inventoryCanvas, comparing);
-    for (const Ref<GameObject>& spacer : compareSpacers) spacer->SetActive(comparing);
+    inventoryPlace->SetActive(!comparing);
 }
 
 void EquipmentPageController::OnMounted() {
