@@ -68,6 +68,7 @@ std::string GetStatIconName(OptionType type) {
         case OptionType::DexterityIncrease: return "TrainingIcon_agility";
         case OptionType::CharmIncrease: return "TrainingIcon_charm";
         case OptionType::LuckIncrease: return "TrainingIcon_luck";
+        case OptionType::IncreaseUltimateSkillRate: return "StatIcon_ultimate";
         default: return "icon_training";
     }
 }

@@ -36,9 +36,12 @@ class FishCollectionScrollTabCellController : public NoticeScrollTabCellControll
         using namespace ColorHelper;
         const auto info = std::dynamic_pointer_cast<FishCollectionScrollTabCellInfo>(_scrollInfo);
         if (!info) return;
-        buttonText->SetColor(!info->IsSelected       ? FishCollectionTabCellUnselectColor
-                             : info->IsBroadcastMode ? FishCollectionTabCellBroadcastSelectColor
-                                                     : FishCollectionTabCellCooperationSelectColor);
+        const Color color = !info->IsSelected       ? FishCollectionTabCellUnselectColor
+                            : info->IsBroadcastMode ? FishCollectionTabCellBroadcastSelectColor
+                                                    : FishCollectionTabCellCooperationSelectColor;
+        buttonText->SetColor(color);
+        // The chosen tab is rimmed in its words' colour, the mode's own, so that it reads as one piece.
+        if (auto* rim = activeObj->GetComponent<Box>(); rim && info->IsSelected) rim->SetBorderColor(color);
     }
 };
 

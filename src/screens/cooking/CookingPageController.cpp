@@ -88,6 +88,9 @@ public:
         PlayAnew(label->GetGameObject());
     }
 
+    /// A guest's line gives way to a dialogue, which would otherwise stand over half of it.
+    void HideScript() { scriptAnimation->SetActive(false); }
+
     void DoPlayScript(SupporterType type, ScriptType scriptType) {
         scriptLabel->SetText(LocalizeHelper::FromDescription(LineOf(type, scriptType)->DescriptionTerm));
         PlayAnew(scriptAnimation);
@@ -468,6 +471,9 @@ void CookingPageController::ClickGift(std::size_t seat) {
 
 void CookingPageController::SetTalking(bool isTalking) {
     if (!isTalking) dialogue->PopAndHide();
+    if (isTalking) {
+        for (const auto& seat : guestCells) seat->HideScript();
+    }
     SetActiveBackKey(!isTalking);
     Resolve<NavigationController>().SetVisible(!isTalking);
     Resolve<StatusBarController>().SetVisible(!isTalking);
