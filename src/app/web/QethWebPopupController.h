@@ -21,6 +21,8 @@ class QethWebPopupController : public PopupController {
     void OnBackKey() override { OnClickClose(); }
 
     std::string Address() const;
+    /// Loads the page, and fits the panel to it once it is laid out: a short page leaves no empty panel below.
+    Task<> LoadPage(std::string address);
     Task<> ShowEventWeb();
     void ShowNextEvent();
 
@@ -28,6 +30,8 @@ class QethWebPopupController : public PopupController {
     Ref<RectTransform> popupPanel;
     float landscapeWidth = 0, portraitWidth = 0;
 
+    /// How far the panel is shorter than its template for the page shown.
+    float _shrunk = 0;
     QethWebType _webType{};
     std::string _url;
     /// The posts still to be shown, the present one first.
