@@ -47,7 +47,8 @@ bool ShowPackageContents(const Shop* row, const std::vector<Ref<ItemCellControll
         items.resize(1);
     for (std::size_t slot = 0; slot < cells.size(); ++slot) {
         cells[slot]->SetActive(slot < items.size());
-        if (slot < items.size()) cells[slot]->SetIcon(items[slot]->ItemIndex, items[slot]->RewardAmounts, items[slot]->Type);
+        if (slot < items.size())
+            cells[slot]->SetIcon(items[slot]->ItemIndex, items[slot]->RewardAmounts, items[slot]->Type);
     }
     return !items.empty();
 }
