@@ -40,11 +40,16 @@ Task<> QethWebPopupController::OnPrepareAsync(Parameters parameters) {
 
 Task<> QethWebPopupController::LoadPage(std::string address) {
     const CancellationToken shown = Token();
-    popupPanel->SetHeight(popupPanel->Height() + std::exchange(_shrunk, 0.0f));
+    // The last page's fit is undone, unless the frame has been given its height again meanwhile.
+    if (_fit && popupPanel->Height() == _fit->After) popupPanel->SetHeight(_fit->Before);
+    _fit.reset();
     co_await webViewScript->Load(std::move(address));
     co_await EndOfFrame(shown);
-    _shrunk = std::clamp(webViewScript->SpareHeight(), 0.0f, std::max(0.0f, popupPanel->Height() - LeastHeight));
-    popupPanel->SetHeight(popupPanel->Height() - _shrunk);
+    const float before = popupPanel->Height();
+    const float spare = std::clamp(webViewScript->SpareHeight(), 0.0f, std::max(0.0f, before - LeastHeight));
+    if (spare <= 0) co_return;
+    _fit = Fit{before, before - spare};
+    popupPanel->SetHeight(_fit->After);
 }
 
 void QethWebPopupController::OnPop() {

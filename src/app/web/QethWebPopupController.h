@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "BaseFrame/Views/ViewController.h"
 
 namespace Platform {
@@ -30,8 +32,11 @@ class QethWebPopupController : public PopupController {
     Ref<RectTransform> popupPanel;
     float landscapeWidth = 0, portraitWidth = 0;
 
-    /// How far the panel is shorter than its template for the page shown.
-    float _shrunk = 0;
+    /// The panel's height before and after it was fitted to the page shown, while it is.
+    struct Fit {
+        float Before, After;
+    };
+    std::optional<Fit> _fit;
     QethWebType _webType{};
     std::string _url;
     /// The posts still to be shown, the present one first.
