@@ -110,6 +110,11 @@ void WebView::Clear() {
     failureNotice->SetActive(false);
 }
 
+float WebView::SpareHeight() {
+    const Engine::RectTransform* page = pageScroll->Content();
+    return page ? std::max(0.0f, pageScroll->GetRectTransform()->Height() - page->Height()) : 0;
+}
+
 void WebView::Add(const WebBlock& block) {
     const Component* sample = block.kind == WebBlock::Kind::Heading     ? headingSample.Get()
                               : block.kind == WebBlock::Kind::Paragraph ? paragraphSample.Get()

@@ -35,6 +35,8 @@ public:
     Engine::Task<> Load(std::string url);
     /// Also abandons a load.
     void Clear();
+    /// How much of its height the page shown leaves empty, once laid out; 0 for a page that scrolls.
+    float SpareHeight();
 
     Engine::Subject<std::string> MessageReceived;
 

@@ -1,6 +1,7 @@
 #include "app/web/QethWebPopupController.h"
 
 #include "app/AppHelper.h"
+#include "engine/async/Wait.h"
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
 #include "engine/http/Http.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr int GameKey = 244;
 constexpr int MarketNumber = 29;
 constexpr int UserType = 3;
+/// A fitted panel keeps room for the loading mark and the failure notice.
+constexpr float LeastHeight = 320;
 
 std::string BoardAddress(const std::string& path) {
     return Format("{0}?gameKey={1}&marketNum={2}&userType={3}", AppHelper::Portal(path), GameKey, MarketNumber,
@@ -32,7 +35,21 @@ Task<> QethWebPopupController::OnPrepareAsync(Parameters parameters) {
     _eventList.clear();
     // A desktop window does not turn, so an outside page gets an upright panel instead.
     popupPanel->SetWidth(_webType == QethWebType::OnlyUrl ? portraitWidth : landscapeWidth);
-    webViewScript->Load(Address());
+    LoadPage(Address());
+}
+
+Task<> QethWebPopupController::LoadPage(std::string address) {
+    const CancellationToken shown = Token();
+    // The last page's fit is undone, unless the frame has been given its height again meanwhile.
+    if (_fit && popupPanel->Height() == _fit->After) popupPanel->SetHeight(_fit->Before);
+    _fit.reset();
+    co_await webViewScript->Load(std::move(address));
+    co_await EndOfFrame(shown);
+    const float before = popupPanel->Height();
+    const float spare = std::clamp(webViewScript->SpareHeight(), 0.0f, std::max(0.0f, before - LeastHeight));
+    if (spare <= 0) co_return;
+    _fit = Fit{before, before - spare};
+    popupPanel->SetHeight(_fit->After);
 }
 
 void QethWebPopupController::OnPop() {
@@ -88,7 +105,7 @@ void QethWebPopupController::ShowNextEvent() {
         _webType = QethWebType::OnlyUrl;
         PopupController::OnClickClose();
     } else {
-        webViewScript->Load(Address());
+        LoadPage(Address());
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "BaseFrame/Views/ViewController.h"
 
 namespace Platform {
@@ -21,6 +23,8 @@ class QethWebPopupController : public PopupController {
     void OnBackKey() override { OnClickClose(); }
 
     std::string Address() const;
+    /// Loads the page, and fits the panel to it once it is laid out: a short page leaves no empty panel below.
+    Task<> LoadPage(std::string address);
     Task<> ShowEventWeb();
     void ShowNextEvent();
 
@@ -28,6 +32,11 @@ class QethWebPopupController : public PopupController {
     Ref<RectTransform> popupPanel;
     float landscapeWidth = 0, portraitWidth = 0;
 
+    /// The panel's height before and after it was fitted to the page shown, while it is.
+    struct Fit {
+        float Before, After;
+    };
+    std::optional<Fit> _fit;
     QethWebType _webType{};
     std::string _url;
     /// The posts still to be shown, the present one first.

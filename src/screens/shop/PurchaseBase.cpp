@@ -11,6 +11,7 @@
 #include "model/mission/MissionViewModel.h"
 #include "model/notice/NoticeViewModel.h"
 #include "net/packet/Packet.h"
+#include "screens/reward/RewardCells.h"
 #include "screens/shop/ShopViewModel.h"
 
 namespace Lurewick {
@@ -36,6 +37,21 @@ void PublishRefresh(const ShopModelPtr& model) {
 }  // namespace
 
 DESCRIBE(PurchaseBase, ListCell) {}
+
+bool ShowPackageContents(const Shop* row, const std::vector<Ref<ItemCellController>>& cells) {
+    std::vector<const Package*> items;
+    if (row->ProductType == RewardType::Package || row->ProductType == RewardType::PackageAndBox)
+        items = TableExtension::GetPackageItemsByGroupId(Package::Manager, row->PackageIndex);
+    // The later steps of a level-up package come with the levels, as its description says.
+    if (row->PurchaseLimitConditionType == PurchaseLimitConditionType::LevelupPackage && items.size() > 1)
+        items.resize(1);
+    for (std::size_t slot = 0; slot < cells.size(); ++slot) {
+        cells[slot]->SetActive(slot < items.size());
+        if (slot < items.size())
+            cells[slot]->SetIcon(items[slot]->ItemIndex, items[slot]->RewardAmounts, items[slot]->Type);
+    }
+    return !items.empty();
+}
 
 bool PurchaseBase::IsPackageCategory(const ShopModelPtr& model) { return IsPackageRow(model->Data); }
 

@@ -10,6 +10,7 @@ namespace Lurewick {
 
 class CookingViewModel;
 class HeadlineController;
+class ItemCellController;
 class ItemViewModel;
 class MailViewModel;
 class MissionViewModel;
@@ -56,6 +57,10 @@ protected:
     SpecialShopModelPtr SpecialShopModel;
     std::shared_ptr<Lurewick::CookShopModel> CookShopModel;
 };
+
+/// Fills the cells with what a package product hands over on purchase (a level-up package: its first step); the cells
+/// left over are hidden. False when the product is no package, and every cell is hidden.
+bool ShowPackageContents(const MasterData::Shop* row, const std::vector<Ref<ItemCellController>>& cells);
 
 /// Applies a store purchase in the order that every caller follows, and tells the player. Gear products tell nothing.
 void ApplyInAppGoods(const Packet::InAppPurchasePacket::Res& response, const ShopModelPtr& model);

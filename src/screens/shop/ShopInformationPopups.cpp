@@ -21,6 +21,8 @@
 #include "screens/ads/RewardedAd.h"
 #include "screens/cooking/CookingViewModel.h"
 #include "screens/gear/ShowEquipmentDisplayController.h"
+#include "screens/reward/RewardCells.h"
+#include "screens/shop/PurchaseBase.h"
 #include "screens/shop/ShopViewModel.h"
 #include "screens/supporter/SupporterViewModel.h"
 
@@ -151,6 +153,7 @@ class ShopPurchaseInfoPopup : public PopupController {
         }
         DescObj->SetActive(true);
         SetPucharseItemDecs();
+        packageContentsObj->SetActive(ShowPackageContents(row, packageItemCells));
         isPay = row->BuyType == CurrencyType::Pay;
         ShowPrice(row->BuyType, row->BuyPrice, row->PurchaseIconName, costText, payUnitText, nonePayImage);
         isFree = row->PurchaseLimitConditionType == Limit::CooltimeFreePurchase && !_shopModel->IsLimit;
@@ -315,6 +318,8 @@ class ShopPurchaseInfoPopup : public PopupController {
     Ref<Image> nonePayImage;
     Ref<GameObject> AccountAndGlobalLimitObj;
     Ref<Text> AccountAndGlobalLimitText;
+    Ref<GameObject> packageContentsObj;
+    std::vector<Ref<ItemCellController>> packageItemCells;
     Ref<AdsButton> adsButton;
     Inject<ItemViewModel> _itemVm;
     Inject<ShopViewModel> _shopVm;
@@ -330,7 +335,7 @@ class ShopPurchaseInfoPopup : public PopupController {
 DESCRIBE(ShopPurchaseInfoPopup, PopupController) {
     BIND(showEquipmentDisplay, singleImage, tagText, DescObj, Name, ProductIntroductionText, percentageGuideObj,
          PucharseBtn, FreeBtn, costText, payUnitText, nonePayImage, AccountAndGlobalLimitObj, AccountAndGlobalLimitText,
-         adsButton);
+         packageContentsObj, packageItemCells, adsButton);
 }
 
 /// Shows a cooking material before it is bought. Parameter: "cookShopModel".

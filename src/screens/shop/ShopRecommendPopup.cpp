@@ -9,6 +9,7 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 #include "net/packet/NetworkService.h"
+#include "screens/reward/RewardCells.h"
 #include "screens/shop/PurchaseBase.h"
 #include "screens/shop/ShopViewModel.h"
 
@@ -89,7 +90,9 @@ class ShopRecommendPopupController : public PopupController {
             directShopBtn->TargetGraphic()->SetColor(ColorHelper::RewardColor);
             ShopModel = Product();
             directShopText->SetText(ShopModel ? Format("₩ {0:N0}", ShopModel->Data->BuyPrice) : "₩ ");
+            packageContentsObj->SetActive(ShopModel && ShowPackageContents(ShopModel->Data, packageItemCells));
         } else {
+            packageContentsObj->SetActive(false);
             OnClick(directShopBtn, this, Fx::fx_btn_sub, &Self::DirectShopPageOpen_OnClickBtn);
             directShopBtn->TargetGraphic()->SetColor(ColorHelper::ShortcutColor);
         }
@@ -161,7 +164,8 @@ class ShopRecommendPopupController : public PopupController {
     Ref<Button> directShopBtn;
     Ref<Text> directShopText;
     Ref<Button> neverSeeAgainForDayBtn;
-    Ref<GameObject> oneDayCloseObj;
+    Ref<GameObject> oneDayCloseObj, packageContentsObj;
+    std::vector<Ref<ItemCellController>> packageItemCells;
 
     OccurCondition occurType{};
     int _continuousProductInx = Constants::INVALID_INDEX;
@@ -172,7 +176,8 @@ class ShopRecommendPopupController : public PopupController {
 };
 
 DESCRIBE(ShopRecommendPopupController, PopupController) {
-    BIND(bannerImg, mcImgObj, mcCommentText, directShopBtn, directShopText, neverSeeAgainForDayBtn, oneDayCloseObj);
+    BIND(bannerImg, mcImgObj, mcCommentText, directShopBtn, directShopText, neverSeeAgainForDayBtn, oneDayCloseObj,
+         packageContentsObj, packageItemCells);
 }
 
 }  // namespace Lurewick

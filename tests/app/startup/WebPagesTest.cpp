@@ -4,6 +4,7 @@
 #include "app/web/QethWebPopupController.h"
 #include "engine/core/Format.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/app/common/SharedScreens.h"
 #include "tests/support/http/ScriptedServer.h"
 
@@ -51,6 +52,34 @@ TEST_F(WebPages, AfterTheNoticeEachEventPageFollowsAndTheLastCloseEndsThePopup) 
         Settle();
         EXPECT_NE(Top(), "QethWeb") << list;
         EXPECT_EQ(eventPages, pages) << list;
+    }
+}
+
+TEST_F(WebPages, TheFrameFitsAShortPageAndKeepsItsHeightForOneThatScrolls) {
+    std::string longPage = "<h1>Tide tables</h1>";
+    for (int day = 1; day <= 30; ++day)
+        longPage += Format("<p>Day {0}: high water at dawn, low water at noon.</p>", day);
+    portal.AnswerWith([&](const Testing::ScriptedServer::Request& request) {
+        return Testing::ScriptedServer::Answer{
+            .body = request.path.ends_with("short") ? "<h1>Harbour notice</h1><p>Calm seas.</p>" : longPage};
+    });
+    const auto frameHeight = [&](const std::string& page) {
+        FlowNavigationHelper::PushPopup(Popup::QethWeb,
+                                        {{"qeth_web_type", QethWebType::OnlyUrl}, {"url", portal.Url() + page}});
+        Settle();
+        player.WaitFor(page == "/short" ? "'Calm seas.'" : "'Day 1:'");
+        Settle();
+        const float height = RectTransform::Of(player.Find("popupPanel"))->Height();
+        Close();
+        Settle();
+        return height;
+    };
+    // Twice over, so that the popup that comes back for the long page has shed the short page's fit.
+    for (int round = 0; round < 2; ++round) {
+        const float shortFrame = frameHeight("/short");
+        const float longFrame = frameHeight("/long");
+        EXPECT_LT(shortFrame, 400) << round;
+        EXPECT_EQ(longFrame, 640) << round;
     }
 }
 

@@ -443,6 +443,10 @@ TEST_F(Shop, TheEventPackagesListEachCategoryAndSellAtTheStore) {
     player.Screenshot("recommend_event_popup_fan_club");
     const int mails = Resolve<MailViewModel>().TotalMailCount();
     player.Tap("product11100601/purchaseButton");
+    // The confirmation lists what the pack holds: pearls, energy and a supporter's invitation.
+    player.WaitForView("shop_information_popup");
+    EXPECT_EQ(player.FindAll("shop_information_popup/packageItemCells").size(), 3u);
+    EXPECT_EQ(player.Text("shop_information_popup/packageItemCells[0]/itemAmountText"), "500");
     player.Tap("shop_information_popup/PucharseBtn");
     player.Tap("sheetConfirmButton");
     player.WaitUntil(
@@ -485,6 +489,10 @@ TEST_F(Shop, TheLevelUpPackageCoversTheLevelsItHasPaidAndSellsOutAtTheLast) {
     player.Screenshot("recommend_event_popup_level_up");
 
     player.Tap(cell + "/purchaseButton");
+    // Of its steps the confirmation lists the one paid at once; the others come with the levels.
+    player.WaitForView("shop_information_popup");
+    EXPECT_EQ(player.FindAll("shop_information_popup/packageItemCells").size(), 1u);
+    EXPECT_EQ(player.Text("shop_information_popup/packageItemCells[0]/itemAmountText"), "300");
     player.Tap("shop_information_popup/PucharseBtn");
     player.Tap("sheetConfirmButton");
     player.WaitUntil([] { return Product(ShopTabCategory::EventPackage, RisingStar)->IsLimit; }, "the package");
@@ -581,6 +589,9 @@ TEST_F(Shop, TheBroadcastRecommendationBuysTheNextVoyageAtOnce) {
     offer();
     player.WaitForView("inapp_recommend_popup");
     player.Wait(0.5f);
+    // A direct purchase shows what it brings beside its price.
+    EXPECT_EQ(player.FindAll("inapp_recommend_popup/packageItemCells").size(), 3u);
+    EXPECT_EQ(player.Text("inapp_recommend_popup/packageItemCells[1]/itemAmountText"), "5000");
     player.Screenshot("inapp_recommend_popup_broadcast");
     player.Tap("directShopBtn");
     player.Tap("sheetConfirmButton");
