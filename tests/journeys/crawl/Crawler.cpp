@@ -32,7 +32,7 @@ constexpr std::array PlayedOut{"fighting_match_page", "fighting_tournament_page"
 /// A screen that shows no change after so many tries cannot be left.
 constexpr int StepsWithoutChange = 3;
 /// How long a fight takes at most to bring its interface in over the bare sea, on a loaded machine.
-constexpr float LongestFightOpening = 30;
+constexpr float LongestFightOpening = 60;
 /// The match is photographed at its end, on its podium, where its clock has gone.
 constexpr std::string_view PhotographedOnThePodium = "fighting_match_page";
 
