@@ -65,7 +65,7 @@ DESCRIBE(BroadcastTabSheet, TabSheetController) {
     BIND(animatedBgImage, backgroundFadeTween, backGroundImage, roundImage, episodeNameText, roundText, tagText,
          targetFishLabel, targetFishAmountLabel, starObjs, goldenBadgeObj, readyButton, readyCaption, dialogButton,
          infoButton, broadcastRoundCellController, broadcastGoldBadgeRewardDetail, broadcastStarRewardDetail,
-         allReceiveReward);
+         allReceiveReward, readyLockObj);
 }
 
 void BroadcastTabSheet::OnCreate() {
@@ -138,6 +138,8 @@ void BroadcastTabSheet::UpdateRoundInfo() {
     ShowGoal(round);
     ChangeColorToHex(readyButton->TargetGraphic(), EnterableRound() ? EnterableColorCode : LockedColorCode);
     readyCaption->SetColor(EnterableRound() ? EnterableCaptionColor : LockedCaptionColor);
+    // The lock says why the grey button does not lead on.
+    readyLockObj->SetActive(!EnterableRound());
     goldenBadgeObj->SetActive(round->HasBadge);
     for (std::size_t i = 0; i < starObjs.size(); ++i) starObjs[i]->SetActive(round->HasStars.at(i));
 }

@@ -291,6 +291,12 @@ protected:
                 player.Wait(Step);
             }
             player.WaitForView("fighting_tutorial_page", 0);
+            // Its picture is of the coach's first word, past the bare sea and the captain's welcome.
+            for (float seconds = 0; seconds < Longest && !player.Sees("mediumScriptLabel"); seconds += Step) {
+                if (player.CanTap("continueButton")) player.Tap("continueButton");
+                player.Wait(Step);
+            }
+            player.Settle();
             crawler.Notice();
             server.Prepare({"skip_tutorial", "attended", "no_events"});
             player.Restart();

@@ -31,6 +31,10 @@ constexpr int MostStepsBack = 16;
 constexpr std::array PlayedOut{"fighting_match_page", "fighting_tournament_page"};
 /// A screen that shows no change after so many tries cannot be left.
 constexpr int StepsWithoutChange = 3;
+/// How long a fight takes at most to bring its interface in over the bare sea, on a loaded machine.
+constexpr float LongestFightOpening = 60;
+/// The match is photographed at its end, on its podium, where its clock has gone.
+constexpr std::string_view PhotographedOnThePodium = "fighting_match_page";
 
 bool IsView(const GameObject& object) { return object.Name().ends_with("_page") || object.Name().ends_with("_popup"); }
 
@@ -319,6 +323,14 @@ void Crawler::Settle() {
             _restless.insert(top);
             break;
         }
+        _player.Wait(Step);
+    }
+    // A fight comes up as the bare sea and brings its clock and controls in once the servers have answered: its
+    // picture shows them.
+    const std::string top = _player.TopView();
+    if (top == PhotographedOnThePodium || _photographed.contains(top) || _player.MayPhotographIncomplete(top)) return;
+    for (float seconds = 0; seconds < LongestFightOpening && _player.TopView() == top && !_player.IsComplete(top);
+         seconds += Step) {
         _player.Wait(Step);
     }
 }
