@@ -275,6 +275,8 @@ TEST_F(TournamentJourney, AShortcutBringsTheOwnStandingAndTheRivals) {
     EXPECT_EQ(player.Text("myRankCell/nameLabel"), Me().NickName().Value());
     Open("tournament_page/readyButton", "tournament_ready_page");
     EXPECT_EQ(player.FindAll("DataObj").size(), 3u);
+    EXPECT_THAT(player.Text("rankDetail/rankLabel"), HasSubstr("Top"));
+    player.Screenshot("tournament_ready_page_ranked");
     const auto& rivals = Resolve<TournamentViewModel>().OtherUserModelList;
     for (std::size_t i = 0; i < rivals.size(); ++i)
         ExpectPlaceShown("rivalCell[" + std::to_string(i) + "]", rivals[i]->Rank);
