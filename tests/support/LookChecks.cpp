@@ -1,6 +1,7 @@
 #include "tests/support/LookChecks.h"
 
 #include "engine/assets/Localization.h"
+#include "engine/core/Contrast.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "engine/host/Screen.h"
@@ -349,18 +350,6 @@ private:
     static Color Mix(Color under, Color over, float alpha) {
         return {under.r + (over.r - under.r) * alpha, under.g + (over.g - under.g) * alpha,
                 under.b + (over.b - under.b) * alpha, 1};
-    }
-
-    static float Luminance(const Color& color) {
-        const auto linear = [](float channel) {
-            return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
-        };
-        return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
-    }
-
-    static float Contrast(const Color& a, const Color& b) {
-        const float first = Luminance(a), second = Luminance(b);
-        return (std::max(first, second) + 0.05f) / (std::min(first, second) + 0.05f);
     }
 
     static std::string Hex(const Color& color) {

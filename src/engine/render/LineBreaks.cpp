@@ -69,6 +69,11 @@ bool JoinsJapanesePhrase(char32_t before, char32_t character) {
     }
 }
 
+/// "수" standing as a word of its own is the bound noun of "할 수 있다" and "할 수 없다": it does not start a line.
+bool IsBoundNounAt(std::u32string_view text, std::size_t at) {
+    return text[at] == U'수' && at > 0 && text[at - 1] == U' ' && (at + 1 == text.size() || text[at + 1] == U' ');
+}
+
 /// Each boundary that the iterator finds, as an index of characters.
 std::vector<bool> Boundaries(icu::BreakIterator& iterator, const icu::UnicodeString& text,
                              const std::vector<std::size_t>& characterAt) {
@@ -109,7 +114,8 @@ std::vector<bool> LineBreakOpportunities(std::u32string_view text, FontFace face
     const bool spaced = face != FontFace::Japanese && face != FontFace::TraditionalChinese;
     for (std::size_t i = 1; i < text.size(); ++i) {
         const bool afterLineBreak = text[i - 1] == U'\n';
-        const bool withinWord = spaced && IsLetterOrDigit(text[i - 1]) && IsLetterOrDigit(text[i]);
+        const bool withinWord =
+            spaced && ((IsLetterOrDigit(text[i - 1]) && IsLetterOrDigit(text[i])) || IsBoundNounAt(text, i));
         const bool joined = face == FontFace::Japanese && JoinsJapanesePhrase(text[i - 1], text[i]);
         breaks[i] = afterLineBreak || (lines[i] && words[i] && !withinWord && !joined);
     }

@@ -112,6 +112,8 @@ class FriendCellController : public ListCell {
             _deleteAction = remove;
             _buttonAction = act;
             deleteButton->SetActive(remove != nullptr);
+            // Only a friend is deleted; a suggestion, a request sent or one received is dismissed.
+            deleteIcon->SetSpriteName(remove == &Self::DeleteFriendActionAsync ? "glyph_trash" : "glyph_close");
             actionButton->SetActive(act != nullptr);
             actionButton->SetInteractable(interactable);
             if (label) actionButtonText->SetText(FromUI(label));
@@ -247,7 +249,7 @@ class FriendCellController : public ListCell {
     }
 
     Ref<Button> deleteButton, userDetailButton, actionButton;
-    Ref<AtlasImage> heartImage, nationalFlagImage;
+    Ref<AtlasImage> heartImage, nationalFlagImage, deleteIcon;
     Ref<Text> heartText, levelText, nameText, guildText, latestAccessText, actionButtonText;
     Ref<TweenAnimation> lightRotationTween;
     Ref<ParticleSystem> lightParticle;
@@ -265,7 +267,7 @@ class FriendCellController : public ListCell {
 DESCRIBE(FriendCellController, ListCell) {
     BIND(deleteButton, userDetailButton, actionButton, heartImage, nationalFlagImage, heartText, levelText, nameText);
     BIND(guildText, latestAccessText, actionButtonText, lightRotationTween, lightParticle, giftBoxIconObject);
-    BIND(avatarImageController);
+    BIND(avatarImageController, deleteIcon);
 }
 
 /// Shows the player in question and answers Ok or Close. Parameters: "model", "title", "explain", and "removal"

@@ -6,6 +6,7 @@
 #include "app/common/ViewKit.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/TweenAnimation.h"
+#include "engine/core/Contrast.h"
 #include "engine/core/Random.h"
 #include "model/PlayerViewModel.h"
 #include "model/RewardModel.h"
@@ -27,6 +28,8 @@ namespace {
 using MasterData::Management;
 using MasterData::ManagementGroup;
 using MasterData::ManagementType;
+
+constexpr Color Ink = Color::Hex(0x0B2238);
 
 /// The mode for which the player has energy, the rarer ones first.
 ManagementType PlayableMode() {
@@ -62,8 +65,8 @@ const Management* DrawGuideLine() {
 }  // namespace
 
 DESCRIBE(HomeGuideDetail, Component) {
-    BIND(mcObject, mcAnchor, mcNameText, mcDialogText, shortcutLocalize, shortcutImage, dialogTween, npcPortraitButton,
-         guideButton);
+    BIND(mcObject, mcAnchor, mcNameText, mcDialogText, shortcutLocalize, shortcutImage, shortcutArrow, dialogTween,
+         npcPortraitButton, guideButton);
 }
 
 void HomeGuideDetail::OnCreate() {
@@ -78,7 +81,17 @@ Task<> HomeGuideDetail::SetGuide(const MasterData::Supporter* newMcData) {
     _selectedManagement = line;
     const bool leadsSomewhere = line->Shortcut != MasterData::Shortcut::None;
     shortcutImage->SetActive(leadsSomewhere);
-    if (leadsSomewhere) shortcutImage->SetColor(HexadecimalToColor(line->ColorCode));
+    if (leadsSomewhere) {
+        // The shortcut wears its mode's colour; its word is ink on a light one, as on the theme's gold and aqua
+        // buttons, and outlined foam on a dark one.
+        const Color fill = HexadecimalToColor(line->ColorCode);
+        shortcutImage->SetColor(fill);
+        const bool light = Luminance(fill) > 0.4f;
+        const Color word = light ? Ink : Color::White();
+        shortcutLocalize->SetColor(word);
+        shortcutLocalize->SetOutline(light ? Stroke{} : Stroke{2, Ink.WithAlpha(0.7f)});
+        shortcutArrow->SetColor(word);
+    }
     OnLocalize();
     dialogTween->DORestartAll();
 }

@@ -37,7 +37,7 @@ private:
     Ref<GameObject> mcObject;
     Ref<Transform> mcAnchor;
     Ref<Text> mcNameText, mcDialogText, shortcutLocalize;
-    Ref<Image> shortcutImage;
+    Ref<Image> shortcutImage, shortcutArrow;
     Ref<TweenAnimation> dialogTween;
     Ref<Button> npcPortraitButton, guideButton;
 

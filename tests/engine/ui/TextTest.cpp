@@ -14,6 +14,7 @@ TEST_F(Texts, EachLanguageBreaksItsLinesInItsOwnPlaces) {
         {FontFace::Korean, "one\n\ntwo", "one\n\ntwo"},
         {FontFace::Korean, "물고기 세 마리를 낚으세요", "물고기 세\n마리를\n낚으세요"},
         {FontFace::Korean, "5분마다 1씩 회복", "5분마다\n1씩 회복"},
+        {FontFace::Korean, "물고기 볼 수 있다", "물고기\n볼 수 있다"},
         {FontFace::TraditionalChinese, "今天釣到了三條大魚", "今天釣到了\n三條大魚"},
         {FontFace::TraditionalChinese, "我們去釣魚吧", "我們去\n釣魚吧"},
         {FontFace::Japanese, "今日はいい天気ですね", "今日はいい\n天気ですね"},
