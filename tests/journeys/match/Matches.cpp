@@ -139,7 +139,7 @@ TEST_F(MatchJourney, AMatchTakesOneTicketMovesPointsByPlaceAndFillsABoxSlot) {
     EXPECT_THAT(player.Text("matchRewardDetail/rankPointLabel"), HasSubstr(std::to_string(points) + " "));
     player.Screenshot("match_reward_detail");
     player.Tap("matchRewardDetail/confirmButton");
-    player.WaitFor("'The chest is waiting in a slot at home.'");
+    player.WaitFor("'The chest is stored in a slot.'");
     EXPECT_EQ(FilledSlots(), slots + 1);
 
     Open("exitButton", "match_ready_page");
