@@ -265,7 +265,12 @@ void GrowsForLists::OnLateUpdate() {
         float gained = 0;
         for (std::size_t i = 0; i < std::min(views.size(), _step->Views.size()); ++i)
             gained = std::max(gained, views[i] - _step->Views[i]);
-        const float kept = std::clamp(gained, 0.0f, _step->Length);
+        // A list that held more only while it was first laid out, such as a grid before it knew its width, leaves
+        // room to spare once it has: the box keeps none of that.
+        float spare = 0;
+        if (_for && _for->Content())
+            spare = std::max(0.0f, _for->GetRectTransform()->Height() - _for->Content()->Height());
+        const float kept = std::clamp(gained - spare, 0.0f, _step->Length);
         if (kept < _step->Length) {
             _grown -= _step->Length - kept;
             rect->SetHeight(*_base + _grown);

@@ -272,6 +272,21 @@ TEST_F(Scrolling, ABoxGrowsOnATallScreenOnlyAsFarAsItsShownListGainsRoom) {
     }
 }
 
+TEST_F(Scrolling, ABoxOnATallScreenKeepsNoneOfTheHeightItsListNeededOnlyAtFirst) {
+    // The list held more for its first layout only, as a grid does before it knows its width: once it shows all it
+    // holds with room to spare, the box gives that room back.
+    Screen::SetPixelSize(960, 720);
+    Show(R"(<node id="box" anchor="center" size="600 400"><with:GrowsForLists/>
+              <core:list id="list" margin="20" lanes="0" gap="6"><node controller="WordCell" size="64 100"><text/></node></core:list></node>)");
+    auto* list = Get<RecyclingList>("list");
+    list->Show(Numbers(40));
+    Runtime::Step();
+    list->Show(Numbers(8));
+    Runtime::StepFor(0.2f);
+    EXPECT_EQ(BoxOf("box").height, 400);
+    EXPECT_EQ(list->MaxOffset(), 0);
+}
+
 TEST_F(Scrolling, ABoxOnATallScreenFollowsTheTabThatIsShown) {
     Screen::SetPixelSize(960, 720);
     Show(R"(<node id="box" anchor="center" size="600 400"><with:GrowsForLists/>
