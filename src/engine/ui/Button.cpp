@@ -22,7 +22,8 @@ void Selectable::SetInteractable(bool interactable) {
 }
 
 Color Selectable::ColorOf(SelectionState state) const {
-    if (state == SelectionState::Disabled) return _disabledDim ? Color::White().WithAlpha(DimmedAlpha) : _disabledColor;
+    if (state == SelectionState::Disabled)
+        return _disabledDim ? Color(DimmedShade, DimmedShade, DimmedShade, 1) : _disabledColor;
     return state == SelectionState::Pressed ? _pressedColor : Color::White();
 }
 

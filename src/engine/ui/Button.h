@@ -10,14 +10,16 @@ NAMED_ENUM(SelectionTransition, None, ColorTint);
 
 /// Base of the controls. Its whole box takes touches, and its state tints everything in and below its element.
 /// Attributes: interactable, transition (None or ColorTint), pressedColor, disabledColor, disabledDim (keeps its own
-/// colours and fades to DimmedAlpha in place of disabledColor), touchPadding (how far beyond its box it takes touches).
+/// colours and shades them by DimmedShade in place of disabledColor), touchPadding (how far beyond its box it takes
+/// touches).
 class Selectable : public UiComponent, public IPointerHandler {
     COMPONENT(Selectable);
 
 public:
     static constexpr float FadeSeconds = 0.08f;
-    /// A dimmed control still shows what it would do, faintly enough to read as not now.
-    static constexpr float DimmedAlpha = 0.45f;
+    /// A dimmed control still shows what it would do, dark enough to read as not now. It is shaded rather than faded:
+    /// a gold or coral control faded over the navy grounds turns a murky olive or grey, while shaded it stays itself.
+    static constexpr float DimmedShade = 0.5f;
 
     /// Its own switch, and that of every canvas group above it.
     bool IsInteractable() const;

@@ -85,6 +85,7 @@ DESCRIBE(RectTransform, Transform) {
     placing("margin", &Authored::Margin);
     placing("grow", &Authored::Grow);
     placing("float", &Authored::Floating);
+    placing("wholeScreen", &Authored::WholeScreen);
     bound("minWidth", &Authored::MinSize, 0);
     bound("minHeight", &Authored::MinSize, 1);
     bound("maxWidth", &Authored::MaxSize, 0);
@@ -227,6 +228,10 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
 }
 
 Rect RectTransform::ParentBox() const {
+    if (CoversWholeScreen()) {
+        const Rect screen = Screen::Bounds();
+        return Rect::FromCorners(_parentRect->ScreenToLocal(screen.Min()), _parentRect->ScreenToLocal(screen.Max()));
+    }
     if (_parentRect) return _parentRect->LocalRect();
     // A plain object inside a canvas is only a point to hang on.
     for (const Transform* above = Parent(); above; above = above->Parent()) {
@@ -354,6 +359,8 @@ void RectTransform::PlaceInSlot(const Rect& slot) {
 }
 
 void RectTransform::RunLayout() {
+    // Where the screen lies from here is known only once everything above is in place.
+    if (CoversWholeScreen()) Refresh();
     for (int axis = 0; axis < 2 && !_slot; ++axis) {
         if (const auto length = Fits(axis) ? Preferred(axis, _size.x) : std::nullopt) Resize(axis, *length);
     }

@@ -24,6 +24,9 @@ enum class SizeRule { Unset, Fixed, Fit, Fill };
 ///     pos      an offset from the anchor, y up;  pivot (the anchor's point by default);  scale;  angle (anticlockwise)
 ///     grow     its share of a row's or column's spare room;  float="true" takes it out of the row, column or grid
 ///     minWidth, minHeight, maxWidth, maxHeight   bounds of a fitted size
+///     wholeScreen  "true" hangs it on the whole screen wherever it lies: with a canvas of its own order, a sub view
+///     deep
+///              in a page dims the screen as a popup does
 ///     aspect   "w h": outside a row or column, the box keeps this shape. The axis that stretches gives the other its
 ///              length, or with both stretching the box fits inside; maxWidth and maxHeight bound it as a whole.
 class RectTransform : public Transform {
@@ -86,7 +89,7 @@ public:
     /// The bounds of a fitted size, and of the room that it grows into in a row or column.
     float MinLength(int axis) const { return _authored.MinSize[axis]; }
     float MaxLength(int axis) const { return _authored.MaxSize[axis]; }
-    bool IsFloating() const { return _authored.Floating; }
+    bool IsFloating() const { return _authored.Floating || _authored.WholeScreen; }
     void SetFloating(bool floating);
     /// The length that it would like on the axis when it is `width` wide; nothing when it has no size and no content.
     std::optional<float> Preferred(int axis, float width) const;
@@ -119,6 +122,7 @@ private:
         Edges Margin;
         float Grow = 0;
         bool Floating = false;
+        bool WholeScreen = false;
     };
 
     void ReadAnchor(std::string_view text);
@@ -129,6 +133,7 @@ private:
     bool Fits(int axis) const;
     std::optional<float> ContentLength(int axis, float width) const;
     Rect ParentBox() const;
+    bool CoversWholeScreen() const { return _authored.WholeScreen && _parentRect; }
     void Refresh();
     Vector2 KeptShape(Vector2 size) const;
     void RunLayout();

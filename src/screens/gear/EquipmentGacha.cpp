@@ -138,6 +138,7 @@ class EquipmentGachaPopupController : public PopupController {
     void OnPush(Parameters parameters) override;
     void OnClickClose() override;
     void OnPop() override;
+    void OnLateUpdate() override;
 
     void Reveal(std::vector<RewardModel> rewards);
     void EndPurchaseAnimation();
@@ -152,6 +153,7 @@ class EquipmentGachaPopupController : public PopupController {
     Ref<Image> currencyImage;
     Ref<Text> currencyText;
     Ref<Fighting::ScrollingUVs> scrollingUVs;
+    Ref<RectTransform> drawnRibbon;
     Inject<ItemViewModel> _itemVm;
     Inject<ShopViewModel> _shopVm;
 
@@ -162,7 +164,7 @@ class EquipmentGachaPopupController : public PopupController {
 
 DESCRIBE(EquipmentGachaPopupController, PopupController) {
     BIND(purchaseOneAni, purchaseTenAni, loopScrollRect, OpenAtOnceButton, DrawAgainButton, currencyImage, currencyText,
-         scrollingUVs);
+         scrollingUVs, drawnRibbon);
 }
 
 void EquipmentGachaPopupController::OnCreate() {
@@ -195,6 +197,20 @@ void EquipmentGachaPopupController::OnPop() {
     scrollingUVs->Stop();
     loopScrollRect->ClearCells();
     PopupController::OnPop();
+}
+
+void EquipmentGachaPopupController::OnLateUpdate() {
+    // The ribbon heads the cards, one row of them or two, however tall the screen is.
+    constexpr float Gap = 14;
+    const ListCell* first = loopScrollRect->CellAt(0);
+    const auto* parent = drawnRibbon ? RectTransform::Of(drawnRibbon->GetTransform()->Parent()) : nullptr;
+    if (!first || !parent) return;
+    const Rect card = first->GetRectTransform()->ScreenRect();
+    const float cardTop = parent->ScreenToLocal({card.Center().x, card.Top()}).y;
+    const float highest = parent->LocalRect().Top() - 8;
+    const float top = std::min(cardTop + Gap + drawnRibbon->Height(), highest);
+    const Vector3 at = drawnRibbon->LocalPosition();
+    if (std::abs(at.y - top) > 0.5f) drawnRibbon->SetLocalPosition({at.x, top, at.z});
 }
 
 void EquipmentGachaPopupController::Reveal(std::vector<RewardModel> rewards) {

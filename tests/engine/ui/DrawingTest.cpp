@@ -40,7 +40,7 @@ TEST_F(Drawing, ShapesMasksAndFillsCoverWhatTheyShould) {
         {R"(<box fill="#FF0000 #00FF00 #0000FF"/>)", {{50, 0, 0xFF0000}, {50, 50, 0x00FF00}, {50, 99, 0x0000FF}}},
         {R"(<group alpha="0.5"><box color="#FF0000"/></group>)", {{50, 50, 0x800000}}},
         {R"(<core:button interactable="false" disabledDim="true" disabledColor="#0000FF"><box fill="#FF0000"/></core:button>)",
-         {{50, 50, 0x730000}}},
+         {{50, 50, 0x800000}}},
         {R"(<mask size="60" radius="round"><box size="200"/></mask>)",
          {{50, 50, 0xFFFFFF}, {22, 50, 0xFFFFFF}, {15, 50, 0}, {23, 23, 0}}},
         {R"(<box fillMethod="Vertical" fillAmount="0.25"/>)", {{50, 80, 0xFFFFFF}, {50, 70, 0}}},

@@ -58,6 +58,21 @@ TEST_F(Layout, ElementsFollowTheWindowFromFourByThreeToTwentyByNine) {
     EXPECT_THAT(BoxOf("hidden"), IsBox(10, 10, 1580, 700));
 }
 
+TEST_F(Layout, AWholeScreenCanvasDeepInAPanelCoversTheScreenOnEveryShape) {
+    Show(R"(<node anchor="top-right" size="400 300" margin="90 24"><row><node size="50"/><node size="200 100">)"
+         R"(<canvas id="layer" order="5" wholeScreen="true" active="false"><node id="middle" size="100"/></canvas>)"
+         R"(<canvas id="plain" order="5"/></node></row></node>)");
+    Get("layer")->GetGameObject()->SetActive(true);
+    Runtime::Step();
+    EXPECT_THAT(BoxOf("layer"), IsBox(0, 0, 1280, 720));
+    EXPECT_THAT(BoxOf("middle"), IsBox(590, 310, 100, 100));
+    EXPECT_EQ(Get("plain")->Size(), Vector2(200, 100));
+    Screen::SetPixelSize(2400, 1080);
+    Runtime::Step();
+    EXPECT_THAT(BoxOf("layer"), IsBox(0, 0, 1600, 720));
+    EXPECT_THAT(BoxOf("middle"), IsBox(750, 310, 100, 100));
+}
+
 TEST_F(Layout, PositionsAndOffsetsAgreeWithEachOther) {
     Show(R"(<node anchor="bottom-left" size="400 200"><node id="inner" anchor="top-right" size="40"/></node>)");
     RectTransform* inner = Get("inner");
