@@ -91,6 +91,9 @@ public:
     /// A guest's line gives way to a dialogue, which would otherwise stand over half of it.
     void HideScript() { scriptAnimation->SetActive(false); }
 
+    /// While a guest speaks in the dialogue, its portrait stands for it: the seated figure steps out of view.
+    void SetFigureShown(bool shown) { guestPosition->GetGameObject()->SetActive(shown); }
+
     void DoPlayScript(SupporterType type, ScriptType scriptType) {
         scriptLabel->SetText(LocalizeHelper::FromDescription(LineOf(type, scriptType)->DescriptionTerm));
         PlayAnew(scriptAnimation);
@@ -466,11 +469,15 @@ void CookingPageController::ClickGift(std::size_t seat) {
     };
     guestCells[seat]->supporterGiftButton->SetActive(false);
     SetTalking(true);
+    guestCells[seat]->SetFigureShown(false);
     dialogue->PushAndShow({{"group_id", LineOf(guest.SupporterType, ScriptType::Gift)->DialogueId}});
 }
 
 void CookingPageController::SetTalking(bool isTalking) {
-    if (!isTalking) dialogue->PopAndHide();
+    if (!isTalking) {
+        dialogue->PopAndHide();
+        for (const auto& seat : guestCells) seat->SetFigureShown(true);
+    }
     if (isTalking) {
         for (const auto& seat : guestCells) seat->HideScript();
     }
