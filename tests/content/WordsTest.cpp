@@ -30,6 +30,7 @@ const std::map<std::string, std::string> Homonyms = {
     {"gold", "the currency, and the tier of the season pass"},
     {"good company", "a step of closeness, and the mission to raise a supporter"},
     {"h", "hours of a duration, and the hour of a clock"},
+    {"new", "a mission on offer that is not yet taken, and a thing that the player has not yet opened"},
     {"received", "rewards collected, and friend requests that came in"},
     {"retry", "another go at a round, and another try at the connection"},
     {"skill", "a player's standing, and a supporter's special move"},
