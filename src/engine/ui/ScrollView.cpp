@@ -21,10 +21,16 @@ constexpr float IndicatorShortest = 32;
 constexpr float IndicatorAlpha = 0.35f;
 /// The bar, its margins and a little air before the content.
 constexpr float IndicatorGutter = IndicatorWidth + 2 * IndicatorMargin + 4;
-/// How far beyond the part of a row that an edge cuts the fade reaches, as a share of that part; and the longest fade,
-/// as a share of the view.
-constexpr float CutFadeReach = 1.5f;
+/// How far the fade reaches beyond the part of a row that an edge cuts, as a share of that part but no further than the
+/// gap before a row; and the longest fade, as a share of the view.
+constexpr float CutFadeBeyond = 0.5f;
+constexpr float MostCutFadeBeyond = 40;
 constexpr float MaxCutFade = 0.35f;
+
+/// The fade at an edge that cuts this much of a row.
+float FadeOverCut(float cut, float fade, float longest) {
+    return std::max(fade, std::min(cut + std::min(cut * CutFadeBeyond, MostCutFadeBeyond), longest));
+}
 
 /// The further the finger pulls past an end, the less the content follows.
 float Resisted(float overshoot, float viewLength) {
@@ -190,11 +196,11 @@ Edges ScrollView::ClipFade() {
     if (!_scrollable || !_content) return {};
     const float fade = Clamp(ViewLength() * 0.07f, 28.0f, 80.0f);
     const auto [beforeCut, afterCut] = CutAtEdges();
-    // A row that shows more of itself than the fade covers fades over all of it and a little beyond, so that its top
-    // is already half gone rather than sharp.
+    // A row that shows more of itself than the fade covers fades over all of it and a little beyond, so that its start
+    // is already dimmed rather than sharp, while the row before it stays clear.
     const float longest = ViewLength() * MaxCutFade;
-    const float before = _offset > 0.5f ? std::max(fade, std::min(beforeCut * CutFadeReach, longest)) : 0;
-    const float after = _offset < MaxOffset() - 0.5f ? std::max(fade, std::min(afterCut * CutFadeReach, longest)) : 0;
+    const float before = _offset > 0.5f ? FadeOverCut(beforeCut, fade, longest) : 0;
+    const float after = _offset < MaxOffset() - 0.5f ? FadeOverCut(afterCut, fade, longest) : 0;
     return Axis() == 0 ? Edges{.Right = after, .Left = before} : Edges{.Top = before, .Bottom = after};
 }
 

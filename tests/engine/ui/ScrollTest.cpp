@@ -91,8 +91,8 @@ TEST_F(Scrolling, ALongerViewFadesOverALongerStretchOfItsEdge) {
 }
 
 TEST_F(Scrolling, TheFadeReachesOverAllOfARowThatTheEdgeCuts) {
-    // A row cut through its middle fades over the part in view and half as much again, up to a third of the view; one
-    // that barely shows, or none, keeps the usual fade.
+    // A row cut through its middle fades over the part in view and half as much again (at most a gap's worth), up to a
+    // third of the view; one that barely shows, or none, keeps the usual fade.
     struct Case {
         int rowHeight;
         float scrolled, top, bottom;
