@@ -21,6 +21,16 @@ constexpr float IndicatorShortest = 32;
 constexpr float IndicatorAlpha = 0.35f;
 /// The bar, its margins and a little air before the content.
 constexpr float IndicatorGutter = IndicatorWidth + 2 * IndicatorMargin + 4;
+/// How far the fade reaches beyond the part of a row that an edge cuts, as a share of that part but no further than the
+/// gap before a row; and the longest fade, as a share of the view.
+constexpr float CutFadeBeyond = 0.5f;
+constexpr float MostCutFadeBeyond = 40;
+constexpr float MaxCutFade = 0.35f;
+
+/// The fade at an edge that cuts this much of a row.
+float FadeOverCut(float cut, float fade, float longest) {
+    return std::max(fade, std::min(cut + std::min(cut * CutFadeBeyond, MostCutFadeBeyond), longest));
+}
 
 /// The further the finger pulls past an end, the less the content follows.
 float Resisted(float overshoot, float viewLength) {
@@ -185,9 +195,37 @@ Edges ScrollView::ClipFade() {
     // nothing more to show. A long view fades over a longer stretch, or a card cut at its edge reads as cut.
     if (!_scrollable || !_content) return {};
     const float fade = Clamp(ViewLength() * 0.07f, 28.0f, 80.0f);
-    const float before = _offset > 0.5f ? fade : 0;
-    const float after = _offset < MaxOffset() - 0.5f ? fade : 0;
+    const auto [beforeCut, afterCut] = CutAtEdges();
+    // A row that shows more of itself than the fade covers fades over all of it and a little beyond, so that its start
+    // is already dimmed rather than sharp, while the row before it stays clear.
+    const float longest = ViewLength() * MaxCutFade;
+    const float before = _offset > 0.5f ? FadeOverCut(beforeCut, fade, longest) : 0;
+    const float after = _offset < MaxOffset() - 0.5f ? FadeOverCut(afterCut, fade, longest) : 0;
     return Axis() == 0 ? Edges{.Right = after, .Left = before} : Edges{.Top = before, .Bottom = after};
+}
+
+std::pair<float, float> ScrollView::CutAtEdges() {
+    // The rows are the children of the content, or of the one box that it wraps them in.
+    const Transform* rows = _content.Get();
+    while (rows->Children().size() == 1) rows = rows->Children().front();
+    const Rect window = GetRectTransform()->ScreenRect();
+    const int axis = Axis();
+    // On screen the start of a vertical view is its top, the greater y; of a horizontal one its left.
+    const float start = axis == 1 ? window.Max().y : window.Min().x;
+    const float end = axis == 1 ? window.Min().y : window.Max().x;
+    const float forward = axis == 1 ? -1.0f : 1.0f;
+    float before = 0, after = 0;
+    for (const Transform* row : rows->Children()) {
+        const auto* box = dynamic_cast<const RectTransform*>(row);
+        if (!box || !row->IsActiveSelf()) continue;
+        const Rect rect = box->ScreenRect();
+        // Where the row begins and ends, measured along the view from its start.
+        const float a = (rect.Min()[axis] - start) * forward, b = (rect.Max()[axis] - start) * forward;
+        const float from = std::min(a, b), to = std::max(a, b), length = (end - start) * forward;
+        if (from < 0 && to > 0) before = std::max(before, std::min(to, length));
+        if (from < length && to > length) after = std::max(after, length - std::max(from, 0.0f));
+    }
+    return {before, after};
 }
 
 void ScrollView::Coast(float seconds) {

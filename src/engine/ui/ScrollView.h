@@ -3,6 +3,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
 
+#include <utility>
+
 namespace Engine {
 
 NAMED_ENUM(ScrollDirection, Horizontal, Vertical);
@@ -78,6 +80,8 @@ private:
         float From, To, Seconds, Elapsed;
     };
     void MoveTo(float offset);
+    /// How much of the row cut by the start and by the end edge shows inside the view; 0 where none is cut.
+    std::pair<float, float> CutAtEdges();
     float Along(Vector2 screenPoint) const;
     void Coast(float seconds);
 

@@ -90,6 +90,27 @@ TEST_F(Scrolling, ALongerViewFadesOverALongerStretchOfItsEdge) {
     }
 }
 
+TEST_F(Scrolling, TheFadeReachesOverAllOfARowThatTheEdgeCuts) {
+    // A row cut through its middle fades over the part in view and half as much again (at most a gap's worth), up to a
+    // third of the view; one that barely shows, or none, keeps the usual fade.
+    struct Case {
+        int rowHeight;
+        float scrolled, top, bottom;
+    };
+    for (const Case& cut : {Case{120, 0, 0, 90}, Case{110, 0, 0, 105}, Case{145, 0, 0, 28}, Case{100, 0, 0, 28},
+                            Case{120, 200, 60, 30}}) {
+        SCOPED_TRACE(fmt::format("rows of {} scrolled by {}", cut.rowHeight, cut.scrolled));
+        const std::string row = fmt::format(R"(<node height="{}"/>)", cut.rowHeight);
+        Show(fmt::format(R"(<scroll id="view{0}_{1}" size="300"><column>{2}{2}{2}{2}{2}</column></scroll>)",
+                         cut.rowHeight, cut.scrolled, row));
+        auto* view = Get<ScrollView>(fmt::format("view{}_{}", cut.rowHeight, cut.scrolled));
+        view->ScrollTo(cut.scrolled);
+        Runtime::Step();
+        EXPECT_FLOAT_EQ(view->ClipFade().Top, cut.top);
+        EXPECT_FLOAT_EQ(view->ClipFade().Bottom, cut.bottom);
+    }
+}
+
 TEST_F(Scrolling, ADragGoesToTheViewThatMovesThatWay) {
     Show(
         R"(<scroll id="outer" size="300"><node height="900"><scroll id="inner" direction="Horizontal"><node width="900"/></scroll></node></scroll>)");
