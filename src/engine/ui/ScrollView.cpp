@@ -3,6 +3,8 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Ui.h"
 
+#include <vector>
+
 namespace Engine {
 namespace {
 
@@ -27,9 +29,10 @@ constexpr float CutFadeBeyond = 0.5f;
 constexpr float MostCutFadeBeyond = 40;
 constexpr float MaxCutFade = 0.35f;
 
-/// The fade at an edge that cuts this much of a row.
-float FadeOverCut(float cut, float fade, float longest) {
-    return std::max(fade, std::min(cut + std::min(cut * CutFadeBeyond, MostCutFadeBeyond), longest));
+/// The fade at an edge that cuts this much of a row, with this gap between it and the row whole in view beside it.
+float FadeOverCut(ScrollView::Cut cut, float fade, float longest) {
+    const float beyond = std::min({cut.Shown * CutFadeBeyond, MostCutFadeBeyond, cut.Gap});
+    return std::max(fade, std::min(cut.Shown + beyond, longest));
 }
 
 /// The further the finger pulls past an end, the less the content follows.
@@ -204,7 +207,7 @@ Edges ScrollView::ClipFade() {
     return Axis() == 0 ? Edges{.Right = after, .Left = before} : Edges{.Top = before, .Bottom = after};
 }
 
-std::pair<float, float> ScrollView::CutAtEdges() {
+std::pair<ScrollView::Cut, ScrollView::Cut> ScrollView::CutAtEdges() {
     // The rows are the children of the content, or of the one box that it wraps them in.
     const Transform* rows = _content.Get();
     while (rows->Children().size() == 1) rows = rows->Children().front();
@@ -214,16 +217,31 @@ std::pair<float, float> ScrollView::CutAtEdges() {
     const float start = axis == 1 ? window.Max().y : window.Min().x;
     const float end = axis == 1 ? window.Min().y : window.Max().x;
     const float forward = axis == 1 ? -1.0f : 1.0f;
-    float before = 0, after = 0;
+    const float length = (end - start) * forward;
+    // Where each row begins and ends, measured along the view from its start.
+    std::vector<std::pair<float, float>> spans;
     for (const Transform* row : rows->Children()) {
         const auto* box = dynamic_cast<const RectTransform*>(row);
         if (!box || !row->IsActiveSelf()) continue;
         const Rect rect = box->ScreenRect();
-        // Where the row begins and ends, measured along the view from its start.
         const float a = (rect.Min()[axis] - start) * forward, b = (rect.Max()[axis] - start) * forward;
-        const float from = std::min(a, b), to = std::max(a, b), length = (end - start) * forward;
-        if (from < 0 && to > 0) before = std::max(before, std::min(to, length));
-        if (from < length && to > length) after = std::max(after, length - std::max(from, 0.0f));
+        // What runs longer than the view, such as a track drawn under the rows, is no row of its own.
+        if (std::abs(b - a) < length) spans.emplace_back(std::min(a, b), std::max(a, b));
+    }
+    Cut before, after;
+    float beforeEnd = 0, afterStart = length;
+    for (const auto& [from, to] : spans) {
+        if (from < 0 && to > 0 && std::min(to, length) > before.Shown)
+            before.Shown = std::min(to, length), beforeEnd = to;
+        if (from < length && to > length && length - std::max(from, 0.0f) > after.Shown)
+            after.Shown = length - std::max(from, 0.0f), afterStart = from;
+    }
+    // The gap to the nearest row beyond the cut one, which the fade leaves clear.
+    before.Gap = length - beforeEnd;
+    after.Gap = afterStart;
+    for (const auto& [from, to] : spans) {
+        if (from >= beforeEnd) before.Gap = std::min(before.Gap, from - beforeEnd);
+        if (to <= afterStart) after.Gap = std::min(after.Gap, afterStart - to);
     }
     return {before, after};
 }

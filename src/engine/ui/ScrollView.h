@@ -19,6 +19,11 @@ class ScrollView : public UiComponent, public IPointerHandler, public IDragHandl
     COMPONENT(ScrollView);
 
 public:
+    /// What an edge of the view cuts: how much of a row shows inside, and the gap between it and the next row in view.
+    struct Cut {
+        float Shown = 0, Gap = 0;
+    };
+
     /// The new Offset().
     Subject<float> OnScrolled;
 
@@ -80,8 +85,8 @@ private:
         float From, To, Seconds, Elapsed;
     };
     void MoveTo(float offset);
-    /// How much of the row cut by the start and by the end edge shows inside the view; 0 where none is cut.
-    std::pair<float, float> CutAtEdges();
+    /// What the start and the end edge cut; nothing shown where no row is cut.
+    std::pair<Cut, Cut> CutAtEdges();
     float Along(Vector2 screenPoint) const;
     void Coast(float seconds);
 

@@ -78,6 +78,7 @@ TEST_F(Scrolling, ALongerViewFadesOverALongerStretchOfItsEdge) {
     // A short list keeps a narrow fade; a strip across a whole popup needs a wider one to read as more to come.
     for (const auto& [length, fade] : {std::pair{300, 28.0f}, {800, 56.0f}, {1200, 80.0f}}) {
         SCOPED_TRACE(length);
+        // A track under the rows, longer than the view, is no row that an edge cuts.
         Show(fmt::format(
             R"(<scroll id="view{0}" size="{0} 100" direction="Horizontal"><row><node width="{1}"/></row></scroll>)",
             length, 3 * length));
@@ -91,19 +92,23 @@ TEST_F(Scrolling, ALongerViewFadesOverALongerStretchOfItsEdge) {
 }
 
 TEST_F(Scrolling, TheFadeReachesOverAllOfARowThatTheEdgeCuts) {
-    // A row cut through its middle fades over the part in view and half as much again (at most a gap's worth), up to a
-    // third of the view; one that barely shows, or none, keeps the usual fade.
+    // A row cut through its middle fades over the part in view and half as much again, but never into the gap before
+    // the row whole in view beside it, and up to a third of the view; one that barely shows, or none, keeps the usual
+    // fade.
     struct Case {
-        int rowHeight;
+        int rowHeight, gap;
         float scrolled, top, bottom;
     };
-    for (const Case& cut : {Case{120, 0, 0, 90}, Case{110, 0, 0, 105}, Case{145, 0, 0, 28}, Case{100, 0, 0, 28},
-                            Case{120, 200, 60, 30}}) {
-        SCOPED_TRACE(fmt::format("rows of {} scrolled by {}", cut.rowHeight, cut.scrolled));
+    for (const Case& cut : {Case{120, 0, 0, 0, 60}, Case{100, 24, 0, 0, 76}, Case{150, 50, 0, 0, 105},
+                            Case{145, 0, 0, 0, 28}, Case{100, 0, 0, 0, 28}, Case{100, 24, 200, 36, 28}}) {
+        SCOPED_TRACE(fmt::format("rows of {} {} apart scrolled by {}", cut.rowHeight, cut.gap, cut.scrolled));
         const std::string row = fmt::format(R"(<node height="{}"/>)", cut.rowHeight);
-        Show(fmt::format(R"(<scroll id="view{0}_{1}" size="300"><column>{2}{2}{2}{2}{2}</column></scroll>)",
-                         cut.rowHeight, cut.scrolled, row));
-        auto* view = Get<ScrollView>(fmt::format("view{}_{}", cut.rowHeight, cut.scrolled));
+        const std::string id = fmt::format("view{}_{}_{}", cut.rowHeight, cut.gap, cut.scrolled);
+        // A track under the rows, longer than the view, is no row that an edge cuts.
+        Show(fmt::format(
+            R"(<scroll id="{0}" size="300"><column gap="{1}"><node float="true" height="900"/>{2}{2}{2}{2}{2}</column></scroll>)",
+            id, cut.gap, row));
+        auto* view = Get<ScrollView>(id);
         view->ScrollTo(cut.scrolled);
         Runtime::Step();
         EXPECT_FLOAT_EQ(view->ClipFade().Top, cut.top);
@@ -180,6 +185,7 @@ TEST_F(Scrolling, RowsThatFillTheViewEndBeforeItsBarWhileItShows) {
 
     // The content of a plain view too, unless its own margin keeps it further off.
     for (const auto& [name, margin, right] : {std::tuple{"bare", "0", ClearOfTheBar}, {"spaced", "0 20 0 0", 380.0f}}) {
+        // A track under the rows, longer than the view, is no row that an edge cuts.
         Show(fmt::format(
             R"(<scroll anchor="top-left" size="400 300"><column id="{}" anchor="top" margin="{}"><node height="900"/></column></scroll>)",
             name, margin));
