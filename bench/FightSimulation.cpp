@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCount.h"
-#include "tests/fighting/simulation/SimulatedFight.h"
+#include "tests/state/fight/SimulatedFight.h"
 
 namespace Lurewick::Fighting {
 namespace {

@@ -10,11 +10,11 @@
 
 #include "BaseFrame/Navigation/TreeNavigation.h"
 #include "app/Application.h"
-#include "app/common/FlowNavigationHelper.h"
 #include "engine/async/Time.h"
 #include "engine/core/Files.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Runtime.h"
+#include "kit/FlowNavigationHelper.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace Lurewick {

@@ -1,7 +1,6 @@
 #include "app/Application.h"
 
 #include "app/ProjectInstall.h"
-#include "app/common/FlowNavigationHelper.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Localization.h"
 #include "engine/assets/Template.h"
@@ -9,6 +8,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Scenes.h"
+#include "kit/FlowNavigationHelper.h"
 #include "net/zentrel/toolbox/CryptoHelpers.h"
 
 namespace Lurewick::Application {

@@ -7,9 +7,5 @@ namespace Lurewick::ProjectInstall {
 
 /// Once, before the first scene.
 void InstallBindings();
-/// At every visit of the title, once the tables are loaded; in the order of registration.
-void InitializeViewModel();
-/// For a logout: drops every view model, and its countdowns, for a fresh one.
-void RebindCachedType();
 
 }  // namespace Lurewick::ProjectInstall

@@ -5,7 +5,7 @@
 #include "fighting/scene/FishingEnvironment.h"
 #include "fighting/scene/SceneCameras.h"
 #include "fighting/states/FightingFsm.h"
-#include "modes/broadcast/EpisodeViewModel.h"
+#include "state/broadcast/EpisodeViewModel.h"
 
 namespace Lurewick {
 

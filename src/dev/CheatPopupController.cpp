@@ -3,17 +3,17 @@
 #include "MasterData/EventTables.h"
 #include "MasterData/GearTables.h"
 #include "MasterData/MissionTables.h"
-#include "app/common/ViewKit.h"
 #include "dev/ComboBox.h"
 #include "engine/assets/Localization.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
-#include "model/ItemViewModel.h"
-#include "model/PlayerViewModel.h"
-#include "model/mission/MissionViewModel.h"
-#include "net/packet/Packet.h"
+#include "kit/ViewKit.h"
+#include "online/Packet.h"
+#include "state/ItemViewModel.h"
+#include "state/PlayerViewModel.h"
+#include "state/mission/MissionViewModel.h"
 
 namespace Lurewick {
 namespace {

@@ -5,8 +5,8 @@
 #include "MasterData/FishTables.h"
 #include "MasterData/GearTables.h"
 #include "MasterData/TsvTableData.h"
-#include "app/ProjectInstall.h"
 #include "engine/core/Json.h"
+#include "state/ViewModels.h"
 
 namespace Lurewick {
 
@@ -22,7 +22,7 @@ DESCRIBE(TestScene, Component) {}
 
 void TestScene::LoadMasterData() {
     TsvTableData::EnsureLoaded();
-    ProjectInstall::InitializeViewModel();
+    ViewModels::Initialize();
 }
 
 Task<> TestScene::LoadPoolsAsync() {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "BaseFrame/Namespace.h"
-#include "app/common/TemplateSystem.h"
-#include "app/common/ViewKit.h"
 #include "engine/inject/Container.h"
-#include "fighting/simulation/FightingViewModel.h"
+#include "kit/TemplateSystem.h"
+#include "kit/ViewKit.h"
+#include "state/fight/FightingViewModel.h"
 
 namespace Lurewick {
 

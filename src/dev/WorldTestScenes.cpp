@@ -1,7 +1,6 @@
 #include <set>
 
 #include "MasterData/FishTables.h"
-#include "app/common/VibratorHelper.h"
 #include "dev/TestScene.h"
 #include "engine/ui/RecyclingList.h"
 #include "fighting/scene/BoatController.h"
@@ -11,6 +10,7 @@
 #include "fighting/scene/FishingArea.h"
 #include "fighting/scene/FishingEnvironment.h"
 #include "fighting/scene/SceneCameras.h"
+#include "kit/VibratorHelper.h"
 
 namespace Lurewick {
 namespace {

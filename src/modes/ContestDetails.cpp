@@ -1,12 +1,12 @@
 #include "modes/ContestDetails.h"
 
-#include "app/common/ViewKit.h"
 #include "fighting/controls/FightingPlayTimerController.h"
-#include "model/ItemViewModel.h"
-#include "model/PlayerViewModel.h"
-#include "net/packet/NetworkService.h"
-#include "screens/friends/FriendViewModel.h"
+#include "kit/ViewKit.h"
+#include "online/NetworkService.h"
 #include "screens/gear/GearCells.h"
+#include "state/ItemViewModel.h"
+#include "state/PlayerViewModel.h"
+#include "state/friends/FriendViewModel.h"
 
 namespace Lurewick {
 

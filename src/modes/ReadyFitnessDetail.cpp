@@ -2,10 +2,10 @@
 
 #include "BaseFrame/Utility/TextExtension.h"
 #include "MasterData/FishTables.h"
-#include "app/common/ColorHelper.h"
-#include "app/common/ViewKit.h"
-#include "model/ItemViewModel.h"
-#include "model/StatusViewModel.h"
+#include "kit/ColorHelper.h"
+#include "kit/ViewKit.h"
+#include "state/ItemViewModel.h"
+#include "state/StatusViewModel.h"
 
 namespace Lurewick {
 namespace {

@@ -13,16 +13,20 @@ import re
 import sys
 
 ENGINE = ("engine_base", "engine_core", "engine_view")
+# The game's floors, lowest first: each uses only those below it.
+FLOORS = ("game_kit", "game_online", "game_state", "game_fighting", "game_screens", "game_modes", "game_app",
+          "game_dev")
+GAME = set(FLOORS)
 # What docs/architecture.md promises: a library never reaches these, whatever a CMake file says.
 NEVER = {
-    **{engine: {"platform", "baseframe", "masterdata", "packet_records", "zentrel", "transports", "game"}
+    **{engine: {"platform", "baseframe", "masterdata", "packet_records", "zentrel", "transports"} | GAME
        for engine in ENGINE},
-    "zentrel": {"engine_core", "engine_view", "masterdata", "packet_records", "game"},
-    "masterdata": {"engine_view", "platform", "baseframe", "game"},
-    "packet_records": {"engine_view", "platform", "baseframe", "game"},
-    "match_records": {"engine_view", "platform", "baseframe", "game"},
-    "server_rules": {"engine_view", "platform", "baseframe", "game"},
-    "game": {"transports"},
+    "zentrel": {"engine_core", "engine_view", "masterdata", "packet_records"} | GAME,
+    "masterdata": {"engine_view", "platform", "baseframe"} | GAME,
+    "packet_records": {"engine_view", "platform", "baseframe"} | GAME,
+    "match_records": {"engine_view", "platform", "baseframe"} | GAME,
+    "server_rules": {"engine_view", "platform", "baseframe"} | GAME,
+    **{floor: {"transports", *FLOORS[index + 1:]} for index, floor in enumerate(FLOORS)},
 }
 # (library, file): includes that break the layers, each with the reason it stands.
 KNOWN = set()

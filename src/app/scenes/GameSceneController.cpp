@@ -1,28 +1,30 @@
 #include "app/scenes/GameSceneController.h"
 
 #include "BaseFrame/Navigation/TreeNavigation.h"
-#include "app/common/FlowNavigationHelper.h"
-#include "app/common/LocalizeHelper.h"
-#include "app/common/TemplateSystem.h"
-#include "app/common/hud/HeadlineController.h"
-#include "app/common/hud/NavigationController.h"
-#include "app/common/hud/StatusBarController.h"
-#include "app/common/hud/Tooltips.h"
 #include "engine/behaviour/Behaviour.h"
 #include "engine/core/Format.h"
 #include "engine/inject/Container.h"
+#include "engine/reactive/Broker.h"
 #include "engine/scene/ComponentType.h"
 #include "fighting/scene/FishingEnvironment.h"
-#include "model/BuffEffectionViewModel.h"
-#include "model/ItemViewModel.h"
-#include "model/PlayerViewModel.h"
-#include "model/mission/MissionViewModel.h"
-#include "model/notice/ServiceController.h"
+#include "fighting/states/FightingPageController.h"
+#include "kit/FlowNavigationHelper.h"
+#include "kit/LocalizeHelper.h"
+#include "kit/TemplateSystem.h"
+#include "kit/hud/HeadlineController.h"
 #include "screens/dialogue/DialogueControllers.h"
 #include "screens/home/ShortcutService.h"
+#include "screens/hud/NavigationController.h"
+#include "screens/hud/StatusBarController.h"
+#include "screens/hud/Tooltips.h"
 #include "screens/mission/MissionNotificationController.h"
-#include "screens/shop/ShopViewModel.h"
 #include "screens/tutorial/FocusTouchMeController.h"
+#include "state/BuffEffectionViewModel.h"
+#include "state/ItemViewModel.h"
+#include "state/PlayerViewModel.h"
+#include "state/mission/MissionViewModel.h"
+#include "state/notice/ServiceController.h"
+#include "state/shop/ShopViewModel.h"
 
 namespace Lurewick {
 
@@ -38,6 +40,17 @@ std::optional<Configuration> GameSceneController::GetRootViewConfiguration() {
 }
 
 Task<> GameSceneController::InitializeAsync(Parameters parameters) {
+    // The bars step aside for a fight, and a fight suspends the buffs' announcements.
+    Broker::Receive<Fighting::FightingPageShownMsg>().Subscribe(
+        this, [this](const Fighting::FightingPageShownMsg& message) {
+            if (auto* navigation = TryResolve<NavigationController>()) navigation->SetVisible(!message.Shown);
+            if (auto* statusBar = TryResolve<StatusBarController>()) statusBar->SetVisible(!message.Shown);
+            if (message.Shown) {
+                StopCheckTime();
+            } else {
+                StartCheckBuffTime();
+            }
+        });
     co_await LoadWorldAsync();
     co_await LoadUiAsync();
     StartCheckBuffTime();

@@ -2,14 +2,14 @@
 
 #include "BaseFrame/Navigation/SceneController.h"
 #include "BaseFrame/Navigation/TreeNavigation.h"
-#include "app/common/FlowNavigationHelper.h"
-#include "app/common/TemplateSystem.h"
-#include "app/services/AttributionHelper.h"
-#include "app/services/FirebaseService.h"
 #include "engine/assets/Localization.h"
 #include "engine/async/Wait.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/ComponentType.h"
+#include "kit/AttributionHelper.h"
+#include "kit/FlowNavigationHelper.h"
+#include "kit/TemplateSystem.h"
+#include "online/FirebaseService.h"
 
 namespace Lurewick {
 

@@ -2,11 +2,6 @@
 
 #include "BaseFrame/services/DeviceIdentity.h"
 #include "BaseFrame/services/EncryptedPrefs.h"
-#include "app/AppHelper.h"
-#include "app/bundle/GameConfig.h"
-#include "app/common/AudioHelper.h"
-#include "app/common/FlowNavigationHelper.h"
-#include "app/common/LocalizeHelper.h"
 #include "engine/assets/Catalog.h"
 #include "engine/async/Wait.h"
 #include "engine/core/Format.h"
@@ -16,7 +11,12 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "net/packet/NetworkService.h"
+#include "kit/AppHelper.h"
+#include "kit/AudioHelper.h"
+#include "kit/FlowNavigationHelper.h"
+#include "kit/GameConfig.h"
+#include "kit/LocalizeHelper.h"
+#include "online/NetworkService.h"
 
 namespace Lurewick {
 namespace {

@@ -4,15 +4,6 @@
 #include "BaseFrame/services/DeviceIdentity.h"
 #include "BaseFrame/services/PlatformService.h"
 #include "MasterData/TsvTableData.h"
-#include "app/AppHelper.h"
-#include "app/ProjectInstall.h"
-#include "app/bundle/BundleSystem.h"
-#include "app/bundle/GameConfig.h"
-#include "app/common/AudioHelper.h"
-#include "app/common/FlowNavigationHelper.h"
-#include "app/common/LocalizeHelper.h"
-#include "app/common/ResourcesLoadHelper.h"
-#include "app/services/LocalPushServiceController.h"
 #include "app/title/ConsentPopups.h"
 #include "app/title/StartupRequests.h"
 #include "app/title/TitlePopups.h"
@@ -24,9 +15,19 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTweens.h"
-#include "net/packet/NetworkService.h"
+#include "kit/AppHelper.h"
+#include "kit/AudioHelper.h"
+#include "kit/FlowNavigationHelper.h"
+#include "kit/GameConfig.h"
+#include "kit/LocalizeHelper.h"
+#include "kit/ResourcesLoadHelper.h"
+#include "online/NetworkService.h"
 #include "screens/guide/SummaryGuidePopupController.h"
-#include "screens/tutorial/TutorialViewModel.h"
+#include "state/BundleSystem.h"
+#include "state/LocalPushServiceController.h"
+#include "state/ViewModels.h"
+#include "state/match/RealtimeMatchController.h"
+#include "state/tutorial/TutorialViewModel.h"
 
 namespace Lurewick {
 namespace {
@@ -151,6 +152,9 @@ Task<> TitlePageController::FlowAsync(bool isFromTutorial) {
     ShowBackground(false);
     NetworkService::Initialize();
     co_await WithCancellation(NetworkService::Instance().RequestServerUrlAsync(), token);
+    const Packet::ServerVersion& servers = NetworkService::Instance().ServerList();
+    RealtimeMatchController::Instance().SetServerInfo(servers.battle_server, servers.battle_port_2,
+                                                      servers.battle_port_4);
     co_await WithCancellation(TryMaintenanceAsync(), token);
     co_await WithCancellation(TryAppUpdatePopupAsync(), token);
     TweenFade(titleLogoCanvasGroup, 1, LogoFadeSeconds);
@@ -188,7 +192,7 @@ Task<> TitlePageController::InitializeAsync() {
     co_await TreeNavigation::Instance().BeginTransitionAsync(TransitionType::Mc);
     if (isFirstVisit) co_await Delay(SoundSetupSeconds, token);
     co_await LoadMasterDataAsync(token);
-    ProjectInstall::InitializeViewModel();
+    ViewModels::Initialize();
     Resolve<BundleSystem>().Load();
     Resolve<GameConfig>().ApplySettings();
     if (isFirstVisit) co_await LoadDataAsync();

@@ -2,9 +2,6 @@
 
 #include "BaseFrame/services/DeviceIdentity.h"
 #include "BaseFrame/services/PlatformService.h"
-#include "app/AppHelper.h"
-#include "app/common/AudioHelper.h"
-#include "app/common/FlowNavigationHelper.h"
 #include "engine/assets/Localization.h"
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
@@ -13,6 +10,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "kit/AppHelper.h"
+#include "kit/AudioHelper.h"
+#include "kit/FlowNavigationHelper.h"
 
 namespace Lurewick {
 namespace {

@@ -6,8 +6,8 @@
 #include "fighting/anglers/AnglerFishingController.h"
 #include "fighting/controls/ControlKit.h"
 #include "fighting/scene/CatenaryRopeSystem.h"
-#include "modes/cooperation/CooperationViewModel.h"
-#include "screens/supporter/SupporterViewModel.h"
+#include "state/cooperation/CooperationViewModel.h"
+#include "state/supporter/SupporterViewModel.h"
 
 namespace Lurewick::Fighting {
 namespace {

@@ -3,7 +3,7 @@
 #include "BaseFrame/Utility/StateMachines.h"
 #include "engine/inject/Inject.h"
 #include "fighting/anglers/AnglerModel.h"
-#include "fighting/simulation/FightingTypes.h"
+#include "state/fight/FightingTypes.h"
 
 // What drives each angler of the panel. The hub adds one of these to its own object for every angler of a round.
 namespace Lurewick {

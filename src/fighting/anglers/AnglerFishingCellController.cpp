@@ -8,8 +8,8 @@
 #include "fighting/controls/ControlKit.h"
 #include "fighting/controls/SkillButtonGroupController.h"
 #include "fighting/scene/FishingEnvironment.h"
-#include "screens/avatar/AvatarThumbnailGenerator.h"
-#include "screens/collection/FishUnitTool.h"
+#include "kit/FishUnitTool.h"
+#include "state/avatar/AvatarThumbnailGenerator.h"
 
 namespace Lurewick::Fighting {
 namespace {

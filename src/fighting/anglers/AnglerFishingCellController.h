@@ -5,7 +5,7 @@
 #include "BaseFrame/Views/ViewController.h"
 #include "engine/inject/Inject.h"
 #include "fighting/anglers/AnglerModel.h"
-#include "fighting/simulation/FightingTypes.h"
+#include "state/fight/FightingTypes.h"
 
 namespace Engine {
 class Animator;

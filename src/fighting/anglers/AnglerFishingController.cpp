@@ -8,11 +8,11 @@
 #include "fighting/scene/BoatController.h"
 #include "fighting/scene/FishingEnvironment.h"
 #include "fighting/states/FightingFsm.h"
-#include "model/PlayerViewModel.h"
-#include "modes/broadcast/EpisodeViewModel.h"
-#include "modes/cooperation/CooperationViewModel.h"
-#include "modes/tournament/TournamentViewModel.h"
-#include "screens/supporter/SupporterViewModel.h"
+#include "state/PlayerViewModel.h"
+#include "state/broadcast/EpisodeViewModel.h"
+#include "state/cooperation/CooperationViewModel.h"
+#include "state/supporter/SupporterViewModel.h"
+#include "state/tournament/TournamentViewModel.h"
 
 namespace Lurewick::Fighting {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "MasterData/RivalTables.h"
 #include "engine/core/Random.h"
-#include "fighting/simulation/BitingFishGenerator.h"
-#include "modes/cooperation/CooperationModels.h"
-#include "modes/match/MatchViewModel.h"
-#include "modes/tournament/TournamentViewModel.h"
+#include "state/cooperation/CooperationModels.h"
+#include "state/fight/BitingFishGenerator.h"
+#include "state/match/MatchViewModel.h"
+#include "state/tournament/TournamentViewModel.h"
 
 namespace Lurewick::Fighting {
 namespace {

@@ -8,8 +8,8 @@
 #include "fighting/anglers/AnglerFishingController.h"
 #include "fighting/controls/ControlKit.h"
 #include "fighting/controls/FightingSkillViewController.h"
-#include "modes/match/MatchViewModel.h"
-#include "net/match/RealtimeMatchController.h"
+#include "state/match/MatchViewModel.h"
+#include "state/match/RealtimeMatchController.h"
 
 namespace Lurewick::Fighting {
 

@@ -2,12 +2,12 @@
 
 #include "MasterData/FishTables.h"
 #include "MasterData/RivalTables.h"
-#include "app/common/LocalizeHelper.h"
 #include "engine/core/Random.h"
-#include "fighting/simulation/FightingViewModel.h"
-#include "modes/cooperation/CooperationModels.h"
-#include "modes/match/MatchViewModel.h"
-#include "modes/tournament/TournamentViewModel.h"
+#include "kit/LocalizeHelper.h"
+#include "state/cooperation/CooperationModels.h"
+#include "state/fight/FightingViewModel.h"
+#include "state/match/MatchViewModel.h"
+#include "state/tournament/TournamentViewModel.h"
 
 namespace Lurewick::Fighting {
 namespace {

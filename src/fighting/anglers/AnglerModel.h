@@ -6,7 +6,7 @@
 #include "BaseFrame/Namespace.h"
 #include "MasterData/Enums.h"
 #include "engine/reactive/ReactiveProperty.h"
-#include "fighting/simulation/BiteFishInfo.h"
+#include "state/fight/BiteFishInfo.h"
 
 namespace Lurewick::MasterData {
 struct AiStatus;

@@ -2,7 +2,7 @@
 
 #include "fighting/controls/ControlKit.h"
 #include "fighting/controls/FightingPlayTimerController.h"
-#include "screens/collection/FishUnitTool.h"
+#include "kit/FishUnitTool.h"
 
 namespace Lurewick::Fighting {
 

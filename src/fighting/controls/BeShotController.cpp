@@ -3,9 +3,9 @@
 #include "BaseFrame/Utility/Util.h"
 #include "MasterData/RivalTables.h"
 #include "fighting/controls/ControlKit.h"
-#include "screens/avatar/AvatarImageController.h"
-#include "screens/avatar/AvatarModel.h"
-#include "screens/supporter/SupporterViewModel.h"
+#include "state/avatar/AvatarImageController.h"
+#include "state/avatar/AvatarModel.h"
+#include "state/supporter/SupporterViewModel.h"
 
 namespace Lurewick::Fighting {
 namespace {

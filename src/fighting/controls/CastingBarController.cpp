@@ -1,9 +1,9 @@
 #include "fighting/controls/CastingBarController.h"
 
-#include "app/common/VibratorHelper.h"
 #include "engine/render/Effects.h"
 #include "engine/ui/Canvas.h"
 #include "fighting/controls/ControlKit.h"
+#include "kit/VibratorHelper.h"
 
 namespace Lurewick::Fighting {
 namespace {

@@ -3,10 +3,10 @@
 // What the .cpp file of nearly every fight control needs. Not for headers.
 
 #include "MasterData/FishTables.h"
-#include "app/common/ViewKit.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
-#include "fighting/simulation/FightingViewModel.h"
+#include "kit/ViewKit.h"
+#include "state/fight/FightingViewModel.h"
 
 namespace Lurewick::Fighting {
 

@@ -2,7 +2,7 @@
 
 #include "BaseFrame/Namespace.h"
 #include "engine/scene/GameObject.h"
-#include "fighting/simulation/FightingTypes.h"
+#include "state/fight/FightingTypes.h"
 
 namespace Engine {
 class Animator;

@@ -3,11 +3,11 @@
 #include "MasterData/FishTables.h"
 #include "MasterData/SupporterTables.h"
 #include "fighting/controls/ControlKit.h"
-#include "modes/broadcast/EpisodeViewModel.h"
-#include "modes/cooperation/CooperationRoundMissionListDetailController.h"
-#include "modes/cooperation/CooperationViewModel.h"
-#include "modes/match/MatchViewModel.h"
-#include "modes/tournament/TournamentViewModel.h"
+#include "fighting/controls/CooperationRoundMissionListDetailController.h"
+#include "state/broadcast/EpisodeViewModel.h"
+#include "state/cooperation/CooperationViewModel.h"
+#include "state/match/MatchViewModel.h"
+#include "state/tournament/TournamentViewModel.h"
 
 namespace Lurewick::Fighting {
 

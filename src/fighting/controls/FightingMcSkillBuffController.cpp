@@ -2,8 +2,8 @@
 
 #include "MasterData/SupporterTables.h"
 #include "fighting/controls/ControlKit.h"
-#include "modes/cooperation/CooperationViewModel.h"
-#include "modes/tournament/TournamentViewModel.h"
+#include "state/cooperation/CooperationViewModel.h"
+#include "state/tournament/TournamentViewModel.h"
 
 namespace Lurewick::Fighting {
 

@@ -2,9 +2,9 @@
 
 #include "fighting/controls/ControlKit.h"
 #include "fighting/controls/FightingPlayTimerController.h"
-#include "model/mission/MissionViewModel.h"
-#include "modes/broadcast/EpisodeViewModel.h"
-#include "screens/mission/InGameMissionGuideNoticeController.h"
+#include "fighting/controls/InGameMissionGuideNoticeController.h"
+#include "state/broadcast/EpisodeViewModel.h"
+#include "state/mission/MissionViewModel.h"
 
 namespace Lurewick::Fighting {
 namespace {

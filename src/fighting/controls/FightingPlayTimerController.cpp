@@ -1,12 +1,12 @@
 #include "fighting/controls/FightingPlayTimerController.h"
 
 #include "BaseFrame/UI/Images.h"
-#include "app/common/VibratorHelper.h"
 #include "fighting/anglers/AnglerFishingController.h"
 #include "fighting/controls/ControlKit.h"
 #include "fighting/controls/FightingStateMentionController.h"
 #include "fighting/states/FightingFsm.h"
-#include "modes/match/MatchViewModel.h"
+#include "kit/VibratorHelper.h"
+#include "state/match/MatchViewModel.h"
 
 namespace Lurewick::Fighting {
 namespace {

@@ -9,8 +9,8 @@
 #include "fighting/scene/FightingFishController.h"
 #include "fighting/scene/FishingEnvironment.h"
 #include "fighting/scene/SceneCameras.h"
-#include "model/StatusViewModel.h"
-#include "screens/supporter/SupporterViewModel.h"
+#include "state/StatusViewModel.h"
+#include "state/supporter/SupporterViewModel.h"
 
 namespace Lurewick::Fighting {
 namespace {

@@ -3,11 +3,11 @@
 #include "MasterData/Constants.h"
 #include "MasterData/GearTables.h"
 #include "MasterData/SupporterTables.h"
-#include "app/services/AttributionHelper.h"
 #include "fighting/controls/ControlKit.h"
 #include "fighting/controls/SkillButtonGroupController.h"
 #include "fighting/states/FightingFsm.h"
-#include "screens/tutorial/TutorialViewModel.h"
+#include "kit/AttributionHelper.h"
+#include "state/tutorial/TutorialViewModel.h"
 
 namespace Lurewick::Fighting {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "BaseFrame/Views/ViewController.h"
 #include "engine/inject/Inject.h"
-#include "model/NpcData.h"
+#include "state/NpcData.h"
 
 namespace Engine {
 class Animator;

@@ -1,9 +1,9 @@
 #include "fighting/controls/FightingSkillViewController.h"
 
 #include "MasterData/SupporterTables.h"
-#include "app/common/TemplateSystem.h"
 #include "fighting/controls/ControlKit.h"
-#include "screens/supporter/SupporterViewModel.h"
+#include "kit/TemplateSystem.h"
+#include "state/supporter/SupporterViewModel.h"
 
 namespace Lurewick::Fighting {
 

@@ -1,7 +1,7 @@
 #include "fighting/controls/FightingStateMentionController.h"
 
 #include "fighting/controls/ControlKit.h"
-#include "screens/supporter/SupporterViewModel.h"
+#include "state/supporter/SupporterViewModel.h"
 
 namespace Lurewick::Fighting {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "BaseFrame/Views/ViewController.h"
 #include "engine/inject/Inject.h"
-#include "fighting/simulation/FightingTypes.h"
+#include "state/fight/FightingTypes.h"
 
 namespace Engine {
 class Animator;

@@ -2,10 +2,10 @@
 
 #include "BaseFrame/UI/Images.h"
 #include "MasterData/FishTables.h"
-#include "app/common/ViewKit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "fighting/scene/FishingArea.h"
+#include "kit/ViewKit.h"
 
 namespace Lurewick::Fighting {
 namespace {

@@ -6,7 +6,7 @@
 #include "fighting/controls/FightingSkillButtonController.h"
 #include "fighting/controls/FightingSkillViewController.h"
 #include "fighting/controls/SkillGaugeBarController.h"
-#include "screens/supporter/SupporterViewModel.h"
+#include "state/supporter/SupporterViewModel.h"
 
 namespace Lurewick::Fighting {
 namespace {

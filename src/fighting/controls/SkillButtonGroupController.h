@@ -3,8 +3,8 @@
 #include "BaseFrame/Views/ViewController.h"
 #include "MasterData/Enums.h"
 #include "engine/inject/Inject.h"
-#include "fighting/simulation/FightingTypes.h"
-#include "model/NpcData.h"
+#include "state/NpcData.h"
+#include "state/fight/FightingTypes.h"
 
 namespace Lurewick {
 class FightingViewModel;

@@ -1,12 +1,12 @@
 #include "fighting/controls/TensionGaugeBarController.h"
 
 #include "MasterData/GearTables.h"
-#include "app/common/VibratorHelper.h"
 #include "engine/host/Screen.h"
 #include "fighting/controls/ControlKit.h"
 #include "fighting/controls/FightingInputController.h"
 #include "fighting/controls/FightingPlayTimerController.h"
 #include "fighting/controls/SkillGaugeBarController.h"
+#include "kit/VibratorHelper.h"
 
 namespace Lurewick::Fighting {
 namespace {

@@ -2,8 +2,6 @@
 
 #include "MasterData/Constants.h"
 #include "MasterData/FishTables.h"
-#include "app/common/AudioHelper.h"
-#include "app/common/VibratorHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/reactive/Broker.h"
@@ -12,7 +10,9 @@
 #include "fighting/scene/FishAnatomy.h"
 #include "fighting/scene/FishingArea.h"
 #include "fighting/scene/FishingEnvironment.h"
-#include "fighting/simulation/FightingViewModel.h"
+#include "kit/AudioHelper.h"
+#include "kit/VibratorHelper.h"
+#include "state/fight/FightingViewModel.h"
 
 namespace Lurewick::Fighting {
 namespace {

@@ -1,7 +1,7 @@
 #include "fighting/scene/FishingArea.h"
 
 #include "engine/scene/ComponentType.h"
-#include "fighting/simulation/FightingViewModel.h"
+#include "state/fight/FightingViewModel.h"
 
 namespace Lurewick::Fighting {
 

@@ -2,7 +2,6 @@
 
 #include "BaseFrame/Utility/SceneComponents.h"
 #include "BaseFrame/Utility/TemplatePoolSystem.h"
-#include "app/common/TemplateSystem.h"
 #include "engine/inject/Container.h"
 #include "engine/render/Material.h"
 #include "engine/scene/ComponentType.h"
@@ -11,7 +10,8 @@
 #include "fighting/scene/FightingFishController.h"
 #include "fighting/scene/FishingArea.h"
 #include "fighting/scene/SceneCameras.h"
-#include "fighting/simulation/FightingViewModel.h"
+#include "kit/TemplateSystem.h"
+#include "state/fight/FightingViewModel.h"
 
 namespace Lurewick::Fighting {
 namespace {

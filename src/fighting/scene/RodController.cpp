@@ -3,15 +3,15 @@
 #include <fmt/format.h>
 
 #include "MasterData/GearTables.h"
-#include "app/common/TemplateSystem.h"
-#include "app/common/VibratorHelper.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Effects.h"
 #include "engine/scene/ComponentType.h"
 #include "fighting/scene/CatenaryRopeSystem.h"
 #include "fighting/scene/FightingFishController.h"
-#include "fighting/simulation/FightingViewModel.h"
-#include "model/ItemViewModel.h"
+#include "kit/TemplateSystem.h"
+#include "kit/VibratorHelper.h"
+#include "state/ItemViewModel.h"
+#include "state/fight/FightingViewModel.h"
 
 namespace Lurewick::Fighting {
 namespace {

@@ -8,7 +8,7 @@
 #include "fighting/states/ReadyStateController.h"
 #include "fighting/states/StateKit.h"
 #include "fighting/states/SuccessStateController.h"
-#include "modes/broadcast/EpisodeViewModel.h"
+#include "state/broadcast/EpisodeViewModel.h"
 
 namespace Lurewick::Fighting::FSM::Broadcast {
 namespace {

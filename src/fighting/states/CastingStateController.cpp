@@ -1,11 +1,11 @@
 #include "fighting/states/CastingStateController.h"
 
 #include "BaseFrame/Utility/Waits.h"
-#include "app/services/AttributionHelper.h"
 #include "fighting/scene/CatenaryRopeSystem.h"
 #include "fighting/states/StateKit.h"
-#include "model/PlayerViewModel.h"
-#include "screens/tutorial/TutorialViewModel.h"
+#include "kit/AttributionHelper.h"
+#include "state/PlayerViewModel.h"
+#include "state/tutorial/TutorialViewModel.h"
 
 namespace Lurewick::Fighting::FSM {
 

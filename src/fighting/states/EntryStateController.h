@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/common/Sounds.h"
 #include "fighting/states/FightingStateController.h"
+#include "kit/Sounds.h"
 
 namespace Lurewick::Fighting {
 class FightingChallengeController;

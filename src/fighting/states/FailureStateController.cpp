@@ -1,8 +1,8 @@
 #include "fighting/states/FailureStateController.h"
 
-#include "app/services/AttributionHelper.h"
 #include "fighting/states/StateKit.h"
-#include "model/PlayerViewModel.h"
+#include "kit/AttributionHelper.h"
+#include "state/PlayerViewModel.h"
 
 namespace Lurewick::Fighting::FSM {
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/scene/ComponentType.h"
 #include "fighting/scene/FishingEnvironment.h"
 #include "fighting/scene/SceneEffects.h"
-#include "fighting/simulation/FightingViewModel.h"
 #include "fighting/states/FightingStateController.h"
+#include "state/fight/FightingViewModel.h"
 
 namespace Lurewick::Fighting {
 

@@ -7,7 +7,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/scene/GameObject.h"
-#include "fighting/simulation/FightingTypes.h"
+#include "state/fight/FightingTypes.h"
 
 namespace Lurewick {
 class FightingViewModel;

@@ -1,19 +1,16 @@
 #include "fighting/states/FightingPageController.h"
 
 #include "BaseFrame/Utility/TemplatePoolSystem.h"
-#include "app/common/hud/NavigationController.h"
-#include "app/common/hud/StatusBarController.h"
-#include "app/scenes/GameSceneController.h"
 #include "engine/inject/Container.h"
 #include "engine/input/Input.h"
 #include "fighting/controls/Damage.h"
 #include "fighting/controls/FightingSkillViewController.h"
 #include "fighting/states/StateKit.h"
-#include "model/ItemViewModel.h"
-#include "modes/broadcast/EpisodeViewModel.h"
-#include "modes/cooperation/CooperationViewModel.h"
-#include "modes/match/MatchViewModel.h"
-#include "modes/tournament/TournamentViewModel.h"
+#include "state/ItemViewModel.h"
+#include "state/broadcast/EpisodeViewModel.h"
+#include "state/cooperation/CooperationViewModel.h"
+#include "state/match/MatchViewModel.h"
+#include "state/tournament/TournamentViewModel.h"
 
 namespace Lurewick::Fighting {
 namespace {
@@ -35,11 +32,6 @@ void PopAndHideControls(const Component& page) {
     for (SubViewController* control : controls) {
         if (control && control->Pushed) control->PopAndHide();
     }
-}
-
-void ShowHomeBars(bool visible) {
-    if (auto* navigation = TryResolve<NavigationController>()) navigation->SetVisible(visible);
-    if (auto* statusBar = TryResolve<StatusBarController>()) statusBar->SetVisible(visible);
 }
 
 bool CanPauseIn(FightingState state) {
@@ -111,11 +103,10 @@ Task<> FightingPageController::OnPrepareAsync(Parameters parameters) {
 void FightingPageController::OnPush(Parameters parameters) {
     PageController::OnPush(parameters);
     Input::SetMultiTouch(true);
-    ShowHomeBars(false);
+    Broker::Publish(FightingPageShownMsg{true});
     _rodController->Initialize();
     Broker::Receive<ResetControllerMessage>().Subscribe(
         UntilPopped(), [this](const ResetControllerMessage& message) { RestartPage(message.BetweenAction); });
-    if (auto* scene = TryResolve<GameSceneController>()) scene->StopCheckTime();
     if (_notificationController) _notificationController->PushAndShow();
 }
 
@@ -131,9 +122,8 @@ void FightingPageController::OnPop() {
     _rodController->Unload();
     _rodController->DeInitialize();
     _environment->ReleaseInGame();
-    ShowHomeBars(true);
+    Broker::Publish(FightingPageShownMsg{false});
     GetComponent<FightingPageInstaller>()->PopControls();
-    if (auto* scene = TryResolve<GameSceneController>()) scene->StartCheckBuffTime();
     AudioHelper::Stop(Fx::fx_env_sea);
     AudioHelper::Stop(Fx::fx_env_seagull);
     Resolve<TemplatePoolSystem>().DespawnAll(ParticlePool);

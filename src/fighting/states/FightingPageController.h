@@ -36,6 +36,11 @@ private:
     Ref<GameObject> _playTimeOverNotification;
 };
 
+/// Told as a fight page is pushed (true) and popped (false), for the views that the scene keeps around the fight.
+struct FightingPageShownMsg {
+    bool Shown;
+};
+
 /// The page of a fight, pushed with the parameter "mode". It sets the scene up, runs the machine and offers the pause.
 class FightingPageController : public PageController {
     COMPONENT(FightingPageController);

@@ -2,12 +2,12 @@
 
 #include "BaseFrame/Utility/Util.h"
 #include "MasterData/TextTables.h"
-#include "app/common/VibratorHelper.h"
-#include "app/common/ViewKit.h"
-#include "modes/broadcast/EpisodeViewModel.h"
-#include "modes/cooperation/CooperationRoundMissionListDetailController.h"
-#include "modes/cooperation/CooperationViewModel.h"
-#include "modes/result/RoundMissionListDetail.h"
+#include "fighting/controls/CooperationRoundMissionListDetailController.h"
+#include "fighting/controls/RoundMissionListDetail.h"
+#include "kit/VibratorHelper.h"
+#include "kit/ViewKit.h"
+#include "state/broadcast/EpisodeViewModel.h"
+#include "state/cooperation/CooperationViewModel.h"
 
 namespace Lurewick::Fighting {
 namespace {

@@ -1,9 +1,9 @@
 #include "fighting/states/FightingStateController.h"
 
-#include "app/common/ViewKit.h"
 #include "engine/ui/Canvas.h"
 #include "fighting/controls/FightingPlayTimerController.h"
-#include "fighting/simulation/FightingViewModel.h"
+#include "kit/ViewKit.h"
+#include "state/fight/FightingViewModel.h"
 
 namespace Lurewick::Fighting::FSM {
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Slider.h"
 #include "fighting/states/PlayStateController.h"
 #include "fighting/states/StateKit.h"
-#include "model/ItemViewModel.h"
-#include "model/PlayerViewModel.h"
+#include "state/ItemViewModel.h"
+#include "state/PlayerViewModel.h"
 
 namespace Lurewick::Fighting::FSM {
 namespace {

@@ -1,11 +1,11 @@
 #include "fighting/states/LandingStateController.h"
 
-#include "app/services/AttributionHelper.h"
 #include "fighting/scene/CatenaryRopeSystem.h"
 #include "fighting/scene/FadeController.h"
 #include "fighting/states/StateKit.h"
-#include "model/mission/MissionViewModel.h"
-#include "screens/tutorial/TutorialViewModel.h"
+#include "kit/AttributionHelper.h"
+#include "state/mission/MissionViewModel.h"
+#include "state/tutorial/TutorialViewModel.h"
 
 namespace Lurewick::Fighting::FSM {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fighting/simulation/BiteFishInfo.h"
 #include "fighting/states/FightingStateController.h"
+#include "state/fight/BiteFishInfo.h"
 
 namespace Lurewick::Fighting::FSM {
 

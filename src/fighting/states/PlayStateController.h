@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/common/Sounds.h"
 #include "engine/tween/Tween.h"
-#include "fighting/simulation/ReelWork.h"
 #include "fighting/states/FightingStateController.h"
+#include "kit/Sounds.h"
+#include "state/fight/ReelWork.h"
 
 namespace BaseFrame {
 class DamageCanvas;

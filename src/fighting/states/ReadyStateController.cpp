@@ -3,7 +3,7 @@
 #include "BaseFrame/Utility/Util.h"
 #include "MasterData/FishTables.h"
 #include "fighting/states/StateKit.h"
-#include "modes/tournament/TournamentViewModel.h"
+#include "state/tournament/TournamentViewModel.h"
 
 namespace Lurewick::Fighting::FSM {
 namespace {

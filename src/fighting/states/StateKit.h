@@ -2,8 +2,6 @@
 
 // What the .cpp file of nearly every fight state needs: the simulation, the scene and the controls. Not for headers.
 
-#include "app/common/VibratorHelper.h"
-#include "app/common/ViewKit.h"
 #include "fighting/anglers/AnglerFishingController.h"
 #include "fighting/controls/FightingInputController.h"
 #include "fighting/controls/FightingMcSkillBuffController.h"
@@ -16,4 +14,6 @@
 #include "fighting/scene/FishingEnvironment.h"
 #include "fighting/scene/RodController.h"
 #include "fighting/scene/SceneCameras.h"
-#include "fighting/simulation/FightingViewModel.h"
+#include "kit/VibratorHelper.h"
+#include "kit/ViewKit.h"
+#include "state/fight/FightingViewModel.h"

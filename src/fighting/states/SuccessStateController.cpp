@@ -1,9 +1,9 @@
 #include "fighting/states/SuccessStateController.h"
 
-#include "app/services/AttributionHelper.h"
 #include "fighting/scene/BoatController.h"
 #include "fighting/states/StateKit.h"
-#include "model/PlayerViewModel.h"
+#include "kit/AttributionHelper.h"
+#include "state/PlayerViewModel.h"
 
 namespace Lurewick::Fighting::FSM {
 

@@ -1,15 +1,15 @@
 #include "BaseFrame/Utility/Util.h"
 #include "MasterData/SupporterTables.h"
-#include "app/common/ViewKit.h"
-#include "app/services/AttributionHelper.h"
 #include "engine/animation/TweenAnimation.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/UiTweens.h"
-#include "model/mission/MissionViewModel.h"
-#include "model/notice/NoticeViewModel.h"
+#include "kit/AttributionHelper.h"
+#include "kit/ViewKit.h"
 #include "modes/broadcast/BroadcastRewards.h"
 #include "modes/broadcast/BroadcastTabSheet.h"
-#include "modes/broadcast/EpisodeViewModel.h"
+#include "state/broadcast/EpisodeViewModel.h"
+#include "state/mission/MissionViewModel.h"
+#include "state/notice/NoticeViewModel.h"
 
 namespace Lurewick {
 

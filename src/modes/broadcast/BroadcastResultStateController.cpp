@@ -1,16 +1,16 @@
 #include "BaseFrame/Utility/Util.h"
-#include "app/common/ViewKit.h"
 #include "engine/host/Screen.h"
 #include "engine/ui/UiTweens.h"
 #include "fighting/anglers/AnglerFishingController.h"
-#include "fighting/simulation/FightingViewModel.h"
-#include "model/PlayerViewModel.h"
-#include "model/mission/MissionViewModel.h"
-#include "modes/broadcast/EpisodeViewModel.h"
+#include "kit/ViewKit.h"
 #include "modes/result/ResultStateController.h"
 #include "modes/result/SuccessDetailController.h"
 #include "screens/dialogue/DialogueControllers.h"
 #include "screens/supporter/SupporterSoundHelper.h"
+#include "state/PlayerViewModel.h"
+#include "state/broadcast/EpisodeViewModel.h"
+#include "state/fight/FightingViewModel.h"
+#include "state/mission/MissionViewModel.h"
 
 namespace Lurewick::Fighting::FSM {
 

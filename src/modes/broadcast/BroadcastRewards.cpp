@@ -1,15 +1,15 @@
 #include "modes/broadcast/BroadcastRewards.h"
 
 #include "BaseFrame/UI/Bars.h"
-#include "app/common/ViewKit.h"
-#include "app/common/hud/Tooltips.h"
 #include "engine/animation/TweenAnimation.h"
-#include "model/ItemViewModel.h"
-#include "model/mission/MissionViewModel.h"
-#include "modes/broadcast/EpisodeViewModel.h"
-#include "modes/broadcast/InventoryRoom.h"
-#include "screens/reward/ItemSpriteHelper.h"
-#include "screens/supporter/SupporterViewModel.h"
+#include "kit/ItemSpriteHelper.h"
+#include "kit/ViewKit.h"
+#include "screens/hud/Tooltips.h"
+#include "state/ItemViewModel.h"
+#include "state/broadcast/EpisodeViewModel.h"
+#include "state/broadcast/InventoryRoom.h"
+#include "state/mission/MissionViewModel.h"
+#include "state/supporter/SupporterViewModel.h"
 
 namespace Lurewick {
 namespace {

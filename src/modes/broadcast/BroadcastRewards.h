@@ -4,7 +4,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/reactive/Observable.h"
 #include "engine/scene/GameObject.h"
-#include "modes/broadcast/EpisodeModels.h"
+#include "state/broadcast/EpisodeModels.h"
 
 namespace Engine {
 class Button;

@@ -1,14 +1,14 @@
 #include "modes/broadcast/BroadcastRoundPopups.h"
 
-#include "app/bundle/DontShowRepeatService.h"
-#include "app/common/ViewKit.h"
 #include "engine/core/Lists.h"
-#include "modes/broadcast/EpisodeViewModel.h"
-#include "modes/result/RoundMissionListDetail.h"
-#include "net/packet/NetworkService.h"
+#include "fighting/controls/RoundMissionListDetail.h"
+#include "kit/ViewKit.h"
+#include "online/NetworkService.h"
 #include "screens/collection/FishCollectionCells.h"
-#include "screens/collection/FishCollectionViewModel.h"
 #include "screens/home/ShortcutService.h"
+#include "state/DontShowRepeatService.h"
+#include "state/broadcast/EpisodeViewModel.h"
+#include "state/collection/FishCollectionViewModel.h"
 
 namespace Lurewick {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BaseFrame/Views/ViewController.h"
-#include "screens/collection/FishCollectionModels.h"
 #include "screens/reward/RewardCells.h"
+#include "state/collection/FishCollectionModels.h"
 
 namespace Lurewick {
 

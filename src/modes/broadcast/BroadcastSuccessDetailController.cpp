@@ -1,16 +1,16 @@
 #include "BaseFrame/Utility/TextExtension.h"
 #include "MasterData/FishTables.h"
-#include "app/common/ColorHelper.h"
-#include "app/common/ViewKit.h"
-#include "app/common/hud/HeadlineController.h"
 #include "engine/animation/TweenAnimation.h"
 #include "engine/render/Effects.h"
-#include "fighting/simulation/FightingViewModel.h"
 #include "fighting/states/FightingFsm.h"
-#include "modes/broadcast/EpisodeViewModel.h"
+#include "kit/ColorHelper.h"
+#include "kit/ViewKit.h"
+#include "kit/hud/HeadlineController.h"
 #include "modes/result/SuccessDetailController.h"
-#include "screens/cooking/CookingViewModel.h"
-#include "screens/event/EventViewModel.h"
+#include "state/broadcast/EpisodeViewModel.h"
+#include "state/cooking/CookingViewModel.h"
+#include "state/event/EventViewModel.h"
+#include "state/fight/FightingViewModel.h"
 
 namespace Lurewick {
 

@@ -2,17 +2,17 @@
 
 #include "BaseFrame/Utility/TextExtension.h"
 #include "MasterData/FishTables.h"
-#include "app/common/ViewKit.h"
-#include "app/common/hud/HeadlineController.h"
-#include "app/common/hud/NavigationController.h"
-#include "app/common/hud/StatusBarController.h"
-#include "app/services/AttributionHelper.h"
 #include "engine/animation/TweenAnimation.h"
-#include "model/PlayerViewModel.h"
-#include "model/notice/NoticeViewModel.h"
+#include "kit/AttributionHelper.h"
+#include "kit/FishUnitTool.h"
+#include "kit/ViewKit.h"
+#include "kit/hud/HeadlineController.h"
 #include "modes/broadcast/BroadcastRewards.h"
-#include "modes/broadcast/EpisodeViewModel.h"
-#include "screens/collection/FishUnitTool.h"
+#include "screens/hud/NavigationController.h"
+#include "screens/hud/StatusBarController.h"
+#include "state/PlayerViewModel.h"
+#include "state/broadcast/EpisodeViewModel.h"
+#include "state/notice/NoticeViewModel.h"
 
 namespace Lurewick {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/common/widgets/ScrollViews.h"
 #include "engine/inject/Inject.h"
 #include "engine/reactive/ReactiveProperty.h"
-#include "modes/broadcast/EpisodeModels.h"
+#include "kit/widgets/ScrollViews.h"
+#include "state/broadcast/EpisodeModels.h"
 
 namespace Engine {
 class Image;

@@ -1,14 +1,14 @@
-#include "app/common/TimeCheckHelper.h"
-#include "app/common/TimeTool.h"
-#include "app/common/ViewKit.h"
-#include "app/common/widgets/GameWidgets.h"
 #include "engine/ui/RecyclingList.h"
-#include "model/PlayerViewModel.h"
-#include "model/mission/MissionViewModel.h"
-#include "modes/broadcast/EpisodeViewModel.h"
+#include "kit/TimeCheckHelper.h"
+#include "kit/ViewKit.h"
+#include "kit/widgets/GameWidgets.h"
+#include "online/TimeTool.h"
 #include "screens/ads/AdvertisementsDetail.h"
-#include "screens/ads/AdvertisementsViewModel.h"
-#include "screens/event/EventViewModel.h"
+#include "state/PlayerViewModel.h"
+#include "state/ads/AdvertisementsViewModel.h"
+#include "state/broadcast/EpisodeViewModel.h"
+#include "state/event/EventViewModel.h"
+#include "state/mission/MissionViewModel.h"
 
 namespace Lurewick {
 namespace {

@@ -1,13 +1,13 @@
 #include "BaseFrame/Utility/TextExtension.h"
-#include "app/common/ViewKit.h"
-#include "app/common/hud/HeadlineController.h"
 #include "engine/core/Lists.h"
-#include "model/PlayerViewModel.h"
-#include "model/mission/MissionViewModel.h"
-#include "modes/broadcast/EpisodeViewModel.h"
+#include "kit/ViewKit.h"
+#include "kit/hud/HeadlineController.h"
 #include "modes/result/RoundResultDetails.h"
 #include "modes/result/RoundResultPopupController.h"
-#include "screens/supporter/SupporterViewModel.h"
+#include "state/PlayerViewModel.h"
+#include "state/broadcast/EpisodeViewModel.h"
+#include "state/mission/MissionViewModel.h"
+#include "state/supporter/SupporterViewModel.h"
 
 namespace Lurewick {
 

@@ -1,11 +1,11 @@
-#include "app/common/ViewKit.h"
-#include "app/common/hud/NavigationController.h"
-#include "app/common/hud/StatusBarController.h"
 #include "engine/animation/TweenAnimation.h"
 #include "fighting/scene/FishingEnvironment.h"
 #include "fighting/scene/SceneCameras.h"
-#include "modes/broadcast/EpisodeViewModel.h"
+#include "kit/ViewKit.h"
 #include "screens/dialogue/DialogueControllers.h"
+#include "screens/hud/NavigationController.h"
+#include "screens/hud/StatusBarController.h"
+#include "state/broadcast/EpisodeViewModel.h"
 
 namespace Lurewick {
 

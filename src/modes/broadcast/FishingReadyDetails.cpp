@@ -2,18 +2,18 @@
 
 #include "BaseFrame/Utility/TextExtension.h"
 #include "MasterData/FishTables.h"
-#include "app/common/ColorHelper.h"
-#include "app/common/TimeTool.h"
-#include "app/common/ViewKit.h"
 #include "engine/animation/TweenAnimation.h"
 #include "engine/host/Screen.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTweens.h"
-#include "model/StatusViewModel.h"
-#include "modes/broadcast/EpisodeViewModel.h"
+#include "kit/ColorHelper.h"
+#include "kit/ViewKit.h"
+#include "online/TimeTool.h"
 #include "screens/collection/ShowFishDisplayController.h"
 #include "screens/supporter/SupporterCells.h"
-#include "screens/supporter/SupporterViewModel.h"
+#include "state/StatusViewModel.h"
+#include "state/broadcast/EpisodeViewModel.h"
+#include "state/supporter/SupporterViewModel.h"
 
 namespace Lurewick {
 

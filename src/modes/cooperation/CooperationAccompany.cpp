@@ -4,10 +4,10 @@
 #include "MasterData/Constants.h"
 #include "MasterData/FishTables.h"
 #include "MasterData/HomeTables.h"
-#include "app/common/ViewKit.h"
 #include "engine/core/Lists.h"
-#include "screens/avatar/AvatarImageController.h"
+#include "kit/ViewKit.h"
 #include "screens/supporter/SupporterCells.h"
+#include "state/avatar/AvatarImageController.h"
 
 namespace Lurewick {
 

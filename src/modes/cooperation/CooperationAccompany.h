@@ -3,7 +3,7 @@
 #include "BaseFrame/Views/ViewController.h"
 #include "engine/inject/Inject.h"
 #include "engine/ui/RecyclingList.h"
-#include "modes/cooperation/CooperationViewModel.h"
+#include "state/cooperation/CooperationViewModel.h"
 
 namespace Engine {
 class Image;

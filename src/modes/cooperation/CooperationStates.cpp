@@ -6,9 +6,9 @@
 #include "fighting/states/ReadyStateController.h"
 #include "fighting/states/StateKit.h"
 #include "fighting/states/SuccessStateController.h"
-#include "model/mission/MissionViewModel.h"
-#include "modes/cooperation/CooperationViewModel.h"
 #include "modes/result/ResultStateController.h"
+#include "state/cooperation/CooperationViewModel.h"
+#include "state/mission/MissionViewModel.h"
 
 namespace Lurewick::Fighting::FSM {
 namespace {

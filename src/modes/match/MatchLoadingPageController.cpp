@@ -1,12 +1,12 @@
 #include "BaseFrame/UI/Images.h"
-#include "app/common/ViewKit.h"
-#include "app/common/hud/NavigationController.h"
-#include "app/common/hud/StatusBarController.h"
-#include "fighting/simulation/FightingTypes.h"
-#include "modes/match/MatchWidgets.h"
-#include "modes/match/RankingUtil.h"
-#include "net/match/RealtimeMatchController.h"
-#include "screens/avatar/AvatarImageController.h"
+#include "kit/ViewKit.h"
+#include "screens/hud/NavigationController.h"
+#include "screens/hud/StatusBarController.h"
+#include "screens/ranking/MatchWidgets.h"
+#include "state/avatar/AvatarImageController.h"
+#include "state/fight/FightingTypes.h"
+#include "state/match/RankingUtil.h"
+#include "state/match/RealtimeMatchController.h"
 
 namespace Lurewick {
 

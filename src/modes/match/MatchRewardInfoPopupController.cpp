@@ -3,9 +3,9 @@
 
 #include "BaseFrame/UI/Images.h"
 #include "MasterData/MatchTables.h"
-#include "app/common/ViewKit.h"
 #include "engine/ui/RectTransform.h"
-#include "modes/match/MatchWidgets.h"
+#include "kit/ViewKit.h"
+#include "screens/ranking/MatchWidgets.h"
 #include "screens/reward/RewardCells.h"
 
 namespace Lurewick {

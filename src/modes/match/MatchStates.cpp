@@ -11,8 +11,8 @@
 #include "fighting/states/StateKit.h"
 #include "fighting/states/SuccessStateController.h"
 #include "modes/ContestDetails.h"
-#include "modes/match/MatchViewModel.h"
-#include "net/match/RealtimeMatchController.h"
+#include "state/match/MatchViewModel.h"
+#include "state/match/RealtimeMatchController.h"
 
 namespace Lurewick::Fighting {
 namespace {

@@ -5,8 +5,8 @@
 #include "BaseFrame/Views/ViewController.h"
 #include "MasterData/Enums.h"
 #include "engine/inject/Inject.h"
-#include "fighting/simulation/FightingTypes.h"
-#include "screens/avatar/AvatarModel.h"
+#include "state/avatar/AvatarModel.h"
+#include "state/fight/FightingTypes.h"
 
 namespace Engine {
 class Animator;

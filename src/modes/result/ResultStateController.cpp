@@ -1,8 +1,6 @@
 #include "modes/result/ResultStateController.h"
 
 #include "BaseFrame/Utility/Waits.h"
-#include "app/common/VibratorHelper.h"
-#include "app/common/ViewKit.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiTweens.h"
 #include "fighting/anglers/AnglerFishingController.h"
@@ -14,10 +12,12 @@
 #include "fighting/scene/FightingFishController.h"
 #include "fighting/scene/FishingEnvironment.h"
 #include "fighting/scene/RodController.h"
-#include "fighting/simulation/FightingViewModel.h"
-#include "modes/broadcast/SinglePlayViewModel.h"
+#include "kit/VibratorHelper.h"
+#include "kit/ViewKit.h"
 #include "modes/result/RouletteRewardDetailController.h"
-#include "screens/avatar/AvatarViewModel.h"
+#include "state/avatar/AvatarViewModel.h"
+#include "state/broadcast/SinglePlayViewModel.h"
+#include "state/fight/FightingViewModel.h"
 
 namespace Lurewick::Fighting::FSM {
 namespace {

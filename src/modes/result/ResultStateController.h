@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/common/Screens.h"
 #include "fighting/states/FightingStateController.h"
+#include "kit/Screens.h"
 #include "modes/result/AwardsCeremony.h"
 
 namespace Lurewick {

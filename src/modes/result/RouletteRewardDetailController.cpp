@@ -2,10 +2,10 @@
 
 #include "BaseFrame/Utility/Util.h"
 #include "MasterData/RewardTables.h"
-#include "app/common/ViewKit.h"
 #include "engine/animation/TweenAnimation.h"
 #include "engine/render/Effects.h"
-#include "screens/reward/ItemSpriteHelper.h"
+#include "kit/ItemSpriteHelper.h"
+#include "kit/ViewKit.h"
 
 namespace Lurewick {
 

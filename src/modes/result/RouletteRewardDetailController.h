@@ -4,7 +4,7 @@
 
 #include "BaseFrame/Views/ViewController.h"
 #include "engine/reactive/ReactiveProperty.h"
-#include "model/RewardModel.h"
+#include "state/RewardModel.h"
 
 namespace Engine {
 class Image;

@@ -2,15 +2,15 @@
 
 #include "BaseFrame/UI/Bars.h"
 #include "BaseFrame/UI/Images.h"
-#include "app/common/ViewKit.h"
-#include "app/common/hud/StatusBarController.h"
 #include "engine/animation/TweenAnimation.h"
 #include "engine/render/Effects.h"
 #include "engine/ui/RecyclingList.h"
-#include "model/PlayerViewModel.h"
-#include "modes/broadcast/EpisodeViewModel.h"
+#include "kit/ViewKit.h"
 #include "screens/event/EventBonusIconController.h"
+#include "screens/hud/StatusBarController.h"
 #include "screens/supporter/SupporterCells.h"
+#include "state/PlayerViewModel.h"
+#include "state/broadcast/EpisodeViewModel.h"
 
 namespace Lurewick {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "BaseFrame/Views/ViewController.h"
 #include "engine/inject/Inject.h"
-#include "model/RewardModel.h"
 #include "screens/reward/RewardCells.h"
-#include "screens/supporter/SupporterModel.h"
+#include "state/RewardModel.h"
+#include "state/supporter/SupporterModel.h"
 
 namespace Engine {
 class ParticleSystem;

@@ -1,12 +1,12 @@
 #include "modes/result/RoundResultPopupController.h"
 
-#include "app/common/ViewKit.h"
 #include "engine/animation/TweenAnimation.h"
 #include "engine/ui/Canvas.h"
-#include "modes/cooperation/CooperationRoundMissionListDetailController.h"
-#include "modes/cooperation/CooperationViewModel.h"
+#include "fighting/controls/CooperationRoundMissionListDetailController.h"
+#include "kit/ViewKit.h"
 #include "modes/result/RoundResultDetails.h"
-#include "screens/supporter/SupporterViewModel.h"
+#include "state/cooperation/CooperationViewModel.h"
+#include "state/supporter/SupporterViewModel.h"
 
 namespace Lurewick {
 namespace {

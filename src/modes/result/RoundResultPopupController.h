@@ -2,7 +2,7 @@
 
 #include "BaseFrame/Views/ViewController.h"
 #include "engine/inject/Inject.h"
-#include "model/RewardModel.h"
+#include "state/RewardModel.h"
 
 namespace Engine {
 class TweenAnimation;

@@ -2,7 +2,7 @@
 
 #include "BaseFrame/Views/ViewController.h"
 #include "engine/inject/Inject.h"
-#include "fighting/simulation/BiteFishInfo.h"
+#include "state/fight/BiteFishInfo.h"
 
 namespace Engine {
 class Animator;

@@ -2,10 +2,10 @@
 
 #include "BaseFrame/Utility/TextExtension.h"
 #include "MasterData/AccountTables.h"
-#include "app/common/ColorHelper.h"
-#include "app/common/ViewKit.h"
 #include "engine/ui/Toggle.h"
-#include "model/PlayerViewModel.h"
+#include "kit/ColorHelper.h"
+#include "kit/ViewKit.h"
+#include "state/PlayerViewModel.h"
 
 namespace Lurewick {
 

@@ -1,12 +1,12 @@
-#include "app/common/TimeCheckHelper.h"
-#include "app/common/TimeTool.h"
-#include "app/common/ViewKit.h"
-#include "app/common/hud/HeadlineController.h"
-#include "app/services/AttributionHelper.h"
-#include "model/StatusViewModel.h"
-#include "model/mission/MissionViewModel.h"
+#include "kit/AttributionHelper.h"
+#include "kit/TimeCheckHelper.h"
+#include "kit/ViewKit.h"
+#include "kit/hud/HeadlineController.h"
 #include "modes/tournament/TournamentWidgets.h"
-#include "net/packet/NetworkService.h"
+#include "online/NetworkService.h"
+#include "online/TimeTool.h"
+#include "state/StatusViewModel.h"
+#include "state/mission/MissionViewModel.h"
 
 namespace Lurewick {
 

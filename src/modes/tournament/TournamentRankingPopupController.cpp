@@ -1,9 +1,9 @@
 #include "BaseFrame/Utility/TextExtension.h"
-#include "app/common/ViewKit.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/Toggle.h"
+#include "kit/ViewKit.h"
 #include "modes/tournament/TournamentWidgets.h"
-#include "screens/avatar/AvatarThumbnailGenerator.h"
+#include "state/avatar/AvatarThumbnailGenerator.h"
 
 namespace Lurewick {
 

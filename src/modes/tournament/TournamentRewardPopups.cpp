@@ -1,7 +1,7 @@
 #include "BaseFrame/UI/Images.h"
 #include "MasterData/MissionTables.h"
 #include "MasterData/ShopTables.h"
-#include "app/common/ViewKit.h"
+#include "kit/ViewKit.h"
 #include "modes/tournament/TournamentWidgets.h"
 #include "screens/reward/RewardCells.h"
 

@@ -8,10 +8,10 @@
 #include "fighting/states/ReadyStateController.h"
 #include "fighting/states/StateKit.h"
 #include "fighting/states/SuccessStateController.h"
-#include "model/mission/MissionViewModel.h"
 #include "modes/ContestDetails.h"
 #include "modes/result/ResultStateController.h"
-#include "modes/tournament/TournamentViewModel.h"
+#include "state/mission/MissionViewModel.h"
+#include "state/tournament/TournamentViewModel.h"
 
 namespace Lurewick::Fighting::FSM {
 namespace {

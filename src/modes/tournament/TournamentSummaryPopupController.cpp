@@ -1,7 +1,7 @@
 #include "BaseFrame/Utility/TextExtension.h"
-#include "app/common/TimeCheckHelper.h"
-#include "app/common/ViewKit.h"
 #include "engine/core/Lists.h"
+#include "kit/TimeCheckHelper.h"
+#include "kit/ViewKit.h"
 #include "modes/tournament/TournamentWidgets.h"
 
 namespace Lurewick {

@@ -1,9 +1,9 @@
 #include "modes/tournament/TournamentWidgets.h"
 
 #include "BaseFrame/Utility/TextExtension.h"
-#include "app/common/ViewKit.h"
-#include "model/PlayerViewModel.h"
+#include "kit/ViewKit.h"
 #include "modes/ContestDetails.h"
+#include "state/PlayerViewModel.h"
 
 namespace Lurewick {
 

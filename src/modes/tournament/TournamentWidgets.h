@@ -3,7 +3,7 @@
 #include "BaseFrame/Namespace.h"
 #include "engine/inject/Inject.h"
 #include "engine/ui/RecyclingList.h"
-#include "modes/tournament/TournamentViewModel.h"
+#include "state/tournament/TournamentViewModel.h"
 
 namespace Engine {
 class Button;

@@ -1,15 +1,15 @@
 #include "screens/ads/AdvertisementsDetail.h"
 
 #include "BaseFrame/Utility/CallSafe.h"
-#include "app/common/ColorHelper.h"
-#include "app/common/TimeCheckHelper.h"
-#include "app/common/TimeTool.h"
-#include "app/common/ViewKit.h"
-#include "app/services/AttributionHelper.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "screens/ads/AdvertisementsViewModel.h"
+#include "kit/AttributionHelper.h"
+#include "kit/ColorHelper.h"
+#include "kit/TimeCheckHelper.h"
+#include "kit/ViewKit.h"
+#include "online/TimeTool.h"
 #include "screens/ads/RewardedAd.h"
+#include "state/ads/AdvertisementsViewModel.h"
 
 namespace Lurewick {
 

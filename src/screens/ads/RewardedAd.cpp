@@ -2,7 +2,7 @@
 
 #include "BaseFrame/Utility/CallSafe.h"
 #include "BaseFrame/services/AdsManager.h"
-#include "app/common/ViewKit.h"
+#include "kit/ViewKit.h"
 
 namespace Lurewick {
 namespace {

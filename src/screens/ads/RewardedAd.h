@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "app/common/Sounds.h"
 #include "engine/async/Cancellation.h"
+#include "kit/Sounds.h"
 
 namespace Lurewick {
 

@@ -1,11 +1,11 @@
 #include "MasterData/EventTables.h"
-#include "app/common/ViewKit.h"
-#include "app/common/hud/HeadlineController.h"
-#include "app/common/hud/Tooltips.h"
 #include "engine/tween/Tween.h"
-#include "model/mission/MissionViewModel.h"
-#include "screens/attendance/AttendanceViewModel.h"
-#include "screens/reward/ItemSpriteHelper.h"
+#include "kit/ItemSpriteHelper.h"
+#include "kit/ViewKit.h"
+#include "kit/hud/HeadlineController.h"
+#include "screens/hud/Tooltips.h"
+#include "state/attendance/AttendanceViewModel.h"
+#include "state/mission/MissionViewModel.h"
 
 namespace Lurewick {
 

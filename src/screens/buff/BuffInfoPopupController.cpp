@@ -2,13 +2,13 @@
 
 #include "BaseFrame/UI/Images.h"
 #include "BaseFrame/Utility/TextExtension.h"
-#include "app/common/TimeTool.h"
-#include "app/common/ViewKit.h"
-#include "app/common/hud/HeadlineController.h"
 #include "engine/core/Lists.h"
-#include "net/packet/NetworkService.h"
-#include "screens/reward/ItemSpriteHelper.h"
-#include "screens/shop/ShopTabCategory.h"
+#include "kit/ItemSpriteHelper.h"
+#include "kit/ShopTabCategory.h"
+#include "kit/ViewKit.h"
+#include "kit/hud/HeadlineController.h"
+#include "online/NetworkService.h"
+#include "online/TimeTool.h"
 
 namespace Lurewick {
 

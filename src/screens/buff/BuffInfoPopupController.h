@@ -5,7 +5,7 @@
 
 #include "BaseFrame/Views/ViewController.h"
 #include "engine/ui/RecyclingList.h"
-#include "model/BuffEffectionViewModel.h"
+#include "state/BuffEffectionViewModel.h"
 
 namespace BaseFrame {
 class AtlasImage;

@@ -1,11 +1,11 @@
 #include "screens/buff/BuffStateController.h"
 
-#include "app/common/ViewKit.h"
-#include "app/common/hud/HeadlineController.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Text.h"
 #include "engine/ui/RectTransform.h"
-#include "model/BuffEffectionViewModel.h"
+#include "kit/ViewKit.h"
+#include "kit/hud/HeadlineController.h"
+#include "state/BuffEffectionViewModel.h"
 
 namespace Lurewick {
 

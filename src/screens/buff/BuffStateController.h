@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/common/hud/Tooltips.h"
+#include "screens/hud/Tooltips.h"
 
 namespace Engine {
 class Template;

@@ -1,7 +1,7 @@
 #include "screens/collection/FishCollectionCells.h"
 
-#include "app/common/ColorHelper.h"
-#include "app/common/ViewKit.h"
+#include "kit/ColorHelper.h"
+#include "kit/ViewKit.h"
 
 namespace Lurewick {
 namespace {

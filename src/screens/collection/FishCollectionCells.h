@@ -2,7 +2,7 @@
 
 #include "BaseFrame/Navigation/Parameters.h"
 #include "engine/scene/GameObject.h"
-#include "screens/collection/FishCollectionModels.h"
+#include "state/collection/FishCollectionModels.h"
 
 namespace Engine {
 class Button;

@@ -1,13 +1,13 @@
-#include "app/common/ColorHelper.h"
-#include "app/common/ViewKit.h"
-#include "app/common/hud/NavigationController.h"
-#include "app/services/AttributionHelper.h"
 #include "engine/core/Preferences.h"
-#include "model/mission/MissionViewModel.h"
+#include "kit/AttributionHelper.h"
+#include "kit/ColorHelper.h"
+#include "kit/ViewKit.h"
 #include "platform/Device.h"
 #include "screens/collection/FishCollectionSheetController.h"
-#include "screens/collection/FishCollectionViewModel.h"
 #include "screens/home/HomeDetails.h"
+#include "screens/hud/NavigationController.h"
+#include "state/collection/FishCollectionViewModel.h"
+#include "state/mission/MissionViewModel.h"
 
 namespace Lurewick {
 

@@ -1,11 +1,11 @@
 #include "screens/collection/FishCollectionSheetController.h"
 
 #include "MasterData/ShopTables.h"
-#include "app/common/ViewKit.h"
 #include "engine/animation/Animator.h"
-#include "model/RewardModel.h"
-#include "model/mission/MissionViewModel.h"
-#include "screens/collection/FishCollectionViewModel.h"
+#include "kit/ViewKit.h"
+#include "state/RewardModel.h"
+#include "state/collection/FishCollectionViewModel.h"
+#include "state/mission/MissionViewModel.h"
 
 namespace Lurewick {
 

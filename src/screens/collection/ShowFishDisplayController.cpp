@@ -1,12 +1,12 @@
 #include "screens/collection/ShowFishDisplayController.h"
 
-#include "app/common/TemplateSystem.h"
-#include "app/common/ViewKit.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Pointer.h"
 #include "fighting/scene/FightingFishController.h"
+#include "kit/TemplateSystem.h"
+#include "kit/ViewKit.h"
 
 namespace Lurewick {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/reactive/Observable.h"
-#include "screens/cooking/CookingModels.h"
+#include "state/cooking/CookingModels.h"
 
 namespace Lurewick {
 

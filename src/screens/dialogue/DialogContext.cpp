@@ -1,7 +1,7 @@
 #include "screens/dialogue/DialogContext.h"
 
-#include "app/common/ViewKit.h"
 #include "engine/animation/TweenAnimation.h"
+#include "kit/ViewKit.h"
 
 namespace Lurewick {
 namespace {

@@ -1,9 +1,9 @@
 #include "screens/dialogue/DialogueControllers.h"
 
 #include "MasterData/TextTables.h"
-#include "app/common/ViewKit.h"
-#include "app/common/widgets/TabViews.h"
 #include "engine/animation/TweenAnimation.h"
+#include "kit/ViewKit.h"
+#include "kit/widgets/TabViews.h"
 
 namespace Lurewick {
 

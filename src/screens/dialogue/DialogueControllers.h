@@ -2,7 +2,7 @@
 
 #include "BaseFrame/Views/ViewController.h"
 #include "screens/dialogue/DialogContext.h"
-#include "screens/dialogue/DialogViewModel.h"
+#include "state/dialogue/DialogViewModel.h"
 
 namespace Lurewick {
 

@@ -1,8 +1,8 @@
 #include "screens/event/ChristmasEventIconController.h"
 
-#include "app/common/ViewKit.h"
-#include "model/PlayerViewModel.h"
-#include "screens/event/EventViewModel.h"
+#include "kit/ViewKit.h"
+#include "state/PlayerViewModel.h"
+#include "state/event/EventViewModel.h"
 
 namespace Lurewick {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Text.h"
 #include "engine/render/Effects.h"
 #include "engine/scene/ComponentType.h"
-#include "screens/event/EventViewModel.h"
+#include "state/event/EventViewModel.h"
 
 namespace Lurewick {
 

@@ -1,12 +1,12 @@
 #include "MasterData/CookingTables.h"
 #include "MasterData/SupporterTables.h"
-#include "app/common/ViewKit.h"
-#include "app/common/hud/HeadlineController.h"
-#include "screens/cooking/CookingViewModel.h"
-#include "screens/event/EventViewModel.h"
+#include "kit/ViewKit.h"
+#include "kit/hud/HeadlineController.h"
 #include "screens/event/HomeEventMessages.h"
 #include "screens/reward/RewardCells.h"
-#include "screens/supporter/SupporterViewModel.h"
+#include "state/cooking/CookingViewModel.h"
+#include "state/event/EventViewModel.h"
+#include "state/supporter/SupporterViewModel.h"
 
 namespace Lurewick {
 namespace {

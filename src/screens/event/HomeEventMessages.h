@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BaseFrame/Navigation/Parameters.h"
-#include "app/common/Screens.h"
 #include "engine/core/DateTime.h"
+#include "kit/Screens.h"
 
 // What the sheets of the event popup ask of it, and share.
 namespace Lurewick {

@@ -1,10 +1,10 @@
-#include "app/common/TemplateSystem.h"
-#include "app/common/ViewKit.h"
-#include "app/common/widgets/TabViews.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/Toggle.h"
-#include "screens/event/EventViewModel.h"
+#include "kit/TemplateSystem.h"
+#include "kit/ViewKit.h"
+#include "kit/widgets/TabViews.h"
 #include "screens/event/HomeEventMessages.h"
+#include "state/event/EventViewModel.h"
 
 namespace Lurewick {
 

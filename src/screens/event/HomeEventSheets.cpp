@@ -1,12 +1,12 @@
 #include "MasterData/Constants.h"
-#include "app/AppHelper.h"
-#include "app/common/ViewKit.h"
-#include "app/web/QethWebPopupController.h"
 #include "engine/core/Text.h"
 #include "engine/host/Window.h"
-#include "model/PlayerViewModel.h"
-#include "screens/event/EventViewModel.h"
+#include "kit/AppHelper.h"
+#include "kit/ViewKit.h"
 #include "screens/event/HomeEventMessages.h"
+#include "screens/web/QethWebPopupController.h"
+#include "state/PlayerViewModel.h"
+#include "state/event/EventViewModel.h"
 
 namespace Lurewick {
 

@@ -1,16 +1,16 @@
 #include "BaseFrame/UI/Images.h"
 #include "BaseFrame/Utility/TextExtension.h"
 #include "MasterData/Constants.h"
-#include "app/common/ViewKit.h"
-#include "app/common/hud/HeadlineController.h"
 #include "engine/animation/TweenAnimation.h"
 #include "engine/render/Effects.h"
 #include "engine/ui/RecyclingList.h"
-#include "model/PlayerViewModel.h"
-#include "model/mission/MissionViewModel.h"
-#include "screens/avatar/AvatarImageController.h"
+#include "kit/ViewKit.h"
+#include "kit/hud/HeadlineController.h"
 #include "screens/friends/FriendScreens.h"
-#include "screens/friends/FriendViewModel.h"
+#include "state/PlayerViewModel.h"
+#include "state/avatar/AvatarImageController.h"
+#include "state/friends/FriendViewModel.h"
+#include "state/mission/MissionViewModel.h"
 
 namespace Lurewick {
 namespace {

@@ -1,9 +1,9 @@
 #include "screens/gear/EquipmentCellCreateController.h"
 
 #include "MasterData/Constants.h"
-#include "app/common/ViewKit.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/RecyclingList.h"
+#include "kit/ViewKit.h"
 #include "screens/gear/GearLevels.h"
 
 namespace Lurewick {

@@ -2,16 +2,16 @@
 
 #include "BaseFrame/UI/Images.h"
 #include "MasterData/FishTables.h"
-#include "app/common/ViewKit.h"
 #include "engine/ui/Toggle.h"
-#include "model/ItemViewModel.h"
-#include "modes/broadcast/EpisodeViewModel.h"
-#include "modes/cooperation/CooperationViewModel.h"
-#include "modes/match/MatchViewModel.h"
-#include "modes/tournament/TournamentViewModel.h"
+#include "kit/ViewKit.h"
 #include "screens/gear/GearCells.h"
 #include "screens/gear/SetChainInfoController.h"
 #include "screens/gear/ShowEquipmentDisplayController.h"
+#include "state/ItemViewModel.h"
+#include "state/broadcast/EpisodeViewModel.h"
+#include "state/cooperation/CooperationViewModel.h"
+#include "state/match/MatchViewModel.h"
+#include "state/tournament/TournamentViewModel.h"
 
 namespace Lurewick {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "BaseFrame/Views/ViewController.h"
 #include "engine/inject/Inject.h"
-#include "model/ItemModel.h"
+#include "state/ItemModel.h"
 
 namespace Engine {
 class Text;

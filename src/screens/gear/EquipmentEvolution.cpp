@@ -1,11 +1,11 @@
-#include "app/common/ViewKit.h"
 #include "engine/animation/Animator.h"
-#include "model/ItemViewModel.h"
-#include "model/PlayerViewModel.h"
-#include "model/mission/MissionViewModel.h"
+#include "kit/ViewKit.h"
 #include "screens/gear/GearCells.h"
 #include "screens/gear/GearWidgets.h"
 #include "screens/supporter/SupporterSoundHelper.h"
+#include "state/ItemViewModel.h"
+#include "state/PlayerViewModel.h"
+#include "state/mission/MissionViewModel.h"
 
 namespace Lurewick {
 

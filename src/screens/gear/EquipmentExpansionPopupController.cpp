@@ -1,8 +1,8 @@
-#include "app/common/ViewKit.h"
-#include "app/common/hud/HeadlineController.h"
-#include "model/ItemViewModel.h"
-#include "model/PlayerViewModel.h"
-#include "model/mission/MissionViewModel.h"
+#include "kit/ViewKit.h"
+#include "kit/hud/HeadlineController.h"
+#include "state/ItemViewModel.h"
+#include "state/PlayerViewModel.h"
+#include "state/mission/MissionViewModel.h"
 
 namespace Lurewick {
 

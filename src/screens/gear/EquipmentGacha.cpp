@@ -1,15 +1,15 @@
 #include "screens/gear/EquipmentGacha.h"
 
 #include "BaseFrame/Utility/SceneComponents.h"
-#include "app/common/ViewKit.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Lists.h"
 #include "fighting/scene/SceneEffects.h"
-#include "model/ItemViewModel.h"
-#include "model/PlayerViewModel.h"
-#include "model/mission/MissionViewModel.h"
+#include "kit/ViewKit.h"
 #include "screens/gear/GearCells.h"
-#include "screens/shop/ShopViewModel.h"
+#include "state/ItemViewModel.h"
+#include "state/PlayerViewModel.h"
+#include "state/mission/MissionViewModel.h"
+#include "state/shop/ShopViewModel.h"
 
 namespace Lurewick {
 

@@ -2,12 +2,12 @@
 
 #include "BaseFrame/Views/ViewControllerEffector.h"
 #include "MasterData/Constants.h"
-#include "app/common/ViewKit.h"
-#include "model/ItemViewModel.h"
+#include "kit/ViewKit.h"
 #include "screens/gear/GearCells.h"
 #include "screens/gear/GearLevels.h"
 #include "screens/gear/GearWidgets.h"
-#include "screens/supporter/SupporterViewModel.h"
+#include "state/ItemViewModel.h"
+#include "state/supporter/SupporterViewModel.h"
 
 namespace Lurewick {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "BaseFrame/Views/ViewController.h"
 #include "engine/inject/Inject.h"
-#include "model/ItemModel.h"
 #include "screens/gear/GearMessages.h"
+#include "state/ItemModel.h"
 
 namespace Engine {
 class Image;

@@ -1,19 +1,19 @@
 #include <set>
 
 #include "BaseFrame/UI/Images.h"
-#include "app/common/ViewKit.h"
-#include "app/common/hud/NavigationController.h"
-#include "app/services/AttributionHelper.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/Canvas.h"
-#include "model/mission/MissionViewModel.h"
-#include "model/notice/NoticeViewModel.h"
+#include "kit/AttributionHelper.h"
+#include "kit/ViewKit.h"
 #include "screens/gear/EquipmentCellCreateController.h"
 #include "screens/gear/EquipmentInfo.h"
 #include "screens/gear/GearWidgets.h"
 #include "screens/gear/ShowEquipmentDisplayController.h"
+#include "screens/hud/NavigationController.h"
 #include "screens/mission/MissionNotificationController.h"
-#include "screens/tutorial/TutorialViewModel.h"
+#include "state/mission/MissionViewModel.h"
+#include "state/notice/NoticeViewModel.h"
+#include "state/tutorial/TutorialViewModel.h"
 
 namespace Lurewick {
 

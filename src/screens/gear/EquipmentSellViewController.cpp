@@ -1,7 +1,7 @@
-#include "app/common/ViewKit.h"
 #include "engine/core/Lists.h"
-#include "model/mission/MissionViewModel.h"
+#include "kit/ViewKit.h"
 #include "screens/gear/EquipmentCellCreateController.h"
+#include "state/mission/MissionViewModel.h"
 
 namespace Lurewick {
 

@@ -1,16 +1,16 @@
 #include "BaseFrame/UI/Bars.h"
-#include "app/bundle/DontShowRepeatService.h"
-#include "app/common/ViewKit.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Lists.h"
 #include "engine/tween/Tween.h"
-#include "model/PlayerViewModel.h"
-#include "model/mission/MissionViewModel.h"
+#include "kit/ViewKit.h"
 #include "screens/gear/EquipmentCellCreateController.h"
 #include "screens/gear/GearCells.h"
 #include "screens/gear/GearLevels.h"
 #include "screens/gear/GearWidgets.h"
 #include "screens/supporter/SupporterSoundHelper.h"
+#include "state/DontShowRepeatService.h"
+#include "state/PlayerViewModel.h"
+#include "state/mission/MissionViewModel.h"
 
 namespace Lurewick {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "BaseFrame/UI/Images.h"
 #include "MasterData/Constants.h"
-#include "app/common/ViewKit.h"
-#include "model/ItemViewModel.h"
+#include "kit/ViewKit.h"
 #include "screens/gear/GearMessages.h"
+#include "state/ItemViewModel.h"
 
 namespace Lurewick {
 

@@ -3,7 +3,7 @@
 #include "BaseFrame/Namespace.h"
 #include "engine/inject/Inject.h"
 #include "engine/ui/RecyclingList.h"
-#include "model/ItemModel.h"
+#include "state/ItemModel.h"
 
 namespace Engine {
 class Button;

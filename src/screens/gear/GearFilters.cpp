@@ -1,7 +1,7 @@
 #include "screens/gear/GearFilters.h"
 
-#include "app/common/ViewKit.h"
 #include "engine/ui/Toggle.h"
+#include "kit/ViewKit.h"
 
 namespace Lurewick {
 namespace {

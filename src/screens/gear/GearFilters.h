@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "BaseFrame/Views/ViewController.h"
-#include "model/ItemViewModel.h"
 #include "screens/gear/GearMessages.h"
+#include "state/ItemViewModel.h"
 
 namespace Engine {
 class Toggle;

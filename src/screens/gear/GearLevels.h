@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ItemModel.h"
+#include "state/ItemModel.h"
 
 /// The ladder that a gear climbs by experience.
 namespace Lurewick::GearLevels {

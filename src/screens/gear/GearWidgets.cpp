@@ -1,13 +1,13 @@
 #include "screens/gear/GearWidgets.h"
 
 #include "MasterData/SupporterTables.h"
-#include "app/common/ViewKit.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/TweenAnimation.h"
-#include "model/ItemViewModel.h"
-#include "model/mission/MissionViewModel.h"
+#include "kit/ViewKit.h"
 #include "screens/gear/SetChainInfoController.h"
-#include "screens/mission/MissionDisplay.h"
+#include "state/ItemViewModel.h"
+#include "state/mission/MissionDisplay.h"
+#include "state/mission/MissionViewModel.h"
 
 namespace Lurewick {
 

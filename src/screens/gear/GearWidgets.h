@@ -3,9 +3,9 @@
 #include <array>
 
 #include "BaseFrame/Namespace.h"
-#include "app/common/Sounds.h"
 #include "engine/scene/GameObject.h"
-#include "model/ItemModel.h"
+#include "kit/Sounds.h"
+#include "state/ItemModel.h"
 
 namespace Engine {
 class Figure;

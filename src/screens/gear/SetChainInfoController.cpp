@@ -1,8 +1,8 @@
 #include "screens/gear/SetChainInfoController.h"
 
-#include "app/common/ColorHelper.h"
-#include "app/common/ViewKit.h"
-#include "model/ItemViewModel.h"
+#include "kit/ColorHelper.h"
+#include "kit/ViewKit.h"
+#include "state/ItemViewModel.h"
 
 namespace Lurewick {
 namespace {

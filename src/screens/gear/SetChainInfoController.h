@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/common/hud/Tooltips.h"
-#include "model/ItemModel.h"
+#include "screens/hud/Tooltips.h"
+#include "state/ItemModel.h"
 
 namespace Engine {
 class Graphic;

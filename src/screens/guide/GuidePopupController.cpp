@@ -1,7 +1,7 @@
 #include "MasterData/TextTables.h"
-#include "app/common/ViewKit.h"
+#include "kit/ViewKit.h"
 #include "screens/dialogue/DialogueControllers.h"
-#include "screens/guide/GuideViewModel.h"
+#include "state/guide/GuideViewModel.h"
 
 namespace Lurewick {
 

@@ -1,13 +1,13 @@
 #include "screens/guide/SummaryGuidePopupController.h"
 
-#include "app/common/AudioHelper.h"
-#include "app/common/LocalizeHelper.h"
-#include "app/common/ResourcesLoadHelper.h"
 #include "engine/core/Format.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "kit/AudioHelper.h"
+#include "kit/LocalizeHelper.h"
+#include "kit/ResourcesLoadHelper.h"
 
 namespace Lurewick {
 

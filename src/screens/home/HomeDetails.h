@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BaseFrame/Views/ViewController.h"
-#include "app/common/widgets/ScrollViews.h"
+#include "kit/widgets/ScrollViews.h"
 
 namespace Engine {
 class Figure;

@@ -1,17 +1,17 @@
 #include "screens/home/HomePopupChain.h"
 
-#include "app/bundle/DontShowRepeatService.h"
-#include "app/common/FlowNavigationHelper.h"
-#include "app/web/QethWebPopupController.h"
 #include "engine/async/Wait.h"
 #include "engine/scene/Scenes.h"
-#include "model/PlayerViewModel.h"
-#include "modes/broadcast/EpisodeViewModel.h"
-#include "modes/cooperation/CooperationViewModel.h"
-#include "screens/attendance/AttendanceViewModel.h"
-#include "screens/event/EventViewModel.h"
+#include "kit/FlowNavigationHelper.h"
 #include "screens/home/Recommendations.h"
-#include "screens/tutorial/TutorialViewModel.h"
+#include "screens/web/QethWebPopupController.h"
+#include "state/DontShowRepeatService.h"
+#include "state/PlayerViewModel.h"
+#include "state/attendance/AttendanceViewModel.h"
+#include "state/broadcast/EpisodeViewModel.h"
+#include "state/cooperation/CooperationViewModel.h"
+#include "state/event/EventViewModel.h"
+#include "state/tutorial/TutorialViewModel.h"
 
 namespace Lurewick::HomePopupChain {
 namespace {

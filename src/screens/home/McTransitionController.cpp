@@ -1,10 +1,10 @@
 #include "BaseFrame/Navigation/TransitionController.h"
-#include "app/common/LocalizeHelper.h"
-#include "app/common/ResourcesLoadHelper.h"
 #include "engine/core/Random.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "kit/LocalizeHelper.h"
+#include "kit/ResourcesLoadHelper.h"
 
 namespace Lurewick {
 

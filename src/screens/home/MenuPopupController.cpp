@@ -1,14 +1,14 @@
 #include "BaseFrame/services/PlatformService.h"
-#include "app/AppHelper.h"
-#include "app/common/AccountLink.h"
-#include "app/common/ViewKit.h"
-#include "app/web/QethWebPopupController.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTweens.h"
-#include "model/PlayerViewModel.h"
-#include "model/notice/NoticeViewModel.h"
+#include "kit/AppHelper.h"
+#include "kit/ViewKit.h"
+#include "online/AccountLink.h"
 #include "screens/event/EventBonusIconController.h"
-#include "screens/event/EventViewModel.h"
+#include "screens/web/QethWebPopupController.h"
+#include "state/PlayerViewModel.h"
+#include "state/event/EventViewModel.h"
+#include "state/notice/NoticeViewModel.h"
 
 namespace Lurewick {
 namespace {

@@ -1,10 +1,10 @@
 #include "screens/home/Recommendations.h"
 
 #include "MasterData/ShopTables.h"
-#include "app/bundle/DontShowRepeatService.h"
-#include "app/common/FlowNavigationHelper.h"
 #include "engine/core/Random.h"
-#include "screens/shop/ShopViewModel.h"
+#include "kit/FlowNavigationHelper.h"
+#include "state/DontShowRepeatService.h"
+#include "state/shop/ShopViewModel.h"
 
 namespace Lurewick::Recommendations {
 namespace {

@@ -1,8 +1,8 @@
 #include "screens/home/ShortcutService.h"
 
-#include "app/common/FlowNavigationHelper.h"
-#include "modes/ModeGates.h"
-#include "modes/broadcast/EpisodeViewModel.h"
+#include "kit/FlowNavigationHelper.h"
+#include "state/ModeGates.h"
+#include "state/broadcast/EpisodeViewModel.h"
 
 namespace Lurewick {
 namespace {

@@ -5,12 +5,12 @@
 #include "MasterData/FishTables.h"
 #include "MasterData/GearTables.h"
 #include "MasterData/HomeTables.h"
-#include "app/common/ColorHelper.h"
-#include "app/common/ViewKit.h"
 #include "engine/core/Text.h"
-#include "model/notice/NoticeViewModel.h"
-#include "net/packet/NetworkService.h"
-#include "screens/shop/ShopViewModel.h"
+#include "kit/ColorHelper.h"
+#include "kit/ViewKit.h"
+#include "online/NetworkService.h"
+#include "state/notice/NoticeViewModel.h"
+#include "state/shop/ShopViewModel.h"
 
 namespace Lurewick {
 namespace {

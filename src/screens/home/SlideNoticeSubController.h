@@ -5,7 +5,7 @@
 
 #include "BaseFrame/Views/ViewController.h"
 #include "engine/core/DateTime.h"
-#include "model/notice/SlideNoticeModel.h"
+#include "state/notice/SlideNoticeModel.h"
 
 namespace Engine {
 class CanvasGroup;

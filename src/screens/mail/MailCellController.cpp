@@ -1,11 +1,11 @@
 #include "MasterData/AccountTables.h"
 #include "MasterData/GearTables.h"
 #include "MasterData/HomeTables.h"
-#include "app/common/ViewKit.h"
 #include "engine/core/Lists.h"
-#include "net/packet/NetworkService.h"
+#include "kit/ItemSpriteHelper.h"
+#include "kit/ViewKit.h"
+#include "online/NetworkService.h"
 #include "screens/mail/MailClaim.h"
-#include "screens/reward/ItemSpriteHelper.h"
 #include "screens/reward/RewardCells.h"
 
 namespace Lurewick {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/Task.h"
-#include "screens/mail/MailViewModel.h"
+#include "state/mail/MailViewModel.h"
 
 namespace Lurewick::MailClaim {
 

@@ -1,10 +1,10 @@
-#include "app/common/ViewKit.h"
-#include "app/common/widgets/TabViews.h"
 #include "engine/core/Lists.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/ui/RecyclingList.h"
-#include "model/mission/MissionViewModel.h"
+#include "kit/ViewKit.h"
+#include "kit/widgets/TabViews.h"
 #include "screens/mail/MailClaim.h"
+#include "state/mission/MissionViewModel.h"
 
 namespace Lurewick {
 namespace {

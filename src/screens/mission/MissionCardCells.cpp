@@ -2,11 +2,11 @@
 
 #include "BaseFrame/UI/Images.h"
 #include "MasterData/MissionTables.h"
-#include "app/common/ColorHelper.h"
-#include "app/common/TimeTool.h"
-#include "app/common/ViewKit.h"
 #include "engine/animation/TweenAnimation.h"
-#include "model/mission/MissionHelper.h"
+#include "kit/ColorHelper.h"
+#include "kit/ViewKit.h"
+#include "online/TimeTool.h"
+#include "state/mission/MissionHelper.h"
 
 namespace Lurewick {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/RecyclingList.h"
-#include "screens/mission/MissionDisplay.h"
+#include "state/mission/MissionDisplay.h"
 
 namespace Engine {
 class Button;

@@ -2,18 +2,18 @@
 // sheet sorted again; one that is refused leaves the popup as it was.
 
 #include "MasterData/MissionTables.h"
-#include "app/common/TimeCheckHelper.h"
-#include "app/common/ViewKit.h"
-#include "app/common/hud/HeadlineController.h"
-#include "app/services/AttributionHelper.h"
-#include "model/mission/MissionViewModel.h"
-#include "net/packet/NetworkService.h"
-#include "screens/ads/AdvertisementsViewModel.h"
+#include "kit/AttributionHelper.h"
+#include "kit/TimeCheckHelper.h"
+#include "kit/ViewKit.h"
+#include "kit/hud/HeadlineController.h"
+#include "online/NetworkService.h"
 #include "screens/ads/RewardedAd.h"
 #include "screens/mission/MissionDetailPopupController.h"
 #include "screens/mission/MissionRewards.h"
 #include "screens/supporter/SupporterScreens.h"
-#include "screens/supporter/SupporterViewModel.h"
+#include "state/ads/AdvertisementsViewModel.h"
+#include "state/mission/MissionViewModel.h"
+#include "state/supporter/SupporterViewModel.h"
 
 namespace Lurewick {
 

@@ -3,7 +3,7 @@
 #include "BaseFrame/Views/ViewController.h"
 #include "engine/inject/Inject.h"
 #include "net/packet/records/MissionPackets.h"
-#include "screens/mission/MissionDisplay.h"
+#include "state/mission/MissionDisplay.h"
 
 namespace Engine {
 class Text;

@@ -1,11 +1,11 @@
 #include "screens/mission/MissionDialogueBox.h"
 
 #include "MasterData/TextTables.h"
-#include "app/common/ViewKit.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/TweenAnimation.h"
 #include "engine/core/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "kit/ViewKit.h"
 
 namespace Lurewick {
 namespace {

@@ -4,7 +4,7 @@
 #include "MasterData/Enums.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
-#include "screens/dialogue/DialogViewModel.h"
+#include "state/dialogue/DialogViewModel.h"
 
 namespace Engine {
 class Button;

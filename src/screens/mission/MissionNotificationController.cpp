@@ -1,13 +1,13 @@
 #include "screens/mission/MissionNotificationController.h"
 
 #include "MasterData/MissionTables.h"
-#include "app/common/ViewKit.h"
 #include "engine/animation/TweenAnimation.h"
-#include "model/PlayerViewModel.h"
-#include "model/mission/MissionViewModel.h"
-#include "screens/mission/MissionDisplay.h"
+#include "kit/ViewKit.h"
 #include "screens/supporter/NpcCells.h"
-#include "screens/tutorial/TutorialViewModel.h"
+#include "state/PlayerViewModel.h"
+#include "state/mission/MissionDisplay.h"
+#include "state/mission/MissionViewModel.h"
+#include "state/tutorial/TutorialViewModel.h"
 
 namespace Lurewick {
 

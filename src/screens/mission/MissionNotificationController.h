@@ -3,11 +3,11 @@
 #include <deque>
 
 #include "BaseFrame/Namespace.h"
-#include "app/common/Screens.h"
 #include "engine/async/Task.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/Component.h"
-#include "model/mission/MissionModels.h"
+#include "kit/Screens.h"
+#include "state/mission/MissionModels.h"
 
 namespace Engine {
 class Text;

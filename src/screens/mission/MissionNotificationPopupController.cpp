@@ -1,7 +1,7 @@
 #include "MasterData/MissionTables.h"
-#include "app/common/ViewKit.h"
-#include "model/mission/MissionHelper.h"
-#include "screens/mission/MissionDisplay.h"
+#include "kit/ViewKit.h"
+#include "state/mission/MissionDisplay.h"
+#include "state/mission/MissionHelper.h"
 
 namespace Lurewick {
 

@@ -1,14 +1,14 @@
 #include "MasterData/MissionTables.h"
-#include "app/common/ViewKit.h"
-#include "app/common/widgets/TabViews.h"
-#include "app/services/AttributionHelper.h"
 #include "engine/behaviour/Behaviour.h"
 #include "engine/ui/Toggle.h"
-#include "model/PlayerViewModel.h"
-#include "model/mission/MissionViewModel.h"
+#include "kit/AttributionHelper.h"
+#include "kit/ViewKit.h"
+#include "kit/widgets/TabViews.h"
 #include "screens/home/ShortcutService.h"
-#include "screens/mission/MissionDisplay.h"
 #include "screens/tutorial/TutorialVideoController.h"
+#include "state/PlayerViewModel.h"
+#include "state/mission/MissionDisplay.h"
+#include "state/mission/MissionViewModel.h"
 
 namespace Lurewick {
 

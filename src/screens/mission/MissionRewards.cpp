@@ -1,9 +1,9 @@
 #include "screens/mission/MissionRewards.h"
 
 #include "MasterData/ShopTables.h"
-#include "app/common/ViewKit.h"
-#include "model/ItemViewModel.h"
-#include "modes/broadcast/InventoryRoom.h"
+#include "kit/ViewKit.h"
+#include "state/ItemViewModel.h"
+#include "state/broadcast/InventoryRoom.h"
 
 namespace Lurewick::MissionRewards {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/RewardModel.h"
 #include "net/packet/records/MissionPackets.h"
+#include "state/RewardModel.h"
 
 namespace Lurewick::MasterData {
 struct Package;

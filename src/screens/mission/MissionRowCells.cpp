@@ -4,17 +4,17 @@
 #include "BaseFrame/services/PlatformService.h"
 #include "MasterData/MissionTables.h"
 #include "MasterData/ShopTables.h"
-#include "app/common/ColorHelper.h"
-#include "app/common/ViewKit.h"
-#include "app/common/hud/HeadlineController.h"
 #include "engine/ui/RecyclingList.h"
-#include "model/mission/MissionHelper.h"
-#include "model/mission/MissionViewModel.h"
+#include "kit/ColorHelper.h"
+#include "kit/ViewKit.h"
+#include "kit/hud/HeadlineController.h"
 #include "net/packet/records/ServerError.h"
 #include "screens/home/ShortcutService.h"
-#include "screens/mission/MissionDisplay.h"
 #include "screens/mission/MissionRewards.h"
 #include "screens/reward/RewardCells.h"
+#include "state/mission/MissionDisplay.h"
+#include "state/mission/MissionHelper.h"
+#include "state/mission/MissionViewModel.h"
 
 namespace Lurewick {
 

@@ -1,9 +1,9 @@
 // The five sheets of the mission page.
 
-#include "app/common/ViewKit.h"
-#include "model/mission/MissionViewModel.h"
-#include "model/notice/NoticeViewModel.h"
+#include "kit/ViewKit.h"
 #include "screens/mission/MissionCardCells.h"
+#include "state/mission/MissionViewModel.h"
+#include "state/notice/NoticeViewModel.h"
 
 namespace Lurewick {
 

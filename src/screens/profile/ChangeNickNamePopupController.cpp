@@ -2,13 +2,13 @@
 #include "BaseFrame/Utility/Util.h"
 #include "MasterData/AccountTables.h"
 #include "MasterData/Constants.h"
-#include "app/common/ViewKit.h"
-#include "app/common/hud/HeadlineController.h"
-#include "app/common/widgets/GameWidgets.h"
 #include "engine/core/Text.h"
 #include "engine/ui/InputField.h"
-#include "model/PlayerViewModel.h"
-#include "model/mission/MissionViewModel.h"
+#include "kit/ViewKit.h"
+#include "kit/hud/HeadlineController.h"
+#include "kit/widgets/GameWidgets.h"
+#include "state/PlayerViewModel.h"
+#include "state/mission/MissionViewModel.h"
 
 namespace Lurewick {
 namespace {

@@ -1,9 +1,9 @@
-#include "app/common/ViewKit.h"
-#include "app/services/AttributionHelper.h"
 #include "engine/ui/RecyclingList.h"
-#include "model/PlayerViewModel.h"
-#include "model/RewardModel.h"
-#include "model/mission/MissionViewModel.h"
+#include "kit/AttributionHelper.h"
+#include "kit/ViewKit.h"
+#include "state/PlayerViewModel.h"
+#include "state/RewardModel.h"
+#include "state/mission/MissionViewModel.h"
 
 namespace Lurewick {
 

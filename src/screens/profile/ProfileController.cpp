@@ -1,12 +1,12 @@
 #include "screens/profile/ProfileController.h"
 
 #include "BaseFrame/UI/Bars.h"
-#include "app/common/ViewKit.h"
-#include "model/PlayerViewModel.h"
-#include "model/StatusViewModel.h"
-#include "modes/broadcast/EpisodeViewModel.h"
-#include "screens/avatar/AvatarThumbnailGenerator.h"
-#include "screens/avatar/AvatarViewModel.h"
+#include "kit/ViewKit.h"
+#include "state/PlayerViewModel.h"
+#include "state/StatusViewModel.h"
+#include "state/avatar/AvatarThumbnailGenerator.h"
+#include "state/avatar/AvatarViewModel.h"
+#include "state/broadcast/EpisodeViewModel.h"
 
 namespace Lurewick {
 

@@ -1,7 +1,7 @@
-#include "app/common/ViewKit.h"
 #include "engine/animation/TweenAnimation.h"
 #include "engine/core/Lists.h"
-#include "screens/avatar/AvatarViewModel.h"
+#include "kit/ViewKit.h"
+#include "state/avatar/AvatarViewModel.h"
 
 namespace Lurewick {
 namespace {

@@ -1,8 +1,8 @@
 #include "BaseFrame/Utility/SceneComponents.h"
-#include "app/common/ViewKit.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/RecyclingList.h"
-#include "model/RewardModel.h"
+#include "kit/ViewKit.h"
+#include "state/RewardModel.h"
 
 namespace Lurewick {
 

@@ -1,11 +1,11 @@
 #include "screens/reward/RewardCells.h"
 
 #include "BaseFrame/UI/Images.h"
-#include "app/common/ViewKit.h"
-#include "app/common/hud/Tooltips.h"
 #include "engine/ui/Layout.h"
+#include "kit/ItemSpriteHelper.h"
+#include "kit/ViewKit.h"
 #include "screens/gear/GearCells.h"
-#include "screens/reward/ItemSpriteHelper.h"
+#include "screens/hud/Tooltips.h"
 
 namespace Lurewick {
 namespace {

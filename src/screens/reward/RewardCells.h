@@ -2,7 +2,7 @@
 
 #include "BaseFrame/Namespace.h"
 #include "engine/ui/RecyclingList.h"
-#include "model/RewardModel.h"
+#include "state/RewardModel.h"
 
 namespace Engine {
 class Image;

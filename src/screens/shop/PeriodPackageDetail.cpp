@@ -1,9 +1,9 @@
-#include "app/common/ViewKit.h"
-#include "app/common/hud/Tooltips.h"
 #include "engine/core/Lists.h"
-#include "net/packet/NetworkService.h"
+#include "kit/ViewKit.h"
+#include "online/NetworkService.h"
+#include "screens/hud/Tooltips.h"
 #include "screens/shop/PurchaseBase.h"
-#include "screens/shop/ShopViewModel.h"
+#include "state/shop/ShopViewModel.h"
 
 namespace Lurewick {
 

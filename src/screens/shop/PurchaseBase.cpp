@@ -1,18 +1,18 @@
 #include "screens/shop/PurchaseBase.h"
 
 #include "BaseFrame/services/PlatformService.h"
-#include "app/AppHelper.h"
-#include "app/common/AccountLink.h"
-#include "app/common/ViewKit.h"
-#include "app/common/hud/HeadlineController.h"
-#include "app/services/AttributionHelper.h"
 #include "engine/core/Lists.h"
-#include "model/ItemViewModel.h"
-#include "model/mission/MissionViewModel.h"
-#include "model/notice/NoticeViewModel.h"
-#include "net/packet/Packet.h"
+#include "kit/AppHelper.h"
+#include "kit/AttributionHelper.h"
+#include "kit/ViewKit.h"
+#include "kit/hud/HeadlineController.h"
+#include "online/AccountLink.h"
+#include "online/Packet.h"
 #include "screens/reward/RewardCells.h"
-#include "screens/shop/ShopViewModel.h"
+#include "state/ItemViewModel.h"
+#include "state/mission/MissionViewModel.h"
+#include "state/notice/NoticeViewModel.h"
+#include "state/shop/ShopViewModel.h"
 
 namespace Lurewick {
 

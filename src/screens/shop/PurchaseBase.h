@@ -4,7 +4,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/ui/RecyclingList.h"
 #include "net/packet/records/ShopPackets.h"
-#include "screens/shop/ShopModels.h"
+#include "state/shop/ShopModels.h"
 
 namespace Lurewick {
 

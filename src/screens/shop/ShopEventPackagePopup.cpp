@@ -1,11 +1,11 @@
-#include "app/common/ViewKit.h"
-#include "app/common/widgets/ScrollViews.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/RecyclingList.h"
-#include "model/PlayerViewModel.h"
+#include "kit/ViewKit.h"
+#include "kit/widgets/ScrollViews.h"
 #include "screens/reward/RewardCells.h"
 #include "screens/shop/PurchaseBase.h"
-#include "screens/shop/ShopViewModel.h"
+#include "state/PlayerViewModel.h"
+#include "state/shop/ShopViewModel.h"
 
 namespace Lurewick {
 

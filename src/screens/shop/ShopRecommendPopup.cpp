@@ -2,16 +2,16 @@
 #include "MasterData/HomeTables.h"
 #include "MasterData/ShopTables.h"
 #include "MasterData/SupporterTables.h"
-#include "app/bundle/DontShowRepeatService.h"
-#include "app/common/ColorHelper.h"
-#include "app/common/ViewKit.h"
-#include "app/common/hud/HeadlineController.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
-#include "net/packet/NetworkService.h"
+#include "kit/ColorHelper.h"
+#include "kit/ViewKit.h"
+#include "kit/hud/HeadlineController.h"
+#include "online/NetworkService.h"
 #include "screens/reward/RewardCells.h"
 #include "screens/shop/PurchaseBase.h"
-#include "screens/shop/ShopViewModel.h"
+#include "state/DontShowRepeatService.h"
+#include "state/shop/ShopViewModel.h"
 
 namespace Lurewick {
 

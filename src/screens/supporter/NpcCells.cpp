@@ -1,8 +1,8 @@
 #include "screens/supporter/NpcCells.h"
 
 #include "BaseFrame/UI/Images.h"
-#include "app/common/ViewKit.h"
-#include "screens/shop/ShopTabCategory.h"
+#include "kit/ShopTabCategory.h"
+#include "kit/ViewKit.h"
 
 namespace Lurewick {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "BaseFrame/Namespace.h"
-#include "app/common/Sounds.h"
 #include "engine/ui/RecyclingList.h"
-#include "screens/reward/ItemSpriteHelper.h"
+#include "kit/ItemSpriteHelper.h"
+#include "kit/Sounds.h"
 
 namespace Engine {
 class Button;

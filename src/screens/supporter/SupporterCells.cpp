@@ -2,11 +2,11 @@
 
 #include "BaseFrame/UI/Images.h"
 #include "MasterData/FishTables.h"
-#include "app/common/ColorHelper.h"
-#include "app/common/ViewKit.h"
-#include "app/common/hud/HeadlineController.h"
-#include "modes/broadcast/EpisodeViewModel.h"
-#include "screens/cooking/CookingViewModel.h"
+#include "kit/ColorHelper.h"
+#include "kit/ViewKit.h"
+#include "kit/hud/HeadlineController.h"
+#include "state/broadcast/EpisodeViewModel.h"
+#include "state/cooking/CookingViewModel.h"
 
 namespace Lurewick {
 

@@ -2,7 +2,7 @@
 
 #include "BaseFrame/Namespace.h"
 #include "engine/ui/RecyclingList.h"
-#include "screens/supporter/SupporterModel.h"
+#include "state/supporter/SupporterModel.h"
 
 namespace Engine {
 class Button;

@@ -3,17 +3,17 @@
 #include "MasterData/Constants.h"
 #include "MasterData/CookingTables.h"
 #include "MasterData/FishTables.h"
-#include "app/common/ColorHelper.h"
-#include "app/common/ViewKit.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Canvas.h"
-#include "model/PlayerViewModel.h"
-#include "model/mission/MissionViewModel.h"
-#include "model/notice/NoticeViewModel.h"
+#include "kit/ColorHelper.h"
+#include "kit/ViewKit.h"
 #include "screens/supporter/SupporterCells.h"
 #include "screens/supporter/SupporterScreens.h"
 #include "screens/supporter/SupporterSoundHelper.h"
-#include "screens/supporter/SupporterViewModel.h"
+#include "state/PlayerViewModel.h"
+#include "state/mission/MissionViewModel.h"
+#include "state/notice/NoticeViewModel.h"
+#include "state/supporter/SupporterViewModel.h"
 
 namespace Lurewick {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "BaseFrame/Namespace.h"
 #include "engine/scene/GameObject.h"
-#include "screens/supporter/SupporterModel.h"
+#include "state/supporter/SupporterModel.h"
 
 namespace Engine {
 class Image;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "MasterData/Enums.h"
-#include "app/common/Sounds.h"
+#include "kit/Sounds.h"
 
 namespace Lurewick {
 

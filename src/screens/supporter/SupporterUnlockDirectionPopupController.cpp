@@ -2,14 +2,14 @@
 
 #include "MasterData/FishTables.h"
 #include "MasterData/SupporterTables.h"
-#include "app/common/ColorHelper.h"
-#include "app/common/ViewKit.h"
 #include "engine/animation/Animator.h"
 #include "engine/behaviour/Behaviour.h"
-#include "model/mission/MissionViewModel.h"
+#include "kit/ColorHelper.h"
+#include "kit/ViewKit.h"
 #include "screens/supporter/SupporterScreens.h"
 #include "screens/supporter/SupporterSoundHelper.h"
-#include "screens/supporter/SupporterViewModel.h"
+#include "state/mission/MissionViewModel.h"
+#include "state/supporter/SupporterViewModel.h"
 
 namespace Lurewick {
 

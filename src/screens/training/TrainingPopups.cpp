@@ -1,12 +1,12 @@
 #include "BaseFrame/UI/Images.h"
-#include "app/common/ViewKit.h"
-#include "app/services/AttributionHelper.h"
-#include "model/StatusViewModel.h"
+#include "kit/AttributionHelper.h"
+#include "kit/ViewKit.h"
 #include "screens/ads/AdvertisementsDetail.h"
 #include "screens/ads/RewardedAd.h"
-#include "screens/avatar/AvatarImageController.h"
-#include "screens/avatar/AvatarViewModel.h"
 #include "screens/training/TrainingTexts.h"
+#include "state/StatusViewModel.h"
+#include "state/avatar/AvatarImageController.h"
+#include "state/avatar/AvatarViewModel.h"
 
 namespace Lurewick {
 

@@ -2,9 +2,9 @@
 
 #include <numbers>
 
-#include "app/common/ViewKit.h"
-#include "model/StatusViewModel.h"
+#include "kit/ViewKit.h"
 #include "screens/training/TrainingTexts.h"
+#include "state/StatusViewModel.h"
 
 namespace Lurewick {
 namespace {

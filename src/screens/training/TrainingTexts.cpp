@@ -1,8 +1,8 @@
 #include "screens/training/TrainingTexts.h"
 
 #include "MasterData/AccountTables.h"
-#include "app/common/LocalizeHelper.h"
-#include "app/common/TimeTool.h"
+#include "kit/LocalizeHelper.h"
+#include "online/TimeTool.h"
 
 namespace Lurewick::TrainingTexts {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/UserStatusModel.h"
+#include "state/UserStatusModel.h"
 
 /// What the training screens say about a stat.
 namespace Lurewick::TrainingTexts {

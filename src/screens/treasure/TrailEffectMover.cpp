@@ -1,7 +1,7 @@
 #include "screens/treasure/TrailEffectMover.h"
 
-#include "app/common/ViewKit.h"
 #include "engine/render/Effects.h"
+#include "kit/ViewKit.h"
 
 namespace Lurewick {
 

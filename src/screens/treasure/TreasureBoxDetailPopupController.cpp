@@ -1,16 +1,16 @@
 #include "MasterData/AccountTables.h"
 #include "MasterData/RewardTables.h"
-#include "app/common/ViewKit.h"
-#include "app/common/widgets/GameWidgets.h"
 #include "engine/ui/RecyclingList.h"
-#include "model/PlayerViewModel.h"
-#include "model/RewardModel.h"
-#include "model/mission/MissionViewModel.h"
+#include "kit/ViewKit.h"
+#include "kit/widgets/GameWidgets.h"
 #include "screens/ads/AdvertisementsDetail.h"
 #include "screens/ads/RewardedAd.h"
 #include "screens/home/Recommendations.h"
 #include "screens/treasure/TreasureBoxTexts.h"
-#include "screens/treasure/TreasureBoxViewModel.h"
+#include "state/PlayerViewModel.h"
+#include "state/RewardModel.h"
+#include "state/mission/MissionViewModel.h"
+#include "state/treasure/TreasureBoxViewModel.h"
 
 namespace Lurewick {
 

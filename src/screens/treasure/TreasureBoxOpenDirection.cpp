@@ -1,10 +1,10 @@
 #include "BaseFrame/Utility/TextExtension.h"
 #include "MasterData/GearTables.h"
-#include "app/common/ViewKit.h"
 #include "engine/animation/TweenAnimation.h"
 #include "engine/render/Effects.h"
 #include "fighting/scene/SceneEffects.h"
-#include "screens/reward/ItemSpriteHelper.h"
+#include "kit/ItemSpriteHelper.h"
+#include "kit/ViewKit.h"
 #include "screens/reward/RewardCells.h"
 
 namespace Lurewick {

@@ -1,13 +1,13 @@
 #include "BaseFrame/UI/Images.h"
 #include "MasterData/RewardTables.h"
-#include "app/common/ColorHelper.h"
-#include "app/common/ViewKit.h"
 #include "engine/ui/RecyclingList.h"
-#include "model/ItemViewModel.h"
-#include "modes/broadcast/InventoryRoom.h"
+#include "kit/ColorHelper.h"
+#include "kit/ViewKit.h"
 #include "screens/treasure/TrailEffectMover.h"
 #include "screens/treasure/TreasureBoxTexts.h"
-#include "screens/treasure/TreasureBoxViewModel.h"
+#include "state/ItemViewModel.h"
+#include "state/broadcast/InventoryRoom.h"
+#include "state/treasure/TreasureBoxViewModel.h"
 
 namespace Lurewick {
 

@@ -3,15 +3,15 @@
 
 #include "BaseFrame/Utility/Util.h"
 #include "MasterData/Constants.h"
-#include "app/common/ViewKit.h"
 #include "engine/behaviour/TreeTask.h"
 #include "fighting/controls/FightingInputController.h"
 #include "fighting/controls/SkillButtonGroupController.h"
-#include "fighting/simulation/FightingViewModel.h"
 #include "fighting/states/FightingFsm.h"
 #include "fighting/states/HookingStateController.h"
+#include "kit/ViewKit.h"
 #include "screens/tutorial/TutorialBoxes.h"
-#include "screens/tutorial/TutorialViewModel.h"
+#include "state/fight/FightingViewModel.h"
+#include "state/tutorial/TutorialViewModel.h"
 
 namespace BehaviourTree::Runtime::Tasks::Lurewick {
 

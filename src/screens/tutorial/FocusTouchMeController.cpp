@@ -1,11 +1,11 @@
 #include "screens/tutorial/FocusTouchMeController.h"
 
 #include "BaseFrame/Utility/Util.h"
-#include "app/common/ViewKit.h"
 #include "engine/behaviour/Behaviour.h"
 #include "engine/host/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
+#include "kit/ViewKit.h"
 
 namespace Lurewick::Tutorial {
 namespace {

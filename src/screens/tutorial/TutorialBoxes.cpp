@@ -2,7 +2,7 @@
 
 #include "BaseFrame/Utility/Util.h"
 #include "MasterData/TextTables.h"
-#include "app/common/ViewKit.h"
+#include "kit/ViewKit.h"
 
 namespace Lurewick::Tutorial {
 

@@ -1,12 +1,12 @@
 #include "screens/tutorial/TutorialVideoController.h"
 
-#include "app/common/ViewKit.h"
-#include "app/common/hud/NavigationController.h"
-#include "app/common/hud/StatusBarController.h"
 #include "engine/animation/VideoPlayer.h"
 #include "engine/behaviour/Behaviour.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiTweens.h"
+#include "kit/ViewKit.h"
+#include "screens/hud/NavigationController.h"
+#include "screens/hud/StatusBarController.h"
 
 namespace Lurewick::Tutorial {
 namespace {

@@ -2,11 +2,11 @@
 // outside their own template, to their trees.
 
 #include "BaseFrame/Navigation/TreeNavigation.h"
-#include "app/common/ViewKit.h"
-#include "app/common/hud/NavigationController.h"
 #include "engine/behaviour/Behaviour.h"
 #include "engine/ui/RecyclingList.h"
-#include "screens/tutorial/TutorialViewModel.h"
+#include "kit/ViewKit.h"
+#include "screens/hud/NavigationController.h"
+#include "state/tutorial/TutorialViewModel.h"
 
 namespace Lurewick::Tutorial {
 namespace {

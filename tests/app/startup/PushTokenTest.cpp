@@ -1,10 +1,10 @@
 #include "app/ProjectInstall.h"
-#include "app/bundle/GameConfig.h"
-#include "app/services/FirebaseService.h"
 #include "app/title/StartupRequests.h"
 #include "engine/inject/Inject.h"
+#include "kit/GameConfig.h"
 #include "net/packet/records/AccountPackets.h"
-#include "tests/net/packet/PipelineFixture.h"
+#include "online/FirebaseService.h"
+#include "tests/online/PipelineFixture.h"
 
 namespace Lurewick {
 namespace {

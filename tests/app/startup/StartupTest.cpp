@@ -4,25 +4,26 @@
 #include "MasterData/HomeTables.h"
 #include "MasterData/TsvTableData.h"
 #include "app/ProjectInstall.h"
-#include "app/bundle/BundleSystem.h"
-#include "app/bundle/DontShowRepeatService.h"
-#include "app/bundle/GameConfig.h"
-#include "app/common/TimeCheckHelper.h"
-#include "app/services/AttributionHelper.h"
-#include "app/services/LocalPushServiceController.h"
 #include "app/title/ConsentPopups.h"
 #include "app/title/TitlePopups.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/Runtime.h"
-#include "model/notice/NoticeViewModel.h"
-#include "modes/broadcast/EpisodeViewModel.h"
-#include "net/packet/NetworkService.h"
+#include "kit/AttributionHelper.h"
+#include "kit/GameConfig.h"
+#include "kit/TimeCheckHelper.h"
+#include "online/NetworkService.h"
 #include "platform/Analytics.h"
 #include "platform/Notifications.h"
 #include "platform/WebView.h"
-#include "screens/guide/GuideViewModel.h"
 #include "screens/home/SlideNoticeSubController.h"
+#include "state/BundleSystem.h"
+#include "state/DontShowRepeatService.h"
+#include "state/LocalPushServiceController.h"
+#include "state/ViewModels.h"
+#include "state/broadcast/EpisodeViewModel.h"
+#include "state/guide/GuideViewModel.h"
+#include "state/notice/NoticeViewModel.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace Lurewick {
@@ -44,7 +45,7 @@ protected:
     }
 
     static void VisitTitle() {
-        ProjectInstall::InitializeViewModel();
+        ViewModels::Initialize();
         Resolve<BundleSystem>().Load();
     }
     void Write(const char* file, const char* json) { Files::WriteAtomic(data.Path() / file, json); }
@@ -102,7 +103,7 @@ TEST_F(Startup, ALogoutLeavesNothingOfTheAccountButTheDevicesReminders) {
     TimeCheckHelper::RegisterRemainingTimeEvent("energy", 60, {}, {}, {});
 
     BundleSystem::DeleteSaveFiles();
-    ProjectInstall::RebindCachedType();
+    ViewModels::Rebind();
     VisitTitle();
     Resolve<BundleSystem>().SaveGuideData();
     EXPECT_TRUE(Resolve<GuideViewModel>().IsFirstGuide("Equipment"));

@@ -1,7 +1,7 @@
 #include "engine/ui/Text.h"
-#include "model/notice/NoticeViewModel.h"
 #include "screens/home/SlideNoticeSubController.h"
-#include "tests/app/common/SharedScreens.h"
+#include "state/notice/NoticeViewModel.h"
+#include "tests/kit/SharedScreens.h"
 
 namespace Lurewick {
 namespace {

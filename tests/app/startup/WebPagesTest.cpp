@@ -1,11 +1,11 @@
 #include <atomic>
 
-#include "app/common/FlowNavigationHelper.h"
-#include "app/web/QethWebPopupController.h"
 #include "engine/core/Format.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/app/common/SharedScreens.h"
+#include "kit/FlowNavigationHelper.h"
+#include "screens/web/QethWebPopupController.h"
+#include "tests/kit/SharedScreens.h"
 #include "tests/support/http/ScriptedServer.h"
 
 namespace Lurewick {

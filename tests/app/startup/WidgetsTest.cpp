@@ -1,9 +1,9 @@
 #include "MasterData/AccountTables.h"
 #include "MasterData/SupporterTables.h"
-#include "app/common/LocalizeHelper.h"
 #include "engine/ui/Text.h"
-#include "model/RewardModel.h"
-#include "tests/app/common/SharedScreens.h"
+#include "kit/LocalizeHelper.h"
+#include "state/RewardModel.h"
+#include "tests/kit/SharedScreens.h"
 
 namespace Lurewick {
 namespace {

@@ -1,8 +1,8 @@
-#include "app/common/Sounds.h"
 #include "engine/assets/ArtLibrary.h"
 #include "engine/assets/Localization.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/render/Sprite.h"
+#include "kit/Sounds.h"
 #include "tests/support/ScreenTest.h"
 
 namespace Engine {

@@ -11,8 +11,8 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Runtime.h"
-#include "modes/cooperation/CooperationModels.h"
-#include "modes/tournament/TournamentViewModel.h"
+#include "state/cooperation/CooperationModels.h"
+#include "state/tournament/TournamentViewModel.h"
 
 namespace Lurewick::Fighting {
 namespace {

@@ -5,12 +5,12 @@
 #include "MasterData/RivalTables.h"
 #include "MasterData/SupporterTables.h"
 #include "MasterData/TsvTableData.h"
-#include "app/common/LocalizeHelper.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "fighting/anglers/AnglerControllers.h"
 #include "fighting/anglers/AnglerModel.h"
+#include "kit/LocalizeHelper.h"
 
 namespace Lurewick::Fighting {
 namespace {

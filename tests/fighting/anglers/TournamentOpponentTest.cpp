@@ -3,7 +3,6 @@
 #include <set>
 
 #include "BaseFrame/UI/Images.h"
-#include "app/common/LocalizeHelper.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
@@ -13,8 +12,9 @@
 #include "fighting/anglers/AnglerControllers.h"
 #include "fighting/anglers/AnglerFishingCellController.h"
 #include "fighting/anglers/AnglerFishingController.h"
-#include "fighting/simulation/FightingViewModel.h"
 #include "fighting/states/FightingFsm.h"
+#include "kit/LocalizeHelper.h"
+#include "state/fight/FightingViewModel.h"
 #include "tests/support/Driver.h"
 
 namespace Lurewick::Fighting {

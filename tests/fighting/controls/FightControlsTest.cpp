@@ -3,7 +3,6 @@
 #include <set>
 
 #include "BaseFrame/Utility/TemplatePoolSystem.h"
-#include "app/common/TemplateSystem.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/Template.h"
 #include "engine/input/Input.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "fighting/controls/CastingBarController.h"
+#include "fighting/controls/CooperationRoundMissionListDetailController.h"
 #include "fighting/controls/Countdowns.h"
 #include "fighting/controls/Damage.h"
 #include "fighting/controls/FightingInputController.h"
@@ -21,9 +21,9 @@
 #include "fighting/controls/FightingStateMentionController.h"
 #include "fighting/controls/SkillGaugeBarController.h"
 #include "fighting/states/FightingFsm.h"
-#include "modes/cooperation/CooperationRoundMissionListDetailController.h"
-#include "modes/tournament/TournamentViewModel.h"
-#include "tests/fighting/simulation/SimulatedFight.h"
+#include "kit/TemplateSystem.h"
+#include "state/tournament/TournamentViewModel.h"
+#include "tests/state/fight/SimulatedFight.h"
 #include "tests/support/Driver.h"
 
 namespace Lurewick::Fighting {

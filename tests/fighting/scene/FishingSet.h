@@ -5,7 +5,6 @@
 #include "MasterData/FishTables.h"
 #include "MasterData/GearTables.h"
 #include "MasterData/TsvTableData.h"
-#include "app/common/TemplateSystem.h"
 #include "engine/inject/Container.h"
 #include "engine/scene/Runtime.h"
 #include "fighting/scene/BoatController.h"
@@ -14,7 +13,8 @@
 #include "fighting/scene/FishingArea.h"
 #include "fighting/scene/FishingEnvironment.h"
 #include "fighting/scene/SceneCameras.h"
-#include "fighting/simulation/FightingViewModel.h"
+#include "kit/TemplateSystem.h"
+#include "state/fight/FightingViewModel.h"
 
 namespace Lurewick::Fighting {
 

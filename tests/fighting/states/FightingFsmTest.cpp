@@ -5,7 +5,7 @@
 #include "engine/async/Wait.h"
 #include "engine/ui/Canvas.h"
 #include "fighting/states/FightingStateController.h"
-#include "tests/fighting/simulation/SimulatedFight.h"
+#include "tests/state/fight/SimulatedFight.h"
 
 namespace Lurewick::Fighting {
 namespace {

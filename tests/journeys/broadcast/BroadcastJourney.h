@@ -5,11 +5,11 @@
 #include "MasterData/EpisodeTables.h"
 #include "engine/core/Random.h"
 #include "engine/inject/Inject.h"
-#include "model/ItemViewModel.h"
-#include "model/PlayerViewModel.h"
-#include "net/packet/NetworkService.h"
 #include "net/packet/records/EpisodePackets.h"
-#include "screens/supporter/SupporterViewModel.h"
+#include "online/NetworkService.h"
+#include "state/ItemViewModel.h"
+#include "state/PlayerViewModel.h"
+#include "state/supporter/SupporterViewModel.h"
 #include "tests/support/game/Journey.h"
 
 namespace Testing {

@@ -1,7 +1,7 @@
 #include "engine/core/Lists.h"
-#include "fighting/simulation/FightingViewModel.h"
-#include "modes/broadcast/EpisodeViewModel.h"
-#include "tests/model/StateTest.h"
+#include "state/broadcast/EpisodeViewModel.h"
+#include "state/fight/FightingViewModel.h"
+#include "tests/state/StateTest.h"
 
 namespace Testing {
 namespace {

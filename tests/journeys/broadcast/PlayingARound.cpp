@@ -2,8 +2,8 @@
 #include "engine/core/Settings.h"
 #include "engine/host/Screen.h"
 #include "fighting/controls/FightingPlayTimerController.h"
-#include "modes/broadcast/EpisodeViewModel.h"
-#include "screens/reward/ItemSpriteHelper.h"
+#include "kit/ItemSpriteHelper.h"
+#include "state/broadcast/EpisodeViewModel.h"
 #include "tests/journeys/broadcast/BroadcastJourney.h"
 #include "tests/support/game/Angler.h"
 

@@ -1,8 +1,8 @@
-#include "app/common/FlowNavigationHelper.h"
 #include "engine/assets/Template.h"
 #include "engine/behaviour/Behaviour.h"
+#include "kit/FlowNavigationHelper.h"
 #include "modes/result/RouletteRewardDetailController.h"
-#include "screens/cooking/CookingViewModel.h"
+#include "state/cooking/CookingViewModel.h"
 #include "tests/journeys/broadcast/BroadcastJourney.h"
 
 namespace Testing {

@@ -1,6 +1,6 @@
 #include "engine/core/Settings.h"
-#include "model/PlayerViewModel.h"
 #include "platform/LocalStore.h"
+#include "state/PlayerViewModel.h"
 #include "tests/support/game/Journey.h"
 
 namespace Testing {

@@ -4,7 +4,7 @@
 #include "fighting/scene/FightingFishController.h"
 #include "fighting/scene/FishingEnvironment.h"
 #include "fighting/scene/SceneCameras.h"
-#include "fighting/simulation/FightingViewModel.h"
+#include "state/fight/FightingViewModel.h"
 #include "tests/support/game/Journey.h"
 
 namespace Testing {

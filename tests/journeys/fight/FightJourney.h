@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include "app/common/FlowNavigationHelper.h"
 #include "engine/core/Random.h"
 #include "engine/reactive/Broker.h"
 #include "fighting/controls/FightingPlayTimerController.h"
-#include "fighting/simulation/FightingViewModel.h"
 #include "fighting/states/FightingFsm.h"
-#include "modes/broadcast/EpisodeViewModel.h"
+#include "kit/FlowNavigationHelper.h"
+#include "state/broadcast/EpisodeViewModel.h"
+#include "state/fight/FightingViewModel.h"
 #include "tests/support/game/Angler.h"
 #include "tests/support/game/Journey.h"
 

@@ -1,5 +1,5 @@
 #include "MasterData/FishTables.h"
-#include "model/StatusViewModel.h"
+#include "state/StatusViewModel.h"
 #include "tests/journeys/fight/FightJourney.h"
 
 namespace Testing {

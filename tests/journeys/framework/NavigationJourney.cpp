@@ -1,10 +1,10 @@
 #include "BaseFrame/Utility/Util.h"
-#include "app/bundle/GameConfig.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "kit/GameConfig.h"
 #include "net/packet/records/MailPackets.h"
 #include "tests/support/game/Journey.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "modes/match/MatchViewModel.h"
-#include "net/match/RealtimeMatchController.h"
-#include "screens/treasure/TreasureBoxViewModel.h"
+#include "state/match/MatchViewModel.h"
+#include "state/match/RealtimeMatchController.h"
+#include "state/treasure/TreasureBoxViewModel.h"
 #include "tests/journeys/modes/ModeJourney.h"
 
 namespace Testing {

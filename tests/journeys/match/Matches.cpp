@@ -1,6 +1,6 @@
 #include "MasterData/Constants.h"
-#include "app/common/GameTexts.h"
 #include "engine/ui/Text.h"
+#include "kit/GameTexts.h"
 #include "tests/journeys/match/MatchJourney.h"
 #include "tests/server/battle/Contestant.h"
 

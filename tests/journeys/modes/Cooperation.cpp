@@ -1,6 +1,6 @@
 #include "engine/core/Format.h"
 #include "fighting/anglers/AnglerFishingController.h"
-#include "modes/cooperation/CooperationViewModel.h"
+#include "state/cooperation/CooperationViewModel.h"
 #include "tests/journeys/modes/ModeJourney.h"
 
 namespace Testing {

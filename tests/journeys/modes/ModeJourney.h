@@ -2,8 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "fighting/controls/FightingPlayTimerController.h"
-#include "model/PlayerViewModel.h"
-#include "net/packet/NetworkService.h"
+#include "online/NetworkService.h"
+#include "state/PlayerViewModel.h"
 #include "tests/support/game/Angler.h"
 #include "tests/support/game/Journey.h"
 

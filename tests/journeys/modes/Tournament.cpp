@@ -1,5 +1,5 @@
-#include "modes/tournament/TournamentViewModel.h"
 #include "screens/home/ShortcutService.h"
+#include "state/tournament/TournamentViewModel.h"
 #include "tests/journeys/modes/ModeJourney.h"
 
 namespace Testing {

@@ -1,8 +1,8 @@
 #include "engine/inject/Inject.h"
-#include "model/PlayerViewModel.h"
-#include "net/packet/NetworkService.h"
 #include "net/packet/records/MailPackets.h"
-#include "screens/mail/MailViewModel.h"
+#include "online/NetworkService.h"
+#include "state/PlayerViewModel.h"
+#include "state/mail/MailViewModel.h"
 #include "tests/support/game/Journey.h"
 
 namespace Testing {

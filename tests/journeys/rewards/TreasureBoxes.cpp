@@ -1,7 +1,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/render/Effects.h"
-#include "model/PlayerViewModel.h"
 #include "net/packet/records/TreasureBoxPackets.h"
+#include "state/PlayerViewModel.h"
 #include "tests/support/game/Journey.h"
 
 namespace Testing {

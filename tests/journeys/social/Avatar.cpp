@@ -1,10 +1,10 @@
 #include "BaseFrame/UI/Images.h"
-#include "app/common/LocalizeHelper.h"
 #include "engine/core/Files.h"
-#include "model/PlayerViewModel.h"
+#include "kit/LocalizeHelper.h"
 #include "net/packet/records/AvatarPackets.h"
-#include "screens/avatar/AvatarThumbnailGenerator.h"
-#include "screens/avatar/AvatarViewModel.h"
+#include "state/PlayerViewModel.h"
+#include "state/avatar/AvatarThumbnailGenerator.h"
+#include "state/avatar/AvatarViewModel.h"
 #include "tests/journeys/social/SocialJourney.h"
 
 namespace Testing {

@@ -1,8 +1,8 @@
 #include "engine/ui/RectTransform.h"
-#include "model/PlayerViewModel.h"
 #include "net/packet/records/AccountPackets.h"
 #include "net/packet/records/FriendPackets.h"
-#include "screens/friends/FriendViewModel.h"
+#include "state/PlayerViewModel.h"
+#include "state/friends/FriendViewModel.h"
 #include "tests/journeys/social/SocialJourney.h"
 
 namespace Testing {

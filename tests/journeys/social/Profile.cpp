@@ -1,9 +1,9 @@
 #include <set>
 
-#include "model/PlayerViewModel.h"
 #include "net/packet/records/AccountPackets.h"
 #include "net/packet/records/GuestBookPackets.h"
-#include "screens/guestbook/GuestBookViewModel.h"
+#include "state/PlayerViewModel.h"
+#include "state/guestbook/GuestBookViewModel.h"
 #include "tests/journeys/social/SocialJourney.h"
 
 namespace Testing {

@@ -1,6 +1,6 @@
 #include "fighting/controls/FightingPlayTimerController.h"
-#include "model/PlayerViewModel.h"
 #include "platform/Analytics.h"
+#include "state/PlayerViewModel.h"
 #include "tests/journeys/tutorial/FirstRound.h"
 #include "tests/support/game/Angler.h"
 #include "tests/support/game/Journey.h"

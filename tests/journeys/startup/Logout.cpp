@@ -1,6 +1,6 @@
-#include "model/PlayerViewModel.h"
-#include "screens/cooking/CookingViewModel.h"
-#include "screens/supporter/SupporterViewModel.h"
+#include "state/PlayerViewModel.h"
+#include "state/cooking/CookingViewModel.h"
+#include "state/supporter/SupporterViewModel.h"
 #include "tests/support/game/Journey.h"
 
 namespace Testing {

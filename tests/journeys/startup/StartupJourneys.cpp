@@ -1,10 +1,10 @@
-#include "app/common/FlowNavigationHelper.h"
-#include "app/common/TimeTool.h"
 #include "engine/core/Settings.h"
-#include "model/notice/NoticeViewModel.h"
-#include "net/packet/NetworkService.h"
+#include "kit/FlowNavigationHelper.h"
+#include "online/NetworkService.h"
+#include "online/TimeTool.h"
 #include "platform/Analytics.h"
 #include "platform/Notifications.h"
+#include "state/notice/NoticeViewModel.h"
 #include "tests/support/game/Journey.h"
 
 namespace Testing {

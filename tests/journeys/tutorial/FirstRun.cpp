@@ -1,7 +1,7 @@
 #include "engine/async/Time.h"
 #include "engine/inject/Inject.h"
 #include "fighting/controls/FightingPlayTimerController.h"
-#include "fighting/simulation/FightingViewModel.h"
+#include "state/fight/FightingViewModel.h"
 #include "tests/journeys/tutorial/FirstRound.h"
 #include "tests/support/game/Angler.h"
 #include "tests/support/game/Journey.h"

@@ -1,11 +1,11 @@
 // Corners of these views that no page leads to, opened by hand over the home page.
 
 #include "BaseFrame/Navigation/TreeNavigation.h"
-#include "app/common/ViewKit.h"
 #include "engine/assets/Localization.h"
 #include "engine/assets/Template.h"
+#include "kit/ViewKit.h"
 #include "screens/dialogue/DialogueControllers.h"
-#include "screens/guide/GuideViewModel.h"
+#include "state/guide/GuideViewModel.h"
 #include "tests/support/game/Journey.h"
 
 namespace Testing {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Format.h"
 #include "fighting/controls/FightingPlayTimerController.h"
-#include "fighting/simulation/FightingViewModel.h"
-#include "modes/broadcast/EpisodeViewModel.h"
+#include "state/broadcast/EpisodeViewModel.h"
+#include "state/fight/FightingViewModel.h"
 #include "tests/journeys/broadcast/BroadcastJourney.h"
 #include "tests/support/game/Angler.h"
 

@@ -1,14 +1,15 @@
 #include "MasterData/TsvTableData.h"
 #include "app/ProjectInstall.h"
-#include "app/common/TimeCheckHelper.h"
-#include "app/common/TimeTool.h"
 #include "engine/assets/Localization.h"
 #include "engine/core/Json.h"
 #include "engine/core/Lists.h"
-#include "model/PlayerViewModel.h"
-#include "screens/ads/AdvertisementsViewModel.h"
-#include "screens/shop/ShopViewModel.h"
-#include "tests/net/packet/PipelineFixture.h"
+#include "kit/TimeCheckHelper.h"
+#include "online/TimeTool.h"
+#include "state/PlayerViewModel.h"
+#include "state/ViewModels.h"
+#include "state/ads/AdvertisementsViewModel.h"
+#include "state/shop/ShopViewModel.h"
+#include "tests/online/PipelineFixture.h"
 
 namespace Lurewick {
 namespace {
@@ -31,7 +32,7 @@ protected:
         MasterData::TsvTableData::EnsureLoaded();
         Localization::RememberIn(data.Path() / "language");
         ProjectInstall::InstallBindings();
-        ProjectInstall::InitializeViewModel();
+        ViewModels::Initialize();
     }
     ~Catalogue() override { WallClock::SetSource({}); }
 

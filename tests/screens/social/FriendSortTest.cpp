@@ -1,5 +1,5 @@
 #include "engine/core/Lists.h"
-#include "screens/friends/FriendViewModel.h"
+#include "state/friends/FriendViewModel.h"
 
 #include <gtest/gtest.h>
 

@@ -6,14 +6,14 @@
 #include "BaseFrame/Utility/FileHelper.h"
 #include "MasterData/Enums.h"
 #include "app/Application.h"
-#include "app/bundle/Bundles.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/host/Screen.h"
-#include "net/match/RealtimeMatchController.h"
-#include "net/packet/NetworkService.h"
+#include "kit/Bundles.h"
 #include "net/zentrel/runtime/Clocks.h"
+#include "online/NetworkService.h"
+#include "state/match/RealtimeMatchController.h"
 
 namespace Testing {
 namespace {

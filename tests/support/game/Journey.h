@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "app/common/Screens.h"
 #include "engine/scene/Runtime.h"
+#include "kit/Screens.h"
 #include "tests/support/Driver.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TemporaryFolder.h"

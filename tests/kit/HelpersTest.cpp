@@ -1,0 +1,268 @@
+#include <gmock/gmock.h>
+
+#include "MasterData/GearTables.h"
+#include "MasterData/TsvTableData.h"
+#include "engine/assets/Localization.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Files.h"
+#include "engine/core/Settings.h"
+#include "engine/scene/Scenes.h"
+#include "kit/ResourcesLoadHelper.h"
+#include "kit/TemplateSystem.h"
+#include "kit/TimeCheckHelper.h"
+#include "kit/VibratorHelper.h"
+#include "kit/ViewKit.h"
+#include "online/TimeTool.h"
+#include "platform/Haptics.h"
+#include "tests/support/ScreenTest.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace Lurewick {
+namespace {
+
+using namespace TimeCheckHelper;
+
+class Helpers : public Testing::ScreenTest {
+protected:
+    Helpers() { SetServerTime(DateTime(2025, 3, 10, 12)); }
+    ~Helpers() override { WallClock::Reset(); }
+
+    static void SetServerTime(DateTime time) {
+        WallClock::SetSource([time] { return time.AddHours(-9); });
+    }
+    NextCallback Tick() {
+        return [this](double seconds) { notes += std::to_string(RoundToInt(seconds)) + " "; };
+    }
+    CompleteCallback Note(const char* word) {
+        return [this, word] { notes += word; };
+    }
+
+    std::string notes;
+};
+
+TEST_F(Helpers, ACountdownRunsOnRealTimeAndKeepsItsListenersWhenRegisteredAgain) {
+    Time::SetScale(0.00001f);
+    RegisterRemainingTimeEvent("box", 2, canvas, Tick(), Note("done "), 1, false);
+    EXPECT_EQ(notes, "");
+    player.Wait(2.5f);
+    EXPECT_EQ(std::exchange(notes, {}), "2 1 done ");
+
+    RegisterRemainingTimeEvent("box", 600, canvas, {}, Note("never"));
+    const CancellationSource screen;
+    AddTimeCheckEvent("box", screen.Token(), Tick(), Note("never"), true);
+    RemoveTimeCheckEvent("box", screen.Token());
+    player.Step();
+    for (const double minutesAsleep : {4, 7}) {
+        WallClock::Advance(TimeSpan::FromMinutes(minutesAsleep));
+        player.Step();
+    }
+    EXPECT_EQ(notes, "600 600 360 done ");
+    EXPECT_FALSE(HasTimeCheckEvent("box"));
+}
+
+TEST_F(Helpers, ACompletionMayRegisterItsKeyAgainAndATickMayUnregisterIt) {
+    RegisterRemainingTimeEvent(
+        "energy", 0, canvas, [this](double) { notes += "tick", Unregister("energy"); },
+        [this] {
+            notes += "unit ";
+            RegisterRemainingTimeEvent("energy", 5, canvas, {}, {});
+        });
+    player.Wait(6);
+    EXPECT_EQ(notes, "unit tick");
+}
+
+TEST_F(Helpers, TheGameDayTurnsAtFour) {
+    const auto at = [](int day, int hour, int second = 0) { return DateTime(2025, 3, day, hour, 0, second); };
+    const std::tuple<DateTime, DateTime, bool> cases[] = {{at(10, 10), at(10, 4), false},
+                                                          {at(10, 10), at(10, 4, 1), true},
+                                                          {at(10, 10), at(9, 23), false},
+                                                          {at(10, 10), at(11, 0), true},
+                                                          {at(10, 2), at(9, 4), true},
+                                                          {at(10, 2), at(9, 3, 59), false},
+                                                          {at(10, 2), at(9, 5).AddMonths(-1), false},
+                                                          {at(10, 2), at(10, 1), true}};
+    for (const auto& [now, moment, inDay] : cases) {
+        SetServerTime(now);
+        EXPECT_EQ(TimeTool::IsOverDay(moment), inDay) << now.ToString() << " " << moment.ToString();
+        EXPECT_EQ(TimeTool::NearestStandardDateTime(), at(now.Hour() < 4 ? 10 : 11, 4));
+    }
+    const TimeSpan span(26, 3, 4);
+    EXPECT_EQ(TimeTool::ToTotalHHmmss(span), "26:03:04");
+    EXPECT_EQ(TimeTool::ToDDdHHmmss(span), "01d 02:03:04");
+}
+
+TEST_F(Helpers, OnlyTheFirstRunTakesTheDevicesLanguage) {
+    const Testing::TemporaryFolder data;
+    Files::SetDataFolder(data.Path());
+    for (const char* locale : {"zh_CN", "ko_KR"}) {
+        Settings::Set("device.locale", locale);
+        LocalizeHelper::Initialize();
+        EXPECT_EQ(Localization::Language(), "zh-TW");
+    }
+    EXPECT_EQ(LocalizeHelper::GetLanguageCode(), "ct");
+    Settings::Reset();
+}
+
+TEST_F(Helpers, MusicIsNotRestartedUntilItWasStoppedAndNarratorsKnowOfEachOther) {
+    AudioHelper::Play(Bgm::bgm_title);
+    Audio::StopAll();
+    AudioHelper::Stop(Bgm::bgm_landing);
+    AudioHelper::Play(Bgm::bgm_title);
+    EXPECT_FALSE(Audio::IsPlaying("bgm_title"));
+    AudioHelper::Stop(Bgm::bgm_title);
+    AudioHelper::Play(Bgm::bgm_title);
+    AudioHelper::SetBgmActive(false);
+    EXPECT_FALSE(Audio::IsPlaying("bgm_title"));
+    AudioHelper::SetBgmActive(true);
+    EXPECT_TRUE(Audio::IsPlaying("bgm_title"));
+
+    AudioHelper::Play(Fx::fx_narrator_fight);
+    EXPECT_TRUE(AudioHelper::CheckPlayingOtherFxNarrator(Fx::fx_narrator_attack02));
+    EXPECT_FALSE(AudioHelper::CheckPlayingOtherFxNarrator(Fx::fx_narrator_fight));
+    for (const Voice voice : EnumValues<Voice>())
+        EXPECT_TRUE(voice == Voice::None || Audio::Exists(EnumName(voice))) << EnumName(voice);
+    for (const Fx fx : EnumValues<Fx>()) EXPECT_TRUE(fx == Fx::None || Audio::Exists(EnumName(fx))) << EnumName(fx);
+}
+
+TEST_F(Helpers, TheLatestFillOfAnImageWinsAndAbandonedLoadsAreGivenBack) {
+    const auto held = [](const char* name) { return Catalog::ReferenceCount(Format("IconCurrency/{0}.png", name)); };
+    auto* image = Show("<image/>")->GetComponent<Image>();
+    ResourcesLoadHelper::LoadCurrencyIconAsync("lwk_icon_currency_gold", image);
+    ResourcesLoadHelper::LoadCurrencyIconAsync("lwk_icon_currency_exp", image);
+    EXPECT_FALSE(image->IsEnabled());
+    player.Wait(0.1f);
+    EXPECT_THAT(image->GetSprite()->Name, testing::HasSubstr("exp"));
+    EXPECT_EQ(std::pair(held("lwk_icon_currency_gold"), held("lwk_icon_currency_exp")), std::pair(0, 1));
+    ResourcesLoadHelper::LoadCurrencyIconAsync("lwk_icon_currency_gold", image);
+    DestroyImmediate(image->GetGameObject());
+    player.Wait(0.1f);
+    EXPECT_EQ(held("lwk_icon_currency_gold") + held("lwk_icon_currency_exp"), 0);
+
+    auto* templates = canvas->GetOrAddComponent<TemplateSystem>();
+    const int objects = Scenes::ObjectCount();
+    const CancellationSource source;
+    const auto spawn =
+        templates->SpawnAsync(TemplateCategory::View, "headline_view", canvas->GetTransform(), true, source.Token());
+    source.Cancel();
+    player.Wait(0.1f);
+    EXPECT_FALSE(spawn.Result());
+    EXPECT_EQ(Scenes::ObjectCount(), objects);
+}
+
+TEST_F(Helpers, WordsAreSpacedOnlyInLanguagesThatSpaceThem) {
+    // The training page's message when a stat is done.
+    for (const auto& [language, done] : {std::pair{"en", "Health training is done!"},
+                                         {"ko", "체력 훈련 완료!"},
+                                         {"ja", "体力トレーニング完了！"},
+                                         {"zh-TW", "體力訓練完成！"}}) {
+        Localization::SetLanguage(language);
+        EXPECT_EQ(LocalizeHelper::JoinWords(LocalizeHelper::FromUI("SUI000161"), LocalizeHelper::FromUI("SUI000174")),
+                  done);
+    }
+    EXPECT_EQ(LocalizeHelper::JoinWords("", "alone"), "alone");
+    Localization::SetLanguage("en");
+}
+
+TEST_F(Helpers, EachMomentOfTheFightHasItsOwnVibration) {
+    using MasterData::FishType;
+    using V = VibratorHelper;
+    // A pause of 0 is one pulse; any other pause ticks after it until cancelled.
+    const struct {
+        const char* name;
+        std::function<void()> play;
+        int pause, on;
+    } cases[] = {{"casting", V::Casting, 0, 30},
+                 {"nice cast", V::CastingResultNice, 0, 30},
+                 {"perfect cast", V::CastingResultPerfect, 0, 30},
+                 {"hooking ready", V::HookingReady, 0, 100},
+                 {"hooking failed", V::HookingFail, 0, 500},
+                 {"additive damage", [] { V::Damage(true); }, 0, 300},
+                 {"damage", [] { V::Damage(false); }, 0, 100},
+                 {"power skill", V::PowerSkill, 0, 500},
+                 {"yanking", V::Yanking, 0, 250},
+                 {"fight lost", V::FailureFighting, 0, 500},
+                 {"line snapped", V::FailureHighTension, 0, 500},
+                 {"line slack", V::FailureLowTension, 0, 250},
+                 {"fish jumps", V::LandingFishJump, 0, 1000},
+                 {"fish touched", V::LandingFishTouch, 0, 100},
+                 {"tension at 0.999", [] { V::TensionUp(0.999f); }, 0, 199},
+                 {"hit", V::Hit, 500, 100},
+                 {"strike", V::Strike, 100, 30},
+                 {"landing drag", V::LandingDrag, 100, 30},
+                 {"small rod", [] { V::ReelPress(FishType::Small); }, 450, 30},
+                 {"large rod", [] { V::ReelPress(FishType::Large); }, 650, 30},
+                 {"no rod size", [] { V::ReelPress(FishType::None); }, 550, 30}};
+    V::Initialize(true);
+    for (const auto& c : cases) {
+        int now = 0;
+        const auto vibratesAt = [&now](int milliseconds) {
+            Runtime::Step(static_cast<float>(milliseconds - now) / 1000);
+            now = milliseconds;
+            return Platform::Haptics::Amplitude() > 0;
+        };
+        c.play();
+        if (c.pause == 0) {
+            EXPECT_TRUE(vibratesAt(c.on - 2)) << c.name;
+            EXPECT_FALSE(vibratesAt(c.on + 2)) << c.name;
+            EXPECT_FALSE(vibratesAt(c.on + 2000)) << c.name;
+        } else {
+            const int period = c.pause + c.on;
+            EXPECT_FALSE(vibratesAt(c.pause - 2)) << c.name;
+            EXPECT_TRUE(vibratesAt(c.pause + 2)) << c.name;
+            EXPECT_FALSE(vibratesAt(period + 2)) << c.name;
+            EXPECT_TRUE(vibratesAt(5 * period + c.pause + c.on - 2)) << c.name;
+        }
+        V::Cancel();
+        EXPECT_FALSE(vibratesAt(now + 1)) << c.name;
+    }
+}
+
+TEST_F(Helpers, TemplatesAndCaptionsAreFoundByTheirKeys) {
+    using enum TemplateCategory;
+    auto* templates = canvas->GetOrAddComponent<TemplateSystem>();
+    const auto failure = [&](TemplateCategory category, const std::string& name) {
+        try {
+            templates->GetTemplateDesc(category, name);
+        } catch (const std::out_of_range& error) {
+            return std::string(error.what());
+        }
+        return std::string("found");
+    };
+    EXPECT_EQ(failure(Fish, "lwk_fish_yellowtail"), "Fish 는 존재하지 않는 카테고리이다.");
+    templates->LoadList(Fish, "PrefabList/Fish");
+    templates->Load(Fish, {{.TemplateName = "lwk_fish_yellowtail", .Path = "Nowhere"}});
+    EXPECT_EQ(templates->GetTemplateDesc(Fish, "lwk_fish_yellowtail").GetFullPath(), "Fish/lwk_fish_yellowtail");
+    EXPECT_EQ(failure(Fish, "lwk_fish_none"), "lwk_fish_none 는 존재하지 않는 프리팹이다.");
+
+    Transform* fish = templates->Spawn(Fish, "lwk_fish_yellowtail", GameObject::Create("world")->GetTransform());
+    const int objects = Scenes::ObjectCount();
+    templates->Despawn(Skill, fish);
+    EXPECT_LT(Scenes::ObjectCount(), objects);
+
+    Localization::SetLanguage("zh-TW");
+    SpritePtr caption;
+    ResourcesLoadHelper::LoadFightingMentionAsync("fighting_mention_1_1", canvas,
+                                                  [&](SpritePtr sprite) { caption = std::move(sprite); });
+    player.Wait(0.1f);
+    ASSERT_TRUE(caption);
+    for (const auto& [language, held] : {std::pair{"ct", 1}, {"ko", 0}})
+        EXPECT_EQ(Catalog::ReferenceCount(Format("FightingMention/{0}/fighting_mention_1_1.png", language)), held);
+    Localization::SetLanguage("en");
+}
+
+TEST_F(Helpers, OptionsAddUpByIndexInTheOrderOfFirstMention) {
+    using namespace MasterData;
+    TsvTableData::EnsureLoaded();
+    const Option* percent = Option::Manager.First(
+        [](const Option* row) { return OptionDescription::Manager.GetItemByIndex(ToInt(row->Type))->Sign == "%"; });
+    const Option* other = Option::Manager.First([&](const Option* row) { return row->Type != percent->Type; });
+    const auto texts = StatusUtil::GetOptionStatusTuple(std::array{percent->Index, other->Index, percent->Index});
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].second, StatusUtil::GetStringByStatusType(2 * percent->Value, percent->Type));
+    EXPECT_THAT(texts[0].second, testing::EndsWith("%"));
+    EXPECT_THAT(StatusUtil::GetOptionStatusTupleAllOptions({}),
+                testing::Each(testing::Pair(testing::_, testing::StartsWith("0"))));
+}
+
+}  // namespace
+}  // namespace Lurewick
