@@ -470,6 +470,43 @@ TEST(RealtimeClient, GroupsExpandToTheirOtherMembersAndPeerCallsCarryTheirTarget
     serving.join();
 }
 
+/// The server may ask the client to leave: the client reports that as the remote end's disconnection, and closes.
+TEST(RealtimeClient, LeavesWhenTheServerAsksItTo) {
+    BareServer server;
+    Player player;
+    std::vector<std::string> reports;
+    player.client->ClientEventCallbacks.ConnectedToServer = [&](const RtStatus& status, const Bytes&) {
+        reports.push_back(status.ToString());
+    };
+    player.client->ClientEventCallbacks.DisconnectedFromServer = [&](const RtStatus& status) {
+        reports.push_back("left " + status.ToString());
+    };
+    ServerSide core;
+    core.proxy.RequestSelfClosingToClient(LinkID::Server);
+    const Bytes request = core.Take();
+    std::thread serving([&] {
+        server.Accept();
+        server.Read(ClientHello.size());
+        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ServerHello, RtRemoteConnectionConfig{})));
+        server.Read(4);
+        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ServerHandshake)));
+        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ConnectToServerSuccess, LinkID{7}, Guid(), Bytes{},
+                                            IPEndPoint(IPAddress::Parse("10.0.0.9"), 1))));
+        server.Read(12);
+        server.Write(request);
+        EXPECT_TRUE(server.ReadsToTheEnd());
+    });
+    ASSERT_TRUE(player.client->Connect("127.0.0.1", server.Port()));
+    player.Await([&] { return player.client->IsNotConnected() && reports.size() > 1; });
+    serving.join();
+    player.Await([] { return true; });
+    // Reported as a failure, as every failure is, also after the connect; the client's own close raises no
+    // disconnection.
+    EXPECT_THAT(reports, ElementsAreArray({R"({"statusCode":0,"statusCodeName":"OK"})",
+                                           R"({"statusCode":109,"statusCodeName":"DisconnectFromRemote",)"
+                                           R"("detail":"SelfClosing requested by server","remoteID":"Server"})"}));
+}
+
 /// A host that hands each call straight to its stubs and notes what comes of it.
 struct Dispatcher : Capture {
     Dispatcher() : Capture(false) {
@@ -479,11 +516,13 @@ struct Dispatcher : Capture {
     }
     const RtHostCoreEventCallbacks& CoreEventCallbacks() const override { return callbacks; }
 
-    /// A call as the server's proxy frames it: marker, length, the core byte for an RPC, and the call.
-    void Receive(const Bytes& framed) {
+    /// A call as the server's proxy frames it: marker, length, the core byte for an RPC, and the call. A relayed one
+    /// comes from a peer.
+    void Receive(const Bytes& framed, bool relayed = false) {
         ASSERT_EQ(framed.at(3), 0x01);
         const auto call = std::make_shared<MessageIn>(ByteSpan(framed).subspan(4));
-        DispatchRpc({.Message = call, .RemoteID = LinkID::Server}, {}, [this](const std::exception&) { ++failures; });
+        DispatchRpc({.Message = call, .RemoteID = relayed ? LinkID{5} : LinkID::Server, .IsRelayed = relayed}, {},
+                    [this](const std::exception&) { ++failures; });
         if (!unhandled.empty()) EXPECT_EQ(call->Position(), 0) << "the unhandled event sees the call from its header";
     }
 
@@ -528,6 +567,57 @@ TEST(RpcDispatch, AThrowingStubHandsTheCallOnAndIsNotCountedAsHandling) {
         EXPECT_EQ(host.failures, 1);
         EXPECT_EQ(secondCalls, each.secondCalls);
         EXPECT_EQ(host.unhandled, each.reportedUnhandled ? std::vector<uint32_t>{0x84BC9B2C} : std::vector<uint32_t>{});
+        host.DetachAllRpcProxyAndStubs();
+    }
+}
+
+/// What a peer has relayed is handled only for the methods that peers may call: a peer cannot speak as the server, to
+/// the game's stubs or to the core service's own.
+TEST(RpcDispatch, ARelayedCallIsHandledOnlyForAPeersMethod) {
+    ServerSide server;
+    Quillon::ProxyS2C fromServer;
+    server.BindProxy(fromServer);
+    fromServer.FightingBeginResponse(LinkID::Server, 90);
+    const Bytes serverCall = server.Take();
+    server.proxy.RequestSelfClosingToClient(LinkID::Server);
+    const Bytes coreCall = server.Take();
+    Capture peer(false);
+    Quillon::ProxyC2C fromPeer;
+    peer.BindProxy(fromPeer);
+    fromPeer.SetGoalFish(LinkID::Server, 5);  // The bare call, as a relay hands it on.
+    const Bytes peerCall = peer.Take();
+
+    struct Case {
+        const char* what;
+        const Bytes& call;
+        bool relayed;
+        int handled;
+        std::vector<uint32_t> unhandled;
+    };
+    const Case cases[] = {
+        {"the server's call, from the server", serverCall, false, 1, {}},
+        {"the server's call, relayed", serverCall, true, 0, {0x84BC9B2C}},
+        {"the core service's call, relayed", coreCall, true, 0, {0x72969BF8}},
+        {"a peer's call, relayed", peerCall, true, 1, {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Dispatcher host;
+        RealtimeEngine::StubS2C core;
+        core.InternalUseOnly = true;
+        Quillon::StubS2C game;
+        Quillon::StubC2C peers;
+        int handled = 0;
+        core.RequestSelfClosingToClient = [&](auto&&...) { ++handled; };
+        game.FightingBeginResponse = [&](auto&&...) { ++handled; };
+        peers.SetGoalFish = [&](auto&&...) { ++handled; };
+        host.BindStub(core);
+        host.BindStub(game);
+        host.BindStub(peers);
+        host.Receive(each.call, each.relayed);
+        EXPECT_EQ(handled, each.handled);
+        EXPECT_EQ(host.unhandled, each.unhandled);
+        EXPECT_EQ(host.failures, 0);
         host.DetachAllRpcProxyAndStubs();
     }
 }
