@@ -99,11 +99,15 @@ BattleServer::Hall::Hall(GameService& service) : service(service) {
     };
     const auto always = [](auto&&...) { return true; };
     overheard.AddUserData = [this](LinkID link, Context context, const std::string& json) {
+        // The text goes on as it came, so it has to read alike everywhere: the reader refuses one with a key twice.
         const auto profile = Engine::TryFromJson<MatchUserData>(json);
+        if (!profile)
+            return Engine::Log::Warning(
+                fmt::format("Link {} sent a profile that cannot be read, which goes no further", ToString(link)));
         FromPlayer([this, &json](LinkID link) {
             if (Match* match = MatchOf(link)) match->OnProfile(link, json);
             return true;
-        })(link, context, profile ? profile->userSn : 0);
+        })(link, context, profile->userSn);
     };
     overheard.SetLoaded = FromPlayer(inMatch(&Match::OnLoaded));
     overheard.SetUseSkill = FromPlayer(inMatch(&Match::OnSkill));

@@ -18,8 +18,8 @@
 // A type with a form of its own has the members `void WriteJson(JsonWriter&) const` and `void ReadJson(const
 // JsonValue&)`.
 //
-// Reading ignores unknown keys. A missing key leaves its field alone, and so does null, except that it empties an
-// optional or a pointer.
+// Reading ignores unknown keys and refuses a text in which one object has a key twice. A missing key leaves its field
+// alone, and so does null, except that it empties an optional or a pointer.
 namespace Engine {
 
 template <class T>

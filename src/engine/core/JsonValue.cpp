@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -30,13 +31,28 @@ public:
     bool key(std::string& value) { return _key = value, true; }
     bool start_object(size_t) { return Open(Kind::Object); }
     bool start_array(size_t) { return Open(Kind::Array); }
-    bool end_object() { return _open.pop_back(), true; }
+    bool end_object() {
+        RejectRepeatedKey(*_open.back());
+        return _open.pop_back(), true;
+    }
     bool end_array() { return _open.pop_back(), true; }
     bool parse_error(size_t position, const std::string&, const std::exception&) {
         throw JsonError(fmt::format("Malformed JSON at byte {}", position));
     }
 
 private:
+    /// Readers differ on which of two equal keys counts, so a text with them would say one thing here and another to
+    /// the next reader. Keys are compared as they read, so an escape does not hide a repeat.
+    static void RejectRepeatedKey(const JsonValue& object) {
+        if (object._children.size() < 2) return;
+        std::vector<std::string_view> keys;
+        keys.reserve(object._children.size());
+        for (const JsonValue& member : object._children) keys.push_back(member._key);
+        std::ranges::sort(keys);
+        if (const auto repeated = std::ranges::adjacent_find(keys); repeated != keys.end())
+            throw JsonError(fmt::format("The JSON key \"{}\" stands twice in one object", *repeated));
+    }
+
     JsonValue& Add(Kind kind) {
         JsonValue& value = _open.empty() ? root : _open.back()->_children.emplace_back();
         value._kind = kind;

@@ -21,7 +21,8 @@ public:
 
     static constexpr size_t MaxDepth = 64;
 
-    /// Throws JsonError for malformed text and for nesting beyond MaxDepth.
+    /// Throws JsonError for malformed text, for nesting beyond MaxDepth and for an object with a key twice (compared
+    /// with its escapes undone).
     static JsonValue Parse(std::string_view text);
 
     Kind GetKind() const { return _kind; }

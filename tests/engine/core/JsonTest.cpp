@@ -65,5 +65,27 @@ TEST(Json, RejectsWhatDoesNotFit) {
     for (const auto& text : cases) EXPECT_FALSE(TryFromJson<Tackle>(text)) << text.substr(0, 40);
 }
 
+// Readers differ on which of two equal keys holds, so a text that has them means different things to different
+// readers. The keys are compared as they read, escapes undone.
+TEST(Json, AKeyTwiceInOneObjectIsRefusedWhereverItStands) {
+    const std::string refused[] = {R"({"serial":1,"serial":2})",
+                                   R"({"serial":1,"\u0073erial":2})",
+                                   R"({"\u0073\u0065rial":1,"length":0,"serial":2})",
+                                   R"({"spare":{"size":1,"size":2}})",
+                                   R"({"hooks":[{"size":1},{"\u0073ize":2,"size":3}]})",
+                                   R"({"marks":{"9":[],"9":[true]}})",
+                                   R"({"other":{"a":1,"a":2}})",
+                                   R"({"🐟":1,"\uD83D\uDC1F":2})"};
+    for (const auto& text : refused) {
+        EXPECT_FALSE(TryFromJson<Tackle>(text)) << text;
+        EXPECT_THROW(JsonValue::Parse(text), JsonError) << text;
+    }
+
+    const std::string kept[] = {R"({"serial":1,"Serial":2,"serial ":3})",
+                                R"({"hooks":[{"size":1},{"size":2}],"spare":{"size":3}})",
+                                R"({"marks":{"9":[],"09":[true]}})"};
+    for (const auto& text : kept) EXPECT_TRUE(TryFromJson<Tackle>(text)) << text;
+}
+
 }  // namespace
 }  // namespace Engine

@@ -9,8 +9,10 @@
 #include <thread>
 
 #include "net/match/records/QuillonProtocol.h"
+#include "net/zentrel/base/Logging.h"
 #include "net/zentrel/realtime/RealtimeEngine.h"
 #include "net/zentrel/realtime/RtCoreMessages.h"
+#include "net/zentrel/realtime/RtLogging.h"
 #include "net/zentrel/realtime/RtTcpConnection.h"
 #include "net/zentrel/realtime/client/RtClient.h"
 
@@ -102,14 +104,14 @@ TEST(RealtimeClient, ABadFrameFailsOnceAndALaterConnectSaysHelloAgain) {
     struct Case {
         const char* what;
         Bytes reply;
-        int code;
+        int code;  ///< As the peers know it: malformed 123, too large 124, out of sequence 200.
     };
     const Case cases[] = {
-        {"a wrong marker", {0x0E, 0xF0, 0x01, 0x06}, RtStatusCodes::MalformedMessageFormat},
-        {"a negative length", {0x0D, 0xF0, 0x01}, RtStatusCodes::MalformedMessageFormat},
-        {"a length above a mebibyte", {0x0D, 0xF0, 0x82, 0x80, 0x80, 0x01}, RtStatusCodes::TooLargeMessageDetected},
-        {"an empty message", {0x0D, 0xF0, 0x00}, RtStatusCodes::MalformedMessageFormat},
-        {"a handshake before the hello", {0x0D, 0xF0, 0x02, 0x08}, RtStatusCodes::WrongHandshakeSequence},
+        {"a wrong marker", {0x0E, 0xF0, 0x01, 0x06}, 123},
+        {"a negative length", {0x0D, 0xF0, 0x01}, 123},
+        {"a length above a mebibyte", {0x0D, 0xF0, 0x82, 0x80, 0x80, 0x01}, 124},
+        {"an empty message", {0x0D, 0xF0, 0x00}, 123},
+        {"a handshake before the hello", {0x0D, 0xF0, 0x02, 0x08}, 200},
     };
     BareServer server;
     Player player;
@@ -157,7 +159,7 @@ TEST(RealtimeClient, TheHandshakeGoesByTheBytesWhetherFramesComeSplitOrJoined) {
     });
     ASSERT_TRUE(player.client->Connect("127.0.0.1", server.Port()));
     player.Await([&] { return player.client->IsConnected() && !player.outcomes.empty(); });
-    EXPECT_THAT(player.outcomes, ElementsAreArray({RtStatusCodes::OK}));
+    EXPECT_THAT(player.outcomes, ElementsAreArray({0}));
     EXPECT_EQ(player.client->LocalLinkID(), LinkID{7});
     EXPECT_FALSE(player.client->IsPingingEnabled());
     player.client->Disconnect(RtDisconnectOptions().SetGracefulDisconnectTimeout(0));
@@ -468,6 +470,43 @@ TEST(RealtimeClient, GroupsExpandToTheirOtherMembersAndPeerCallsCarryTheirTarget
     serving.join();
 }
 
+/// The server may ask the client to leave: the client reports that as the remote end's disconnection, and closes.
+TEST(RealtimeClient, LeavesWhenTheServerAsksItTo) {
+    BareServer server;
+    Player player;
+    std::vector<std::string> reports;
+    player.client->ClientEventCallbacks.ConnectedToServer = [&](const RtStatus& status, const Bytes&) {
+        reports.push_back(status.ToString());
+    };
+    player.client->ClientEventCallbacks.DisconnectedFromServer = [&](const RtStatus& status) {
+        reports.push_back("left " + status.ToString());
+    };
+    ServerSide core;
+    core.proxy.RequestSelfClosingToClient(LinkID::Server);
+    const Bytes request = core.Take();
+    std::thread serving([&] {
+        server.Accept();
+        server.Read(ClientHello.size());
+        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ServerHello, RtRemoteConnectionConfig{})));
+        server.Read(4);
+        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ServerHandshake)));
+        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ConnectToServerSuccess, LinkID{7}, Guid(), Bytes{},
+                                            IPEndPoint(IPAddress::Parse("10.0.0.9"), 1))));
+        server.Read(12);
+        server.Write(request);
+        EXPECT_TRUE(server.ReadsToTheEnd());
+    });
+    ASSERT_TRUE(player.client->Connect("127.0.0.1", server.Port()));
+    player.Await([&] { return player.client->IsNotConnected() && reports.size() > 1; });
+    serving.join();
+    player.Await([] { return true; });
+    // Reported as a failure, as every failure is, also after the connect; the client's own close raises no
+    // disconnection.
+    EXPECT_THAT(reports, ElementsAreArray({R"({"statusCode":0,"statusCodeName":"OK"})",
+                                           R"({"statusCode":109,"statusCodeName":"DisconnectFromRemote",)"
+                                           R"("detail":"SelfClosing requested by server","remoteID":"Server"})"}));
+}
+
 /// A host that hands each call straight to its stubs and notes what comes of it.
 struct Dispatcher : Capture {
     Dispatcher() : Capture(false) {
@@ -477,11 +516,13 @@ struct Dispatcher : Capture {
     }
     const RtHostCoreEventCallbacks& CoreEventCallbacks() const override { return callbacks; }
 
-    /// A call as the server's proxy frames it: marker, length, the core byte for an RPC, and the call.
-    void Receive(const Bytes& framed) {
+    /// A call as the server's proxy frames it: marker, length, the core byte for an RPC, and the call. A relayed one
+    /// comes from a peer.
+    void Receive(const Bytes& framed, bool relayed = false) {
         ASSERT_EQ(framed.at(3), 0x01);
         const auto call = std::make_shared<MessageIn>(ByteSpan(framed).subspan(4));
-        DispatchRpc({.Message = call, .RemoteID = LinkID::Server}, {}, [this](const std::exception&) { ++failures; });
+        DispatchRpc({.Message = call, .RemoteID = relayed ? LinkID{5} : LinkID::Server, .IsRelayed = relayed}, {},
+                    [this](const std::exception&) { ++failures; });
         if (!unhandled.empty()) EXPECT_EQ(call->Position(), 0) << "the unhandled event sees the call from its header";
     }
 
@@ -528,6 +569,141 @@ TEST(RpcDispatch, AThrowingStubHandsTheCallOnAndIsNotCountedAsHandling) {
         EXPECT_EQ(host.unhandled, each.reportedUnhandled ? std::vector<uint32_t>{0x84BC9B2C} : std::vector<uint32_t>{});
         host.DetachAllRpcProxyAndStubs();
     }
+}
+
+/// What a peer has relayed is handled only for the methods that peers may call: a peer cannot speak as the server, to
+/// the game's stubs or to the core service's own.
+TEST(RpcDispatch, ARelayedCallIsHandledOnlyForAPeersMethod) {
+    ServerSide server;
+    Quillon::ProxyS2C fromServer;
+    server.BindProxy(fromServer);
+    fromServer.FightingBeginResponse(LinkID::Server, 90);
+    const Bytes serverCall = server.Take();
+    server.proxy.RequestSelfClosingToClient(LinkID::Server);
+    const Bytes coreCall = server.Take();
+    Capture peer(false);
+    Quillon::ProxyC2C fromPeer;
+    peer.BindProxy(fromPeer);
+    fromPeer.SetGoalFish(LinkID::Server, 5);  // The bare call, as a relay hands it on.
+    const Bytes peerCall = peer.Take();
+
+    struct Case {
+        const char* what;
+        const Bytes& call;
+        bool relayed;
+        int handled;
+        std::vector<uint32_t> unhandled;
+    };
+    const Case cases[] = {
+        {"the server's call, from the server", serverCall, false, 1, {}},
+        {"the server's call, relayed", serverCall, true, 0, {0x84BC9B2C}},
+        {"the core service's call, relayed", coreCall, true, 0, {0x72969BF8}},
+        {"a peer's call, relayed", peerCall, true, 1, {}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Dispatcher host;
+        RealtimeEngine::StubS2C core;
+        core.InternalUseOnly = true;
+        Quillon::StubS2C game;
+        Quillon::StubC2C peers;
+        int handled = 0;
+        core.RequestSelfClosingToClient = [&](auto&&...) { ++handled; };
+        game.FightingBeginResponse = [&](auto&&...) { ++handled; };
+        peers.SetGoalFish = [&](auto&&...) { ++handled; };
+        host.BindStub(core);
+        host.BindStub(game);
+        host.BindStub(peers);
+        host.Receive(each.call, each.relayed);
+        EXPECT_EQ(handled, each.handled);
+        EXPECT_EQ(host.unhandled, each.unhandled);
+        EXPECT_EQ(host.failures, 0);
+        host.DetachAllRpcProxyAndStubs();
+    }
+}
+
+/// A dispatching host with the engine's tracker installed.
+struct Tracked : Dispatcher {
+    Tracked() { options.UseDefaultEngineRpcTracker(); }
+    const RtHostOptions& HostOptions() const override { return options; }
+    RtHostOptions options;
+};
+
+/// The lines of the engine's debug log while it lives.
+struct DebugLines {
+    DebugLines()
+        : subscription(EngineDebugLog::Instance().Log.Subscribe([this](auto& line) { lines.push_back(line); })) {}
+    ~DebugLines() { EngineDebugLog::Instance().Log.Unsubscribe(subscription); }
+    /// What came since the last look.
+    std::vector<std::string> Take() { return std::exchange(lines, {}); }
+
+    std::vector<std::string> lines;
+    const uint64_t subscription;
+};
+
+/// One line for each target of a send and for each step of a handled call; the core service's own calls leave none.
+TEST(RpcTracker, WritesALineForEachTargetAndEachStep) {
+    DebugLines log;
+    Tracked host;
+    Quillon::ProxyC2C peers;
+    RealtimeEngine::ProxyC2S core;
+    core.InternalUseOnly = true;  // As the client binds it.
+    host.BindProxy(peers);
+    host.BindProxy(core);
+    EXPECT_TRUE(core.ShutdownTcp(LinkID::Server, {}));
+    EXPECT_THAT(log.Take(), testing::IsEmpty());
+    EXPECT_TRUE(peers.SetGoalFish(LinkIDs{LinkID{5}, LinkID{9}}, 5));
+    const auto sent = [](int to) {
+        return fmt::format(
+            R"([RPC 보냄] : {{"sendTo":{},"method":{{"type":"C2C","fullName":"/Quillon.Quillon/SetGoalFish",)"
+            R"("name":"SetGoalFish","serviceName":"Quillon.Quillon","id":"0x2E080889",)"
+            R"("argsType":"Quillon::SetGoalFishArgs"}},"callOptions":{{}},"args":{{"userSn":5}},"payloadLength":2}})",
+            to);
+    };
+    EXPECT_THAT(log.Take(), ElementsAreArray({sent(5), sent(9)}));
+
+    ServerSide server;
+    Quillon::ProxyS2C proxy;
+    server.BindProxy(proxy);
+    proxy.FightingBeginResponse(LinkID::Server, 90);
+    Quillon::StubS2C stub;
+    std::vector<std::string> seenByHandler;
+    stub.FightingBeginResponse = [&](auto&&...) { seenByHandler = log.lines; };
+    host.BindStub(stub);
+    host.Receive(server.Take());
+    const std::string context = R"("context":{"method":"/Quillon.Quillon/FightingBeginResponse"})";
+    const std::string before = R"([RPC 받음] : {"remoteID":Server,)" + context + "}",
+                      called = R"([RPC 처리] : {"remoteID":Server,)" + context +
+                               R"(,"args":{"playSecond":90},"payloadLength":3})";
+    EXPECT_THAT(seenByHandler, ElementsAreArray({before, called}));
+    EXPECT_THAT(log.Take(), ElementsAreArray({before, called, R"([RPC 완료] : {"remoteID":Server, )" + context + "}"}));
+    host.DetachAllRpcProxyAndStubs();
+}
+
+/// The engine's core logger marks its lines; the remote one hands each line on first and then sends it to the server.
+TEST(RtCoreLogger, TheRemoteOneLogsThenSends) {
+    DebugLines log;
+    DefaultEngineRtCoreLogger().Log("OnStop() is called.");
+    EXPECT_THAT(log.Take(), ElementsAreArray({"[RTCORE] OnStop() is called."}));
+
+    /// Notes each line, and whether the server had it already.
+    struct Inner : IRtCoreLogger {
+        explicit Inner(const Capture& host) : host(host) {}
+        void Log(const std::string& message) override { lines.emplace_back(message, !host.sent.empty()); }
+        const Capture& host;
+        std::vector<std::pair<std::string, bool>> lines;
+    };
+    Capture host(false);
+    RealtimeEngine::ProxyC2S proxy;
+    host.BindProxy(proxy);
+    const auto inner = std::make_shared<Inner>(host);
+    EXPECT_THROW(Realtime::Internal::RemoteCoreLogger(nullptr, &proxy), ArgumentNullException);
+    EXPECT_THROW(Realtime::Internal::RemoteCoreLogger(inner, nullptr), ArgumentNullException);
+    Realtime::Internal::RemoteCoreLogger(inner, &proxy).Log("ab");
+    EXPECT_THAT(inner->lines, ElementsAreArray({std::pair<std::string, bool>("ab", false)}));
+    // ReportClientCoreLogsToServer with the line as its one field.
+    EXPECT_THAT(host.Take(), ElementsAreArray({0x0D, 0xF0, 0x1A, 0x01, 0x09, 0x31, 0x95, 0x38, 0x00, 0x00, 0x00, 0x08,
+                                               0x0E, 0x04, 0x61, 0x62}));
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ void Send(BaseChannel& channel, ByteSpan bytes) {
     channel.FlushAsync().Get();
 }
 
-ChannelPtr Memory(const std::string& hex, ChannelOptions options = {}) {
-    return std::make_shared<MemoryBufferChannel>(Hex(hex), options);
-}
+ChannelPtr Memory(const std::string& hex) { return std::make_shared<MemoryBufferChannel>(Hex(hex)); }
+
+ChannelOptionsPtr Limits(ChannelOptions options) { return std::make_shared<ChannelOptions>(options); }
 
 /// Frames that grow and shrink around the size of the buffers arrive exactly. Without a far end the channel must echo.
 void ExpectFramesCross(const ChannelPtr& from, const ChannelPtr& to) {
@@ -74,10 +74,20 @@ TEST(Channel, APeekedByteReachesOnlyReadAll) {
     EXPECT_FALSE(channel->PeekAsync().Get());
 
     Bytes buffer(4);
-    for (const auto& [offset, length] : {std::pair{-1, 1}, {0, -1}, {2, 3}, {2, INT_MAX}}) {
+    // Nothing asked for is nothing read, wherever it would have gone. Writes know no such case.
+    for (const auto& [offset, length] : {std::pair{0, 0}, {0, -1}, {9, -5}}) {
+        EXPECT_EQ(channel->ReadAllAsync(buffer, offset, length).Get(), 0);
+        EXPECT_EQ(channel->ReadAllAsync({}, offset, length).Get(), 0);
+    }
+    for (const auto& [offset, length] : {std::pair{-1, 1}, {2, 3}, {2, INT_MAX}}) {
         EXPECT_THROW(channel->ReadAllAsync(buffer, offset, length).Get(), ArgumentException);
+    }
+    for (const auto& [offset, length] : {std::pair{-1, 1}, {0, -1}, {2, 3}, {2, INT_MAX}}) {
         EXPECT_THROW(channel->WriteAsync(buffer, offset, length).Get(), ArgumentException);
     }
+    std::stop_source cancelled;
+    cancelled.request_stop();
+    EXPECT_THROW(channel->ReadAllAsync(buffer, 0, -1, cancelled.get_token()).Get(), OperationCanceledException);
 }
 
 TEST(Channel, TheBudgetOnlyShrinksUntilAFlush) {
@@ -118,11 +128,70 @@ TEST(BufferedChannel, CollectsSmallWritesAndKeepsThemAheadOfLargeOnes) {
     EXPECT_EQ(inner->Length(), 2051);
     EXPECT_THAT(inner->Content().first(4), ElementsAre(1, 2, 3, 0));
     channel.Dispose();
-    EXPECT_THROW(channel.FlushAsync().Get(), ObjectDisposedException);
+    EXPECT_FAILS(channel.FlushAsync().Get(), "InnerChannel has been disposed.");
+    EXPECT_FAILS(BufferedChannel(inner, 0), "Buffer size must be a positive number.");
+    FramedChannel framed(inner);
+    framed.Dispose();
+    EXPECT_FAILS(framed.WriteAsync(Hex("01")).Get(), "FramedChannel has been disposed.");
+}
+
+/// A channel keeps the options that it is given, and a wrapper, with the buffers that it keeps for itself, uses those
+/// of the channel that it wraps: a change to them reaches all of these.
+TEST(ChannelOptions, AreSharedWithTheCallerAndTheWrappers) {
+    const auto options = Limits({.MaxMessageSize = 8});
+    const auto wire = std::make_shared<MemoryBufferChannel>(options);
+    FramedChannel framed(wire);
+    EXPECT_EQ(framed.Options(), options);
+    const Bytes frame(10, 7);
+    Send(framed, frame);
+    wire->Seek(0, SeekOrigin::Begin);
+    EXPECT_FAILS(ReadSome(framed), "MaxMessageSize reached.");
+    options->MaxMessageSize = 100;
+    wire->Seek(0, SeekOrigin::Begin);
+    EXPECT_EQ(ReadSome(framed), frame);
+
+    // Without options, each has a record of its own with the defaults.
+    ChannelOptions::Default->MaxFrameSize = 1;
+    MemoryBufferChannel first, second;
+    first.Options()->MaxMessageSize = 1;
+    EXPECT_EQ(second.Options()->MaxMessageSize, ChannelOptions::DEFAULT_MAX_MESSAGE_SIZE);
+    EXPECT_EQ(second.Options()->MaxFrameSize, ChannelOptions::DEFAULT_MAX_FRAME_SIZE);
+    *ChannelOptions::Default = {};
+}
+
+/// Buffers of 1024 bytes. A write that does not fit empties the buffer, and an emptied buffer has 2048 bytes; a flush
+/// with nothing to pass on leaves the buffer alone.
+TEST(BufferedChannel, AWriteThatDoesNotFitEmptiesTheBufferAndSoGrowsIt) {
+    constexpr int Flush = -1;
+    struct Case {
+        std::vector<int> writes;
+        int passedOn;  ///< Before the last flush.
+    };
+    const Case cases[] = {
+        {{1024}, 1024},          {{1023}, 0},           {{1500}, 0}, {{2048}, 2048}, {{1023, 2}, 1023},
+        {{1023, 2, 2047}, 1025}, {{Flush, 1024}, 1024},
+    };
+    for (const auto& [writes, passedOn] : cases) {
+        SCOPED_TRACE(testing::PrintToString(writes));
+        const auto inner = std::make_shared<MemoryBufferChannel>();
+        BufferedChannel channel(inner);
+        int written = 0;
+        for (const int write : writes) {
+            if (write == Flush) {
+                channel.FlushAsync().Get();
+            } else {
+                channel.WriteAsync(Bytes(write)).Get();
+                written += write;
+            }
+        }
+        EXPECT_EQ(inner->Length(), passedOn);
+        channel.FlushAsync().Get();
+        EXPECT_EQ(inner->Length(), written);
+    }
 }
 
 TEST(FramedChannel, EachFlushIsAFrameAndEachFrameHasItsOwnBudget) {
-    const auto wire = std::make_shared<MemoryBufferChannel>(ChannelOptions{.MaxMessageSize = 8});
+    const auto wire = std::make_shared<MemoryBufferChannel>(Limits({.MaxMessageSize = 8}));
     FramedChannel channel(wire);
     for (const char* hex : {"01", "", "02 03 04", "05 06 07 08 09"}) Send(channel, Hex(hex));
     EXPECT_EQ(wire->GetBuffer(), Hex("01000000 01  00000000  03000000 020304  05000000 0506070809"));
@@ -135,6 +204,7 @@ TEST(FramedChannel, BadFramesDeliverNothing) {
     const std::pair<const char*, const char*> cases[] = {
         {"FF FF FF FF", "Maximum frame size exceeded (-1 bytes)"},
         {"01 00 FA 00", "Maximum frame size exceeded (16384001 bytes)"},
+        {"00 00 FA 00 01", "Remote side has closed"},  // The largest frame is let in.
         {"03 00 00 00 01", "Remote side has closed"}};
     for (const auto& [hex, message] : cases) {
         FramedChannel channel(Memory(hex));
@@ -148,11 +218,13 @@ TEST(SocketChannel, CarriesFramesAndEndsForGoodWhenClosed) {
     const int port = PortOf(server);
     EXPECT_FAILS(ServerSocketChannel{port}, "Could not create ServerSocket on port");
     const auto client = std::make_shared<SocketChannel>(Loopback, port);
+    EXPECT_FALSE(client->PeekAsync().Get());
     EXPECT_FAILS(ReadSome(*client), "Cannot read from null InputStream.");
     EXPECT_FALSE(server.IsClientPending());
     client->OpenAsync().Get();
     EXPECT_FAILS(client->OpenAsync().Get(), "Socket already connected.");
     const auto accepted = server.AcceptAsync().Get();
+    EXPECT_EQ(accepted->Options(), server.Options);
     ExpectFramesCross(client, accepted);
     ExpectFramesCross(accepted, client);
 
@@ -210,7 +282,7 @@ protected:
         // On both families, because "localhost" may resolve to either.
         TlsSocketServerChannel server(std::make_shared<TcpListener>(IPEndPoint(), Socket::SupportsIPv6()), {},
                                       serverSide);
-        const auto client = std::make_shared<TlsSocketChannel>(host, PortOf(server), ChannelOptions(), clientSide);
+        const auto client = std::make_shared<TlsSocketChannel>(host, PortOf(server), nullptr, clientSide);
         auto accepted = server.AcceptAsync().Start();
         try {
             client->OpenAsync().Get();
@@ -245,8 +317,8 @@ TEST_F(Tls, OnlyATrustedCertificateForTheVeryHostIsAccepted) {
 TEST_F(Tls, AClientOpensAgainAfterACloseAndAnAcceptedChannelDoesNot) {
     const auto named = Certify("named", "DNS:localhost");
     TlsSocketServerChannel server(std::make_shared<TcpListener>(IPEndPoint(), Socket::SupportsIPv6()), {}, {named});
-    const auto client = std::make_shared<TlsSocketChannel>(Localhost, PortOf(server), ChannelOptions(),
-                                                           TlsSettings{.TrustedRoots = {named}});
+    const auto client =
+        std::make_shared<TlsSocketChannel>(Localhost, PortOf(server), nullptr, TlsSettings{.TrustedRoots = {named}});
     for (int round = 0; round < 2; ++round) {
         auto accepting = server.AcceptAsync().Start();
         client->OpenAsync().Get();
@@ -341,7 +413,7 @@ TEST(HttpChannel, PostsOneBodyAFlushAndKeepsTheLastGoodResponse) {
     Send(channel, large);
     EXPECT_TRUE(ReadAll(channel, 500'000) == large);
     // A read may not ask for more than the budget, however little would come.
-    channel.Options().MaxMessageSize = 1000;
+    channel.Options()->MaxMessageSize = 1000;
     Send(channel, Hex("0A"));
     EXPECT_FAILS(ReadSome(channel, 4096), "MaxMessageSize reached.");
     EXPECT_THAT(ReadSome(channel, 1000), ElementsAre(0x0A));

@@ -165,6 +165,39 @@ TEST(RpcException, TravelsWithoutItsDefaults) {
     EXPECT_FALSE(read.Equals(ZentrelSerializer::Deserialize<RpcException>(Hex("0A 09 08 16 02 62"))));
 }
 
+/// The server's text is the message of the exception that a client reads: it is what a failed call reports, and the
+/// exception is equal to the one that the server sent.
+TEST(RpcException, ReadFromTheWireCarriesTheServersText) {
+    const RpcException sent(RpcException::ExceptionType::InternalServerError, "snagged", "at sea");
+    const auto read = ZentrelSerializer::Deserialize<RpcException>(ZentrelSerializer::Serialize(sent));
+    EXPECT_STREQ(read.what(), "snagged");
+    EXPECT_TRUE(read.Equals(sent));
+    EXPECT_EQ(read.GetHashCode(), sent.GetHashCode());
+
+    ChatClient client;
+    WaitForReply<int> reply(client, Greet);
+    reply.Error(read);
+    EXPECT_THAT((std::tuple{reply.StatusCode, reply.ErrorMessage, reply.ServerCallstack}),
+                testing::FieldsAre(StatusCodes::Unknown, "snagged", "at sea"));
+}
+
+TEST(Metadata, OnlyTheBytesOfABinaryEntryCanBeChangedInPlace) {
+    Metadata::Entry text("t", "abc"), binary("b", Bytes{1, 2, 3});
+    text.GetSerializedValueUnsafe()->at(0) = 'x';
+    text.ValueBytes()[0] = 'y';
+    binary.GetSerializedValueUnsafe()->at(0) = 9;
+    binary.ValueBytes()[0] = 8;
+    EXPECT_EQ(text.Value(), "abc");
+    EXPECT_THAT(binary.ValueBytes(), testing::ElementsAre(9, 2, 3));
+
+    // Empty bytes are still bytes.
+    MessageOut output;
+    Metadata::Entry("z", Bytes()).Write(output);
+    EXPECT_EQ(output.ToArray(), Hex("02 7A 01 00"));
+    MessageIn input(output.ToArray());
+    EXPECT_TRUE(Metadata::Entry::CreateAndRead(input)->IsBinary());
+}
+
 TEST(Metadata, AFrozenListRefusesChangesButItsCloneDoesNot) {
     Metadata frozen;
     frozen.Add("a", Bytes());

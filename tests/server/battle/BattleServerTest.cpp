@@ -275,6 +275,30 @@ TEST_F(Battles, APeerRecordGoesOnOnlyUnderItsSendersSerialAndWithTheFishThatTheS
     EXPECT_EQ(ann.Account.Send<BattleMyRankDataPacket>().rp, (std::array{5, 3, 1, 0}.at(own->rank - 1)));
 }
 
+// The server reads the sender's serial where the game reads it; a reader that keeps the last of two equal keys would
+// take Ann's.
+TEST_F(Battles, AProfileThatNamesAKeyTwiceGoesNoFurtherHoweverTheKeyIsSpelt) {
+    FormMatch();
+    const std::string honest = Engine::ToJson(bob.Profile);
+    const auto withAlso = [&](std::string_view key) {
+        return fmt::format(R"({},"{}":{}}})", honest.substr(0, honest.size() - 1), key, ann.Serial());
+    };
+    std::string withinList = honest;
+    const std::string parts = R"("avatarPartsList":[)";
+    withinList.insert(withinList.find(parts) + parts.size(), R"({"color_index":1,"color_index":2})");
+    const std::pair<const char*, std::string> forged[] = {{"the same key again", withAlso("userSn")},
+                                                          {"the key spelt with an escape", withAlso(R"(\u0075serSn)")},
+                                                          {"a key twice within a list", withinList}};
+    for (const auto& [route, text] : forged) bob.ToPeers.AddUserData(bob.GroupLink, text);
+    bob.Introduce();
+    ann.Await([&] { return std::ranges::count(ann.ProfileTexts, honest) > 0; });
+
+    for (const auto& [route, text] : forged) EXPECT_THAT(ann.ProfileTexts, Not(Contains(text))) << route;
+    EXPECT_THAT(ann.ProfileTexts, ElementsAre(honest));
+    EXPECT_EQ(ann.Profiles.at(bob.Serial()).nickName, "Bob");
+    EXPECT_TRUE(bob.Client->IsConnected());
+}
+
 TEST_F(Battles, ASilentPlayerDelaysTheFightOnlyBrieflyAndMayJoinLate) {
     FormMatch();
     ann.Ready();

@@ -121,6 +121,8 @@ public:
     std::vector<Lurewick::UserNickname> Players;
     std::vector<LinkID> Left;
     std::map<int64_t, Lurewick::MatchUserData> Profiles;
+    /// Every profile text that came, as it came.
+    std::vector<std::string> ProfileTexts;
     std::set<int64_t> Loaded, SkillUsers, GoalFish;
     std::map<int64_t, std::set<int>> States;
     /// Target fish, by serial.
@@ -151,6 +153,7 @@ private:
         _server.FightingEndResponse = [this](auto, auto&, auto json) { Result = json; };
 
         _peers.AddUserData = [this](auto, auto&, auto json) {
+            ProfileTexts.push_back(json);
             if (const auto profile = Engine::TryFromJson<MatchUserData>(json)) Profiles[profile->userSn] = *profile;
         };
         _peers.SetLoaded = [this](auto, auto&, int64_t serial) { Loaded.insert(serial); };

@@ -11,7 +11,7 @@ namespace {
 
 }  // namespace
 
-ChannelOptions ChannelOptions::Default;
+const std::shared_ptr<ChannelOptions> ChannelOptions::Default = std::make_shared<ChannelOptions>();
 
 std::string ChannelOptions::ToString() const {
     std::string text = Stringify::Begin();
@@ -32,10 +32,15 @@ Task<> BaseChannel::OpenCoreAsync(CancellationToken token) {
 }
 
 Task<int> BaseChannel::ReadAllAsync(MutableByteSpan buffer, int offset, int length, CancellationToken token) {
+    if (length <= 0) {
+        // Nothing is asked for, so nothing is read and the range does not matter.
+        ThrowIfCancelled(token);
+        return Task<int>::Completed(0);
+    }
     buffer = ValidateBufferArgs(buffer, offset, length);
     ThrowIfCancelled(token);
     int filled = 0;
-    if (length > 0 && std::exchange(hasLookaheadByte, false)) buffer[filled++] = lookaheadByte;
+    if (std::exchange(hasLookaheadByte, false)) buffer[filled++] = lookaheadByte;
     return filled == length ? Task<int>::Completed(length) : FillAsync(buffer, filled, std::move(token));
 }
 

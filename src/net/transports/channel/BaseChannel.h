@@ -6,12 +6,12 @@
 
 namespace Zentrel::Channel {
 
-/// A channel keeps its own copy. Only the two sizes are acted on by the channels; the rest is for their users.
+/// Only the two sizes are acted on by the channels; the rest is for their users.
 struct ChannelOptions {
     static constexpr int DEFAULT_MAX_MESSAGE_SIZE = 100 * 1024 * 1024;
     static constexpr int DEFAULT_MAX_FRAME_SIZE = 16'000 * 1024;
     static constexpr int DEFAULT_RECURSION_DEPTH = 64;
-    static ChannelOptions Default;
+    static const std::shared_ptr<ChannelOptions> Default;
 
     std::string ToString() const;
 
@@ -23,6 +23,14 @@ struct ChannelOptions {
     float BackoffTimeMultiplier = 2;
     float MaxBackoffTime = 8;
 };
+
+/// A channel keeps the options it is given, not a copy: a change to them reaches it, and every channel around it.
+using ChannelOptionsPtr = std::shared_ptr<ChannelOptions>;
+
+/// A new record with the defaults when none is given. Not Default, whose changes reach nobody who did not ask for it.
+inline ChannelOptionsPtr GivenOrNewOptions(ChannelOptionsPtr options) {
+    return options ? std::move(options) : std::make_shared<ChannelOptions>();
+}
 
 class ChannelException : public ZentrelException {
 public:
@@ -47,7 +55,7 @@ public:
     virtual ~BaseChannel() = default;
 
     virtual bool IsOpened() const = 0;
-    virtual ChannelOptions& Options() = 0;
+    virtual const ChannelOptionsPtr& Options() const = 0;
     Task<> OpenAsync(CancellationToken token = {}) { return OpenCoreAsync(std::move(token)); }
     /// Releases the medium.
     virtual void Close() = 0;
@@ -58,7 +66,7 @@ public:
     Task<int> ReadAsync(MutableByteSpan buffer, int offset, int length, CancellationToken token = {}) {
         return ReadCoreAsync(ValidateBufferArgs(buffer, offset, length), std::move(token));
     }
-    /// Fills the whole range or fails.
+    /// Fills the whole range or fails. A length of 0 or less reads nothing and gives 0.
     Task<int> ReadAllAsync(MutableByteSpan buffer, int offset, int length, CancellationToken token = {});
     /// Whether a byte can be read. That byte is then held for ReadAllAsync; ReadAsync does not see it.
     Task<bool> PeekAsync(CancellationToken token = {});
@@ -103,16 +111,18 @@ private:
 /// A channel on a real medium. It keeps the size budget.
 class EndpointChannel : public BaseChannel {
 public:
-    ChannelOptions& Options() override { return options; }
+    const ChannelOptionsPtr& Options() const override { return options; }
     /// What has been read of the message already counts against the new size.
     void UpdateKnownMessageSize(int64_t size) override;
     void CheckReadBytesAvailable(int64_t numBytes) override;
     void ResetMessageSize() final { ResetConsumedMessageSize(); }
 
 protected:
-    explicit EndpointChannel(const ChannelOptions& options = {}) : options(options) { ResetConsumedMessageSize(); }
+    explicit EndpointChannel(ChannelOptionsPtr options = {}) : options(GivenOrNewOptions(std::move(options))) {
+        ResetConsumedMessageSize();
+    }
 
-    int64_t MaxMessageSize() const { return options.MaxMessageSize; }
+    int64_t MaxMessageSize() const { return options->MaxMessageSize; }
     int64_t KnownMessageSize() const { return knownMessageSize; }
     int64_t RemainingMessageSize() const { return remainingMessageSize; }
     /// A negative size is a full reset.
@@ -124,7 +134,7 @@ protected:
     Task<> FlushCoreAsync(CancellationToken token) override;
 
 private:
-    ChannelOptions options;
+    ChannelOptionsPtr options;
     int64_t knownMessageSize = 0;
     int64_t remainingMessageSize = 0;
 };
@@ -132,7 +142,7 @@ private:
 /// A channel around another, whose options and budget it shares.
 class LayeredChannel : public BaseChannel {
 public:
-    ChannelOptions& Options() override { return InnerChannel->Options(); }
+    const ChannelOptionsPtr& Options() const override { return InnerChannel->Options(); }
     void UpdateKnownMessageSize(int64_t size) override { InnerChannel->UpdateKnownMessageSize(size); }
     void CheckReadBytesAvailable(int64_t numBytes) override { InnerChannel->CheckReadBytesAvailable(numBytes); }
     void ResetMessageSize() override { InnerChannel->ResetMessageSize(); }

@@ -58,7 +58,7 @@ const std::shared_ptr<BaseChannel>& BufferedChannel::UnderlyingChannel() const {
 /// Reading ahead takes up to a buffer more than the message from the inner channel, which must not hold that against
 /// it.
 void BufferedChannel::UpdateKnownMessageSize(int64_t size) {
-    const int64_t limit = Options().MaxMessageSize;
+    const int64_t limit = Options()->MaxMessageSize;
     const int readAhead = std::max(desiredBufferSize, MemoryBufferChannel::SmallestStorage);
     InnerChannel->UpdateKnownMessageSize(size < 0 || size > limit ? size : std::min(size + readAhead, limit));
 }
@@ -79,7 +79,8 @@ Task<int> BufferedChannel::RefillAndReadAsync(MutableByteSpan buffer, Cancellati
 
 Task<> BufferedChannel::WriteCoreAsync(ByteSpan data, CancellationToken token) {
     CheckOpened();
-    // Also when the data is as large as the whole buffer, because it must not overtake what has been collected.
+    // Also when the data is as large as the whole buffer, because it must not overtake what has been collected. The
+    // buffer is emptied even when it held nothing, which gives it the storage of an empty buffer to collect in.
     if (writeBuffer.Capacity() - writeBuffer.Length() < std::ssize(data)) co_await WriteCollectedAsync(token);
     if (std::ssize(data) < writeBuffer.Capacity()) {
         writeBuffer.Write(data);
@@ -90,13 +91,12 @@ Task<> BufferedChannel::WriteCoreAsync(ByteSpan data, CancellationToken token) {
 
 Task<> BufferedChannel::FlushCoreAsync(CancellationToken token) {
     CheckOpened();
-    co_await WriteCollectedAsync(token);
+    if (writeBuffer.Length() > 0) co_await WriteCollectedAsync(token);
     co_await InnerChannel->FlushAsync(token);
 }
 
 Task<> BufferedChannel::WriteCollectedAsync(CancellationToken token) {
-    if (writeBuffer.Length() == 0) co_return;
-    co_await InnerChannel->WriteAsync(writeBuffer.Content(), token);
+    if (writeBuffer.Length() > 0) co_await InnerChannel->WriteAsync(writeBuffer.Content(), token);
     writeBuffer.SetLength(0);
 }
 
@@ -116,7 +116,7 @@ Task<int> FramedChannel::ReadFrameAsync(MutableByteSpan buffer, CancellationToke
     std::array<uint8_t, HeaderSize> header{};
     co_await InnerChannel->ReadAllAsync(header, 0, HeaderSize, token);
     const auto size = static_cast<int32_t>(MessageIn(ByteSpan(header)).ReadFixed32());
-    if (size < 0 || size > Options().MaxFrameSize)
+    if (size < 0 || size > Options()->MaxFrameSize)
         throw ChannelException(fmt::format("Maximum frame size exceeded ({} bytes)", size));
     UpdateKnownMessageSize(int64_t{size} + HeaderSize);
 

@@ -48,6 +48,7 @@ private:
     Task<> WriteCoreAsync(ByteSpan data, CancellationToken token) override;
     Task<> FlushCoreAsync(CancellationToken token) override;
     Task<int> RefillAndReadAsync(MutableByteSpan buffer, CancellationToken token);
+    /// Passes on what was collected, and empties the buffer.
     Task<> WriteCollectedAsync(CancellationToken token);
 
     int desiredBufferSize;

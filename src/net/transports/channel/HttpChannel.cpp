@@ -130,13 +130,13 @@ private:
 
 }  // namespace
 
-HttpChannel::HttpChannel(std::string uri, const ChannelOptions& options, const Headers& customRequestHeaders,
+HttpChannel::HttpChannel(std::string uri, ChannelOptionsPtr options, const Headers& customRequestHeaders,
                          std::string_view userAgent)
-    : HttpChannel(std::move(uri), options, {}, customRequestHeaders, userAgent) {}
+    : HttpChannel(std::move(uri), std::move(options), {}, customRequestHeaders, userAgent) {}
 
-HttpChannel::HttpChannel(std::string uri, const ChannelOptions& options, std::vector<X509Certificate> certificates,
+HttpChannel::HttpChannel(std::string uri, ChannelOptionsPtr options, std::vector<X509Certificate> certificates,
                          const Headers& customRequestHeaders, std::string_view userAgent)
-    : EndpointChannel(options), Certificates(std::move(certificates)), uri(std::move(uri)) {
+    : EndpointChannel(std::move(options)), Certificates(std::move(certificates)), uri(std::move(uri)) {
     if (!Trimmed(userAgent).empty()) UserAgent = userAgent;
     RequestHeaders.emplace_back("Accept", MediaType);
     if (IsHeaderValue(UserAgent)) RequestHeaders.emplace_back("User-Agent", UserAgent);

@@ -12,10 +12,10 @@ public:
     using Headers = std::vector<std::pair<std::string, std::string>>;
     static constexpr std::string_view MediaType = "application/x-zentrel";
 
-    explicit HttpChannel(std::string uri, const ChannelOptions& options = {}, const Headers& customRequestHeaders = {},
+    explicit HttpChannel(std::string uri, ChannelOptionsPtr options = {}, const Headers& customRequestHeaders = {},
                          std::string_view userAgent = {});
     /// The certificates are kept for the channel's users and not presented.
-    HttpChannel(std::string uri, const ChannelOptions& options, std::vector<X509Certificate> certificates,
+    HttpChannel(std::string uri, ChannelOptionsPtr options, std::vector<X509Certificate> certificates,
                 const Headers& customRequestHeaders, std::string_view userAgent);
 
     bool IsOpened() const override { return true; }

@@ -16,11 +16,11 @@ int CheckedSize(int64_t value) {
 
 }  // namespace
 
-MemoryBufferChannel::MemoryBufferChannel(const ChannelOptions& options, int initialCapacity)
-    : EndpointChannel(options), bytes(CheckedSize(initialCapacity)) {}
+MemoryBufferChannel::MemoryBufferChannel(ChannelOptionsPtr options, int initialCapacity)
+    : EndpointChannel(std::move(options)), bytes(CheckedSize(initialCapacity)) {}
 
-MemoryBufferChannel::MemoryBufferChannel(ByteSpan buf, const ChannelOptions& options)
-    : EndpointChannel(options), bytes(buf.begin(), buf.end()), bytesUsed(CheckedSize(std::ssize(buf))) {
+MemoryBufferChannel::MemoryBufferChannel(ByteSpan buf, ChannelOptionsPtr options)
+    : EndpointChannel(std::move(options)), bytes(buf.begin(), buf.end()), bytesUsed(CheckedSize(std::ssize(buf))) {
     UpdateKnownMessageSize(bytesUsed);
 }
 

@@ -11,9 +11,9 @@ class MemoryBufferChannel final : public EndpointChannel {
 public:
     static constexpr int SmallestStorage = 2048;
 
-    explicit MemoryBufferChannel(const ChannelOptions& options = {}, int initialCapacity = SmallestStorage);
+    explicit MemoryBufferChannel(ChannelOptionsPtr options = {}, int initialCapacity = SmallestStorage);
     /// Over a copy.
-    explicit MemoryBufferChannel(ByteSpan buf, const ChannelOptions& options = {});
+    explicit MemoryBufferChannel(ByteSpan buf, ChannelOptionsPtr options = {});
 
     bool IsOpened() const override { return true; }
     /// The content stays readable after both.

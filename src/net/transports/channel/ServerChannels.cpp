@@ -55,9 +55,9 @@ Task<std::shared_ptr<BaseChannel>> ServerSocketChannel::MakeChannelAsync(std::sh
     co_return channel;
 }
 
-TlsSocketServerChannel::TlsSocketServerChannel(std::shared_ptr<TcpListener> listener, const ChannelOptions& options,
+TlsSocketServerChannel::TlsSocketServerChannel(std::shared_ptr<TcpListener> listener, ChannelOptionsPtr options,
                                                TlsSettings tls)
-    : TcpServerChannel(std::move(listener), options, "WARNING: "), tls(std::move(tls)) {
+    : TcpServerChannel(std::move(listener), std::move(options), "WARNING: "), tls(std::move(tls)) {
     if (!this->tls.Certificate || !this->tls.Certificate->HasPrivateKey()) {
         throw ChannelException("Your server-certificate needs to have a private key.");
     }

@@ -7,7 +7,7 @@ namespace Zentrel::Channel::Server {
 /// Hands out a channel for each connection that arrives, one accept at a time.
 class ServerChannel {
 public:
-    explicit ServerChannel(const ChannelOptions& options = {}) : Options(options) {}
+    explicit ServerChannel(ChannelOptionsPtr options = {}) : Options(GivenOrNewOptions(std::move(options))) {}
     virtual ~ServerChannel() = default;
 
     virtual void Listen() = 0;
@@ -16,8 +16,8 @@ public:
     /// The token is only looked at before the wait begins; Close ends the wait.
     Task<std::shared_ptr<BaseChannel>> AcceptAsync(CancellationToken token = {});
 
-    /// For every accepted channel.
-    ChannelOptions Options;
+    /// Shared by every accepted channel.
+    ChannelOptionsPtr Options;
 
 protected:
     virtual Task<std::shared_ptr<BaseChannel>> AcceptImplementationAsync(CancellationToken token) = 0;
@@ -33,9 +33,10 @@ public:
     const std::shared_ptr<TcpListener>& Listener() const { return server; }
 
 protected:
-    TcpServerChannel(std::shared_ptr<TcpListener> listener, const ChannelOptions& options,
-                     std::string closeFailurePrefix)
-        : ServerChannel(options), server(std::move(listener)), closeFailurePrefix(std::move(closeFailurePrefix)) {}
+    TcpServerChannel(std::shared_ptr<TcpListener> listener, ChannelOptionsPtr options, std::string closeFailurePrefix)
+        : ServerChannel(std::move(options)),
+          server(std::move(listener)),
+          closeFailurePrefix(std::move(closeFailurePrefix)) {}
 
     /// On every IPv4 address of this machine.
     void TakePort(int port);
@@ -50,11 +51,11 @@ private:
 
 class ServerSocketChannel final : public TcpServerChannel {
 public:
-    explicit ServerSocketChannel(std::shared_ptr<TcpListener> listener, const ChannelOptions& options = {},
+    explicit ServerSocketChannel(std::shared_ptr<TcpListener> listener, ChannelOptionsPtr options = {},
                                  int clientTimeout = 0)
-        : TcpServerChannel(std::move(listener), options, ""), clientTimeout(clientTimeout) {}
-    explicit ServerSocketChannel(int port, const ChannelOptions& options = {}, int clientTimeout = 0)
-        : ServerSocketChannel(nullptr, options, clientTimeout) {
+        : TcpServerChannel(std::move(listener), std::move(options), ""), clientTimeout(clientTimeout) {}
+    explicit ServerSocketChannel(int port, ChannelOptionsPtr options = {}, int clientTimeout = 0)
+        : ServerSocketChannel(nullptr, std::move(options), clientTimeout) {
         TakePort(port);
     }
 
@@ -67,9 +68,9 @@ private:
 /// Its channels have finished their handshake.
 class TlsSocketServerChannel final : public TcpServerChannel {
 public:
-    TlsSocketServerChannel(std::shared_ptr<TcpListener> listener, const ChannelOptions& options, TlsSettings tls);
-    TlsSocketServerChannel(int port, const ChannelOptions& options, TlsSettings tls)
-        : TlsSocketServerChannel(nullptr, options, std::move(tls)) {
+    TlsSocketServerChannel(std::shared_ptr<TcpListener> listener, ChannelOptionsPtr options, TlsSettings tls);
+    TlsSocketServerChannel(int port, ChannelOptionsPtr options, TlsSettings tls)
+        : TlsSocketServerChannel(nullptr, std::move(options), std::move(tls)) {
         TakePort(port);
     }
 

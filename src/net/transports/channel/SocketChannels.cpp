@@ -57,13 +57,13 @@ std::shared_ptr<Stream> StreamChannel::RequireOutput() const {
     return outputStream;
 }
 
-TcpChannel::TcpChannel(std::shared_ptr<Zentrel::TcpClient> client, const ChannelOptions& options)
-    : StreamChannel(options), client(PreValidations::CheckNotNull(std::move(client), "client")) {
+TcpChannel::TcpChannel(std::shared_ptr<Zentrel::TcpClient> client, ChannelOptionsPtr options)
+    : StreamChannel(std::move(options)), client(PreValidations::CheckNotNull(std::move(client), "client")) {
     if (this->client->Connected()) SetInputOutputStream(this->client);
 }
 
-TcpChannel::TcpChannel(const IPAddress& host, int port, const ChannelOptions& options, int timeout)
-    : StreamChannel(options), host(host), port(port), timeout(timeout) {
+TcpChannel::TcpChannel(const IPAddress& host, int port, ChannelOptionsPtr options, int timeout)
+    : StreamChannel(std::move(options)), host(host), port(port), timeout(timeout) {
     InitSocket();
 }
 
@@ -91,8 +91,8 @@ IPEndPoint TcpChannel::Destination() const {
     return {*host, CheckedPort(port)};
 }
 
-SocketChannel::SocketChannel(const std::string& host, int port, const ChannelOptions& options, int timeout)
-    : TcpChannel(FirstAddressOf(host), port, options, timeout) {
+SocketChannel::SocketChannel(const std::string& host, int port, ChannelOptionsPtr options, int timeout)
+    : TcpChannel(FirstAddressOf(host), port, std::move(options), timeout) {
     AsChannelError([&] { TcpClient()->Connect(host, port); });
     SetInputOutputStream(TcpClient());
 }
@@ -106,9 +106,9 @@ Task<> SocketChannel::OpenCoreAsync(CancellationToken token) {
     SetInputOutputStream(TcpClient());
 }
 
-TlsSocketChannel::TlsSocketChannel(std::shared_ptr<Zentrel::TcpClient> client, const ChannelOptions& options,
+TlsSocketChannel::TlsSocketChannel(std::shared_ptr<Zentrel::TcpClient> client, ChannelOptionsPtr options,
                                    TlsSettings tls, bool isServer)
-    : TcpChannel(std::move(client), options),
+    : TcpChannel(std::move(client), std::move(options)),
       tls(std::move(tls)),
       targetHost(TcpClient()->RemoteEndPoint().Address.ToString()),
       isServer(isServer) {
@@ -116,19 +116,19 @@ TlsSocketChannel::TlsSocketChannel(std::shared_ptr<Zentrel::TcpClient> client, c
         throw ArgumentException("TlsSocketChannel needs certificate to be used for server", "certificate");
 }
 
-TlsSocketChannel::TlsSocketChannel(const IPAddress& host, int port, const ChannelOptions& options, TlsSettings tls,
+TlsSocketChannel::TlsSocketChannel(const IPAddress& host, int port, ChannelOptionsPtr options, TlsSettings tls,
                                    int timeout)
-    : TcpChannel(host, port, options, timeout), tls(std::move(tls)), targetHost(host.ToString()) {}
+    : TcpChannel(host, port, std::move(options), timeout), tls(std::move(tls)), targetHost(host.ToString()) {}
 
-TlsSocketChannel::TlsSocketChannel(const IPAddress& host, int port, const ChannelOptions& options,
+TlsSocketChannel::TlsSocketChannel(const IPAddress& host, int port, ChannelOptionsPtr options,
                                    const std::filesystem::path& certificatePath, TlsSettings tls)
-    : TlsSocketChannel(host, port, options, std::move(tls)) {
+    : TlsSocketChannel(host, port, std::move(options), std::move(tls)) {
     this->tls.Certificate = X509Certificate::Load(certificatePath);
 }
 
-TlsSocketChannel::TlsSocketChannel(const std::string& host, int port, const ChannelOptions& options, TlsSettings tls,
+TlsSocketChannel::TlsSocketChannel(const std::string& host, int port, ChannelOptionsPtr options, TlsSettings tls,
                                    int timeout)
-    : TlsSocketChannel(FirstAddressOf(host), port, options, std::move(tls), timeout) {
+    : TlsSocketChannel(FirstAddressOf(host), port, std::move(options), std::move(tls), timeout) {
     targetHost = host;
 }
 
@@ -154,9 +154,9 @@ Task<> TlsSocketChannel::SetupTlsAsync() {
     SetInputOutputStream(secureStream);
 }
 
-NamedPipeChannel::NamedPipeChannel(const std::string& server, const std::string& pipe, const ChannelOptions& options,
+NamedPipeChannel::NamedPipeChannel(const std::string& server, const std::string& pipe, ChannelOptionsPtr options,
                                    int timeout)
-    : EndpointChannel(options),
+    : EndpointChannel(std::move(options)),
       ConnectTimeout(timeout < 1 ? NoLimit : timeout),
       server(Trimmed(server)),
       path(PathOf(pipe)) {}

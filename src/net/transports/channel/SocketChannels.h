@@ -10,15 +10,17 @@ namespace Zentrel::Channel::Client {
 class StreamChannel : public EndpointChannel {
 public:
     StreamChannel(std::shared_ptr<Stream> inputStream, std::shared_ptr<Stream> outputStream,
-                  const ChannelOptions& options = {})
-        : EndpointChannel(options), inputStream(std::move(inputStream)), outputStream(std::move(outputStream)) {}
+                  ChannelOptionsPtr options = {})
+        : EndpointChannel(std::move(options)),
+          inputStream(std::move(inputStream)),
+          outputStream(std::move(outputStream)) {}
 
     bool IsOpened() const override { return true; }
     void Close() override;
     void Dispose() override { Close(); }
 
 protected:
-    explicit StreamChannel(const ChannelOptions& options) : EndpointChannel(options) {}
+    explicit StreamChannel(ChannelOptionsPtr options) : EndpointChannel(std::move(options)) {}
     void SetInputOutputStream(const std::shared_ptr<Stream>& stream);
 
     Task<int> ReadCoreAsync(MutableByteSpan buffer, CancellationToken token) override;
@@ -44,8 +46,8 @@ public:
     void Close() override;
 
 protected:
-    TcpChannel(std::shared_ptr<Zentrel::TcpClient> client, const ChannelOptions& options);
-    TcpChannel(const IPAddress& host, int port, const ChannelOptions& options, int timeout);
+    TcpChannel(std::shared_ptr<Zentrel::TcpClient> client, ChannelOptionsPtr options);
+    TcpChannel(const IPAddress& host, int port, ChannelOptionsPtr options, int timeout);
 
     void InitSocket();
     void CheckNotOpened() const;
@@ -61,12 +63,12 @@ private:
 /// Once closed it cannot be opened again.
 class SocketChannel final : public TcpChannel {
 public:
-    explicit SocketChannel(std::shared_ptr<Zentrel::TcpClient> client, const ChannelOptions& options = {})
-        : TcpChannel(std::move(client), options) {}
-    SocketChannel(const IPAddress& host, int port, const ChannelOptions& options = {}, int timeout = 0)
-        : TcpChannel(host, port, options, timeout) {}
+    explicit SocketChannel(std::shared_ptr<Zentrel::TcpClient> client, ChannelOptionsPtr options = {})
+        : TcpChannel(std::move(client), std::move(options)) {}
+    SocketChannel(const IPAddress& host, int port, ChannelOptionsPtr options = {}, int timeout = 0)
+        : TcpChannel(host, port, std::move(options), timeout) {}
     /// Blocks, and is connected on return.
-    SocketChannel(const std::string& host, int port, const ChannelOptions& options = {}, int timeout = 0);
+    SocketChannel(const std::string& host, int port, ChannelOptionsPtr options = {}, int timeout = 0);
 
 private:
     Task<> OpenCoreAsync(CancellationToken token) override;
@@ -76,15 +78,15 @@ private:
 class TlsSocketChannel final : public TcpChannel {
 public:
     /// Over a connection that exists, which carries plain bytes until SetupTlsAsync.
-    TlsSocketChannel(std::shared_ptr<Zentrel::TcpClient> client, const ChannelOptions& options, TlsSettings tls,
+    TlsSocketChannel(std::shared_ptr<Zentrel::TcpClient> client, ChannelOptionsPtr options, TlsSettings tls,
                      bool isServer);
     /// The server's certificate must be for the address.
-    TlsSocketChannel(const IPAddress& host, int port, const ChannelOptions& options = {}, TlsSettings tls = {},
+    TlsSocketChannel(const IPAddress& host, int port, ChannelOptionsPtr options = {}, TlsSettings tls = {},
                      int timeout = 0);
-    TlsSocketChannel(const IPAddress& host, int port, const ChannelOptions& options,
+    TlsSocketChannel(const IPAddress& host, int port, ChannelOptionsPtr options,
                      const std::filesystem::path& certificatePath, TlsSettings tls);
     /// The server's certificate must be for the name. Blocks while it is resolved.
-    TlsSocketChannel(const std::string& host, int port, const ChannelOptions& options = {}, TlsSettings tls = {},
+    TlsSocketChannel(const std::string& host, int port, ChannelOptionsPtr options = {}, TlsSettings tls = {},
                      int timeout = 0);
 
     static constexpr auto DefaultCertificateValidator = TlsStream::DefaultCertificateValidator;
@@ -105,9 +107,9 @@ public:
     static constexpr size_t LongestWrite = 60 * 1024;
     static constexpr int NoLimit = -1;
 
-    explicit NamedPipeChannel(const std::string& pipe, const ChannelOptions& options = {}, int timeout = 0)
-        : NamedPipeChannel(".", pipe, options, timeout) {}
-    NamedPipeChannel(const std::string& server, const std::string& pipe, const ChannelOptions& options = {},
+    explicit NamedPipeChannel(const std::string& pipe, ChannelOptionsPtr options = {}, int timeout = 0)
+        : NamedPipeChannel(".", pipe, std::move(options), timeout) {}
+    NamedPipeChannel(const std::string& server, const std::string& pipe, ChannelOptionsPtr options = {},
                      int timeout = 0);
 
     /// Where the server listens: an absolute name as it is, any other in the folder for temporary files.

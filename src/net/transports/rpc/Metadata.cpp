@@ -20,9 +20,8 @@ const std::string& Metadata::Entry::Value() const {
 
 Bytes Metadata::Entry::ValueBytes() const { return {Serialized().begin(), Serialized().end()}; }
 
-MutableByteSpan Metadata::Entry::GetSerializedValueUnsafe() {
-    return std::visit([](auto& held) { return MutableByteSpan(reinterpret_cast<uint8_t*>(held.data()), held.size()); },
-                      value);
+std::shared_ptr<Bytes> Metadata::Entry::GetSerializedValueUnsafe() {
+    return IsBinary() ? std::get<std::shared_ptr<Bytes>>(value) : std::make_shared<Bytes>(ValueBytes());
 }
 
 void Metadata::Entry::Write(IMessageOut& output) const {
@@ -34,7 +33,11 @@ void Metadata::Entry::Write(IMessageOut& output) const {
 std::string Metadata::Entry::ToString() const {
     std::string text = Stringify::Begin();
     Stringify::Append(text, "key", key);
-    std::visit([&](const auto& held) { Stringify::Append(text, "valueBytes", held); }, value);
+    if (IsBinary()) {
+        Stringify::Append(text, "valueBytes", *std::get<std::shared_ptr<Bytes>>(value));
+    } else {
+        Stringify::Append(text, "valueBytes", Value());
+    }
     return Stringify::End(text);
 }
 

@@ -16,25 +16,31 @@ public:
     class Entry {
     public:
         Entry(std::string key, std::string value) : key(std::move(key)), value(std::move(value)) {}
-        Entry(std::string key, Bytes valueBytes) : key(std::move(key)), value(std::move(valueBytes)) {}
+        Entry(std::string key, Bytes valueBytes)
+            : key(std::move(key)), value(std::make_shared<Bytes>(std::move(valueBytes))) {}
+        Entry(const Entry&) = delete;
         static std::shared_ptr<Entry> CreateAndRead(IMessageIn& input);
 
         const std::string& Key() const { return key; }
-        bool IsBinary() const { return std::holds_alternative<Bytes>(value); }
+        bool IsBinary() const { return std::holds_alternative<std::shared_ptr<Bytes>>(value); }
         /// Throws for a binary entry.
         const std::string& Value() const;
+        /// A copy.
         Bytes ValueBytes() const;
-        /// The stored bytes themselves.
-        MutableByteSpan GetSerializedValueUnsafe();
+        /// The stored bytes themselves of a binary entry, so that a change to them is a change to the entry; for a text
+        /// entry, a copy of its text.
+        std::shared_ptr<Bytes> GetSerializedValueUnsafe();
 
         void Write(IMessageOut& output) const;
         std::string ToString() const;
 
     private:
-        ByteSpan Serialized() const { return IsBinary() ? std::get<Bytes>(value) : AsBytes(Value()); }
+        ByteSpan Serialized() const {
+            return IsBinary() ? ByteSpan(*std::get<std::shared_ptr<Bytes>>(value)) : AsBytes(Value());
+        }
 
         std::string key;
-        std::variant<std::string, Bytes> value;
+        std::variant<std::string, std::shared_ptr<Bytes>> value;
     };
     using EntryPtr = std::shared_ptr<Entry>;
 

@@ -127,7 +127,7 @@ public:
         return RpcException(ExceptionType::UnsupportedClientType, "Unsupported client type.");
     }
 
-    /// The ErrorMessage, also when that was read from the wire.
+    /// The ErrorMessage, also when that was read from the wire: a failed call reports the server's own text.
     const char* what() const noexcept override {
         return HasErrorMessage() ? ErrorMessage.c_str() : ZentrelException::what();
     }
