@@ -3,13 +3,12 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
-#include <thread>
-
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
 #include "net/packet/records/AccountPackets.h"
 #include "server/frame/DevControls.h"
 #include "server/frame/GameService.h"
+#include "server/frame/RequestGate.h"
 #include "server/rules/Matches.h"
 #include "server/rules/Portal.h"
 
@@ -20,9 +19,6 @@ namespace Settings = Engine::Settings;
 using httplib::Request;
 using httplib::Response;
 
-constexpr size_t MaxRequestBytes = 256 * 1024;
-/// An open connection holds a thread, so there are enough for many players at once.
-constexpr size_t Threads = 64;
 constexpr std::string_view CookiePrefix = "session=";
 constexpr const char* PlainText = "text/plain; charset=utf-8";
 constexpr const char* Html = "text/html; charset=utf-8";
@@ -52,6 +48,15 @@ void ShowPage(const Request& request, Response& response) {
     else
         response.status = NoSuchPage;
 }
+
+/// The library's server, which the gate feeds with whole requests in place of a listener of its own.
+class Router : public httplib::Server {
+public:
+    bool AnswerOne(httplib::Stream& stream, bool last) {
+        bool closed = false;
+        return process_request(stream, last, closed, nullptr) && !closed && !last;
+    }
+};
 
 }  // namespace
 
@@ -84,26 +89,22 @@ struct HttpFront::State {
     GameService& service;
     DevControls controls;
     Envelope envelope = Envelope::FromSettings();
-    httplib::Server http;
-    std::thread listener;
+    Router http;
+    RequestGate gate{std::bind_front(&Router::AnswerOne, &http)};
 };
 
 HttpFront::HttpFront(GameService& service, BattleServer& battles) : state(std::make_unique<State>(service, battles)) {
     httplib::Server& http = state->http;
-    http.new_task_queue = [] { return new httplib::ThreadPool(Threads); };
-    http.set_payload_max_length(MaxRequestBytes);
-    http.set_tcp_nodelay(true);
-    http.set_keep_alive_max_count(1000);
-    http.set_keep_alive_timeout(1);
-    // The library's default would let a second server share the port unnoticed.
-    http.set_socket_options([](socket_t socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-    // The size limit counts only a declared length, so bodies that hide theirs are not read.
+    http.set_payload_max_length(RequestGate::LongestBody);
+    // Only for the answers' Keep-Alive header: the gate keeps to these.
+    http.set_keep_alive_max_count(RequestGate::RequestsPerConnection);
+    http.set_keep_alive_timeout(RequestGate::IdleLimit.count());
+    // The size limit counts only a declared length, so bodies that hide theirs are not read. The library reads a
+    // body for every method but these.
     http.set_pre_routing_handler([](const Request& request, Response& response) {
+        const bool bodiless = request.method == "GET" || request.method == "HEAD" || request.method == "OPTIONS";
         const bool hidesLength = request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding") ||
-                                 (request.method == "POST" && !request.has_header("Content-Length"));
+                                 (!bodiless && !request.has_header("Content-Length"));
         if (!hidesLength) return httplib::Server::HandlerResponse::Unhandled;
         response.status = BadRequest;
         return httplib::Server::HandlerResponse::Handled;
@@ -124,20 +125,8 @@ HttpFront::HttpFront(GameService& service, BattleServer& battles) : state(std::m
     if (service.IsDevelopment()) http.Post("/dev/([a-z_]{1,32})", std::bind_front(&State::Control, state.get()));
 }
 
-HttpFront::~HttpFront() {
-    if (!state->listener.joinable()) return;
-    state->http.stop();
-    state->listener.join();
-}
+HttpFront::~HttpFront() = default;
 
-int HttpFront::Start(const std::string& host, int port) {
-    httplib::Server& http = state->http;
-    const int bound = port == 0 ? http.bind_to_any_port(host) : http.bind_to_port(host, port) ? port : -1;
-    if (bound < 0)
-        throw std::runtime_error(fmt::format("Cannot listen on {}:{}. Is another server running there?", host, port));
-    state->listener = std::thread([&http] { http.listen_after_bind(); });
-    while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return bound;
-}
+int HttpFront::Start(const std::string& host, int port) { return state->gate.Start(host, port); }
 
 }  // namespace Lurewick::Server

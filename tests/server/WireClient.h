@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <memory>
 
 #include "engine/core/Json.h"
@@ -27,6 +28,12 @@ public:
                 static_cast<std::string*>(text)->append(data, size);
                 return size;
             });
+    }
+
+    /// Gives up on an answer that takes longer; the default is a minute.
+    WireClient& Within(std::chrono::milliseconds limit) {
+        curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(limit.count()));
+        return *this;
     }
 
     Exchange Get(const std::string& path) {

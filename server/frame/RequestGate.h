@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace httplib {
+class Stream;
+}
+
+namespace Lurewick::Server {
+
+/// Takes the connections of a listening port and reads each request whole on a thread of its own, within a deadline
+/// from its first byte, before a worker answers it; so a peer that writes slowly holds no worker. Each peer address
+/// may keep only so many connections open. The limits are those of server/README.md.
+class RequestGate {
+public:
+    /// Runs on a worker: reads one request from the stream and answers it; true when the connection may carry another.
+    /// `last` says that it may not.
+    using Answer = std::function<bool(httplib::Stream& stream, bool last)>;
+
+    /// The gate waits for a body of declared length up to this; the answer refuses a longer one.
+    static constexpr size_t LongestBody = 256 * 1024;
+    /// A connection on which no request begins for this long is closed, a new one as well as a kept one.
+    static constexpr std::chrono::seconds IdleLimit{1};
+    static constexpr int RequestsPerConnection = 1000;
+
+    explicit RequestGate(Answer answer);
+    ~RequestGate();
+
+    /// Starts to listen and gives the port; 0 asks for a free one. Throws std::runtime_error when the port is taken.
+    int Start(const std::string& host, int port);
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+}  // namespace Lurewick::Server
