@@ -152,15 +152,17 @@ TEST_F(Supporters, AnUpgradeChargesOpensAnAbilityAndClearsTheDot) {
     player.WaitForView("supporter_detail_popup");
     player.Tap("specialSkillButton");
     player.Tap("reinforceButton");
-    player.Tap("message_popup/'OK'");
+    player.Tap("message_popup/okButton");
     player.WaitForView("supporter_upgrade_result_popup");
     EXPECT_EQ(player.Text("addedOptionLevelText"), "5");
-    // A stat that keeps its value claims no gain to the same number.
+    // Each stat shows its value before and now; one that keeps its value claims no gain to the same number.
     const std::size_t stats = player.FindAll("StatusObject").size();
     ASSERT_GT(stats, 0u);
     for (std::size_t i = 0; i < stats; ++i) {
         const std::string row = "StatusObject[" + std::to_string(i) + "]";
-        EXPECT_NE(player.Text(row + "/prevLevelStatusText"), player.Text(row + "/nowLevelStatusText")) << row;
+        const std::string before = player.Text(row + "/prevLevelStatusText");
+        EXPECT_FALSE(before.empty()) << row;
+        EXPECT_EQ(player.Sees(row + "/upArrowImage"), before != player.Text(row + "/nowLevelStatusText")) << row;
     }
     player.Wait(1);
     player.Screenshot("supporter_upgrade_result_popup");
@@ -192,7 +194,7 @@ TEST_F(Supporters, ASupporterPastTwoLevelsNeedsKeepsItsDotUnderItsNewLevelAfterO
     player.Tap("mcSelectButton");
     player.WaitForView("supporter_detail_popup");
     player.Tap("reinforceButton");
-    player.Tap("message_popup/'OK'");
+    player.Tap("message_popup/okButton");
     player.WaitForView("supporter_upgrade_result_popup");
     player.Tap("confirmButton");
     player.WaitForView("supporter_detail_popup");
