@@ -349,8 +349,23 @@ TEST_F(Cooking, AnAdvertisementShortensTheBreakAndPearlsEndIt) {
     player.WaitForView("cooking_ads_popup");
     player.Tap("adsButton");
     player.Tap("sheetConfirmButton");
-    player.WaitFor("currencyButton");
-    EXPECT_LT(Kitchen().RemainSeconds, whole - 60);
+    // The seen advertisement cools down in its place, with the time to the next one under it; pearls wait for the
+    // next visit.
+    player.WaitUntil([&] { return Kitchen().RemainSeconds < whole - 60; }, "a shorter break");
+    const std::string nextAd = LocalizeHelper::FromUI("SUI000692");
+    player.WaitUntil(
+        [&] { return player.Text("cooking_ads_popup/guideText").starts_with(nextAd.substr(0, nextAd.find("{0}"))); },
+        "the time to the next advertisement");
+    EXPECT_FALSE(player.CanTap("cooking_ads_popup/adsButton/button"));
+    EXPECT_FALSE(player.Sees("cooking_ads_popup/currencyButton"));
+    player.Wait(1);
+    player.Screenshot("cooking_ads_popup_cooling");
+    player.Tap("cooking_ads_popup/closeButton");
+    player.WaitForView("cooking_page");
+    player.Tap("recipeButton");
+    player.WaitForView("cooking_ads_popup");
+    EXPECT_FALSE(player.Sees("cooking_ads_popup/adsButton"));
+    EXPECT_EQ(player.Text("explainLabel"), LocalizeHelper::FromUI("SUI000695"));
 
     const int pearls = Pearls();
     const int price = std::stoi(player.Text("currencyButton/priceLabel"));
