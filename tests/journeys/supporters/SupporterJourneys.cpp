@@ -1,5 +1,7 @@
 #include "MasterData/FishTables.h"
 #include "MasterData/SupporterTables.h"
+#include "engine/assets/Content.h"
+#include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "kit/LocalizeHelper.h"
 #include "net/packet/records/SupporterPackets.h"
@@ -376,6 +378,33 @@ TEST_F(Cooking, AnAdvertisementShortensTheBreakAndPearlsEndIt) {
     EXPECT_NEAR(Pearls(), pearls - price, 1);
     Cook();
     EXPECT_EQ(player.Text("foodCountLabel"), "1/4");
+}
+
+// The tables may lack a guest's line for a moment: the guest then keeps quiet, and the meal and the gift go on.
+TEST_F(Cooking, AGuestWithNothingToSayStillEatsAndGivesItsGift) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "stock_fridge,20", "recipe,10800001,0"});
+    using MasterData::ScriptSupporter;
+    ScriptSupporter::Manager.Clear();
+    const Finally restore([] {
+        ScriptSupporter::Manager.Clear();
+        ScriptSupporter::Manager.Load("MasterData", Files::TryRead(Content::Root() / "tables" / "ScriptSupporter.txt"));
+    });
+
+    Open("cookingButton", "cooking_page");
+    Invite(1);
+    Cook();
+    EXPECT_EQ(player.Text("foodCountLabel"), "1/4");
+    player.Tap("eatButton");
+    player.WaitFor("breakGroup");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("scriptLabel"));
+    player.Screenshot("cooking_page_wordless");
+
+    server.Prepare({"food_gift," + EnumName(Kitchen().GetInvitedSupporterList().at(0))});
+    player.Restart();
+    Open("cookingButton", "cooking_page");
+    player.Tap("supporterGiftButton");
+    player.WaitForView("receive_reward_popup");
 }
 
 TEST_F(Cooking, AnImprovedRecipeShowsItsNewMaterials) {
