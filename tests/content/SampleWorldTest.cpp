@@ -262,9 +262,12 @@ TEST_F(SampleWorld, EveryRowThatAReaderTakesIsThere) {
                     1)
                     << EnumName(guest->Type) << " " << level;
             }
+            // Every moment at the cooking table at which a guest speaks.
             using enum ScriptType;
-            for (ScriptType moment : {InviteSupporter, CompleteCooking, Satisfaction, Reject, Gift})
-                EXPECT_TRUE(GetItemByType(ScriptSupporter::Manager, guest->Type, moment)) << EnumName(moment);
+            for (ScriptType moment : {EnterFoodUi, InviteSupporter, CompleteCooking, Satisfaction, Reject, Gift}) {
+                EXPECT_TRUE(GetItemByType(ScriptSupporter::Manager, guest->Type, moment))
+                    << EnumName(guest->Type) << " " << EnumName(moment);
+            }
         }
     }
     for (const AttendanceCount* day : AttendanceCount::Manager) {

@@ -42,6 +42,7 @@ enum class CookingState { None, NoneSupporter, FullFoods };
 enum class InvitedSupporterState { Normal, Gift, Reject, Rejected };
 enum class EatingSupporterState { Normal, Favor, Reject };
 
+/// Null when the table gives the guest no line for that moment.
 const ScriptSupporter* LineOf(SupporterType type, ScriptType scriptType) {
     return TableExtension::GetItemByType(ScriptSupporter::Manager, type, scriptType);
 }
@@ -94,8 +95,11 @@ public:
     /// While a guest speaks in the dialogue, its portrait stands for it: the seated figure steps out of view.
     void SetFigureShown(bool shown) { guestPosition->GetGameObject()->SetActive(shown); }
 
+    /// A guest without a line for the moment lets it pass in silence.
     void DoPlayScript(SupporterType type, ScriptType scriptType) {
-        scriptLabel->SetText(LocalizeHelper::FromDescription(LineOf(type, scriptType)->DescriptionTerm));
+        const ScriptSupporter* line = LineOf(type, scriptType);
+        if (!line) return scriptAnimation->SetActive(false);
+        scriptLabel->SetText(LocalizeHelper::FromDescription(line->DescriptionTerm));
         PlayAnew(scriptAnimation);
     }
 
@@ -187,6 +191,7 @@ class CookingPageController : public PageController {
     Task<> ClickEatAsync();
     void PlayEatAnimation(const Packet::FoodEatPacket::Res& meal);
     void ClickGift(std::size_t seat);
+    void TakeGift(SupporterType type);
     void SetTalking(bool isTalking);
     void ReceiveGift(int supporterIndex);
 
@@ -458,19 +463,26 @@ void CookingPageController::PlayEatAnimation(const Packet::FoodEatPacket::Res& m
 }
 
 void CookingPageController::ClickGift(std::size_t seat) {
-    const InvitedSupporterModel& guest = _invitedSupporterModels.at(seat);
-    dialogue->onFinished = [this, type = guest.SupporterType] {
-        SetTalking(false);
-        // The gift names the level at which it was given. It is gone if the break has ended meanwhile.
-        const auto& gifts = _cookingVm->FoodGiftDatas;
-        const auto gift =
-            std::ranges::find_if(gifts, [&](const auto& held) { return IsRowOf(type, held.supporter_index); });
-        if (gift != gifts.end()) ReceiveGift(gift->supporter_index);
-    };
+    const SupporterType type = _invitedSupporterModels.at(seat).SupporterType;
     guestCells[seat]->supporterGiftButton->SetActive(false);
+    // A guest with nothing to say hands the gift over at once.
+    const ScriptSupporter* line = LineOf(type, ScriptType::Gift);
+    if (!line) return TakeGift(type);
+    dialogue->onFinished = [this, type] {
+        SetTalking(false);
+        TakeGift(type);
+    };
     SetTalking(true);
     guestCells[seat]->SetFigureShown(false);
-    dialogue->PushAndShow({{"group_id", LineOf(guest.SupporterType, ScriptType::Gift)->DialogueId}});
+    dialogue->PushAndShow({{"group_id", line->DialogueId}});
+}
+
+void CookingPageController::TakeGift(SupporterType type) {
+    // The gift names the level at which it was given. It is gone if the break has ended meanwhile.
+    const auto& gifts = _cookingVm->FoodGiftDatas;
+    const auto gift =
+        std::ranges::find_if(gifts, [&](const auto& held) { return IsRowOf(type, held.supporter_index); });
+    if (gift != gifts.end()) ReceiveGift(gift->supporter_index);
 }
 
 void CookingPageController::SetTalking(bool isTalking) {

@@ -64,12 +64,14 @@ class CookingFridgeCellController : public ListCell {
     COMPONENT(CookingFridgeCellController);
 
 public:
-    void Show(const FoodMaterial& material, std::string amount) {
+    /// In a recipe the pantry's board lies faintly under a fish's, as the slot's ground.
+    void Show(const FoodMaterial& material, std::string amount, bool underlaid = false) {
         const bool isGeneral = material.FoodMaterialType == FoodMaterialType::General;
         tooltip->SetTooltip(TableName::FoodMaterial, material.Index);
         amountLabel->SetText(std::move(amount));
         fishBoard->SetActive(!isGeneral);
-        generalBoard->SetActive(isGeneral);
+        generalBoard->SetActive(isGeneral || underlaid);
+        generalBoard->SetColor({1, 1, 1, isGeneral ? 1 : UnderlaidAlpha});
         ResourcesLoadHelper::LoadSpriteAsync(isGeneral ? ResourcesRole::IconFoodMaterial : ResourcesRole::IconFish,
                                              material.ResourceName, materialImage);
     }
@@ -82,7 +84,10 @@ private:
         newMarker->SetActive(Resolve<NoticeViewModel>().IsNewMaterial(stack->Data->Index));
     }
 
-    Ref<GameObject> fishBoard, generalBoard, newMarker;
+    static constexpr float UnderlaidAlpha = 0.5f;
+
+    Ref<GameObject> fishBoard, newMarker;
+    Ref<Graphic> generalBoard;
     Ref<Image> materialImage;
     Ref<Text> amountLabel;
     Ref<PressureTypeTooltip> tooltip;
@@ -274,7 +279,8 @@ void CookingRecipePopupController::RefreshMaterialAmount(const RecipeModel& reci
         const char* color = IsInStock(needs[i]) ? ColorHelper::EnoughCode : ColorHelper::NotEnoughCode;
         materialSlots[i]->Show(*FoodMaterial::Manager.GetItemByIndex(needs[i]->MaterialId),
                                Format("<color={0}>{1}/{2}</color>", color,
-                                      _cookingVm->MaterialAmount(needs[i]->MaterialId), needs[i]->MaterialAmounts));
+                                      _cookingVm->MaterialAmount(needs[i]->MaterialId), needs[i]->MaterialAmounts),
+                               true);
     }
     _isCookable = std::ranges::all_of(needs, IsInStock);
     cookButton->SetInteractable(_isCookable && !_isBreakTime);
@@ -378,13 +384,18 @@ class CookingFridgeTabSheetController : public TabSheetController {
         const auto type = _index == 0 ? FoodMaterialType::Fish : FoodMaterialType::General;
         const auto rows =
             FoodMaterial::Manager.FindAll([&](const FoodMaterial* row) { return row->FoodMaterialType == type; });
-        materialList->Show(Lists::Map(rows, [](const FoodMaterial* row) {
+        const auto stock = Lists::Map(rows, [](const FoodMaterial* row) {
             return HaveFoodMaterial{row, Resolve<CookingViewModel>().MaterialAmount(row->Index)};
-        }));
+        });
+        // A tab shown again keeps its place, with the amounts of now.
+        if (!std::exchange(_isChanged, true)) return materialList->Show(stock);
+        materialList->SetItems(stock);
+        materialList->RefreshCells();
     }
 
     Ref<RecyclingList> materialList;
     int _index = 0;
+    bool _isChanged = false;
 };
 DESCRIBE(CookingFridgeTabSheetController, TabSheetController) { BIND(materialList); }
 
@@ -460,7 +471,10 @@ class CookingAdsPopupController : public CookingPopupBase {
         adsDetail->InitializeAdsDetail(
             AdType::CookingFood, [this] { OfferAdvertisement(true); }, [this] { ApplyAdvertisement(); },
             [this](double seconds) {
-                adsButton->SetGuideText(Format(FromUI("SUI000692"), TimeTool::Tommss(TimeSpan::FromSeconds(seconds))));
+                // The caption counts down with the line under it, rather than stand at the time of the view.
+                const TimeSpan left = TimeSpan::FromSeconds(seconds);
+                adsButton->SetButtonText(TimeTool::ToHHmmss(left));
+                adsButton->SetGuideText(Format(FromUI("SUI000692"), TimeTool::Tommss(left)));
             });
         OfferAdvertisement(!adsDetail->HasAdsTimeCheckKey());
         TimeCheckHelper::AddTimeCheckEvent(
@@ -487,8 +501,8 @@ class CookingAdsPopupController : public CookingPopupBase {
         currencyButton->SetActive(!isReady);
     }
 
+    /// The ad button stays, cooling down with its countdown, and the pearls are not offered until the next visit.
     void ApplyAdvertisement() {
-        OfferAdvertisement(false);
         const DateTime end =
             Resolve<AdvertisementsViewModel>().GetAdvertisementsModelByAdType(AdType::CookingFood)->ProcessDateTime;
         _cookingVm->SetRemainTime(float((end - NetworkService::Now()).TotalSeconds()));
@@ -513,7 +527,8 @@ class CookingAdsPopupController : public CookingPopupBase {
                                                                          {"explain", FromSystemMessage("SSQ000038")},
                                                                          {"button_label", FromUI("SUI000172")},
                                                                          {"currency_type", Pearls},
-                                                                         {"price_amount", _completePrice}});
+                                                                         {"price_amount", _completePrice},
+                                                                         {"active_last_view", false}});
         if (answer == PopupEndCode::Ok && _cookingVm->IsBreakTime()) _cookingVm->RequestFoodBreakTimeEnd();
     }
 

@@ -117,49 +117,71 @@ std::vector<RewardModel> GetItemList(const MailModel& mail, const Response& resp
     return contents;
 }
 
-void ShowItems(const MailModel& mail, const Response& response, bool isPayBack = false) {
+void ShowItems(const MailModel& mail, const Response& response, bool isPayBack, const char* titleTerm) {
     const Consumable* item = Consumable::Manager.TryGet(mail.RewardItemIdx);
     FlowNavigationHelper::PushPopup(Popup::ReceiveReward,
-                                    {{"title", FromUI(isPayBack ? NoticeTitle : ReceivedTitle)},
+                                    {{"title", FromUI(titleTerm)},
                                      {"reward_list", GetItemList(mail, response, isPayBack)},
                                      {"isRandomBox", item && item->Type == ConsumableType::FriendshipBox},
                                      {"sound", EnumName(Fx::fx_btn_receive)}});
 }
 
 /// The view model has taken in currencies and gear; this takes in the rest.
-void ApplyResult(const MailModel& mail, const Response& response, bool isPayBack) {
-    const Consumable* item = Consumable::Manager.TryGet(mail.RewardItemIdx);
-    const std::string itemName = item ? FromName(item->NameTerm) : "";
-    auto& cooking = Resolve<CookingViewModel>();
-    // A package may hold several kinds, so all are applied whichever is shown.
-    if (response.reward_buff) {
-        Resolve<BuffEffectionViewModel>().SetBuffItem(response.reward_buff->buff_inven_index,
-                                                      response.reward_buff->buff_count);
-        Resolve<HeadlineController>().AddHeadline(FromSystemMessage("SSC000066"));
-    }
-    for (const auto& material : response.reward_food_material)
-        cooking.PurchaseMaterial(material.item_index, material.item_count);
-
-    if (response.reward_training_point != 0) {
+void TakeIn(const Response& response, const RecipeModelPtr& recipe) {
+    if (response.reward_training_point != 0)
         Resolve<StatusViewModel>().IncreasePostalTrainingPoints(response.reward_training_point);
-        Tell(Format(FromUI("SUI000200"), response.reward_training_point));
-    } else if (const auto& exp = response.supporter_get_exp) {
-        auto& supporters = Resolve<SupporterViewModel>();
-        supporters.SetReceiveSupporterExp(*exp);
-        const std::string name = FromName(supporters.GetModelBySupporterIndex(exp->supporter_index)->NameTerm);
-        Tell(Format(FromSystemMessage("SSC000058"), itemName, name, exp->supporter_exp), SupporterExpNote);
-    } else if (item && response.recipe_get_exp != 0) {
-        const RecipeModelPtr recipe = cooking.GetRecipe(item->Value.at(1));
-        CookingViewModel::AddRecipeExp(recipe, response.recipe_get_exp);
-        Tell(Format(FromSystemMessage("SSC000079"), itemName, FromName(recipe->RecipeData->NameTerm),
-                    response.recipe_get_exp),
-             RecipeExpNote);
-    } else {
-        ShowItems(mail, response, isPayBack);
-    }
+    if (const auto& exp = response.supporter_get_exp) Resolve<SupporterViewModel>().SetReceiveSupporterExp(*exp);
+    if (const auto& buff = response.reward_buff)
+        Resolve<BuffEffectionViewModel>().SetBuffItem(buff->buff_inven_index, buff->buff_count);
+    for (const auto& material : response.reward_food_material)
+        Resolve<CookingViewModel>().PurchaseMaterial(material.item_index, material.item_count);
+    if (recipe) CookingViewModel::AddRecipeExp(recipe, response.recipe_get_exp);
+}
+
+/// What a claim's answer is shown as: the first kind that it carries, in this order.
+enum class ClaimResult { TrainingPoints, SupporterExp, Buff, FoodMaterial, RecipeExp, Items };
+
+ClaimResult ShownResultOf(const Response& response, bool knowsRecipe) {
+    using enum ClaimResult;
+    if (response.reward_training_point != 0) return TrainingPoints;
+    if (response.supporter_get_exp) return SupporterExp;
+    if (response.reward_buff) return Buff;
+    if (!response.reward_food_material.empty()) return FoodMaterial;
+    if (knowsRecipe && response.recipe_get_exp != 0) return RecipeExp;
+    return Items;
 }
 
 }  // namespace
+
+void ApplyResult(const MailModel& mail, const Response& response, bool isPayBack) {
+    const Consumable* item = Consumable::Manager.TryGet(mail.RewardItemIdx);
+    const std::string itemName = item ? FromName(item->NameTerm) : "";
+    const RecipeModelPtr recipe =
+        item && response.recipe_get_exp != 0 ? Resolve<CookingViewModel>().GetRecipe(item->Value.at(1)) : nullptr;
+    // An answer may carry several kinds, as a package does: all are taken in, and the first is shown.
+    TakeIn(response, recipe);
+    switch (ShownResultOf(response, recipe != nullptr)) {
+        case ClaimResult::TrainingPoints: Tell(Format(FromUI("SUI000200"), response.reward_training_point)); break;
+        case ClaimResult::SupporterExp: {
+            const auto& exp = *response.supporter_get_exp;
+            const auto supporter = Resolve<SupporterViewModel>().GetModelBySupporterIndex(exp.supporter_index);
+            Tell(Format(FromSystemMessage("SSC000058"), itemName, FromName(supporter->NameTerm), exp.supporter_exp),
+                 SupporterExpNote);
+            break;
+        }
+        case ClaimResult::Buff:
+            ShowItems(mail, response, isPayBack, ReceivedTitle);
+            Resolve<HeadlineController>().AddHeadline(FromSystemMessage("SSC000066"));
+            break;
+        case ClaimResult::FoodMaterial: ShowItems(mail, response, isPayBack, ReceivedTitle); break;
+        case ClaimResult::RecipeExp:
+            Tell(Format(FromSystemMessage("SSC000079"), itemName, FromName(recipe->RecipeData->NameTerm),
+                        response.recipe_get_exp),
+                 RecipeExpNote);
+            break;
+        case ClaimResult::Items: ShowItems(mail, response, isPayBack, isPayBack ? NoticeTitle : ReceivedTitle); break;
+    }
+}
 
 RewardModel RewardOf(const MailModel& mail) {
     using Packet::ItemType;

@@ -10,6 +10,9 @@ struct MailTabRefreshMsg {};
 
 /// The mail's item as a reward.
 RewardModel RewardOf(const MailModel& mail);
+/// Takes in what a successful claim of the mail brought beyond currencies and gear, and shows what came of it.
+/// `isPayBack`: the player was told that the item would be refunded.
+void ApplyResult(const MailModel& mail, const Packet::PostRewardPacket::Res& response, bool isPayBack);
 /// Makes sure that the item can be taken, asking the player where it would be spent at once; then claims it and shows
 /// what came of it.
 Engine::Task<> Receive(MailModelPtr mail);

@@ -119,13 +119,14 @@ Task<> MissionDetailPopupController::CompleteTutorialMissionActionAsync(Tutorial
     const auto claim = co_await ClaimAsync(model->Row->Index, MissionCategory::Tutorial);
     if (!claim) co_return;
     co_await ShowMissionRewardPopupAsync(*claim);
-    if (_missionVm->IsAllTutorialMissionClear()) {
+    const bool isLast = _missionVm->IsAllTutorialMissionClear();
+    if (isLast) {
         Broker::Publish(TutorialCompleteMessage{});
         co_await ShowNoticeAsync(FromUI("SUI000498"));
-    } else {
-        Broker::Publish(TutorialMissionSortMessage{});
     }
     co_await CloseAsync(claim->reward_suppoter);
+    // The list is sorted again once this popup has gone from over it.
+    if (!isLast) Broker::Publish(TutorialMissionSortMessage{});
 }
 
 Task<> MissionDetailPopupController::CompleteAccidentalMissionActionAsync(AccidentalMissionModelPtr model, bool isAds) {
@@ -136,9 +137,10 @@ Task<> MissionDetailPopupController::CompleteAccidentalMissionActionAsync(Accide
     if (!claim) co_return;
     if (isAds) StartAdsCoolDown(claim->ad_next_date);
     co_await ShowMissionRewardPopupAsync(*claim);
+    co_await CloseAsync(claim->reward_suppoter);
+    // The slot is freed for another offer once this popup has gone from over it.
     _missionVm->DeleteAccidentalMission(model);
     Broker::Publish(AccidentalMissionSortMessage{});
-    co_await CloseAsync(claim->reward_suppoter);
 }
 
 Task<> MissionDetailPopupController::GiveUpActionAsync(AccidentalMissionModelPtr model) {

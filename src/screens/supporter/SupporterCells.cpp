@@ -2,6 +2,8 @@
 
 #include "BaseFrame/UI/Images.h"
 #include "MasterData/FishTables.h"
+#include "engine/animation/TweenAnimation.h"
+#include "engine/render/Effects.h"
 #include "kit/ColorHelper.h"
 #include "kit/ViewKit.h"
 #include "kit/hud/HeadlineController.h"
@@ -14,8 +16,9 @@ using MasterData::SupporterCategory;
 using State = SupporterSlotState;
 
 DESCRIBE(SupporterCellBaseController, ListCell) {
-    BIND(emptyObj, emptyIconObject, lockIconObject, normalObj, heartObj, heartLight, backGroundImage, heartImage,
-         portraitImage, tagImage, supporterNameText, supporterLevelText, supporterTagText, cellButton);
+    BIND(emptyObj, emptyIconObject, lockIconObject, normalObj, heartObj, heartLight, lightParticle, heartMaxIconTween);
+    BIND(backGroundImage, heartImage, portraitImage, tagImage, supporterNameText, supporterLevelText, supporterTagText,
+         cellButton);
 }
 
 void SupporterCellBaseController::OnCreate() {
@@ -89,7 +92,15 @@ void SupporterCellBaseController::SetHeartImage() {
     heartImage->SetSpriteName(isMax ? "Heart_icon_Max" : "Heart_icon");
     heartImage->SetFillAmount(isMax ? 1 : Model->GetExpRate());
     supporterLevelText->SetText(isMax ? "" : std::to_string(Model->Level));
-    heartLight->SetActive(isMax || Model->CanUpgrade());
+    // A heart that can rise, or has risen all the way, glows, sparkles and beats.
+    const bool shines = isMax || Model->CanUpgrade();
+    heartLight->SetActive(shines);
+    if (shines) {
+        lightParticle->Play();
+        heartMaxIconTween->Restart();
+    } else {
+        heartMaxIconTween->Rewind();
+    }
 }
 
 DESCRIBE(SupporterSlotCellController, SupporterCellBaseController) {

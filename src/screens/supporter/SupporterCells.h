@@ -7,7 +7,9 @@
 namespace Engine {
 class Button;
 class Image;
+class ParticleSystem;
 class Text;
+class TweenAnimation;
 }  // namespace Engine
 
 namespace BaseFrame {
@@ -41,6 +43,8 @@ protected:
     void SetSupporterBase();
 
     Ref<GameObject> emptyObj, emptyIconObject, lockIconObject, normalObj, heartObj, heartLight;
+    Ref<ParticleSystem> lightParticle;
+    Ref<TweenAnimation> heartMaxIconTween;
     Ref<AtlasImage> backGroundImage, heartImage;
     Ref<Image> portraitImage, tagImage;
     Ref<Text> supporterNameText, supporterLevelText, supporterTagText;

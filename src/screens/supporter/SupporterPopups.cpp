@@ -3,7 +3,9 @@
 #include "MasterData/Constants.h"
 #include "MasterData/CookingTables.h"
 #include "MasterData/FishTables.h"
+#include "engine/animation/TweenAnimation.h"
 #include "engine/core/Text.h"
+#include "engine/render/Effects.h"
 #include "engine/ui/Canvas.h"
 #include "kit/ColorHelper.h"
 #include "kit/ViewKit.h"
@@ -78,7 +80,7 @@ class SupporterDetailPopupController : public PopupController {
     Task<> RequestReinforceSupporter();
     void ApplyUpgrade(CurrencyType costType, int cost);
 
-    Ref<Image> npcImage, tagImage, currencyImage;
+    Ref<Image> npcImage, npcShadowImage, tagImage, currencyImage;
     Ref<AtlasImage> recipeImage;
     Ref<GameObject> npcLockObject;
     Ref<Text> npcUnLockText, npcNameText, npcTitleText, tagText, npcDialogText, heartStatusText, skillNameText;
@@ -97,10 +99,10 @@ class SupporterDetailPopupController : public PopupController {
 };
 
 DESCRIBE(SupporterDetailPopupController, PopupController) {
-    BIND(npcImage, tagImage, currencyImage, recipeImage, npcLockObject, npcUnLockText, npcNameText, npcTitleText);
-    BIND(tagText, npcDialogText, heartStatusText, skillNameText, skillDescriptionText, recipeTitleText, recipeNameText);
-    BIND(reinforceCostText, AccompanyText, stats, optionTexts, optionLockImages, heart, commonSkillButton);
-    BIND(specialSkillButton, reinforceButton, accompanyButton);
+    BIND(npcImage, npcShadowImage, tagImage, currencyImage, recipeImage, npcLockObject, npcUnLockText, npcNameText);
+    BIND(npcTitleText, tagText, npcDialogText, heartStatusText, skillNameText, skillDescriptionText, recipeTitleText);
+    BIND(recipeNameText, reinforceCostText, AccompanyText, stats, optionTexts, optionLockImages, heart);
+    BIND(commonSkillButton, specialSkillButton, reinforceButton, accompanyButton);
 }
 
 void SupporterDetailPopupController::OnCreate() {
@@ -143,7 +145,8 @@ void SupporterDetailPopupController::SetSupporterDetail() {
 
 void SupporterDetailPopupController::SetProfile() {
     const bool isMc = _model->Category == SupporterCategory::Mc;
-    ResourcesLoadHelper::LoadNpcPortraitAsync(_model->PortraitName, npcImage);
+    for (Image* portrait : {npcImage, npcShadowImage})
+        ResourcesLoadHelper::LoadNpcPortraitAsync(_model->PortraitName, portrait);
     npcImage->SetColor(IsLocked() ? ColorHelper::DisabledColor : Color::White());
     npcNameText->SetText(FromName(_model->NameTerm));
     npcLockObject->SetActive(IsLocked());
@@ -306,6 +309,19 @@ class SupporterUpgradeResultPopupController : public PopupController {
         friendlyContentText->SetText(SupporterViewModel::GetIntimacyCommentary(model->Level));
         SetStatDetail(model);
         SetAddedOptionDetail(model);
+        PlayDirection();
+    }
+
+    void OnPop() override {
+        PopupController::OnPop();
+        addedOptionObject->SetActive(false);
+        heartScaleTween->Rewind();
+        lightParticle->Stop();
+    }
+
+    void PlayDirection() {
+        heartScaleTween->Restart();
+        lightParticle->Play();
         AudioHelper::Play(Fx::fx_ui_good02);
     }
 
@@ -318,11 +334,10 @@ class SupporterUpgradeResultPopupController : public PopupController {
             const auto [name, value] = StatusUtil::GetOptionStatus(now[i]);
             StatusName[i]->SetText(OnOneLine(name));
             const std::string previous = StatusUtil::GetOptionStatus(before.at(i)).second;
-            // A stat whose value stays shows that value alone rather than a gain to the same number.
-            const bool changed = before[i] != now[i] && previous != value;
-            prevLevelStatusText[i]->SetText(changed ? previous : "");
-            nextArrowImage[i]->SetActive(changed);
+            prevLevelStatusText[i]->SetText(previous);
             nowLevelStatusText[i]->SetText(value);
+            // A stat whose value stays claims no gain to the same number.
+            const bool changed = before[i] != now[i] && previous != value;
             upArrowImage[i]->SetActive(changed);
         }
     }
@@ -338,15 +353,17 @@ class SupporterUpgradeResultPopupController : public PopupController {
 
     Ref<Text> heartLevelText, friendlyContentText, addedOptionText, addedOptionLevelText;
     // One of each for a stat.
-    std::vector<Ref<GameObject>> StatusObject, upArrowImage, nextArrowImage;
+    std::vector<Ref<GameObject>> StatusObject, upArrowImage;
     std::vector<Ref<Text>> StatusName, prevLevelStatusText, nowLevelStatusText;
     Ref<GameObject> addedOptionObject;
+    Ref<TweenAnimation> heartScaleTween;
+    Ref<ParticleSystem> lightParticle;
     Ref<Button> confirmButton;
 };
 DESCRIBE(SupporterUpgradeResultPopupController, PopupController) {
-    BIND(heartLevelText, friendlyContentText, addedOptionText, addedOptionLevelText, StatusObject, upArrowImage,
-         nextArrowImage);
-    BIND(StatusName, prevLevelStatusText, nowLevelStatusText, addedOptionObject, confirmButton);
+    BIND(heartLevelText, friendlyContentText, addedOptionText, addedOptionLevelText, StatusObject, upArrowImage);
+    BIND(StatusName, prevLevelStatusText, nowLevelStatusText, addedOptionObject, heartScaleTween, lightParticle,
+         confirmButton);
 }
 
 }  // namespace Lurewick

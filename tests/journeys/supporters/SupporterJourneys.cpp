@@ -1,5 +1,7 @@
 #include "MasterData/FishTables.h"
 #include "MasterData/SupporterTables.h"
+#include "engine/assets/Content.h"
+#include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "kit/LocalizeHelper.h"
 #include "net/packet/records/SupporterPackets.h"
@@ -152,15 +154,17 @@ TEST_F(Supporters, AnUpgradeChargesOpensAnAbilityAndClearsTheDot) {
     player.WaitForView("supporter_detail_popup");
     player.Tap("specialSkillButton");
     player.Tap("reinforceButton");
-    player.Tap("message_popup/'OK'");
+    player.Tap("message_popup/okButton");
     player.WaitForView("supporter_upgrade_result_popup");
     EXPECT_EQ(player.Text("addedOptionLevelText"), "5");
-    // A stat that keeps its value claims no gain to the same number.
+    // Each stat shows its value before and now; one that keeps its value claims no gain to the same number.
     const std::size_t stats = player.FindAll("StatusObject").size();
     ASSERT_GT(stats, 0u);
     for (std::size_t i = 0; i < stats; ++i) {
         const std::string row = "StatusObject[" + std::to_string(i) + "]";
-        EXPECT_NE(player.Text(row + "/prevLevelStatusText"), player.Text(row + "/nowLevelStatusText")) << row;
+        const std::string before = player.Text(row + "/prevLevelStatusText");
+        EXPECT_FALSE(before.empty()) << row;
+        EXPECT_EQ(player.Sees(row + "/upArrowImage"), before != player.Text(row + "/nowLevelStatusText")) << row;
     }
     player.Wait(1);
     player.Screenshot("supporter_upgrade_result_popup");
@@ -192,7 +196,7 @@ TEST_F(Supporters, ASupporterPastTwoLevelsNeedsKeepsItsDotUnderItsNewLevelAfterO
     player.Tap("mcSelectButton");
     player.WaitForView("supporter_detail_popup");
     player.Tap("reinforceButton");
-    player.Tap("message_popup/'OK'");
+    player.Tap("message_popup/okButton");
     player.WaitForView("supporter_upgrade_result_popup");
     player.Tap("confirmButton");
     player.WaitForView("supporter_detail_popup");
@@ -347,8 +351,23 @@ TEST_F(Cooking, AnAdvertisementShortensTheBreakAndPearlsEndIt) {
     player.WaitForView("cooking_ads_popup");
     player.Tap("adsButton");
     player.Tap("sheetConfirmButton");
-    player.WaitFor("currencyButton");
-    EXPECT_LT(Kitchen().RemainSeconds, whole - 60);
+    // The seen advertisement cools down in its place, with the time to the next one under it; pearls wait for the
+    // next visit.
+    player.WaitUntil([&] { return Kitchen().RemainSeconds < whole - 60; }, "a shorter break");
+    const std::string nextAd = LocalizeHelper::FromUI("SUI000692");
+    player.WaitUntil(
+        [&] { return player.Text("cooking_ads_popup/guideText").starts_with(nextAd.substr(0, nextAd.find("{0}"))); },
+        "the time to the next advertisement");
+    EXPECT_FALSE(player.CanTap("cooking_ads_popup/adsButton/button"));
+    EXPECT_FALSE(player.Sees("cooking_ads_popup/currencyButton"));
+    player.Wait(1);
+    player.Screenshot("cooking_ads_popup_cooling");
+    player.Tap("cooking_ads_popup/closeButton");
+    player.WaitForView("cooking_page");
+    player.Tap("recipeButton");
+    player.WaitForView("cooking_ads_popup");
+    EXPECT_FALSE(player.Sees("cooking_ads_popup/adsButton"));
+    EXPECT_EQ(player.Text("explainLabel"), LocalizeHelper::FromUI("SUI000695"));
 
     const int pearls = Pearls();
     const int price = std::stoi(player.Text("currencyButton/priceLabel"));
@@ -359,6 +378,33 @@ TEST_F(Cooking, AnAdvertisementShortensTheBreakAndPearlsEndIt) {
     EXPECT_NEAR(Pearls(), pearls - price, 1);
     Cook();
     EXPECT_EQ(player.Text("foodCountLabel"), "1/4");
+}
+
+// The tables may lack a guest's line for a moment: the guest then keeps quiet, and the meal and the gift go on.
+TEST_F(Cooking, AGuestWithNothingToSayStillEatsAndGivesItsGift) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "stock_fridge,20", "recipe,10800001,0"});
+    using MasterData::ScriptSupporter;
+    ScriptSupporter::Manager.Clear();
+    const Finally restore([] {
+        ScriptSupporter::Manager.Clear();
+        ScriptSupporter::Manager.Load("MasterData", Files::TryRead(Content::Root() / "tables" / "ScriptSupporter.txt"));
+    });
+
+    Open("cookingButton", "cooking_page");
+    Invite(1);
+    Cook();
+    EXPECT_EQ(player.Text("foodCountLabel"), "1/4");
+    player.Tap("eatButton");
+    player.WaitFor("breakGroup");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("scriptLabel"));
+    player.Screenshot("cooking_page_wordless");
+
+    server.Prepare({"food_gift," + EnumName(Kitchen().GetInvitedSupporterList().at(0))});
+    player.Restart();
+    Open("cookingButton", "cooking_page");
+    player.Tap("supporterGiftButton");
+    player.WaitForView("receive_reward_popup");
 }
 
 TEST_F(Cooking, AnImprovedRecipeShowsItsNewMaterials) {

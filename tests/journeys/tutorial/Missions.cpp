@@ -1,8 +1,10 @@
 #include "BaseFrame/UI/Images.h"
+#include "engine/reactive/Broker.h"
 #include "engine/ui/Text.h"
 #include "kit/ColorHelper.h"
 #include "net/packet/records/MissionPackets.h"
 #include "net/packet/records/ServerError.h"
+#include "state/mission/MissionDisplay.h"
 #include "state/mission/MissionViewModel.h"
 #include "tests/journeys/tutorial/FirstRound.h"
 #include "tests/support/game/Angler.h"
@@ -34,9 +36,18 @@ protected:
         player.Tap("okButton");
     }
 
+    /// For each sort of the sheet, whether the detail popup was still over it.
+    template <class SortMessage>
+    std::vector<bool>& WatchSorts() {
+        Engine::Broker::Receive<SortMessage>().Subscribe(
+            &Resolve<MissionViewModel>(), [this] { sortsUnderPopup.push_back(player.Sees("mission_detail_popup")); });
+        return sortsUnderPopup;
+    }
+
     /// At noon of a day that has the second set of daily missions.
     ServerProcess server{{.clock = Engine::DateTime(2026, 12, 26, 12, 0, 0)}};
     GamePlayer player{server};
+    std::vector<bool> sortsUnderPopup;
 };
 
 TEST_F(Missions, AStoryMissionIsAcceptedFulfilledToastedAndClaimed) {
@@ -131,6 +142,7 @@ TEST_F(Missions, TheLastTutorialMissionSwapsItsTabForTheAccidentalOne) {
     for (int group = 1; group <= 6; ++group)
         completeAll.push_back("mission_update," + std::to_string(40200001 + group * 100));
     player.StartAt(Page::Home, completeAll);
+    const std::vector<bool>& sorts = WatchSorts<TutorialMissionSortMessage>();
     Open("tutorial");
     player.Screenshot("mission_tutorial");
     for (int claimed = 0; claimed < 6; ++claimed) {
@@ -140,6 +152,8 @@ TEST_F(Missions, TheLastTutorialMissionSwapsItsTabForTheAccidentalOne) {
         player.Tap("bottomActionButton");
         TakeReward();
     }
+    // Each claim but the last sorts the list once its popup has gone.
+    EXPECT_EQ(sorts, std::vector<bool>(5, false));
     player.WaitFor("'opens the surprise missions'");
     player.Tap("message_popup/'OK'");
     player.WaitForView("mission_page");
@@ -176,7 +190,8 @@ TEST_F(Missions, OffersAreAcceptedGivenUpPaidForAnAdvertisementOrLeftToExpire) {
     player.Wait(0.5f);
     player.Screenshot("mission_accidental");
 
-    // One at a time; but an advertisement pays for another.
+    // One at a time; but an advertisement pays for another, and the list is sorted once the popup has gone.
+    const std::vector<bool>& sorts = WatchSorts<AccidentalMissionSortMessage>();
     OpenCard("accidentalSheet/cell[1]");
     EXPECT_TRUE(player.SeesText("One thing at a time"));
     EXPECT_FALSE(player.CanTap("bottomActionButton"));
@@ -185,6 +200,7 @@ TEST_F(Missions, OffersAreAcceptedGivenUpPaidForAnAdvertisementOrLeftToExpire) {
     player.Tap("sheetConfirmButton");
     TakeReward();
     player.WaitFor("accidentalSheet/cell[1]/emptyObject");
+    EXPECT_EQ(sorts, std::vector{false});
     OpenCard("accidentalSheet/cell[2]");
     player.Wait(1);
     EXPECT_FALSE(player.CanTap("topActionButton"));
