@@ -1,4 +1,8 @@
+#include "MasterData/TsvTableData.h"
+#include "engine/assets/Content.h"
+#include "engine/core/Files.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Text.h"
 #include "kit/FlowNavigationHelper.h"
 #include "online/NetworkService.h"
 #include "online/TimeTool.h"
@@ -155,6 +159,52 @@ TEST_F(Journey, ANewerVersionStopsTheTitle) {
     player.WaitUntil(Runtime::IsQuitRequested, "the game to quit");
     EXPECT_THAT(Platform::Analytics::Recorded(), Contains(HasSubstr("market://details?id=")));
     EXPECT_THAT(server.TakeRequests(), Not(Contains(Login)));
+}
+
+// A designer's typo in a table stops the title with the table and the row named, and a later visit of the same run
+// asks again; a retry reads the tables afresh.
+TEST_F(Journey, ATableWithABadRowIsNamedAndLoadsOnceMendedOrTheGameQuits) {
+    using Lurewick::MasterData::TsvTableData;
+    const std::string fish = Engine::Files::Read(TsvTableData::DefaultFolder() / "Fish.txt");
+    const std::string typo = Engine::ReplaceAll(fish, "\t1650\t", "\t165O\t");
+    ASSERT_NE(typo, fish);
+    const TemporaryFolder copy;
+    const auto plant = [&](const std::string& text) {
+        Engine::Files::WriteAtomic(copy.Path() / "tables/Fish.txt", text);
+    };
+    plant(typo);
+    const Engine::Content::Overlay tables(copy.Path());
+    TsvTableData::Unload();
+    player.ExpectError("Table Fish, row 2, column Hp");
+    const auto reachTheFault = [&] {
+        player.Tap("playButton");
+        player.WaitForView("alert_popup", 60);
+        const std::string explain = player.Text("alert_popup/explainLabel");
+        EXPECT_THAT(explain, HasSubstr("Fish"));
+        EXPECT_THAT(explain, HasSubstr("Hp"));
+        EXPECT_THAT(explain, HasSubstr("2"));
+    };
+
+    player.StartAt(Page::Title, {"skip_tutorial", "attended", "no_events"});
+    reachTheFault();
+    player.Wait(1);
+    player.Screenshot("table_fault_alert");
+    player.Tap("cancelButton");
+    player.WaitUntil(Runtime::IsQuitRequested, "the game to quit");
+    EXPECT_THAT(server.TakeRequests(), Not(Contains(Login)));
+
+    player.Close();
+    player.Launch();
+    player.ReachPlayButton();
+    reachTheFault();
+    player.Tap("okButton");
+    player.WaitUntilGone("alert_popup");
+    player.WaitForView("alert_popup", 60);
+    plant(fish);
+    player.Tap("okButton");
+    player.SettleAtHome();
+    player.Close();
+    TsvTableData::Unload();
 }
 
 TEST_F(Journey, WithTheServerDownThePlayerRetriesAndGetsInOnceItIsUp) {
