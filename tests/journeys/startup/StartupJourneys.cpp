@@ -245,6 +245,11 @@ TEST_F(Journey, AEuropeanPlayerIsAskedOnceAndARefusalLeadsOnlyToQuitting) {
     Engine::Settings::Set("device.locale", "en_IE");
     player.Launch();
     player.WaitForView("gdpr_terms_popup");
+    EXPECT_TRUE(player.Sees("aOSLoading"));
+    // Nothing has been agreed to on the way in, so closing the choices goes back.
+    player.Tap("preferencesButton");
+    player.Tap("preferencesPrivacyPolicyClose");
+    player.WaitFor("privacyReadAndAgreeButton");
     player.Tap("preferencesButton");
     player.Tap("preferencesPrivacyPolicyDisagreeButton");
     player.Tap("quitButton");
@@ -252,8 +257,30 @@ TEST_F(Journey, AEuropeanPlayerIsAskedOnceAndARefusalLeadsOnlyToQuitting) {
 
     player.Close();
     player.Launch();
+    player.Tap("privacyPolicyClose");
+    EXPECT_TRUE(Runtime::IsQuitRequested());
+
+    player.Close();
+    player.Launch();
     player.Tap("privacyReadAndAgreeButton");
     player.ReachPlayButton();
+    player.Close();
+    player.Launch();
+    player.WaitUntil([&] { return player.CanTap("playButton"); }, "the play button, with no question before it");
+}
+
+// Choosing to stay at the quit notice is a consent, which closing the choices after it keeps.
+TEST_F(Journey, AEuropeanPlayerWhoStaysAfterARefusalHasAgreed) {
+    Engine::Settings::Set("device.locale", "en_IE");
+    player.Launch();
+    player.Tap("preferencesButton");
+    player.Tap("preferencesPrivacyPolicyDisagreeButton");
+    player.Tap("noticeNoButton");
+    player.WaitFor("preferencesPrivacyPolicyClose");
+    player.Screenshot("gdpr_preferences");
+    player.Tap("preferencesPrivacyPolicyClose");
+    player.ReachPlayButton();
+    EXPECT_FALSE(Runtime::IsQuitRequested());
     player.Close();
     player.Launch();
     player.WaitUntil([&] { return player.CanTap("playButton"); }, "the play button, with no question before it");
