@@ -8,6 +8,12 @@
 
 namespace Lurewick::MasterData {
 
+TableError::TableError(TableName table, std::size_t row, std::string column, std::string_view cause)
+    : std::runtime_error(fmt::format("Table {}, row {}, column {}: {}", Engine::EnumName(table), row, column, cause)),
+      Table(table),
+      Row(row),
+      Column(std::move(column)) {}
+
 std::string TableManager::Address(std::string_view basePath) const {
     return fmt::format("{}/{}.txt", basePath, Engine::EnumName(name));
 }
@@ -32,8 +38,7 @@ void TableManager::LoadLine(std::string_view basePath, std::size_t lineNumber, s
     }
     std::string_view column;
     const auto locate = [&](const std::exception& error) {
-        return TableError(
-            fmt::format("Table {}, row {}, column {}: {}", Engine::EnumName(name), lineNumber, column, error.what()));
+        return TableError(name, lineNumber, std::string(column), error.what());
     };
     try {
         LoadRow(cells, column);

@@ -23,10 +23,16 @@ struct BaseTable {
     void PostProcess(std::span<const std::string_view> rawData) {}
 };
 
-/// A cell that cannot be read, or a repeated Index. The message names the table, the row and the column.
+/// A cell that cannot be read, or a repeated Index. The message names the table, the row and the column, and so do
+/// the fields, for whoever tells a player.
 class TableError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    TableError(TableName table, std::size_t row, std::string column, std::string_view cause);
+
+    TableName Table;
+    /// Counted from 1 for the first line under the header.
+    std::size_t Row;
+    std::string Column;
 };
 
 /// What all tables share, whatever their rows.

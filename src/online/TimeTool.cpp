@@ -24,11 +24,7 @@ std::string ToDDdHHmmss(TimeSpan span) {
 
 std::string ToDDHHmmss(TimeSpan span) { return Format("{0:00}:{1}", span.Days(), ToHHmmss(span)); }
 
-bool IsOverDay(DateTime dateTime) {
-    const DateTime now = NetworkService::Now();
-    // The very first instant of the game day counts only once the calendar day has changed.
-    return dateTime.Date() == now.Date() ? dateTime > StartOfGameDay(now) : dateTime >= StartOfGameDay(now);
-}
+bool IsOverDay(DateTime dateTime) { return dateTime >= StartOfGameDay(NetworkService::Now()); }
 
 DateTime NearestStandardDateTime() { return StartOfGameDay(NetworkService::Now()).AddDays(1); }
 

@@ -155,8 +155,10 @@ ItemModelList ItemViewModel::GetAutoSellType(int grade, AutoLevelType autoLevelT
 ItemModelList ItemViewModel::GetAutoLevelTypeItems(ItemModelList items, AutoLevelType autoLevelType) const {
     if (autoLevelType > AutoLevelType::LevelAll) return items;
     if (autoLevelType == AutoLevelType::Level1) std::erase_if(items, [](const auto& item) { return item->Level != 1; });
-    if (autoLevelType == AutoLevelType::Level2_10)
-        std::erase_if(items, [](const auto& item) { return item->Level < 2; });
+    if (autoLevelType == AutoLevelType::Level2_10) {
+        constexpr int Lowest = 2, Highest = 10;
+        std::erase_if(items, [](const auto& item) { return item->Level < Lowest || item->Level > Highest; });
+    }
 
     const bool upgrading = EquipVcState == EquipVcState::Upgrade;
     items = Lists::SortedBy(

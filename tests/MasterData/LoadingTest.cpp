@@ -10,9 +10,12 @@ namespace Lurewick::MasterData {
 namespace {
 
 using Engine::DateTime;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Throws;
 using testing::ThrowsMessage;
 using Date = std::optional<DateTime>;
 
@@ -92,6 +95,10 @@ TEST_F(Tables, ABadRowEndsTheTableAndSaysWhere) {
         EXPECT_THAT(Indexes(Option::Manager), ElementsAre(1));
         EXPECT_EQ(Option::Manager.GetItemByIndex(1)->OptionName, "a");
         EXPECT_EQ(logged, bad.warns ? std::vector{"2 = " + bad.line} : std::vector<std::string>{});
+        // Alone under the header the same line is row 1; the fields say where, for a message to the player.
+        EXPECT_THAT([&] { Option::Manager.Load("Base", "header\n" + bad.line); },
+                    Throws<TableError>(AllOf(Field(&TableError::Table, TableName::Option), Field(&TableError::Row, 1u),
+                                             Field(&TableError::Column, bad.column))));
     }
 }
 

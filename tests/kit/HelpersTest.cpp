@@ -73,14 +73,13 @@ TEST_F(Helpers, ACompletionMayRegisterItsKeyAgainAndATickMayUnregisterIt) {
 
 TEST_F(Helpers, TheGameDayTurnsAtFour) {
     const auto at = [](int day, int hour, int second = 0) { return DateTime(2025, 3, day, hour, 0, second); };
-    const std::tuple<DateTime, DateTime, bool> cases[] = {{at(10, 10), at(10, 4), false},
-                                                          {at(10, 10), at(10, 4, 1), true},
-                                                          {at(10, 10), at(9, 23), false},
-                                                          {at(10, 10), at(11, 0), true},
-                                                          {at(10, 2), at(9, 4), true},
-                                                          {at(10, 2), at(9, 3, 59), false},
-                                                          {at(10, 2), at(9, 5).AddMonths(-1), false},
-                                                          {at(10, 2), at(10, 1), true}};
+    // Four o'clock is the first moment of its game day, today's as much as yesterday's.
+    const std::tuple<DateTime, DateTime, bool> cases[] = {
+        {at(10, 10), at(10, 4), true},    {at(10, 10), at(10, 3, 59), false},
+        {at(10, 10), at(10, 4, 1), true}, {at(10, 10), at(9, 23), false},
+        {at(10, 10), at(11, 0), true},    {at(10, 2), at(9, 4), true},
+        {at(10, 2), at(9, 3, 59), false}, {at(10, 2), at(9, 5).AddMonths(-1), false},
+        {at(10, 2), at(10, 1), true}};
     for (const auto& [now, moment, inDay] : cases) {
         SetServerTime(now);
         EXPECT_EQ(TimeTool::IsOverDay(moment), inDay) << now.ToString() << " " << moment.ToString();

@@ -180,6 +180,10 @@ TEST_F(StateTest, TheAutomaticChoiceTakesTheTenCheapestOrTheTenRichestInMaterial
                                                                          {Basic1 + 1, 5},
                                                                          {Kit, 1}}));
     EXPECT_EQ(Items().GetAutoLevelTypeItems(pieces, static_cast<AutoLevelType>(7)), pieces);
+    // The choice is named for levels 2 to 10, and keeps to them whatever the highest level.
+    const ItemModelList edges{Piece(Kit, 1), Piece(Kit, 2), Piece(Kit, 10), Piece(Kit, 11)};
+    Items().EquipVcState = EquipVcState::Sell;
+    EXPECT_EQ(Shown(Items().GetAutoLevelTypeItems(edges, AutoLevelType::Level2_10)), (Order{{Kit, 2}, {Kit, 10}}));
     Items().EquipVcState = EquipVcState::Normal;
 }
 

@@ -100,9 +100,9 @@ Task<> PrivacyPolicyPopupController::ConfirmButton_Click() {
 }
 
 DESCRIBE(GDPRPopupController, PopupController) {
-    BIND(privacyPolicy, preferencesPrivacyPolicy, appQuitNotice, accountRemove);
+    BIND(privacyPolicy, preferencesPrivacyPolicy, appQuitNotice, accountRemove, aOSLoading);
     HANDLERS(OnReadAndAgree, OnDisAgree, NoticeNoButton, NoAccountRemoveButton, OpenAccountRemove, OpenPreferences,
-             LearnMore, AccountRemove, OnQuit);
+             ClosePreferences, LearnMore, AccountRemove, OnQuit);
 }
 
 bool GDPRPopupController::IsEu() {
@@ -119,6 +119,7 @@ void GDPRPopupController::OnCreate() {
 
 void GDPRPopupController::OnPush(Parameters parameters) {
     PopupController::OnPush(parameters);
+    aOSLoading->SetActive(true);
     ShowScreen(privacyPolicy);
 }
 
@@ -141,6 +142,16 @@ void GDPRPopupController::OnDisAgree() {
 void GDPRPopupController::NoticeNoButton() {
     StoreConsent(KEY_OP_AGREE_GDPR, true);
     ShowScreen(preferencesPrivacyPolicy);
+}
+
+/// After the quit notice, where staying stored the consent, the close keeps it and lets the title go on. Opened from
+/// the first screen, the choices hold no consent yet, and the close goes back there.
+void GDPRPopupController::ClosePreferences() {
+    if (IsAlreadyChecked()) {
+        OnReadAndAgree();
+    } else {
+        ShowScreen(privacyPolicy);
+    }
 }
 
 void GDPRPopupController::LearnMore() { AppHelper::OpenLink("links.privacy"); }

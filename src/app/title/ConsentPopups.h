@@ -69,11 +69,12 @@ private:
     void NoAccountRemoveButton() { ShowScreen(appQuitNotice); }
     void OpenAccountRemove() { ShowScreen(accountRemove); }
     void OpenPreferences() { ShowScreen(preferencesPrivacyPolicy); }
+    void ClosePreferences();
     void LearnMore();
     void AccountRemove();
     void OnQuit();
 
-    Ref<GameObject> privacyPolicy, preferencesPrivacyPolicy, appQuitNotice, accountRemove;
+    Ref<GameObject> privacyPolicy, preferencesPrivacyPolicy, appQuitNotice, accountRemove, aOSLoading;
 };
 
 }  // namespace Lurewick

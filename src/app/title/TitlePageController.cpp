@@ -8,6 +8,8 @@
 #include "app/title/StartupRequests.h"
 #include "app/title/TitlePopups.h"
 #include "engine/async/Wait.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/InputField.h"
@@ -21,6 +23,7 @@
 #include "kit/GameConfig.h"
 #include "kit/LocalizeHelper.h"
 #include "kit/ResourcesLoadHelper.h"
+#include "online/NetworkScreens.h"
 #include "online/NetworkService.h"
 #include "screens/guide/SummaryGuidePopupController.h"
 #include "state/BundleSystem.h"
@@ -45,7 +48,7 @@ struct FirstVisit {
 
 bool IsKoreanDevice() { return DetecteISOCode::GetCountryCode() == "kr"; }
 
-Task<> LoadMasterDataAsync(CancellationToken token) {
+Task<> ReadTablesAsync(CancellationToken token) {
     using MasterData::TsvTableData;
     if (TsvTableData::IsLoaded()) co_return TsvTableData::ThrowIfLoadFailed();
     const auto tables = ResourcesLoadHelper::LoadAssetsAsync<TextAsset>(AssetBundleLabel::MasterData);
@@ -56,6 +59,36 @@ Task<> LoadMasterDataAsync(CancellationToken token) {
     for (MasterData::TableLoad load("MasterData"); !load.IsDone(); co_await NextFrame(token)) {
         const TextAssetPtr table = Catalog::Find<TextAsset>(load.NextAddress());
         load.Step(table ? std::optional<std::string_view>(table->Text) : std::nullopt);
+    }
+}
+
+/// True for another try. The table and the row are named, so that whoever made the data can mend it meanwhile.
+Task<bool> AskToReadTablesAgain(MasterData::TableError fault) {
+    Parameters question = NetworkScreens::Notice(
+        Format(LocalizeHelper::FromEmbedded("TABLE_FAULT"), EnumName(fault.Table), fault.Row, fault.Column));
+    question.AddAll({{"cancel", true},
+                     {"ok_caption", LocalizeHelper::FromEmbedded("TABLE_RETRY")},
+                     {"cancel_caption", LocalizeHelper::FromEmbedded("QUIT_GAME")},
+                     {"active_back", false}});
+    co_return co_await Flow::WaitForPopPushSystemAsync(System::Alert, question) == PopupEndCode::Ok;
+}
+
+/// Without every table the game cannot go on: a fault in one is shown until the player quits or the tables read
+/// well. The rows read before the fault are dropped at once, so that each try starts afresh.
+Task<> LoadMasterDataAsync(CancellationToken token) {
+    while (true) {
+        std::optional<MasterData::TableError> fault;
+        try {
+            co_return co_await ReadTablesAsync(token);
+        } catch (const MasterData::TableError& error) {
+            fault = error;
+        }
+        Log::Error(fault->what());
+        MasterData::TsvTableData::Unload();
+        if (!co_await AskToReadTablesAgain(*fault)) {
+            AppHelper::Quit();
+            throw OperationCancelled{};
+        }
     }
 }
 

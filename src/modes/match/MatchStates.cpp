@@ -127,8 +127,10 @@ class MatchHookingStateController : public HookingStateController {
 
     Task<FishSizes> MakeFish(CastingDecisionResult) override {
         _spawnFishInfo.reset();
+        // The listener goes with its request, so that a cast asked again after a fishless answer keeps no more of them.
         const Subscription listener =
             Session().BiteFishHandler.Subscribe(Token(), [this](const SpwanFishInfo& info) { _spawnFishInfo = info; });
+        const Finally stopListening([listener] { listener.Dispose(); });
         Session().RequestFishSpawn();
         const double deadline = Time::Elapsed() + SpawnAnswerSeconds;
         co_await WaitUntil([&] { return _spawnFishInfo.has_value() || Time::Elapsed() > deadline; }, Token());

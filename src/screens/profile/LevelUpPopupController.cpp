@@ -34,7 +34,8 @@ class LevelUpPopupController : public PopupController {
         _playerVm->LevelUpProcess(nowLevel, levelupAmount);
         Resolve<MissionViewModel>().AddMissionProgressByLevelUp(levelupAmount);
         Resolve<MissionViewModel>().RequestAllMissionUpdate();
-        AttributionHelper::SendLevelUpTrackingEvent(nowLevel);
+        // "level_achieved" names the level reached, not the one that was left.
+        AttributionHelper::SendLevelUpTrackingEvent(nowLevel + levelupAmount);
     }
 
     void OnShowed() override {

@@ -45,7 +45,7 @@ protected:
         player.WaitUntilGone("level_up_popup");
     }
 
-    /// The one level event names the level that was left.
+    /// The one level event names the level reached.
     void ExpectOneLevelEvent(const std::string& level) {
         const auto events = Platform::Analytics::Recorded();
         EXPECT_THAT(events, Contains("attribution level_achieved_" + level + " af_quantity=1"));
@@ -71,7 +71,7 @@ TEST_F(LevelUp, TheFirstIsCelebratedOnceWithItsRewardsAndNoRating) {
     player.Wait(0.5f);
     EXPECT_NE(player.TopView(), "rate_popup");
     EXPECT_EQ(Me().Level().Value(), 2);
-    ExpectOneLevelEvent("001");
+    ExpectOneLevelEvent("002");
 }
 
 TEST_F(LevelUp, ReachingTheThirdAsksForARating) {
@@ -83,7 +83,7 @@ TEST_F(LevelUp, ReachingTheThirdAsksForARating) {
     player.Wait(0.5f);
     player.Screenshot("rate_popup");
     EXPECT_EQ(Me().Level().Value(), 3);
-    ExpectOneLevelEvent("002");
+    ExpectOneLevelEvent("003");
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include "MasterData/TsvTableData.h"
+#include "engine/assets/Content.h"
+#include "engine/core/Files.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Text.h"
 #include "kit/FlowNavigationHelper.h"
 #include "online/NetworkService.h"
 #include "online/TimeTool.h"
@@ -157,6 +161,52 @@ TEST_F(Journey, ANewerVersionStopsTheTitle) {
     EXPECT_THAT(server.TakeRequests(), Not(Contains(Login)));
 }
 
+// A designer's typo in a table stops the title with the table and the row named, and a later visit of the same run
+// asks again; a retry reads the tables afresh.
+TEST_F(Journey, ATableWithABadRowIsNamedAndLoadsOnceMendedOrTheGameQuits) {
+    using Lurewick::MasterData::TsvTableData;
+    const std::string fish = Engine::Files::Read(TsvTableData::DefaultFolder() / "Fish.txt");
+    const std::string typo = Engine::ReplaceAll(fish, "\t1650\t", "\t165O\t");
+    ASSERT_NE(typo, fish);
+    const TemporaryFolder copy;
+    const auto plant = [&](const std::string& text) {
+        Engine::Files::WriteAtomic(copy.Path() / "tables/Fish.txt", text);
+    };
+    plant(typo);
+    const Engine::Content::Overlay tables(copy.Path());
+    TsvTableData::Unload();
+    player.ExpectError("Table Fish, row 2, column Hp");
+    const auto reachTheFault = [&] {
+        player.Tap("playButton");
+        player.WaitForView("alert_popup", 60);
+        const std::string explain = player.Text("alert_popup/explainLabel");
+        EXPECT_THAT(explain, HasSubstr("Fish"));
+        EXPECT_THAT(explain, HasSubstr("Hp"));
+        EXPECT_THAT(explain, HasSubstr("2"));
+    };
+
+    player.StartAt(Page::Title, {"skip_tutorial", "attended", "no_events"});
+    reachTheFault();
+    player.Wait(1);
+    player.Screenshot("table_fault_alert");
+    player.Tap("cancelButton");
+    player.WaitUntil(Runtime::IsQuitRequested, "the game to quit");
+    EXPECT_THAT(server.TakeRequests(), Not(Contains(Login)));
+
+    player.Close();
+    player.Launch();
+    player.ReachPlayButton();
+    reachTheFault();
+    player.Tap("okButton");
+    player.WaitUntilGone("alert_popup");
+    player.WaitForView("alert_popup", 60);
+    plant(fish);
+    player.Tap("okButton");
+    player.SettleAtHome();
+    player.Close();
+    TsvTableData::Unload();
+}
+
 TEST_F(Journey, WithTheServerDownThePlayerRetriesAndGetsInOnceItIsUp) {
     server.Kill();
     player.Launch();
@@ -195,6 +245,11 @@ TEST_F(Journey, AEuropeanPlayerIsAskedOnceAndARefusalLeadsOnlyToQuitting) {
     Engine::Settings::Set("device.locale", "en_IE");
     player.Launch();
     player.WaitForView("gdpr_terms_popup");
+    EXPECT_TRUE(player.Sees("aOSLoading"));
+    // Nothing has been agreed to on the way in, so closing the choices goes back.
+    player.Tap("preferencesButton");
+    player.Tap("preferencesPrivacyPolicyClose");
+    player.WaitFor("privacyReadAndAgreeButton");
     player.Tap("preferencesButton");
     player.Tap("preferencesPrivacyPolicyDisagreeButton");
     player.Tap("quitButton");
@@ -202,8 +257,30 @@ TEST_F(Journey, AEuropeanPlayerIsAskedOnceAndARefusalLeadsOnlyToQuitting) {
 
     player.Close();
     player.Launch();
+    player.Tap("privacyPolicyClose");
+    EXPECT_TRUE(Runtime::IsQuitRequested());
+
+    player.Close();
+    player.Launch();
     player.Tap("privacyReadAndAgreeButton");
     player.ReachPlayButton();
+    player.Close();
+    player.Launch();
+    player.WaitUntil([&] { return player.CanTap("playButton"); }, "the play button, with no question before it");
+}
+
+// Choosing to stay at the quit notice is a consent, which closing the choices after it keeps.
+TEST_F(Journey, AEuropeanPlayerWhoStaysAfterARefusalHasAgreed) {
+    Engine::Settings::Set("device.locale", "en_IE");
+    player.Launch();
+    player.Tap("preferencesButton");
+    player.Tap("preferencesPrivacyPolicyDisagreeButton");
+    player.Tap("noticeNoButton");
+    player.WaitFor("preferencesPrivacyPolicyClose");
+    player.Screenshot("gdpr_preferences");
+    player.Tap("preferencesPrivacyPolicyClose");
+    player.ReachPlayButton();
+    EXPECT_FALSE(Runtime::IsQuitRequested());
     player.Close();
     player.Launch();
     player.WaitUntil([&] { return player.CanTap("playButton"); }, "the play button, with no question before it");
