@@ -406,7 +406,9 @@ TEST_F(GearDraw, CardsOpenByTapOrAllAtOnceAndADrawCanBeRepeated) {
     player.Tap("DrawAgainButton");
     player.Tap("okButton");
     player.WaitFor("purchaseTenAni");
-    player.WaitFor("OpenAtOnceButton");
+    // The cards and the open-all button are there at once, under the purchase's animation.
+    EXPECT_EQ(player.FindAll("readyButtons").size(), 10u);
+    EXPECT_TRUE(player.Sees("OpenAtOnceButton"));
     player.Wait(4);
     EXPECT_EQ(player.FindAll("readyButtons").size(), 10u);
     EXPECT_EQ(Owned(), owned + 10);

@@ -580,6 +580,7 @@ TEST_F(Shop, ABoxDrawnAgainFromTheRevealIsPaidAndDeliveredEachTime) {
     player.Tap(Cell(TackleBox) + "/purchaseBtn");
     player.Tap("shop_information_popup/PucharseBtn");
     player.WaitForView("equipment_gacha_popup");
+    EXPECT_EQ(player.Text("DrawAgainButton/currencyText"), "3000");
     player.Tap("DrawAgainButton", 30);
     player.Tap("message_popup/okButton");
     player.WaitUntil([] { return Gold() == 1000; }, "the second price");
