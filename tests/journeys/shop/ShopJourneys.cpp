@@ -1,7 +1,9 @@
 #include "BaseFrame/Navigation/TreeNavigation.h"
 #include "MasterData/CookingTables.h"
+#include "engine/core/Lists.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "kit/AudioHelper.h"
 #include "kit/FlowNavigationHelper.h"
 #include "kit/LocalizeHelper.h"
 #include "screens/home/Recommendations.h"
@@ -320,6 +322,25 @@ TEST_F(Shop, TheSpecialSetsTimeLeftIsToldInHoursAndMinutesAndAtLeastOneMinute) {
         player.Back();
         player.SettleAtHome();
     }
+}
+
+// A guest who declines to sign in before a store purchase stays a guest, and hears the music that played before.
+TEST_F(Shop, ADeclinedSignInGoesBackToTheMusic) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    const auto music = [] {
+        return Engine::Lists::Where(Engine::Lists::Map(Engine::EnumValues<Bgm>(), Engine::EnumName<Bgm>),
+                                    AudioHelper::IsPlayingSound);
+    };
+    OpenTab(Currency);
+    const std::vector<std::string> before = music();
+    ASSERT_FALSE(before.empty());
+    player.Tap(Cell(PearlPouch) + "/purchaseBtn");
+    player.Tap("message_popup/okButton");
+    player.Tap("sheetCancelButton");
+    player.WaitForView("shop_page");
+    EXPECT_EQ(music(), before);
+    player.Tap(Cell(PearlPouch) + "/purchaseBtn");
+    player.WaitForView("message_popup");
 }
 
 TEST_F(Shop, ACashPurchaseWithTheServerDownArrivesOnceAtTheNextStart) {
