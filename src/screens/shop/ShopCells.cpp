@@ -102,6 +102,7 @@ public:
     void SetupCell(int index, const std::any& content) override {
         ShopModel = nullptr;
         SpecialShopModel = nullptr;
+        evolEffect->SetAutoPlay(true);
         if (!content.has_value()) return;
         itemImage->SetActive(false);
         SetActiveSafe(equipCellBaseController, false);
@@ -195,6 +196,7 @@ protected:
     }
 
     Ref<Image> itemImage;
+    Ref<ShineEffect> evolEffect;
     Ref<EquipmentCellBaseController> equipCellBaseController;
     Ref<Image> bgImage, decoImage;
     Ref<Text> goodsNameText;
@@ -213,7 +215,7 @@ protected:
 };
 
 DESCRIBE(ShopCurrencyItemCellController, PurchaseBase) {
-    BIND(itemImage, bgImage, decoImage, goodsNameText, purchaseBtn, purchaseNoneCashImage, nonCashText,
+    BIND(itemImage, evolEffect, bgImage, decoImage, goodsNameText, purchaseBtn, purchaseNoneCashImage, nonCashText,
          purchaseBtnImage, purchaseCashImage, cashText, amountUnitLabel, specialMarkAtlas);
     BIND_OPTIONAL(equipCellBaseController, productAmountGoods, productAmountIcon, productAmountText);
 }
@@ -534,6 +536,7 @@ class ShopCookItemCellController : public PurchaseBase {
 
     void SetupCell(int index, const std::any& content) override {
         CookShopModel = nullptr;
+        evolEffect->SetAutoPlay(true);
         if (!content.has_value()) return;
         CookShopModel = std::dynamic_pointer_cast<Lurewick::CookShopModel>(std::any_cast<ShopModelPtr>(content));
         if (!CookShopModel) throw std::logic_error("a cook cell shows cooking materials only");
@@ -572,6 +575,7 @@ class ShopCookItemCellController : public PurchaseBase {
     }
 
     Ref<Image> itemImage, purchaseNoneCashImage, purchaseBtnImage, purchaseCashImage;
+    Ref<ShineEffect> evolEffect;
     Ref<Text> goodsNameText, nonCashText, cashText, amountUnitLabel;
     Ref<Button> purchaseBtn;
     std::vector<Ref<AtlasImage>> specialMarkAtlas;
@@ -579,8 +583,8 @@ class ShopCookItemCellController : public PurchaseBase {
 };
 
 DESCRIBE(ShopCookItemCellController, PurchaseBase) {
-    BIND(itemImage, purchaseNoneCashImage, purchaseBtnImage, purchaseCashImage, goodsNameText, nonCashText, cashText,
-         amountUnitLabel, purchaseBtn, specialMarkAtlas);
+    BIND(itemImage, evolEffect, purchaseNoneCashImage, purchaseBtnImage, purchaseCashImage, goodsNameText, nonCashText,
+         cashText, amountUnitLabel, purchaseBtn, specialMarkAtlas);
 }
 
 }  // namespace Lurewick

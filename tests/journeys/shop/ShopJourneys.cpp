@@ -1,6 +1,8 @@
 #include "BaseFrame/Navigation/TreeNavigation.h"
 #include "MasterData/CookingTables.h"
 #include "engine/core/Lists.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "kit/AudioHelper.h"
@@ -99,6 +101,8 @@ TEST_F(Shop, EveryTabListsItsProducts) {
         player.Wait(0.6f);
         player.Screenshot(std::string("shop_page_") + tabs[tab]);
         EXPECT_GE(player.FindAll("scroller/purchaseBtn").size(), 3u) << tabs[tab];
+        // Light sweeps over each product's picture.
+        EXPECT_TRUE(player.Find("scroller/itemImage")->GetComponent<Engine::ShineEffect>()->IsAutoPlay()) << tabs[tab];
     }
     // The last special, with the longest name.
     player.Tap("tabs[" + std::to_string(Specials) + "]");
@@ -108,6 +112,13 @@ TEST_F(Shop, EveryTabListsItsProducts) {
     // A pack of currency says how much it holds.
     player.Tap("tabs[" + std::to_string(Currency) + "]");
     EXPECT_EQ(player.Text(Cell(PearlPouch) + "/productAmountText"), "100");
+    // A price grows while it is pressed, once the cards have come in.
+    player.Wait(0.5f);
+    player.Press(Cell(PearlPouch) + "/purchaseBtn");
+    player.Wait(0.3f);
+    EXPECT_GT(player.Find(Cell(PearlPouch) + "/purchaseBtn")->GetTransform()->LocalScale().x, 1.02f);
+    player.Release();
+    player.Tap("message_popup/cancelButton");
     player.Tap("refundPolicyBtn");
     player.WaitForView("qeth_web_popup");
 }
@@ -556,7 +567,7 @@ TEST_F(Shop, TheLevelUpPackageCoversTheLevelsItHasPaidAndSellsOutAtTheLast) {
     player.StartAt(Page::Home, {"finish_tutorial_missions", "level,7"});
     LinkAccount();
     openItsTab();
-    EXPECT_EQ(player.Text(cell + "/priceText"), "₩ 11,000");
+    EXPECT_EQ(player.Text(cell + "/priceText"), "￦ 11,000");
     EXPECT_EQ(player.Text(cell + "/stepObjs[0]/stepLevelTexts"), "Lv.5");
     EXPECT_EQ(player.Text(cell + "/stepObjs[3]/stepLevelTexts"), "Lv.20");
     EXPECT_TRUE(player.FindAll(cell + "/paymentBlindObjs").empty());
@@ -655,6 +666,8 @@ TEST_F(Shop, TheBroadcastRecommendationBuysTheNextVoyageAtOnce) {
     // A guest is told to link an account, and nothing is sold.
     offer();
     player.WaitForView("inapp_recommend_popup");
+    // The banner is there as soon as the popup is.
+    EXPECT_TRUE(player.Find("bannerImg")->GetComponent<Engine::Image>()->GetSprite());
     EXPECT_THAT(player.Text("directShopText"), ::testing::StartsWith("₩ "));
     player.Tap("directShopBtn");
     player.Tap("message_popup/okButton");
