@@ -160,13 +160,25 @@ TEST_F(Shop, AGoldPurchaseMovesBalanceAndLimitAndOutlastsARestart) {
     EXPECT_EQ(Product(ShopTabCategory::Consumable, ChilliCocoa)->PurchaseLimitCnt, 9);
 }
 
+/// What a purchase tells, and whether it fetches the limits and sets again.
 struct Told {
     int product;
     Tab tab;
     const char* headline;
-    /// Whether the limits and sets are fetched again after the purchase.
     bool asksForCatalogue;
 };
+
+/// Confirms a purchase with the button, and goes home once its headline has gone.
+void ExpectTold(GamePlayer& player, ServerProcess& server, const std::string& confirm, const Told& told) {
+    server.TakeRequests();
+    player.Tap(confirm);
+    EXPECT_EQ(player.Text("headlineText"), told.headline) << told.product;
+    EXPECT_EQ(std::ranges::count(server.TakeRequests(), Packet::ShopDataPacket::Id), told.asksForCatalogue)
+        << told.product;
+    player.WaitUntilGone("headlineText", 4);
+    player.Back();
+    player.SettleAtHome();
+}
 
 TEST_F(Shop, APurchaseWithAGameCurrencyTellsWhereItsGoodsWent) {
     player.StartAt(Page::Home, {"finish_tutorial_missions", "currency,WhitePearl,1000", "currency,Gold,5000"});
@@ -179,15 +191,8 @@ TEST_F(Shop, APurchaseWithAGameCurrencyTellsWhereItsGoodsWent) {
     for (const Told& c : cases) {
         OpenTab(c.tab);
         player.ScrollTo("scroller", Cell(c.product));
-        server.TakeRequests();
         player.Tap(Cell(c.product) + "/purchaseBtn");
-        player.Tap("shop_information_popup/PucharseBtn");
-        EXPECT_EQ(player.Text("headlineText"), c.headline) << c.product;
-        EXPECT_EQ(std::ranges::count(server.TakeRequests(), Packet::ShopDataPacket::Id), c.asksForCatalogue)
-            << c.product;
-        player.WaitUntilGone("headlineText", 4);
-        player.Back();
-        player.SettleAtHome();
+        ExpectTold(player, server, "shop_information_popup/PucharseBtn", c);
     }
 }
 
@@ -196,14 +201,7 @@ TEST_F(Shop, AStorePurchaseTellsWhetherItsGoodsWentToTheMailbox) {
     LinkAccount();
     for (const Told& c : {Told{PearlPouch, Currency, Bought, false}, Told{PearlTide, Featured, BoughtWithMail, true}}) {
         ReachTheStore(c.product, c.tab);
-        server.TakeRequests();
-        player.Tap("sheetConfirmButton");
-        EXPECT_EQ(player.Text("headlineText"), c.headline) << c.product;
-        EXPECT_EQ(std::ranges::count(server.TakeRequests(), Packet::ShopDataPacket::Id), c.asksForCatalogue)
-            << c.product;
-        player.WaitUntilGone("headlineText", 4);
-        player.Back();
-        player.SettleAtHome();
+        ExpectTold(player, server, "sheetConfirmButton", c);
     }
 }
 
