@@ -140,9 +140,11 @@ class EquipmentGachaPopupController : public PopupController {
     void OnPop() override;
     void OnLateUpdate() override;
 
-    void Reveal(std::vector<RewardModel> rewards);
+    /// `isAgain` for a draw again from the finished reveal.
+    void Reveal(std::vector<RewardModel> rewards, bool isAgain);
     void EndPurchaseAnimation();
     void SetButtons(bool allOpen);
+    bool AllOpen() const;
     void OpenAtOnce_OnClickButton();
     Task<> OpenToDrawAgain_OnClickButton();
     Task<> RequestShop();
@@ -181,11 +183,11 @@ void EquipmentGachaPopupController::OnPush(Parameters parameters) {
     _shopModel = parameters.GetValue<ShopModelPtr>("shopModel");
     Broker::Receive<EquipGachaOpenMsg>().Subscribe(UntilPopped(), [this](const EquipGachaOpenMsg& message) {
         _gachaList.at(message.index).isOpen = true;
-        SetButtons(Lists::All(_gachaList, [](const EquipGachaList& card) { return card.isOpen; }));
+        SetButtons(AllOpen());
     });
     scrollingUVs->Play();
     auto rewards = parameters.GetValueOrDefault<std::vector<RewardModel>>("reward_list");
-    if (!rewards.empty()) Reveal(std::move(rewards));
+    if (!rewards.empty()) Reveal(std::move(rewards), false);
 }
 
 void EquipmentGachaPopupController::OnClickClose() {
@@ -213,19 +215,25 @@ void EquipmentGachaPopupController::OnLateUpdate() {
     if (std::abs(at.y - top) > 0.5f) drawnRibbon->SetLocalPosition({at.x, top, at.z});
 }
 
-void EquipmentGachaPopupController::Reveal(std::vector<RewardModel> rewards) {
+void EquipmentGachaPopupController::Reveal(std::vector<RewardModel> rewards, bool isAgain) {
     loopScrollRect->ClearCells();
     _rewardModelLst = std::move(rewards);
     _gachaList = Lists::Map(_rewardModelLst, [](const RewardModel& reward) {
         return EquipGachaList{.grade = Gear::Manager.GetItemByIndex(reward.ItemIndex)->Grade};
     });
     _itemVm->GachaEquipmentCount = static_cast<int>(_gachaList.size());
-    currencyText->SetText(CurrencyTool::ToString(_shopModel->Data->BuyPrice));
+    currencyText->SetText(std::to_string(_shopModel->Data->BuyPrice));
     ResourcesLoadHelper::LoadCurrencyIconAsync(CurrencyTool::GetIconName(_shopModel->Data->BuyType), currencyImage);
     const bool single = _gachaList.size() == 1;
     for (const Button* button : {OpenAtOnceButton, DrawAgainButton}) SetActiveSafe(button, false);
     // A single gear may be left at once; several wait until every card is open.
     SetActiveSafe(_closeButton, single);
+    // Several cards lie face down while the purchase plays; a single one turns by itself, so it comes at the end.
+    // After a draw again the cards may be opened all at once from the start.
+    if (!single) {
+        loopScrollRect->Show(_rewardModelLst);
+        if (isAgain) SetButtons(false);
+    }
 
     Animator* purchase = single ? purchaseOneAni : purchaseTenAni;
     AudioHelper::Play(single ? Bgm::bgm_openitem_one : Bgm::bgm_openitem_ten);
@@ -237,8 +245,13 @@ void EquipmentGachaPopupController::EndPurchaseAnimation() {
     AudioHelper::PlaySelectedMcBgm();
     purchaseOneAni->SetActive(false);
     purchaseTenAni->SetActive(false);
-    SetButtons(_gachaList.size() == 1);
+    if (_gachaList.size() != 1) return SetButtons(AllOpen());
+    SetButtons(true);
     loopScrollRect->Show(_rewardModelLst);
+}
+
+bool EquipmentGachaPopupController::AllOpen() const {
+    return Lists::All(_gachaList, [](const EquipGachaList& card) { return card.isOpen; });
 }
 
 void EquipmentGachaPopupController::SetButtons(bool allOpen) {
@@ -285,7 +298,7 @@ Task<> EquipmentGachaPopupController::RequestShop() {
     co_await _shopVm->RequestShopList();
     if (!Lists::Contains(Draws, product->ProductType)) co_return;
     if (!response.buy_gear.empty() && !pushed.IsCancellationRequested())
-        Reveal(ItemViewModel::GetEquipClassificationToRandomGearBox(response.buy_gear));
+        Reveal(ItemViewModel::GetEquipClassificationToRandomGearBox(response.buy_gear), true);
     Broker::Publish(SheetRefreshMessage{_shopModel->ShopTabCategory});
 }
 

@@ -1,4 +1,4 @@
-#include <map>
+#include <set>
 
 #include "BaseFrame/UI/Images.h"
 #include "MasterData/AccountTables.h"
@@ -35,15 +35,12 @@ namespace {
 constexpr std::array BoxLike{RewardType::Package, RewardType::PackageAndBox, RewardType::Box, RewardType::Gacha};
 const std::string FreeBoxAdKey = "AdType_ShopFreeGearBox1";
 
-/// Whether the catalogue is yet to be asked for about this end of a free box's wait. It is asked once for each end: a
-/// device whose clock runs ahead of the server's gets the wait back unchanged, and would otherwise ask again at every
-/// binding of the cell until the server's clock has passed the end too.
-bool IsFirstAskAbout(int shopIndex, DateTime waitEnd) {
-    auto& asked = PerRun<std::map<int, DateTime>>();
-    const auto [entry, isNew] = asked.try_emplace(shopIndex, waitEnd);
-    if (!isNew && entry->second == waitEnd) return false;
-    entry->second = waitEnd;
-    return true;
+/// Whether the catalogue is yet to be asked for about this end of a product's free wait or sale. It is asked once for
+/// each end. Its answer redraws the tab, which binds the cell anew, and may well tell the same end again: a sale that
+/// has ended can stay listed, and a device whose clock runs ahead of the server's gets the wait back unchanged. Asking
+/// at every binding would follow each request with the next, all behind the indicator that holds the touches.
+bool IsFirstAskAbout(int shopIndex, DateTime end) {
+    return PerRun<std::set<std::pair<int, DateTime>>>().emplace(shopIndex, end).second;
 }
 
 std::string ShopIconName(EmphasisIconType type) {
@@ -105,6 +102,7 @@ public:
     void SetupCell(int index, const std::any& content) override {
         ShopModel = nullptr;
         SpecialShopModel = nullptr;
+        evolEffect->SetAutoPlay(true);
         if (!content.has_value()) return;
         itemImage->SetActive(false);
         SetActiveSafe(equipCellBaseController, false);
@@ -198,6 +196,7 @@ protected:
     }
 
     Ref<Image> itemImage;
+    Ref<ShineEffect> evolEffect;
     Ref<EquipmentCellBaseController> equipCellBaseController;
     Ref<Image> bgImage, decoImage;
     Ref<Text> goodsNameText;
@@ -216,7 +215,7 @@ protected:
 };
 
 DESCRIBE(ShopCurrencyItemCellController, PurchaseBase) {
-    BIND(itemImage, bgImage, decoImage, goodsNameText, purchaseBtn, purchaseNoneCashImage, nonCashText,
+    BIND(itemImage, evolEffect, bgImage, decoImage, goodsNameText, purchaseBtn, purchaseNoneCashImage, nonCashText,
          purchaseBtnImage, purchaseCashImage, cashText, amountUnitLabel, specialMarkAtlas);
     BIND_OPTIONAL(equipCellBaseController, productAmountGoods, productAmountIcon, productAmountText);
 }
@@ -224,15 +223,15 @@ DESCRIBE(ShopCurrencyItemCellController, PurchaseBase) {
 /// The sale's end, as the gear and recommended cells show it.
 class SaleCountdown {
 public:
-    /// Asks once for a new catalogue when the sale has ended; the refreshed tab binds the cell anew.
+    /// Asks once for a new catalogue when the sale has ended, and stops at zero.
     void Start(Component* cell, GameObject* countdown, Text* label, const ShopModelPtr& model) {
         _timer.Dispose();
-        _askedForCatalogue = false;
         countdown->SetActive(model->Data->VisibleTime);
         if (!model->Data->VisibleTime || !model->Data->EndDate) return;
-        _timer = Timer::Every(0, 1, cell->WhileEnabled(), [this, label, model] {
-            const TimeSpan left = *model->Data->EndDate - NetworkService::Now();
-            if (left.TotalSeconds() < 0 && !std::exchange(_askedForCatalogue, true))
+        _timer = Timer::Every(0, 1, cell->WhileEnabled(), [label, model] {
+            const DateTime end = *model->Data->EndDate;
+            const TimeSpan left = end - NetworkService::Now();
+            if (left.TotalSeconds() < 0 && IsFirstAskAbout(model->ShopIndex, end))
                 Resolve<ShopViewModel>().RequestShopList().OnSuccess(
                     [tab = model->ShopTabCategory] { Broker::Publish(SheetRefreshMessage{tab}); });
             label->SetText(FromUI("SUI000009") + TimeTool::ToDDdHHmmss(std::max(left, TimeSpan())));
@@ -242,7 +241,6 @@ public:
 
 private:
     Subscription _timer;
-    bool _askedForCatalogue = false;
 };
 
 /// A gear product. A box that cools down can be taken for free once its wait is over.
@@ -393,9 +391,11 @@ class ShopSpecialItemCellController : public ShopCurrencyItemCellController {
         accountLimitObj->SetActive(row->PurchaseLimitConditionType == Limit::AllUserAmountLimitAndAccountLimit);
         SetSoldOutObj(row->PurchaseLimitConditionType);
         SetStartObj();
-        if (SpecialShopModel->SpecialState == SpecialTabStateType::Next) {
-            // The coming set is never for sale.
-            waitingGoods->SetActive(true);
+        // The coming set is never for sale. Nor is an offer priced for the store: an offer is sold by its place in the
+        // set, which the store's road does not name.
+        const bool isNext = SpecialShopModel->SpecialState == SpecialTabStateType::Next;
+        waitingGoods->SetActive(isNext);
+        if (isNext || isPay) {
             purchaseBtn->SetInteractable(false);
             purchaseCashImage->SetColor(ColorHelper::DisabledColor);
             purchaseNoneCashImage->SetColor(ColorHelper::DisabledColor);
@@ -536,6 +536,7 @@ class ShopCookItemCellController : public PurchaseBase {
 
     void SetupCell(int index, const std::any& content) override {
         CookShopModel = nullptr;
+        evolEffect->SetAutoPlay(true);
         if (!content.has_value()) return;
         CookShopModel = std::dynamic_pointer_cast<Lurewick::CookShopModel>(std::any_cast<ShopModelPtr>(content));
         if (!CookShopModel) throw std::logic_error("a cook cell shows cooking materials only");
@@ -574,6 +575,7 @@ class ShopCookItemCellController : public PurchaseBase {
     }
 
     Ref<Image> itemImage, purchaseNoneCashImage, purchaseBtnImage, purchaseCashImage;
+    Ref<ShineEffect> evolEffect;
     Ref<Text> goodsNameText, nonCashText, cashText, amountUnitLabel;
     Ref<Button> purchaseBtn;
     std::vector<Ref<AtlasImage>> specialMarkAtlas;
@@ -581,8 +583,8 @@ class ShopCookItemCellController : public PurchaseBase {
 };
 
 DESCRIBE(ShopCookItemCellController, PurchaseBase) {
-    BIND(itemImage, purchaseNoneCashImage, purchaseBtnImage, purchaseCashImage, goodsNameText, nonCashText, cashText,
-         amountUnitLabel, purchaseBtn, specialMarkAtlas);
+    BIND(itemImage, evolEffect, purchaseNoneCashImage, purchaseBtnImage, purchaseCashImage, goodsNameText, nonCashText,
+         cashText, amountUnitLabel, purchaseBtn, specialMarkAtlas);
 }
 
 }  // namespace Lurewick

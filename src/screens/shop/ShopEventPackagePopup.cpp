@@ -140,7 +140,8 @@ protected:
         OnClick(purchaseButton, this, Fx::fx_btn_common, [this] { PayByCashAsync(); });
     }
 
-    static std::string Price(const Shop* row) { return Format("₩ {0:N0}", row->BuyPrice); }
+    /// The won as the store writes it in these packages, with groups of three digits.
+    static std::string Price(const Shop* row) { return Format("￦ {0:#,###}", row->BuyPrice); }
 
     Ref<Image> shopImage;
     Ref<GameObject> recommendObj, soldOutObj;

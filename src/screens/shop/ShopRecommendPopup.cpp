@@ -74,8 +74,10 @@ class ShopRecommendPopupController : public PopupController {
             _recommendRecord = SingleRow(occurType);
             banner = Format("Shop_Recommend_Banner_0{0}", ToInt(occurType));
         }
-        _bannerKey = ResourcesLoadHelper::GetImageAssetPath(ResourcesRole::Banner,
-                                                            banner + "_" + LocalizeHelper::GetLanguageCode());
+        _bannerSpriteOpHandle =
+            ResourcesLoadHelper::LoadAssetAsyncBySimplifyName<Sprite>(ResourcesLoadHelper::GetImageAssetPath(
+                ResourcesRole::Banner, banner + "_" + LocalizeHelper::GetLanguageCode()));
+        _bannerSprite = co_await _bannerSpriteOpHandle;
     }
 
     void OnPush(Parameters parameters) override {
@@ -83,10 +85,10 @@ class ShopRecommendPopupController : public PopupController {
         for (GameObject* portrait : mcImgObj) portrait->SetActive(false);
         oneDayCloseObj->SetActive(_recommendRecord->DisplayCondition != DisplayCondition::TurnOnGame);
         _recommendListIdx = ToInt(occurType) - 1;
-        ResourcesLoadHelper::LoadSpriteAsync(_bannerKey, bannerImg.Get());
+        bannerImg->SetSprite(_bannerSprite);
         directShopText->SetText(FromUI(_recommendRecord->ButtonTextTerm));
         if (_recommendRecord->ButtonType == ButtonType::Buy) {
-            OnClick(directShopBtn, this, Fx::fx_btn_common, &Self::DirectShopPurchaseItem_OnClickBtn);
+            OnClick(directShopBtn, this, Fx::None, &Self::DirectShopPurchaseItem_OnClickBtn);
             directShopBtn->TargetGraphic()->SetColor(ColorHelper::RewardColor);
             ShopModel = Product();
             directShopText->SetText(ShopModel ? Format("₩ {0:N0}", ShopModel->Data->BuyPrice) : "₩ ");
@@ -105,7 +107,9 @@ class ShopRecommendPopupController : public PopupController {
 
     void OnPop() override {
         PopupController::OnPop();
-        ResourcesLoadHelper::ReleaseSprite(bannerImg.Get());
+        bannerImg->SetSprite(nullptr);
+        _bannerSprite = nullptr;
+        ResourcesLoadHelper::Release(std::exchange(_bannerSpriteOpHandle, {}));
     }
 
     void OnClickClose() override {
@@ -170,7 +174,8 @@ class ShopRecommendPopupController : public PopupController {
     OccurCondition occurType{};
     int _continuousProductInx = Constants::INVALID_INDEX;
     int _recommendListIdx = 0;
-    std::string _bannerKey;
+    SpritePtr _bannerSprite;
+    LoadHandle<Sprite> _bannerSpriteOpHandle;
     const RecommendPopup* _recommendRecord = nullptr;
     ShopModelPtr ShopModel;
 };

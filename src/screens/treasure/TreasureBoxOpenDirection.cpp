@@ -88,6 +88,7 @@ class TreasureBoxOpenDirectionPopupController : public PopupController {
             AudioHelper::Play(Fx::fx_openitem_normal);
             co_await Delay(Suspense);
             rewardItemObject->SetActive(true);
+            // The cell's entrance is shorter than the suspense: set up while hidden, it would end unseen.
             itemCellController->SetupCell(0, reward);
             co_await Delay(OnShow);
         }

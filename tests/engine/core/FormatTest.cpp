@@ -33,6 +33,9 @@ TEST(Format, WritesValuesUnderPatterns) {
         {1.999f, "0.##", "2"},
         {0.5f, "#.00", ".50"},
         {1200, "#,###", "1,200"},
+        {1234567, "#,###", "1,234,567"},
+        {999, "#,###", "999"},
+        {-1200, "#,###", "-1,200"},
         {0, "#,###", ""},
         {0.25f, "0.#%", "25%"},
         {3.04f, "0.0 kg", "3.0 kg"},
@@ -56,6 +59,7 @@ TEST(Format, WritesValuesUnderPatterns) {
 
 TEST(Format, FillsItemsAndRejectsThoseItCannotFill) {
     EXPECT_EQ(Format("{1} {{{0,4:D2}}} {1,-5}|", 3, "낚시"), "낚시 {  03} 낚시   |");
+    EXPECT_EQ(Format("￦ {0:#,###}", 11000), "￦ 11,000");
     for (const char* pattern : {"{1}", "{-1}", "{0", "{x}", "{0,99999999}", "{0:D2}"})
         EXPECT_THROW(Format(pattern, 1.5f), FormatError) << pattern;
 }

@@ -1,7 +1,5 @@
 #include "tests/support/game/Journey.h"
 
-#include "engine/core/Files.h"
-#include "engine/core/Text.h"
 #include "engine/inject/Inject.h"
 #include "engine/ui/Button.h"
 #include "kit/ColorHelper.h"
@@ -14,7 +12,6 @@
 #include "state/mail/MailViewModel.h"
 #include "state/notice/NoticeViewModel.h"
 #include "state/shop/ShopViewModel.h"
-#include "tests/support/TemporaryFolder.h"
 #include "tests/support/game/Angler.h"
 
 namespace Testing {
@@ -409,7 +406,9 @@ TEST_F(GearDraw, CardsOpenByTapOrAllAtOnceAndADrawCanBeRepeated) {
     player.Tap("DrawAgainButton");
     player.Tap("okButton");
     player.WaitFor("purchaseTenAni");
-    player.WaitFor("OpenAtOnceButton");
+    // The cards and the open-all button are there at once, under the purchase's animation.
+    EXPECT_EQ(player.FindAll("readyButtons").size(), 10u);
+    EXPECT_TRUE(player.Sees("OpenAtOnceButton"));
     player.Wait(4);
     EXPECT_EQ(player.FindAll("readyButtons").size(), 10u);
     EXPECT_EQ(Owned(), owned + 10);
@@ -441,30 +440,16 @@ TEST_F(GearDraw, ASingleCardOpensByItselfAndAFullBagLeadsToTheGearPage) {
     player.WaitForView("equipment_page");
 }
 
-/// The server sells the tackle box as a package that mails two kinds of bait beside the box, as a product may.
+/// The tackle box is sold as a package that mails two kinds of bait beside the box, as a product may.
 class MailingDraw : public ::testing::Test {
 protected:
     static constexpr int TackleBox = 11100401, BaitPackage = 11100302;
 
     MailingDraw() { player.SetClockToServers(); }
 
-    static std::filesystem::path Tables(const TemporaryFolder& folder) {
-        std::filesystem::copy(Engine::Files::ProjectRoot() / "content" / "tables", folder.Path());
-        const std::filesystem::path shop = folder.Path() / "Shop.txt";
-        std::string text = Engine::Files::Read(shop);
-        const std::string row = std::to_string(TackleBox) + "\t";
-        const std::size_t begin = text.find("\n" + row) + 1, end = text.find('\n', begin);
-        std::vector<std::string> cells = Engine::Split(text.substr(begin, end - begin), '\t');
-        // The columns of the product's kind and of its package.
-        cells.at(9) = "PackageAndBox";
-        cells.at(13) = std::to_string(BaitPackage);
-        text.replace(begin, end - begin, Engine::Join(cells, "\t"));
-        Engine::Files::WriteAtomic(shop, text);
-        return folder.Path();
-    }
-
-    TemporaryFolder tables;
-    ServerProcess server{{.clock = QuietNoon(), .tables = Tables(tables)}};
+    ChangedTables tables{{{"Shop", TackleBox, "ProductType", "PackageAndBox"},
+                          {"Shop", TackleBox, "PackageIndex", std::to_string(BaitPackage)}}};
+    ServerProcess server{{.clock = QuietNoon(), .tables = tables.Path()}};
     GamePlayer player{server};
 };
 

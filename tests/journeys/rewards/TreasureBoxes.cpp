@@ -1,7 +1,9 @@
 #include "engine/inject/Inject.h"
 #include "engine/render/Effects.h"
+#include "kit/FlowNavigationHelper.h"
 #include "net/packet/records/TreasureBoxPackets.h"
 #include "state/PlayerViewModel.h"
+#include "state/RewardModel.h"
 #include "tests/support/game/Journey.h"
 
 namespace Testing {
@@ -59,6 +61,8 @@ TEST_F(TreasureBoxes, ABoxUnlocksCountsDownRevealsAndPays) {
     player.Screenshot("treasure_box_detail_popup_ready");
     player.Tap("treasure_box_detail_popup/actionButton");
     player.WaitFor("rewardItemObject");
+    // Each reward makes its entrance as it comes into sight, not while it waits hidden.
+    EXPECT_LT(player.Find("rewardItemObject/itemIconImage")->GetTransform()->LocalScale().x, 0.9f);
     player.Wait(0.6f);
     player.Back();
     player.Wait(0.7f);
@@ -103,6 +107,23 @@ TEST_F(TreasureBoxes, AnAdShortensTheWaitAndPearlsEndIt) {
     player.Tap("okButton");
     player.SettleAtHome();
     EXPECT_TRUE(player.Sees(Slot(0) + "/emptyObj"));
+}
+
+// Each reward is named with its amount, and a gear with its grade in the player's language.
+TEST_F(TreasureBoxes, TheRevealNamesEachRewardWithItsAmountAndAGearWithItsGrade) {
+    constexpr int Gold = 10100002, CorvantSmall = 10500211;
+    player.StartAt(Page::Home);
+    using MasterData::RewardType;
+    FlowNavigationHelper::PushPopup(Popup::TreasureBoxOpenDirection,
+                                    {{"reward_list", std::vector{RewardModel(Gold, 1500, RewardType::Currency),
+                                                                 RewardModel(CorvantSmall, 1, RewardType::Gear)}}});
+    const std::array<std::array<std::string, 3>, 2> shown{{{"Gold", "1,500", ""}, {"Corvant Light Rod", "1", "Fine"}}};
+    for (const auto& [name, amount, grade] : shown) {
+        player.WaitUntil([&] { return player.Sees("rewardItemObject/'" + name + "'"); }, name);
+        EXPECT_EQ(player.Text("itemAmountText"), amount) << name;
+        EXPECT_EQ(player.Sees("itemGradeText") ? player.Text("itemGradeText") : "", grade) << name;
+    }
+    player.WaitForView("receive_reward_popup");
 }
 
 TEST_F(TreasureBoxes, AFullGearBagAsksForRoomBeforeABoxOpens) {

@@ -1,7 +1,11 @@
 #include "BaseFrame/Navigation/TreeNavigation.h"
 #include "MasterData/CookingTables.h"
+#include "engine/core/Lists.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "kit/AudioHelper.h"
 #include "kit/FlowNavigationHelper.h"
 #include "kit/LocalizeHelper.h"
 #include "screens/home/Recommendations.h"
@@ -20,12 +24,19 @@ using Engine::Resolve;
 using Engine::TimeSpan;
 
 constexpr int ChilliCocoa = 11100501, ProTackleBox = 11100402, PearlPouch = 11100101, TackleBox = 11100401;
+constexpr int GoldPouch = 11100111, WeeklySupplies = 11100302, PearlTide = 11100304;
 constexpr int RodOfTheDay = 11100201, McInvitation = 11100203;
 constexpr int VoyageI = 11100314, VoyageII = 11100315, VoyageIII = 11100316;
 enum Tab { Featured, Currency, Specials, Gear, Boosts, Kitchen };
+// What a purchase tells: goods that went to the bag and the mailbox say so.
+constexpr const char* Bought = "Bought.";
+constexpr const char* BoughtWithMail = "Bought. Look in your bag and your mailbox.";
 
 class Shop : public Journey {
 protected:
+    Shop() = default;
+    explicit Shop(const ServerProcess::Options& options) : Journey(options) {}
+
     void Open() {
         player.Tap("shopShortCutButton");
         player.WaitForView("shop_page");
@@ -90,6 +101,8 @@ TEST_F(Shop, EveryTabListsItsProducts) {
         player.Wait(0.6f);
         player.Screenshot(std::string("shop_page_") + tabs[tab]);
         EXPECT_GE(player.FindAll("scroller/purchaseBtn").size(), 3u) << tabs[tab];
+        // Light sweeps over each product's picture.
+        EXPECT_TRUE(player.Find("scroller/itemImage")->GetComponent<Engine::ShineEffect>()->IsAutoPlay()) << tabs[tab];
     }
     // The last special, with the longest name.
     player.Tap("tabs[" + std::to_string(Specials) + "]");
@@ -99,6 +112,13 @@ TEST_F(Shop, EveryTabListsItsProducts) {
     // A pack of currency says how much it holds.
     player.Tap("tabs[" + std::to_string(Currency) + "]");
     EXPECT_EQ(player.Text(Cell(PearlPouch) + "/productAmountText"), "100");
+    // A price grows while it is pressed, once the cards have come in.
+    player.Wait(0.5f);
+    player.Press(Cell(PearlPouch) + "/purchaseBtn");
+    player.Wait(0.3f);
+    EXPECT_GT(player.Find(Cell(PearlPouch) + "/purchaseBtn")->GetTransform()->LocalScale().x, 1.02f);
+    player.Release();
+    player.Tap("message_popup/cancelButton");
     player.Tap("refundPolicyBtn");
     player.WaitForView("qeth_web_popup");
 }
@@ -140,6 +160,51 @@ TEST_F(Shop, AGoldPurchaseMovesBalanceAndLimitAndOutlastsARestart) {
     EXPECT_EQ(Product(ShopTabCategory::Consumable, ChilliCocoa)->PurchaseLimitCnt, 9);
 }
 
+/// What a purchase tells, and whether it fetches the limits and sets again.
+struct Told {
+    int product;
+    Tab tab;
+    const char* headline;
+    bool asksForCatalogue;
+};
+
+/// Confirms a purchase with the button, and goes home once its headline has gone.
+void ExpectTold(GamePlayer& player, ServerProcess& server, const std::string& confirm, const Told& told) {
+    server.TakeRequests();
+    player.Tap(confirm);
+    EXPECT_EQ(player.Text("headlineText"), told.headline) << told.product;
+    EXPECT_EQ(std::ranges::count(server.TakeRequests(), Packet::ShopDataPacket::Id), told.asksForCatalogue)
+        << told.product;
+    player.WaitUntilGone("headlineText", 4);
+    player.Back();
+    player.SettleAtHome();
+}
+
+TEST_F(Shop, APurchaseWithAGameCurrencyTellsWhereItsGoodsWent) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "currency,WhitePearl,1000", "currency,Gold,5000"});
+    const Told cases[] = {
+        {GoldPouch, Currency, Bought, false},
+        {ChilliCocoa, Boosts, BoughtWithMail, false},
+        {WeeklySupplies, Featured, BoughtWithMail, true},
+        {McInvitation, Specials, BoughtWithMail, true},
+    };
+    for (const Told& c : cases) {
+        OpenTab(c.tab);
+        player.ScrollTo("scroller", Cell(c.product));
+        player.Tap(Cell(c.product) + "/purchaseBtn");
+        ExpectTold(player, server, "shop_information_popup/PucharseBtn", c);
+    }
+}
+
+TEST_F(Shop, AStorePurchaseTellsWhetherItsGoodsWentToTheMailbox) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    LinkAccount();
+    for (const Told& c : {Told{PearlPouch, Currency, Bought, false}, Told{PearlTide, Featured, BoughtWithMail, true}}) {
+        ReachTheStore(c.product, c.tab);
+        ExpectTold(player, server, "sheetConfirmButton", c);
+    }
+}
+
 TEST_F(Shop, KitchenMaterialsAreBoughtWithGold) {
     player.StartAt(Page::Home, {"finish_tutorial_missions", "currency,Gold,5000"});
     const MasterData::FoodShop* rice = *MasterData::FoodShop::Manager.begin();
@@ -148,6 +213,7 @@ TEST_F(Shop, KitchenMaterialsAreBoughtWithGold) {
     player.WaitForView("shop_cook_information_popup");
     player.Tap("PucharseBtn");
     player.WaitUntil([&] { return Gold() == 5000 - rice->BuyPrice; }, "the price to be paid");
+    EXPECT_EQ(player.Text("headlineText"), Bought);
     player.WaitForView("shop_page");
 }
 
@@ -267,6 +333,25 @@ TEST_F(Shop, TheSpecialSetsTimeLeftIsToldInHoursAndMinutesAndAtLeastOneMinute) {
     }
 }
 
+// A guest who declines to sign in before a store purchase stays a guest, and hears the music that played before.
+TEST_F(Shop, ADeclinedSignInGoesBackToTheMusic) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    const auto music = [] {
+        return Engine::Lists::Where(Engine::Lists::Map(Engine::EnumValues<Bgm>(), Engine::EnumName<Bgm>),
+                                    AudioHelper::IsPlayingSound);
+    };
+    OpenTab(Currency);
+    const std::vector<std::string> before = music();
+    ASSERT_FALSE(before.empty());
+    player.Tap(Cell(PearlPouch) + "/purchaseBtn");
+    player.Tap("message_popup/okButton");
+    player.Tap("sheetCancelButton");
+    player.WaitForView("shop_page");
+    EXPECT_EQ(music(), before);
+    player.Tap(Cell(PearlPouch) + "/purchaseBtn");
+    player.WaitForView("message_popup");
+}
+
 TEST_F(Shop, ACashPurchaseWithTheServerDownArrivesOnceAtTheNextStart) {
     player.StartAt(Page::Home, {"finish_tutorial_missions"});
     LinkAccount();
@@ -297,7 +382,6 @@ TEST_F(Shop, ACashPurchaseWhoseGameWasStoppedAfterTheChargeArrivesOnce) {
 }
 
 TEST_F(Shop, ABoughtPeriodPackageShowsItsDaysAtHome) {
-    constexpr int PearlTide = 11100304;
     player.StartAt(Page::Home, {"finish_tutorial_missions"});
     LinkAccount();
     EXPECT_FALSE(player.Sees("periodObj"));
@@ -481,7 +565,7 @@ TEST_F(Shop, TheLevelUpPackageCoversTheLevelsItHasPaidAndSellsOutAtTheLast) {
     player.StartAt(Page::Home, {"finish_tutorial_missions", "level,7"});
     LinkAccount();
     openItsTab();
-    EXPECT_EQ(player.Text(cell + "/priceText"), "₩ 11,000");
+    EXPECT_EQ(player.Text(cell + "/priceText"), "￦ 11,000");
     EXPECT_EQ(player.Text(cell + "/stepObjs[0]/stepLevelTexts"), "Lv.5");
     EXPECT_EQ(player.Text(cell + "/stepObjs[3]/stepLevelTexts"), "Lv.20");
     EXPECT_TRUE(player.FindAll(cell + "/paymentBlindObjs").empty());
@@ -526,6 +610,7 @@ TEST_F(Shop, ABoxDrawnAgainFromTheRevealIsPaidAndDeliveredEachTime) {
     player.Tap(Cell(TackleBox) + "/purchaseBtn");
     player.Tap("shop_information_popup/PucharseBtn");
     player.WaitForView("equipment_gacha_popup");
+    EXPECT_EQ(player.Text("DrawAgainButton/currencyText"), "3000");
     player.Tap("DrawAgainButton", 30);
     player.Tap("message_popup/okButton");
     player.WaitUntil([] { return Gold() == 1000; }, "the second price");
@@ -539,6 +624,9 @@ TEST_F(Shop, ABoxDrawnAgainFromTheRevealIsPaidAndDeliveredEachTime) {
     EXPECT_EQ(owned(), gear + 2);
     player.Tap("equipment_gacha_popup/closeButton");
     player.WaitForView("shop_page");
+    // The reveal has shown what a box of gear held.
+    player.Wait(0.5f);
+    EXPECT_FALSE(player.Sees("headlineText"));
 }
 
 TEST_F(Shop, ASpecialRodTurnsBeforeItIsBoughtAndThenSellsOut) {
@@ -576,6 +664,8 @@ TEST_F(Shop, TheBroadcastRecommendationBuysTheNextVoyageAtOnce) {
     // A guest is told to link an account, and nothing is sold.
     offer();
     player.WaitForView("inapp_recommend_popup");
+    // The banner is there as soon as the popup is.
+    EXPECT_TRUE(player.Find("bannerImg")->GetComponent<Engine::Image>()->GetSprite());
     EXPECT_THAT(player.Text("directShopText"), ::testing::StartsWith("₩ "));
     player.Tap("directShopBtn");
     player.Tap("message_popup/okButton");
@@ -595,10 +685,70 @@ TEST_F(Shop, TheBroadcastRecommendationBuysTheNextVoyageAtOnce) {
     player.Screenshot("inapp_recommend_popup_broadcast");
     player.Tap("directShopBtn");
     player.Tap("sheetConfirmButton");
+    EXPECT_EQ(player.Text("headlineText"), BoughtWithMail);
     player.WaitUntil([&] { return player.TopView() != "inapp_recommend_popup"; }, "the popup to close");
-    EXPECT_GE(Resolve<MailViewModel>().TotalMailCount(), mails);
+    EXPECT_GT(Resolve<MailViewModel>().TotalMailCount(), mails);
     // The next offer is the chain's next step.
     EXPECT_EQ(Resolve<ShopViewModel>().IsPossibleToBuyRecommend(), std::pair(true, VoyageII));
+}
+
+/// The tables that a test changes come first, so that the server starts with them.
+class ChangedFirst {
+protected:
+    explicit ChangedFirst(const std::vector<ChangedTables::Cell>& cells) : tables(cells) {}
+    ChangedTables tables;
+};
+
+/// A special offer priced for the store.
+class StorePricedSpecial : protected ChangedFirst, public Shop {
+protected:
+    StorePricedSpecial()
+        : ChangedFirst({{"Shop", McInvitation, "BuyType", "Pay"},
+                        {"Shop", McInvitation, "PurchaseIconName", "SNA_CURRENCY_PAY"}}),
+          Shop({.clock = QuietNoon(), .tables = tables.Path()}) {}
+};
+
+// A special offer is sold by its place in the set, which the store's road cannot name: one priced for the store is
+// shown with its price, and a tap on it does nothing.
+TEST_F(StorePricedSpecial, IsShownWithItsPriceAndNotSold) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    LinkAccount();
+    OpenTab(Specials);
+    const std::string cell = Cell(McInvitation);
+    player.ScrollTo("scroller", cell + "/purchaseBtn");
+    player.Wait(0.5f);
+    EXPECT_EQ(player.Text(cell + "/cashText"),
+              std::to_string(MasterData::Shop::Manager.GetItemByIndex(McInvitation)->BuyPrice));
+    EXPECT_FALSE(player.CanTap(cell + "/purchaseBtn"));
+    player.TapAt(Engine::RectTransform::Of(player.Find(cell + "/purchaseBtn"))->ScreenRect().Center());
+    player.Wait(1);
+    EXPECT_EQ(player.TopView(), "shop_page");
+}
+
+/// The first voyage, first in its tab, tells when its sale ends, and the end has passed.
+class EndedSale : protected ChangedFirst, public Shop {
+protected:
+    EndedSale()
+        : ChangedFirst({{"Shop", VoyageI, "VisibleTime", "1"},
+                        {"Shop", VoyageI, "EndDate", "2026-06-01 00:00:00"},
+                        {"Shop", VoyageI, "PlaceNumber", "0"}}),
+          Shop({.clock = QuietNoon(), .tables = tables.Path()}) {}
+};
+
+// A sale that has ended asks for one new catalogue. The tab that its answer redraws binds the cell again and must not
+// ask again, or the requests would follow each other behind the indicator that holds every touch.
+TEST_F(EndedSale, AsksForOneCatalogueAndStopsAtZero) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    server.TakeRequests();
+    Open();
+    const std::string left = Cell(VoyageI) + "/purchaseTimeLabel";
+    player.WaitFor(left);
+    player.Wait(4);
+    // The page's own and the cell's.
+    EXPECT_EQ(std::ranges::count(server.TakeRequests(), Packet::ShopDataPacket::Id), 2);
+    EXPECT_EQ(player.Text(left), "Ends in 00d 00:00:00");
+    player.Tap("tabs[" + std::to_string(Currency) + "]");
+    player.WaitFor(Cell(PearlPouch));
 }
 
 class PassPurchase : public Shop {

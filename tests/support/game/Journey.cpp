@@ -5,10 +5,12 @@
 #include "BaseFrame/Navigation/TreeNavigation.h"
 #include "BaseFrame/Utility/FileHelper.h"
 #include "MasterData/Enums.h"
+#include "MasterData/TsvTableData.h"
 #include "app/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Text.h"
 #include "engine/host/Screen.h"
 #include "kit/Bundles.h"
 #include "net/zentrel/runtime/Clocks.h"
@@ -206,5 +208,28 @@ void GamePlayer::AdvanceClock(TimeSpan span) {
 }
 
 void GamePlayer::SetClockToServers() { WallClock::Advance(_server.Now() - Lurewick::NetworkService::Now()); }
+
+ChangedTables::ChangedTables(const std::vector<Cell>& cells) {
+    std::filesystem::copy(Files::ProjectRoot() / "content" / "tables", Path());
+    for (const Cell& cell : cells) {
+        const std::filesystem::path file = Path() / (cell.table + ".txt");
+        std::vector<std::string> lines = Split(Files::Read(file), '\n');
+        const std::vector<std::string> columns = Split(lines.at(0), '\t');
+        const auto column = std::ranges::find(columns, cell.column);
+        if (column == columns.end()) throw std::invalid_argument(cell.table + " has no column " + cell.column);
+        const auto row = std::ranges::find_if(
+            lines, [&](const std::string& line) { return line.starts_with(std::to_string(cell.index) + "\t"); });
+        if (row == lines.end()) throw std::invalid_argument(cell.table + " has no row " + std::to_string(cell.index));
+        std::vector<std::string> values = Split(*row, '\t');
+        values.at(column - columns.begin()) = cell.value;
+        *row = Join(values, "\t");
+        Files::WriteAtomic(file, Join(lines, "\n"));
+    }
+    Lurewick::MasterData::TsvTableData::Unload();
+    Lurewick::MasterData::TsvTableData::EnsureLoaded(Path());
+}
+
+// The next game of this process reads the game's own tables again.
+ChangedTables::~ChangedTables() { Lurewick::MasterData::TsvTableData::Unload(); }
 
 }  // namespace Testing

@@ -73,13 +73,35 @@ private:
     mutable std::pair<std::string, std::int64_t> _interfaceSince;
 };
 
+/// The game's tables with some cells changed, in a folder of their own: give it to the server as its tables. From its
+/// making to its end the game on this device reads them too, in place of its own.
+class ChangedTables {
+public:
+    struct Cell {
+        std::string table;  // "Shop" for content/tables/Shop.txt
+        int index;          // the row's Index
+        std::string column;
+        std::string value;
+    };
+
+    explicit ChangedTables(const std::vector<Cell>& cells);
+    ChangedTables(const ChangedTables&) = delete;
+    ~ChangedTables();
+
+    const std::filesystem::path& Path() const { return _folder.Path(); }
+
+private:
+    TemporaryFolder _folder;
+};
+
 /// Plays the whole game against the real server, from noon of a fixed day on device and server alike. The device is
 /// an American one unless a test sets "device.locale".
 class Journey : public ::testing::Test {
 protected:
-    Journey() { player.SetClockToServers(); }
+    Journey() : Journey(ServerProcess::Options{.clock = QuietNoon()}) {}
+    explicit Journey(const ServerProcess::Options& options) : server(options) { player.SetClockToServers(); }
 
-    ServerProcess server{{.clock = QuietNoon()}};
+    ServerProcess server;
     GamePlayer player{server};
 };
 
