@@ -24,6 +24,7 @@
 #include "state/PlayerViewModel.h"
 #include "state/StatusViewModel.h"
 #include "state/avatar/AvatarImageController.h"
+#include "state/avatar/AvatarViewModel.h"
 #include "state/friends/FriendViewModel.h"
 #include "state/match/RankingUtil.h"
 #include "state/mission/MissionViewModel.h"
@@ -244,6 +245,7 @@ class UserInformationPageController : public PageController {
         AttributionHelper::SendPageTrackingEvent(UserPageTracking::UserInformation);
         Broker::Receive<UserInfoRefreshMsg>().Subscribe(
             UntilPopped(), [this](const UserInfoRefreshMsg& message) { Reload(message.Param); });
+        Broker::Receive<AvatarViewModel::AvatarUpdateMessage>().Subscribe(UntilPopped(), [this] { WearSavedLook(); });
         photoViewInactiveButton->SetActive(false);
         ProcessPopupAsync();
     }
@@ -337,6 +339,14 @@ class UserInformationPageController : public PageController {
         avatarImageController->Setup(_avatarModel);
         userInfoTabView->TabViews.at(0).Tab->SetIsOn(true);
         summarySheet->Redraw();
+    }
+
+    /// A look saved on the avatar tab is the own figure's at once: on the other tabs, in the photo view and in the
+    /// guest book.
+    void WearSavedLook() {
+        if (_isRival) return;
+        _avatarModel = Resolve<AvatarViewModel>().MyAvatar;
+        avatarImageController->Setup(_avatarModel);
     }
 
     void SetSideMenuButtons() {

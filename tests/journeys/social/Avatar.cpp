@@ -1,5 +1,6 @@
 #include "BaseFrame/UI/Images.h"
 #include "engine/core/Files.h"
+#include "engine/ui/Image.h"
 #include "kit/LocalizeHelper.h"
 #include "net/packet/records/AvatarPackets.h"
 #include "state/PlayerViewModel.h"
@@ -10,8 +11,10 @@
 namespace Testing {
 namespace {
 
+using namespace Engine;
 using namespace Lurewick;
 using MasterData::AvatarPartsType;
+using ::testing::HasSubstr;
 
 constexpr int CaptainsCoat = 20001003;
 constexpr int FestivalJumper = 20001004;
@@ -30,6 +33,13 @@ protected:
         player.Tap("avatarTab");
         player.WaitFor("faceSheet/selectBtn");
         player.Wait(0.5f);
+    }
+    /// The drawing of the hair that a figure in sight wears.
+    std::string HairOf(const std::string& figure) const {
+        const GameObject* layer = player.Find(figure + "/hairLayer");
+        if (!layer) return "no " + figure + " in sight";
+        const auto& sprite = layer->GetComponent<Image>()->GetSprite();
+        return sprite ? sprite->Name : "no hair";
     }
 };
 
@@ -70,6 +80,30 @@ TEST_F(Avatar, ADressedAndBoughtLookIsWornInTheTopBarAndAfterARestart) {
     player.Tap("avatarTabView/tabToggles[2]");
     player.WaitFor("costumeSheet/selectBtn[2]/selectObj");
     EXPECT_FALSE(player.Sees("costumeSheet/selectBtn[2]/priceObj")) << "a bought part stays bought";
+}
+
+TEST_F(Avatar, ASavedLookIsWornAtOnceAllOverTheOwnProfile) {
+    StartAtHome();
+    OpenAvatarSheet();
+    player.Tap("faceSheet/slotToggles[1]");
+    player.Tap("faceSheet/selectBtn[1]");
+    player.Tap("previewSaveBtn");
+    player.WaitFor("'Your look is saved.'");
+    ASSERT_EQ(Worn().PartsDict.at(AvatarPartsType::Hair).Index, SpikyHair);
+
+    constexpr auto Spiky = "lwk_avatar_hair_spiky";
+    for (const char* tab : {"summaryTab", "detailTab"}) {
+        player.Tap(tab);
+        player.Wait(0.3f);
+        EXPECT_THAT(HairOf("figureWell"), HasSubstr(Spiky)) << tab;
+    }
+    player.Tap("photoViewActiveButton");
+    player.WaitFor("photoViewInactiveButton");
+    EXPECT_THAT(HairOf("figureWell"), HasSubstr(Spiky)) << "in the photo view";
+    player.Tap("photoViewInactiveButton");
+    player.Tap("guestBookBtn");
+    player.WaitForView("guest_book_popup");
+    EXPECT_THAT(HairOf("guest_book_popup/avatarImageController"), HasSubstr(Spiky)) << "in the guest book";
 }
 
 TEST_F(Avatar, TheCostumesOfTheWornCutComeFirst) {
