@@ -19,6 +19,7 @@ using ::testing::HasSubstr;
 constexpr int CaptainsCoat = 20001003;
 constexpr int FestivalJumper = 20001004;
 constexpr int SpikyHair = 20000202;
+constexpr int Sunglasses = 20000703;
 
 class Avatar : public SocialJourney {
 protected:
@@ -104,6 +105,39 @@ TEST_F(Avatar, ASavedLookIsWornAtOnceAllOverTheOwnProfile) {
     player.Tap("guestBookBtn");
     player.WaitForView("guest_book_popup");
     EXPECT_THAT(HairOf("guest_book_popup/avatarImageController"), HasSubstr(Spiky)) << "in the guest book";
+}
+
+TEST_F(Avatar, TwoNewPaidPartsAreOfferedOneAtATimeAndEachIsWornOnceBought) {
+    StartAtHome({"currency,WhitePearl,500"});
+    OpenAvatarSheet();
+    player.Tap("avatarTabView/tabToggles[1]");
+    player.Tap("accessoriesSheet/selectBtn[2]");
+    player.Tap("avatarTabView/tabToggles[2]");
+    player.Tap("costumeSheet/selectBtn[2]");
+
+    // Nothing paid is owned yet: the sunglasses come first, alone, and the coat stays in the preview unworn.
+    player.Tap("previewSaveBtn");
+    player.WaitForView("consume_currency_popup");
+    EXPECT_EQ(player.Text("consume_currency_popup/explainLabel"), "Buy Sunglasses?");
+    EXPECT_EQ(player.Text("consume_currency_popup/priceLabel"), "50");
+    player.Tap("consume_currency_popup/priceLabel");
+    player.WaitFor("'Your look is saved.'");
+    EXPECT_EQ(Pearls(), 450);
+    EXPECT_EQ(Worn().PartsDict.at(AvatarPartsType::EyeAccessories).Index, Sunglasses);
+    EXPECT_NE(Worn().PartsDict.at(AvatarPartsType::Costume).Index, CaptainsCoat);
+    EXPECT_TRUE(player.Sees("costumeSheet/selectBtn[2]/priceObj"));
+
+    // Beside the bought sunglasses the coat is offered next, at its own price.
+    player.Wait(2.5f);
+    player.Tap("previewSaveBtn");
+    player.WaitForView("consume_currency_popup");
+    EXPECT_EQ(player.Text("consume_currency_popup/explainLabel"), "Buy Captain's Coat?");
+    EXPECT_EQ(player.Text("consume_currency_popup/priceLabel"), "200");
+    player.Tap("consume_currency_popup/priceLabel");
+    player.WaitUntil([&] { return Worn().PartsDict.at(AvatarPartsType::Costume).Index == CaptainsCoat; },
+                     "the coat to be worn");
+    EXPECT_EQ(Pearls(), 250);
+    EXPECT_EQ(Worn().PartsDict.at(AvatarPartsType::EyeAccessories).Index, Sunglasses);
 }
 
 TEST_F(Avatar, TheCostumesOfTheWornCutComeFirst) {
