@@ -35,6 +35,14 @@ protected:
         player.WaitFor("faceSheet/selectBtn");
         player.Wait(0.5f);
     }
+    /// Saves, and takes the offer to buy, which names the first part and asks the price.
+    void SaveAndBuy(const std::string& named, int price) {
+        player.Tap("previewSaveBtn");
+        player.WaitForView("consume_currency_popup");
+        EXPECT_EQ(player.Text("consume_currency_popup/explainLabel"), "Buy " + named + "?");
+        EXPECT_EQ(player.Text("consume_currency_popup/priceLabel"), std::to_string(price));
+        player.Tap("consume_currency_popup/priceLabel");
+    }
     /// The drawing of the hair that a figure in sight wears.
     std::string HairOf(const std::string& figure) const {
         const GameObject* layer = player.Find(figure + "/hairLayer");
@@ -116,11 +124,7 @@ TEST_F(Avatar, TwoNewPaidPartsAreOfferedOneAtATimeAndEachIsWornOnceBought) {
     player.Tap("costumeSheet/selectBtn[2]");
 
     // Nothing paid is owned yet: the sunglasses come first, alone, and the coat stays in the preview unworn.
-    player.Tap("previewSaveBtn");
-    player.WaitForView("consume_currency_popup");
-    EXPECT_EQ(player.Text("consume_currency_popup/explainLabel"), "Buy Sunglasses?");
-    EXPECT_EQ(player.Text("consume_currency_popup/priceLabel"), "50");
-    player.Tap("consume_currency_popup/priceLabel");
+    SaveAndBuy("Sunglasses", 50);
     player.WaitFor("'Your look is saved.'");
     EXPECT_EQ(Pearls(), 450);
     EXPECT_EQ(Worn().PartsDict.at(AvatarPartsType::EyeAccessories).Index, Sunglasses);
@@ -129,11 +133,7 @@ TEST_F(Avatar, TwoNewPaidPartsAreOfferedOneAtATimeAndEachIsWornOnceBought) {
 
     // Beside the bought sunglasses the coat is offered next, at its own price.
     player.Wait(2.5f);
-    player.Tap("previewSaveBtn");
-    player.WaitForView("consume_currency_popup");
-    EXPECT_EQ(player.Text("consume_currency_popup/explainLabel"), "Buy Captain's Coat?");
-    EXPECT_EQ(player.Text("consume_currency_popup/priceLabel"), "200");
-    player.Tap("consume_currency_popup/priceLabel");
+    SaveAndBuy("Captain's Coat", 200);
     player.WaitUntil([&] { return Worn().PartsDict.at(AvatarPartsType::Costume).Index == CaptainsCoat; },
                      "the coat to be worn");
     EXPECT_EQ(Pearls(), 250);
