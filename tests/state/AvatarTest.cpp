@@ -128,5 +128,51 @@ TEST_F(StateTest, ThePreviewNamesOnlyWhatChangedAndTheBoughtPartsAreTheServers) 
     EXPECT_EQ(avatars.AvatarPurchaseDataList, bought);
 }
 
+TEST_F(StateTest, ASaveBuysWhatIsNotBoughtTogetherOnlyBesideABoughtPartAndInOneCurrency) {
+    using enum AvatarPartsType;
+    Start({"currency,WhitePearl,1000", "event,ChristmasLimitAvatar2019,1", "currency,ChristmasPoint,150"});
+    AvatarViewModel& avatars = Resolve<AvatarViewModel>();
+    const Avatar *sunglasses = PartOf(EyeAccessories, 3), *coat = PartOf(Costume, 3), *jumper = PartOf(Costume, 4),
+                 *bubbles = PartOf(Effect, 2);
+    ASSERT_EQ(std::tuple(sunglasses->Cost, coat->Cost, bubbles->Cost, jumper->CurrencyType),
+              std::tuple(50, 200, 200, CurrencyType::ChristmasPoint));
+    // No sheet offers effects, but a worn one keeps the slot in the preview, and so a third paid part.
+    avatars.MyAvatar.PartsDict.insert_or_assign(Effect, AvatarPartsModel(Effect, PartOf(Effect, 1)));
+
+    using Offer = std::tuple<std::vector<int>, CurrencyType, int>;
+    const auto offerFor = [&](const std::vector<const Avatar*>& worn) {
+        avatars.SetPreviewPartsFromMyAvatarParts();
+        for (const Avatar* row : worn) {
+            avatars.ChangePreviewPart(row->AvatarPartsType,
+                                      Lists::Find(avatars.GetAvatarByType(row->AvatarPartsType),
+                                                  [&](const AvatarPartsModelPtr& part) { return part->Data == row; }));
+        }
+        const AvatarViewModel::PurchaseOffer offer = avatars.GetPurchaseOfferInPreview();
+        return Offer(Lists::Map(offer.Parts, [](const AvatarPartsModelPtr& part) { return part->Index; }),
+                     offer.Currency, offer.Price);
+    };
+    const auto buy = [&](const Offer& offer) {
+        const int pearls = Me().Pearl().Value();
+        Succeed(avatars.RequestBuyAvatar(std::get<0>(offer)));
+        if (std::get<1>(offer) == CurrencyType::WhitePearl)
+            EXPECT_EQ(Me().Pearl().Value(), pearls - std::get<2>(offer)) << "the server charged the offered price";
+    };
+
+    EXPECT_EQ(offerFor({}), Offer({}, CurrencyType::None, 0)) << "only free parts";
+    // With nothing bought yet the first paid part is offered alone, at its own price.
+    const Offer first = offerFor({sunglasses, coat});
+    EXPECT_EQ(first, Offer({sunglasses->Index}, CurrencyType::WhitePearl, 50));
+    buy(first);
+    // Beside a bought part the others go together, but only in one currency.
+    EXPECT_EQ(offerFor({sunglasses, jumper, bubbles}), Offer({jumper->Index}, CurrencyType::ChristmasPoint, 100));
+    const Offer both = offerFor({sunglasses, coat, bubbles});
+    EXPECT_EQ(both, Offer({coat->Index, bubbles->Index}, CurrencyType::WhitePearl, 400));
+    buy(both);
+    EXPECT_EQ(offerFor({sunglasses, coat, bubbles}), Offer({}, CurrencyType::None, 0)) << "all bought";
+    const Avatar *womensCoat = PartOf(Costume, 7), *sparkles = PartOf(Effect, 3);
+    EXPECT_EQ(offerFor({womensCoat, sparkles}), Offer({womensCoat->Index}, CurrencyType::WhitePearl, 200))
+        << "a bought part counts only when it is worn";
+}
+
 }  // namespace
 }  // namespace Testing

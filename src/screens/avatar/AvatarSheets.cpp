@@ -462,36 +462,23 @@ class AvatarEditSheetController : public UserAvatarSheetController {
               row.EmphasisIconType == AvatarEmphasisIconType::None ? std::string() : EnumName(row.EmphasisIconType)}});
     }
 
-    /// Buys what the preview wears and the player does not own, and saves. Only one currency is paid at a time.
+    /// Buys what the preview wears and the player does not own, and saves.
     Task<> PreviewSave_OnClickBtn() {
-        if (!_avatarVm->HasPaidPartInPreview()) co_return co_await RequestChangeAvatar();
-        const auto paid = _avatarVm->GetPaidPartsInPreview();
-        const auto isBought = [this](const AvatarPartsModelPtr& part) { return _avatarVm->IsPurchased(part->Index); };
-        std::vector<AvatarPartsModelPtr> offered;
-        if (!Lists::Any(paid, isBought)) {
-            offered = {paid.front()};
-        } else {
-            const auto open = Lists::Where(paid, std::not_fn(isBought));
-            if (open.empty()) co_return co_await RequestChangeAvatar();
-            const CurrencyType first = open.front()->Data->CurrencyType;
-            const bool isOneCurrency =
-                Lists::All(open, [&](const AvatarPartsModelPtr& part) { return part->Data->CurrencyType == first; });
-            offered = isOneCurrency ? open : std::vector{open.front()};
-        }
-        const Avatar& named = *offered.front()->Data;
-        int price = 0;
-        for (const auto& part : offered) price += part->Data->Cost;
+        const AvatarViewModel::PurchaseOffer offer = _avatarVm->GetPurchaseOfferInPreview();
+        if (offer.Parts.empty()) co_return co_await RequestChangeAvatar();
+        // The first part is named even when several are bought.
+        const Avatar& named = *offer.Parts.front()->Data;
         const PopupEndCode answer = co_await Flow::WaitForHidePushPopup(
             Popup::ConsumeCurrency,
             {{"title", FromUI("SUI000437")},
              {"explain", Format(FromSystemMessage("SSQ000024"), LocalizeHelper::FromName(named.NameTerm))},
              {"button_label", FromUI("SUI000297")},
-             {"currency_type", named.CurrencyType},
-             {"price_amount", price},
+             {"currency_type", offer.Currency},
+             {"price_amount", offer.Price},
              {"ok", true}});
-        if (answer != PopupEndCode::Ok || _playerVm->GetCurrencyAmount(named.CurrencyType) < price) co_return;
-        co_await RequestBuyAvatar(named.CurrencyType, price,
-                                  Lists::Map(offered, [](const AvatarPartsModelPtr& part) { return part->Index; }));
+        if (answer != PopupEndCode::Ok || _playerVm->GetCurrencyAmount(offer.Currency) < offer.Price) co_return;
+        co_await RequestBuyAvatar(offer.Currency, offer.Price,
+                                  Lists::Map(offer.Parts, [](const AvatarPartsModelPtr& part) { return part->Index; }));
     }
 
     Task<> RequestBuyAvatar(CurrencyType currencyType, int amount, std::vector<int> avatarList) {

@@ -24,6 +24,7 @@
 #include "state/PlayerViewModel.h"
 #include "state/StatusViewModel.h"
 #include "state/avatar/AvatarImageController.h"
+#include "state/avatar/AvatarViewModel.h"
 #include "state/friends/FriendViewModel.h"
 #include "state/match/RankingUtil.h"
 #include "state/mission/MissionViewModel.h"
@@ -51,6 +52,20 @@ std::string GetSeasonWinsString(int wins, int plays) {
 
 std::string GetExpString(int64_t exp, int64_t nextExp, bool isMaxLevel) {
     return isMaxLevel ? "MAX" : Format("{0}/{1} ({2}%)", exp, nextExp, FlooredPercent(exp, nextExp));
+}
+
+std::string GetSeasonRankingString(int rank) {
+    const std::string place = rank == 0 ? RankingUtil::DefaultRankString : AddTag(std::to_string(rank), "size", "35");
+    return place + FromUI("SUI000010");
+}
+
+std::pair<std::string, std::string> GetOptionColumns(std::span<const std::pair<std::string, std::string>> options) {
+    std::vector<std::string> names, values;
+    for (const auto& [name, value] : options) {
+        names.push_back(Trim(name));
+        values.push_back(value);
+    }
+    return {Join(names, "\n"), Join(values, "\n")};
 }
 
 /// Everything that the profile's sheets show of one player, made anew at each load.
@@ -88,7 +103,9 @@ class UserSummarySheetController : public TabSheetController {
 public:
     UserDescription Description;
 
-    void Redraw() {
+    void OnChangedTab(int index) override {
+        TabSheetController::OnChangedTab(index);
+        if (Pushed) AudioHelper::Play(Fx::fx_btn_tap);
         if (Description) Draw(*Description);
     }
 
@@ -96,12 +113,6 @@ private:
     void OnCreate() override {
         TabSheetController::OnCreate();
         OnClick(changeNickNameButton, this, Fx::fx_btn_common, &Self::ChangeNickName_Click);
-    }
-
-    void OnChangedTab(int index) override {
-        TabSheetController::OnChangedTab(index);
-        if (Pushed) AudioHelper::Play(Fx::fx_btn_tap);
-        if (Description) Draw(*Description);
     }
 
     void Draw(const UserDetailInformationDesc& user) {
@@ -128,7 +139,7 @@ private:
         goldBadgeLabel->SetText(Format(FromUI("SUI000335"), user.goldBadgeAmount));
         firstPlaceLabel->SetText(Format(FromUI("SUI000280"), user.firstTimes));
         MatchTier::Show(RankingUtil::GetRankByRankPoint(user.seasonRankingScore), rankImage, rankNameLabel);
-        seasonRankingLabel->SetText(RankingUtil::PlaceString(user.seasonRanking, "35"));
+        seasonRankingLabel->SetText(GetSeasonRankingString(user.seasonRanking));
         seasonScoreLabel->SetText(std::to_string(user.seasonRankingScore));
         seasonWinsLabel->SetText(GetSeasonWinsString(user.seasonWinningTimes, user.seasonPlayTimes));
     }
@@ -184,7 +195,7 @@ private:
         }
         const GearStats& base = status.BaseGearStatus;
         const GearStats& more = status.AdditionalGearStatus;
-        const auto extra = [](auto value) { return " " + AddTag(Format("(+{0})", value), "color", "#4dc000"); };
+        const auto extra = [](auto value) { return AddTag(Format("(+{0})", value), "color", "#4dc000"); };
         attackLabel->SetText(Format("{0}", base.AttackDamage) + extra(more.AttackDamage));
         reelSpeedLabel->SetText(Format("{0}", base.ReelSpeed) + extra(more.ReelSpeed));
         lineLengthLabel->SetText(Format("{0}m", base.LineLength) + extra(more.LineLength));
@@ -197,11 +208,7 @@ private:
         showSupporter(mcCell, user.mc);
         showSupporter(pro1Cell, user.pro1);
         showSupporter(pro2Cell, user.pro2);
-        std::string names, values;
-        for (const auto& [name, value] : StatusUtil::GetOptionStatusTupleAllOptions(status.OptionIndexes)) {
-            names += (names.empty() ? "" : "\n") + Trim(name);
-            values += (values.empty() ? "" : "\n") + value;
-        }
+        const auto [names, values] = GetOptionColumns(StatusUtil::GetOptionStatusTupleAllOptions(status.OptionIndexes));
         optionLabels->label1->SetText(names);
         optionLabels->label2->SetText(values);
     }
@@ -244,6 +251,7 @@ class UserInformationPageController : public PageController {
         AttributionHelper::SendPageTrackingEvent(UserPageTracking::UserInformation);
         Broker::Receive<UserInfoRefreshMsg>().Subscribe(
             UntilPopped(), [this](const UserInfoRefreshMsg& message) { Reload(message.Param); });
+        Broker::Receive<AvatarViewModel::AvatarUpdateMessage>().Subscribe(UntilPopped(), [this] { WearSavedLook(); });
         photoViewInactiveButton->SetActive(false);
         ProcessPopupAsync();
     }
@@ -335,8 +343,20 @@ class UserInformationPageController : public PageController {
         userInfoTabView->SetActives({true, true, !_isRival, !_isRival});
         _avatarModel = _userDetailInformationDesc->AvatarAnd;
         avatarImageController->Setup(_avatarModel);
-        userInfoTabView->TabViews.at(0).Tab->SetIsOn(true);
-        summarySheet->Redraw();
+        // A reload from another tab comes back to the summary, which the tab view draws as its tab turns on; otherwise
+        // it is drawn here, as a tab change would, with the tap once the sheet is pushed.
+        Toggle& summaryTab = *userInfoTabView->TabViews.at(0).Tab;
+        const bool drawnByTab = !summaryTab.IsOn() && userInfoTabView->Pushed;
+        summaryTab.SetIsOn(true);
+        if (!drawnByTab) summarySheet->OnChangedTab(0);
+    }
+
+    /// A look saved on the avatar tab is the own figure's at once: on the other tabs, in the photo view and in the
+    /// guest book.
+    void WearSavedLook() {
+        if (_isRival) return;
+        _avatarModel = Resolve<AvatarViewModel>().MyAvatar;
+        avatarImageController->Setup(_avatarModel);
     }
 
     void SetSideMenuButtons() {
@@ -352,7 +372,6 @@ class UserInformationPageController : public PageController {
 
     void OnForeground(const std::string& viewName) override {
         PageController::OnForeground(viewName);
-        if (!_isRival) guestBookNoticeObj->SetActive(_noticeVm->UserInfoNoticeModelTotalState());
         if (avatarSheet->Activated) avatarSheet->OnForeGroundByBeforeShopPage();
     }
 
@@ -365,7 +384,6 @@ class UserInformationPageController : public PageController {
 
     void OnBackKey() override {
         if (avatarCostumeInfo->Activated) return avatarCostumeInfo->PopAndHide();
-        if (photoViewInactiveButton->IsActiveSelf()) return SetActiveSwitchView(false, _tabType);
         PageController::OnBackKey();
     }
 
@@ -425,7 +443,6 @@ class UserInformationPageController : public PageController {
         Resolve<StatusBarController>().SetVisible(!active && _isVisibleStatusBarOnPush);
         Resolve<NavigationController>().SetVisible(!active);
         photoViewInactiveButton->SetActive(active);
-        photoViewActiveButton->SetActive(!active);
         FrameFigure(active);
         ShowFigure();
         if (type >= 0 && type < std::ssize(userInfoTabView->TabViews)) {

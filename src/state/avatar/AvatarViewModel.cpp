@@ -79,6 +79,20 @@ AvatarModel::PartsList AvatarViewModel::GetChangedPartsInPreview() const {
     return changed;
 }
 
+AvatarViewModel::PurchaseOffer AvatarViewModel::GetPurchaseOfferInPreview() const {
+    const auto paid = GetPaidPartsInPreview();
+    const auto isBought = [this](const AvatarPartsModelPtr& part) { return IsPurchased(part->Index); };
+    std::vector<AvatarPartsModelPtr> open = Lists::Where(paid, std::not_fn(isBought));
+    if (open.empty()) return {};
+    const CurrencyType currency = open.front()->Data->CurrencyType;
+    const bool isOneCurrency =
+        Lists::All(open, [&](const AvatarPartsModelPtr& part) { return part->Data->CurrencyType == currency; });
+    if (!Lists::Any(paid, isBought) || !isOneCurrency) open.resize(1);
+    PurchaseOffer offer{.Parts = std::move(open), .Currency = currency};
+    for (const AvatarPartsModelPtr& part : offer.Parts) offer.Price += part->Data->Cost;
+    return offer;
+}
+
 std::vector<uint8_t> AvatarViewModel::ConvertPreviewAvatarPartsDataToByte() const {
     std::vector<uint8_t> bytes;
     for (int slot = ToInt(AvatarPartsType::Face); slot <= ToInt(AvatarPartsType::Effect); ++slot) {

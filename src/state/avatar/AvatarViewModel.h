@@ -16,6 +16,12 @@ public:
 
     /// Published when the server has saved the own avatar.
     struct AvatarUpdateMessage {};
+    /// What a save buys before it saves: the parts, in the preview's order, and their currency and summed price.
+    struct PurchaseOffer {
+        std::vector<AvatarPartsModelPtr> Parts;
+        MasterData::CurrencyType Currency = MasterData::CurrencyType::None;
+        int Price = 0;
+    };
 
     void Initialize() override;
 
@@ -40,6 +46,9 @@ public:
     bool HasPaidPartInPreview() const { return !GetPaidPartsInPreview().empty(); }
     std::vector<AvatarPartsModelPtr> GetPaidPartsInPreview() const;
     AvatarModel::PartsList GetChangedPartsInPreview() const;
+    /// Nothing when every paid part of the preview is bought. The parts not bought are offered together only beside one
+    /// already bought, and only when they cost one currency; otherwise the first of them alone.
+    PurchaseOffer GetPurchaseOfferInPreview() const;
     std::vector<uint8_t> ConvertPreviewAvatarPartsDataToByte() const;
 
     /// On success the player wears the preview, but for paid parts that were not bought.

@@ -1,5 +1,6 @@
 #include "BaseFrame/UI/Images.h"
 #include "engine/core/Files.h"
+#include "engine/ui/Image.h"
 #include "kit/LocalizeHelper.h"
 #include "net/packet/records/AvatarPackets.h"
 #include "state/PlayerViewModel.h"
@@ -10,12 +11,15 @@
 namespace Testing {
 namespace {
 
+using namespace Engine;
 using namespace Lurewick;
 using MasterData::AvatarPartsType;
+using ::testing::HasSubstr;
 
 constexpr int CaptainsCoat = 20001003;
 constexpr int FestivalJumper = 20001004;
 constexpr int SpikyHair = 20000202;
+constexpr int Sunglasses = 20000703;
 
 class Avatar : public SocialJourney {
 protected:
@@ -30,6 +34,21 @@ protected:
         player.Tap("avatarTab");
         player.WaitFor("faceSheet/selectBtn");
         player.Wait(0.5f);
+    }
+    /// Saves, and takes the offer to buy, which names the first part and asks the price.
+    void SaveAndBuy(const std::string& named, int price) {
+        player.Tap("previewSaveBtn");
+        player.WaitForView("consume_currency_popup");
+        EXPECT_EQ(player.Text("consume_currency_popup/explainLabel"), "Buy " + named + "?");
+        EXPECT_EQ(player.Text("consume_currency_popup/priceLabel"), std::to_string(price));
+        player.Tap("consume_currency_popup/priceLabel");
+    }
+    /// The drawing of the hair that a figure in sight wears.
+    std::string HairOf(const std::string& figure) const {
+        const GameObject* layer = player.Find(figure + "/hairLayer");
+        if (!layer) return "no " + figure + " in sight";
+        const auto& sprite = layer->GetComponent<Image>()->GetSprite();
+        return sprite ? sprite->Name : "no hair";
     }
 };
 
@@ -70,6 +89,55 @@ TEST_F(Avatar, ADressedAndBoughtLookIsWornInTheTopBarAndAfterARestart) {
     player.Tap("avatarTabView/tabToggles[2]");
     player.WaitFor("costumeSheet/selectBtn[2]/selectObj");
     EXPECT_FALSE(player.Sees("costumeSheet/selectBtn[2]/priceObj")) << "a bought part stays bought";
+}
+
+TEST_F(Avatar, ASavedLookIsWornAtOnceAllOverTheOwnProfile) {
+    StartAtHome();
+    OpenAvatarSheet();
+    player.Tap("faceSheet/slotToggles[1]");
+    player.Tap("faceSheet/selectBtn[1]");
+    player.Tap("previewSaveBtn");
+    player.WaitFor("'Your look is saved.'");
+    ASSERT_EQ(Worn().PartsDict.at(AvatarPartsType::Hair).Index, SpikyHair);
+
+    constexpr auto Spiky = "lwk_avatar_hair_spiky";
+    for (const char* tab : {"summaryTab", "detailTab"}) {
+        player.Tap(tab);
+        player.Wait(0.3f);
+        EXPECT_THAT(HairOf("figureWell"), HasSubstr(Spiky)) << tab;
+    }
+    player.Tap("photoViewActiveButton");
+    player.WaitFor("photoViewInactiveButton");
+    EXPECT_THAT(HairOf("figureWell"), HasSubstr(Spiky)) << "in the photo view";
+    player.Tap("photoViewInactiveButton");
+    player.Tap("guestBookBtn");
+    player.WaitForView("guest_book_popup");
+    EXPECT_THAT(HairOf("guest_book_popup/avatarImageController"), HasSubstr(Spiky)) << "in the guest book";
+}
+
+TEST_F(Avatar, TwoNewPaidPartsAreOfferedOneAtATimeAndEachIsWornOnceBought) {
+    StartAtHome({"currency,WhitePearl,500"});
+    OpenAvatarSheet();
+    player.Tap("avatarTabView/tabToggles[1]");
+    player.Tap("accessoriesSheet/selectBtn[2]");
+    player.Tap("avatarTabView/tabToggles[2]");
+    player.Tap("costumeSheet/selectBtn[2]");
+
+    // Nothing paid is owned yet: the sunglasses come first, alone, and the coat stays in the preview unworn.
+    SaveAndBuy("Sunglasses", 50);
+    player.WaitFor("'Your look is saved.'");
+    EXPECT_EQ(Pearls(), 450);
+    EXPECT_EQ(Worn().PartsDict.at(AvatarPartsType::EyeAccessories).Index, Sunglasses);
+    EXPECT_NE(Worn().PartsDict.at(AvatarPartsType::Costume).Index, CaptainsCoat);
+    EXPECT_TRUE(player.Sees("costumeSheet/selectBtn[2]/priceObj"));
+
+    // Beside the bought sunglasses the coat is offered next, at its own price.
+    player.Wait(2.5f);
+    SaveAndBuy("Captain's Coat", 200);
+    player.WaitUntil([&] { return Worn().PartsDict.at(AvatarPartsType::Costume).Index == CaptainsCoat; },
+                     "the coat to be worn");
+    EXPECT_EQ(Pearls(), 250);
+    EXPECT_EQ(Worn().PartsDict.at(AvatarPartsType::EyeAccessories).Index, Sunglasses);
 }
 
 TEST_F(Avatar, TheCostumesOfTheWornCutComeFirst) {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "net/packet/records/AccountPackets.h"
+#include "net/packet/records/FriendPackets.h"
 #include "net/packet/records/GuestBookPackets.h"
 #include "state/PlayerViewModel.h"
 #include "state/guestbook/GuestBookViewModel.h"
@@ -11,6 +12,7 @@ namespace {
 
 using namespace Engine;
 using namespace Lurewick;
+using ::testing::MatchesRegex;
 
 class Profile : public SocialJourney {
 protected:
@@ -45,10 +47,12 @@ protected:
 TEST_F(Profile, AFortyEntryGuestBookPagesBothWays) {
     StartAtHome();
     OpenOwnProfile();
+    EXPECT_TRUE(player.Sees("guestBookNoticeObj")) << "the cast has written in the book";
     OpenGuestBook();
     const int present = Book().TotalGuestBookCount;
     ASSERT_LE(present, 40);
     BackTo("user_information_page");
+    player.Tap("detailTab");
     server.Prepare({"guest_book_entries," + std::to_string(40 - present)});
     OpenGuestBook();
     player.Screenshot("guest_book_own_page1");
@@ -83,10 +87,11 @@ TEST_F(Profile, AFortyEntryGuestBookPagesBothWays) {
     Page("lastPageBtn", 5);
     EXPECT_EQ(Shown(), pages[4]);
 
-    // A writer's row shows the writer on the page below, which closes the book.
+    // A writer's row shows the writer on the page below, which closes the book, on the summary whatever tab was open.
     player.Tap("verticalScrollRect/infoDetailBtn[0]");
     player.WaitForView("user_information_page");
     EXPECT_EQ(player.Text("nameLabel"), Book().GetGuestBookList().at(0).UserName);
+    EXPECT_FALSE(player.Sees("attackLabel"));
     EXPECT_FALSE(player.Sees("avatarTab"));
 }
 
@@ -186,6 +191,36 @@ TEST_F(Profile, AnotherAnglersBookTakesAnEntryButNoForbiddenWordAndNoLongOne) {
     EXPECT_EQ(Book().TotalGuestBookCount, 0);
 }
 
+TEST_F(Profile, AFriendsProfileSendsOneGiftBoxAndARefusedOneIsNotSpent) {
+    StartAtHome({"currency,FriendshipGiftBox,1"});
+    const auto boxes = [] { return Me().GetCurrencyAmount(MasterData::CurrencyType::FriendshipGiftBox); };
+    OpenAFriendsProfile();
+    const std::string name = player.Text("nameLabel");
+    EXPECT_FALSE(player.Sees("requestFriendBtn")) << "a friend already";
+
+    // Closed, the popup leaves the button as it was.
+    player.Tap("friendGiftBtn");
+    player.WaitForView("friend_gift_box_popup");
+    EXPECT_EQ(player.Text("friend_gift_box_popup/explainText"), "Send " + name + " a gift box?");
+    BackTo("user_information_page");
+    EXPECT_TRUE(player.CanTap("friendGiftBtn"));
+
+    // A gift that the server refuses keeps the box, and the button.
+    server.RefuseNext(Packet::FriendGiftSendPacket::Id, ToInt(Packet::SERVER_ERROR::NOT_FRIEND_GIFT));
+    player.Tap("friendGiftBtn");
+    Confirm("friend_gift_box_popup");
+    player.WaitUntil([&] { return player.CanTap("friendGiftBtn"); }, "the gift button to come back");
+    EXPECT_FALSE(player.SeesText("You sent " + name + " a gift box."));
+    EXPECT_EQ(boxes(), 1);
+
+    // One goes, and the button stays off.
+    player.Tap("friendGiftBtn");
+    Confirm("friend_gift_box_popup");
+    ExpectHeadline("You sent " + name + " a gift box.");
+    EXPECT_FALSE(player.CanTap("friendGiftBtn"));
+    EXPECT_EQ(boxes(), 0);
+}
+
 TEST_F(Profile, TheFirstRenameIsFreeAndTheSecondCostsFiveHundredPearls) {
     StartAtHome({"currency,WhitePearl,600"});
     OpenOwnProfile();
@@ -254,6 +289,9 @@ TEST_F(Profile, AStrangersProfileHasTwoTabsAndARefusedOneDoesNotOpen) {
     player.Tap("detailTab");
     player.Wait(0.6f);
     player.Screenshot("user_information_stranger_detail");
+    // Each gear figure is followed at once by what the gear adds to it.
+    EXPECT_THAT(player.Text("attackLabel"), MatchesRegex("[0-9.,]+\\(\\+[0-9.,]+\\)"));
+    EXPECT_THAT(player.Text("lineLengthLabel"), MatchesRegex("[0-9.,]+m\\(\\+[0-9.,]+\\)"));
 
     // The photo view leaves the figure alone, and brings all back.
     player.Tap("photoViewActiveButton");
@@ -269,6 +307,13 @@ TEST_F(Profile, AStrangersProfileHasTwoTabsAndARefusedOneDoesNotOpen) {
     Confirm("friend_request_popup");
     player.WaitFor("'Request sent to " + stranger + ".'");
     EXPECT_FALSE(player.CanTap("requestFriendBtn"));
+
+    // The back key leaves the page from the photo view as well, and the bars come back with the page below.
+    player.Tap("photoViewActiveButton");
+    player.WaitFor("photoViewInactiveButton");
+    player.Back();
+    player.WaitForView("friend_page");
+    player.WaitUntil([&] { return player.CanTap("homeButton"); }, "the top bar to come back", 3);
 }
 
 }  // namespace

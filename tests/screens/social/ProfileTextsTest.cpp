@@ -26,5 +26,28 @@ TEST_F(ProfileTexts, TheWayToTheNextLevelIsCutOffToAWholePercent) {
     EXPECT_EQ(GetExpString(120, 400, true), "MAX");
 }
 
+TEST_F(ProfileTexts, TheSeasonsPlaceIsALargeNumberOrADashAndThenTheWordForAPlace) {
+    EXPECT_EQ(GetSeasonRankingString(12), "<size=35>12</size> in the ranking");
+    EXPECT_EQ(GetSeasonRankingString(1), "<size=35>1</size> in the ranking");
+    EXPECT_EQ(GetSeasonRankingString(0), "- in the ranking") << "the unranked";
+}
+
+TEST_F(ProfileTexts, EachOptionsValueStaysOnTheLineOfItsName) {
+    using Options = std::vector<std::pair<std::string, std::string>>;
+    const std::tuple<Options, const char*, const char*> cases[] = {
+        {{}, "", ""},
+        {{{"Attack ", "+5"}}, "Attack", "+5"},
+        {{{"Attack", "+5"}, {" Luck", "3%"}}, "Attack\nLuck", "+5\n3%"},
+        // A blank name or value still takes its line, so that what follows stays beside its own.
+        {{{" ", "+1"}, {"Luck", "3%"}}, "\nLuck", "+1\n3%"},
+        {{{"Attack", ""}, {"Luck", "3%"}, {"", "+2"}}, "Attack\nLuck\n", "\n3%\n+2"},
+    };
+    for (const auto& [options, names, values] : cases) {
+        const auto [shownNames, shownValues] = GetOptionColumns(options);
+        EXPECT_EQ(shownNames, names);
+        EXPECT_EQ(shownValues, values) << names;
+    }
+}
+
 }  // namespace
 }  // namespace Lurewick
