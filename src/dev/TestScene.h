@@ -48,7 +48,7 @@ protected:
 
     template <class Action>
     void Wire(Button* button, Action action) {
-        OnClick(button, Owner(this), Fx::fx_btn_common, std::move(action));
+        OnClick(button, Owner(this), Fx::None, std::move(action));
     }
 
     Inject<FightingViewModel> _fightingVm;

@@ -75,7 +75,7 @@ private:
     void SetupCell(int index, const std::any& content) override {
         const auto* fish = std::any_cast<const Fish*>(content);
         fishNameLabel->SetText(LocalizeHelper::FromName(fish->NameTerm));
-        OnClick(button, this, Fx::fx_btn_common, [fish] { Broker::Publish(FishNameSelectMessage{fish->Index}); });
+        OnClick(button, this, Fx::None, [fish] { Broker::Publish(FishNameSelectMessage{fish->Index}); });
     }
 
     Ref<Text> fishNameLabel;

@@ -252,15 +252,78 @@ TEST_F(Helpers, TemplatesAndCaptionsAreFoundByTheirKeys) {
 TEST_F(Helpers, OptionsAddUpByIndexInTheOrderOfFirstMention) {
     using namespace MasterData;
     TsvTableData::EnsureLoaded();
-    const Option* percent = Option::Manager.First(
-        [](const Option* row) { return OptionDescription::Manager.GetItemByIndex(ToInt(row->Type))->Sign == "%"; });
+    const Option* percent = Option::Manager.First([](const Option* row) {
+        const OptionDescription* description = OptionDescription::Manager.GetItemByIndex(ToInt(row->Type));
+        return description->Sign == "%" && description->UnitAdjustment == 100;
+    });
     const Option* other = Option::Manager.First([&](const Option* row) { return row->Type != percent->Type; });
     const auto texts = StatusUtil::GetOptionStatusTuple(std::array{percent->Index, other->Index, percent->Index});
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0].second, StatusUtil::GetStringByStatusType(2 * percent->Value, percent->Type));
-    EXPECT_THAT(texts[0].second, testing::EndsWith("%"));
-    EXPECT_THAT(StatusUtil::GetOptionStatusTupleAllOptions({}),
-                testing::Each(testing::Pair(testing::_, testing::StartsWith("0"))));
+    EXPECT_EQ(texts[0].first, LocalizeHelper::FromName(percent->OptionName));
+    EXPECT_EQ(texts[0].second, Format("{0}%", 2 * percent->Value * 100));
+    EXPECT_EQ(texts[1].first, LocalizeHelper::FromName(other->OptionName));
+}
+
+TEST_F(Helpers, AnOptionsValueIsScaledAndSignedByItsDescription) {
+    using namespace MasterData;
+    TsvTableData::EnsureLoaded();
+    const auto typeWith = [](float adjustment, std::string_view sign) {
+        const OptionDescription* row = OptionDescription::Manager.First(
+            [&](const OptionDescription* each) { return each->UnitAdjustment == adjustment && each->Sign == sign; });
+        EXPECT_TRUE(row) << adjustment << " " << sign;
+        return row ? static_cast<OptionType>(row->Index) : OptionType::None;
+    };
+    const struct {
+        float adjustment;
+        std::string_view sign;
+        float value;
+        std::string_view text;
+    } cases[] = {
+        {100, "%", 0.1f, "10%"}, {100, "%", 0, "0%"},    {100, "%", 0.255f, "25.5%"}, {1, "0", 10, "10"},
+        {1, "0", 0.5f, "0.5"},   {1, "m", 2.5f, "2.5m"}, {0.01f, "%", 150, "1.5%"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(StatusUtil::GetStringByStatusType(each.value, typeWith(each.adjustment, each.sign)), each.text)
+            << each.value << " at " << each.adjustment << each.sign;
+    }
+}
+
+TEST_F(Helpers, AllOptionsListEveryDisplayedTypeOnceWithItsSum) {
+    using namespace MasterData;
+    TsvTableData::EnsureLoaded();
+    std::vector<OptionType> displayed;
+    for (const OptionType type : EnumValues<OptionType>()) {
+        if (type != OptionType::None && OptionDescription::Manager.GetItemByIndex(ToInt(type))->DisplayDetailInfo)
+            displayed.push_back(type);
+    }
+    ASSERT_GT(displayed.size(), 2u);
+    const auto firstOf = [](OptionType type) {
+        return Option::Manager.First([&](const Option* row) { return row->Type == type; });
+    };
+    const auto nameOf = [&](OptionType type) { return LocalizeHelper::FromName(firstOf(type)->OptionName); };
+
+    const auto none = StatusUtil::GetOptionStatusTupleAllOptions({});
+    ASSERT_EQ(none.size(), displayed.size());
+    for (std::size_t i = 0; i < displayed.size(); ++i) {
+        EXPECT_EQ(none[i].first, nameOf(displayed[i]));
+        EXPECT_EQ(none[i].second, StatusUtil::GetStringByStatusType(0, displayed[i]));
+        EXPECT_THAT(none[i].second, testing::StartsWith("0"));
+    }
+
+    // A displayed option twice adds up under its type; an option of a type that is not displayed changes nothing.
+    const Option* shown = firstOf(displayed[1]);
+    const Option* hidden = Option::Manager.First([](const Option* row) {
+        return row->Type != OptionType::None &&
+               !OptionDescription::Manager.GetItemByIndex(ToInt(row->Type))->DisplayDetailInfo;
+    });
+    ASSERT_TRUE(hidden);
+    const auto some = StatusUtil::GetOptionStatusTupleAllOptions(std::array{shown->Index, hidden->Index, shown->Index});
+    ASSERT_EQ(some.size(), displayed.size());
+    for (std::size_t i = 0; i < displayed.size(); ++i) {
+        const float sum = displayed[i] == shown->Type ? 2 * shown->Value : 0;
+        EXPECT_EQ(some[i].second, StatusUtil::GetStringByStatusType(sum, displayed[i])) << i;
+    }
+    EXPECT_NE(some[1].second, none[1].second);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/inject/Inject.h"
 #include "engine/ui/Image.h"
 #include "fighting/scene/CatenaryRopeSystem.h"
@@ -40,6 +41,7 @@ TEST_F(TestScenes, AnUnknownNameListsTheKnownOnes) {
 TEST_F(TestScenes, TheCastingBarRatesACast) {
     Open("TestCastingBar");
     player.Tap("startButton");
+    EXPECT_FALSE(Audio::IsPlaying("fx_btn_common")) << "a test scene's buttons are silent";
     player.Wait(1.2f);
     player.Tap("fireButton");
     player.Wait(2);
@@ -80,6 +82,7 @@ TEST_F(TestScenes, TheSeriesChangesItsBackground) {
 TEST_F(TestScenes, TheFishViewerReplacesItsFishAndLandsIt) {
     Open("TestFish");
     player.Tap("fishList/button[0]");
+    EXPECT_FALSE(Audio::IsPlaying("fx_btn_common")) << "and so are its fish";
     player.Wait(1);
     const Ref<FightingFishController> first = Resolve<FightingViewModel>().FishController;
     ASSERT_TRUE(first);
