@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <sys/utsname.h>
+#include <unicode/locid.h>
 
 #include <fstream>
 
@@ -29,14 +30,31 @@ struct DeviceRecord {
     FIELDS(identifier);
 };
 
-/// The language and the country of a name such as "en_US.UTF-8".
+/// Where a locale names no language (the system's own "C" and "POSIX", or nothing), or names one without a country
+/// that the locale data does not know.
+constexpr const char* DefaultLanguage = "en";
+constexpr const char* DefaultCountry = "US";
+
+/// The country that the locale data gives a language named alone ("KR" for "ko"); empty for a language that it
+/// does not know.
+std::string UsualCountry(const std::string& language) {
+    icu::Locale locale(language.c_str());
+    UErrorCode status = U_ZERO_ERROR;
+    locale.addLikelySubtags(status);
+    return U_SUCCESS(status) && !locale.isBogus() ? locale.getCountry() : "";
+}
+
+/// The language and the country of a name such as "en_US.UTF-8", or "ko" alone.
 std::pair<std::string, std::string> Locale() {
     std::string name = Settings::GetString("device.locale");
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* value = std::getenv(variable); value && name.empty()) name = value;
     const auto parts = Split(name.substr(0, name.find_first_of(".@")), '_');
-    if (parts.size() < 2) return {"en", "US"};  // "C", "POSIX" or nothing
-    return {parts[0], parts[1]};
+    const std::string& language = parts.front();
+    if (language.empty() || language == "C" || language == "POSIX") return {DefaultLanguage, DefaultCountry};
+    if (parts.size() >= 2) return {language, parts[1]};
+    const std::string country = UsualCountry(language);
+    return {language, country.empty() ? DefaultCountry : country};
 }
 
 /// Vendor extensions that report the card's memory, in kilobytes.

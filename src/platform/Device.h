@@ -29,7 +29,8 @@ std::string Identifier();
 /// while the setting is empty: the device then has no advertising service to ask.
 bool RequestAdvertisingId(std::function<void(const std::string&)> done);
 
-/// From the setting "device.locale" (such as "ko_KR") or, while that is empty, from the user's locale.
+/// From the setting "device.locale" (such as "ko_KR") or, while that is empty, from the user's locale. A locale that
+/// names only its language (such as "ko") is in the country where that language is most spoken.
 std::string Language();
 std::string Country();
 

@@ -3,14 +3,16 @@
 #include "engine/core/Files.h"
 #include "engine/http/Http.h"
 
+#include <optional>
+
 namespace BaseFrame::UrlLoadAndSaveHelper {
 namespace {
 
-std::shared_ptr<Texture> TryDecode(std::string_view bytes) {
+std::optional<Bitmap> TryDecode(std::string_view bytes) {
     try {
-        return bytes.empty() ? nullptr : Texture::FromPng(bytes);
+        return bytes.empty() ? std::nullopt : std::optional(Bitmap::FromPngOrJpeg(bytes));
     } catch (const std::runtime_error&) {
-        return nullptr;
+        return std::nullopt;
     }
 }
 
@@ -22,11 +24,13 @@ std::filesystem::path GetPathForDocuments(std::string_view fileName) {
 
 Task<std::shared_ptr<Texture>> GetUrlImage(std::string url, std::string fileName) {
     const auto path = GetPathForDocuments(fileName);
-    if (auto cached = TryDecode(Files::TryRead(path).value_or(""))) co_return cached;
+    if (auto cached = TryDecode(Files::TryRead(path).value_or(""))) co_return std::make_shared<Texture>(*cached);
     const HttpResponse response = co_await Http::Get(url);
-    auto picture = response.IsSuccess() ? TryDecode(response.body) : nullptr;
-    if (picture) Files::WriteAtomic(path, response.body);
-    co_return picture;
+    auto picture = response.IsSuccess() ? TryDecode(response.body) : std::nullopt;
+    if (!picture) co_return nullptr;
+    // Kept as PNG whatever the server sent.
+    Files::WriteAtomic(path, picture->ToPng());
+    co_return std::make_shared<Texture>(std::move(*picture));
 }
 
 }  // namespace BaseFrame::UrlLoadAndSaveHelper

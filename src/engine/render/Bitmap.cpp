@@ -82,6 +82,12 @@ Bitmap Bitmap::FromPng(std::string_view bytes) {
     return FromSurface(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr, "PNG");
 }
 
+Bitmap Bitmap::FromPngOrJpeg(std::string_view bytes) {
+    const Stream stream = Read(bytes);
+    if (stream && IMG_isJPG(stream.get())) return FromSurface(IMG_LoadJPG_RW(stream.get()), "JPEG");
+    return FromSurface(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr, "PNG");
+}
+
 Bitmap Bitmap::FromSvg(std::string_view svg, int width, int height) {
     const Stream stream = Read(svg);
     return FromSurface(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, height) : nullptr, "SVG");

@@ -22,6 +22,8 @@ struct Bitmap {
 
     /// These throw std::runtime_error when the data is not such a picture.
     static Bitmap FromPng(std::string_view bytes);
+    /// A PNG or a JPEG picture, as a download may bring either.
+    static Bitmap FromPngOrJpeg(std::string_view bytes);
     /// The drawing keeps its proportions and fits inside the given size.
     static Bitmap FromSvg(std::string_view svg, int width, int height);
     /// The drawing at this width, rasterised in bands side by side when it is big, cut or padded to exactly this

@@ -358,16 +358,50 @@ TEST_F(NavigationTest, ALoadingPageShownAgainWhileItWaitsToGoBelongsToTheLaterTr
     EXPECT_FALSE(covered());
 }
 
-TEST(Parameters, ConvertsWholeNumbersAndTellsMissingFromEmpty) {
-    const Parameters parameters{
-        {"code", PopupEndCode::Cancel}, {"sn", std::int64_t{1} << 40}, {"title", ""}, {"flag", true}};
+struct Stats {
+    int attack = 0;
+};
+
+TEST(Parameters, AValueReadsAsItsOwnTypeAndAMissingOneOnlyWhereTheTypeHasNone) {
+    const Parameters parameters{{"code", PopupEndCode::Cancel},
+                                {"sn", std::int64_t{1} << 40},
+                                {"count", 3},
+                                {"title", ""},
+                                {"flag", true},
+                                {"rate", 0.5f},
+                                {"stats", Stats{7}}};
+    // Whole numbers of any width while they fit, and an enumeration as its number or itself.
     EXPECT_EQ(parameters.GetValue<int>("code"), 2);
-    EXPECT_EQ(parameters.GetValue<ContentLayer>("code"), ContentLayer::System);
-    EXPECT_THROW(parameters.GetValue<int>("sn"), std::invalid_argument);
-    EXPECT_THROW(parameters.GetValue<int>("flag"), std::invalid_argument);
+    EXPECT_EQ(parameters.GetValue<PopupEndCode>("code"), PopupEndCode::Cancel);
+    EXPECT_EQ(parameters.GetValue<PopupEndCode>("count"), PopupEndCode::Other1);
+    EXPECT_EQ(parameters.GetValue<std::int64_t>("count"), 3);
+    EXPECT_EQ(parameters.GetValue<std::int64_t>("sn"), std::int64_t{1} << 40);
+    EXPECT_EQ(parameters.GetValue<float>("rate"), 0.5f);
+    EXPECT_EQ(parameters.GetValue<Stats>("stats").attack, 7);
+
+    const std::pair<const char*, std::function<void()>> wrongTypes[] = {
+        {"one enumeration as another", [&] { parameters.GetValue<ContentLayer>("code"); }},
+        {"a number too big", [&] { parameters.GetValue<int>("sn"); }},
+        {"a flag as a number", [&] { parameters.GetValue<int>("flag"); }},
+        {"a number as a flag", [&] { parameters.GetValue<bool>("count"); }},
+        {"a float as a double", [&] { parameters.GetValue<double>("rate"); }},
+        {"text as a number", [&] { parameters.GetValueOrDefault("title", 0); }},
+        {"a record as another", [&] { parameters.GetValue<std::string>("stats"); }}};
+    for (const auto& [read, attempt] : wrongTypes) EXPECT_THROW(attempt(), std::invalid_argument) << read;
+
+    // A missing key: none where the type has one, a failure where it has not, and the default when one is given.
+    EXPECT_EQ(parameters.GetValue<std::string>("other"), "");
+    EXPECT_EQ(parameters.GetValue<std::shared_ptr<Stats>>("other"), nullptr);
+    EXPECT_TRUE(parameters.GetValue<std::vector<int>>("other").empty());
+    EXPECT_FALSE(parameters.GetValue<std::function<void()>>("other"));
+    EXPECT_FALSE(parameters.GetValue<std::optional<Stats>>("other"));
     EXPECT_THROW(parameters.GetValue<bool>("other"), std::out_of_range);
+    EXPECT_THROW(parameters.GetValue<PopupEndCode>("other"), std::out_of_range);
+    EXPECT_THROW(parameters.GetValue<Stats>("other"), std::out_of_range);
+    EXPECT_EQ(parameters.GetValueOrDefault("other", Stats{4}).attack, 4);
     EXPECT_EQ(parameters.GetValueOrDefault("title", "Notice"), "");
     EXPECT_EQ(parameters.GetValueOrDefault("other", "Notice"), "Notice");
+
     Parameters(parameters).Set("added", 1);
     EXPECT_TRUE(parameters.ContainsKey("added"));
 }

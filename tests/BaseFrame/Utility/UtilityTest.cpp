@@ -10,6 +10,7 @@
 #include "BaseFrame/Utility/UrlLoadAndSaveHelper.h"
 #include "BaseFrame/Utility/Util.h"
 #include "BaseFrame/Utility/Waits.h"
+#include "engine/core/Crypto.h"
 #include "engine/core/Files.h"
 #include "engine/scene/ComponentType.h"
 #include "tests/support/ScreenTest.h"
@@ -109,26 +110,53 @@ TEST(FileHelper, KeepsTheOldFileOnFailureGivesDefaultsForACorruptOneAndStaysInIt
     for (const char* outside : {"../game.json", "/tmp/game.json"})
         EXPECT_THROW(FileHelper::Save(outside, Save{}), std::invalid_argument);
 
+    FileHelper::Save("game.json", Save{123456});
+    FileHelper::Save("game.json", Save{4});
+    EXPECT_EQ(Files::TryRead(folder.Path() / "game.json"), ToJson(Save{4}));
+    FileHelper::Delete("game.json");
+    FileHelper::Delete("game.json");
+    EXPECT_FALSE(FileHelper::Load<Save>("game.json"));
+
     FileHelper::Save("save.bin", Save{5}, FileType::Serialization);
     EXPECT_EQ(FileHelper::Load<Save>("save.bin", FileType::Serialization)->volume, 5);
     EXPECT_THROW(FileHelper::Load<Other>("save.bin", FileType::Serialization), std::runtime_error);
 }
 
-TEST_F(UtilityTest, APictureIsDownloadedUntilItHasArrivedOnce) {
+/// An 8 by 8 picture of one aqua, as a photograph server sends it.
+std::string AquaJpeg() {
+    return *Crypto::FromBase64(
+        "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAMCAgMCAgMDAwMEAwMEBQgFBQQEBQoHBwYIDAoMDAsKCwsNDhIQDQ4RDgsLEBYQERMU"
+        "FRUVDA8XGBYUGBIUFRT/2wBDAQMEBAUEBQkFBQkUDQsNFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQU"
+        "FBQUFBQUFBT/wAARCAAIAAgDASIAAhEBAxEB/8QAHwAAAQUBAQEBAQEAAAAAAAAAAAECAwQFBgcICQoL/8QAtRAAAgEDAwIEAwUF"
+        "BAQAAAF9AQIDAAQRBRIhMUEGE1FhByJxFDKBkaEII0KxwRVS0fAkM2JyggkKFhcYGRolJicoKSo0NTY3ODk6Q0RFRkdISUpTVFVW"
+        "V1hZWmNkZWZnaGlqc3R1dnd4eXqDhIWGh4iJipKTlJWWl5iZmqKjpKWmp6ipqrKztLW2t7i5usLDxMXGx8jJytLT1NXW19jZ2uHi"
+        "4+Tl5ufo6erx8vP09fb3+Pn6/8QAHwEAAwEBAQEBAQEBAQAAAAAAAAECAwQFBgcICQoL/8QAtREAAgECBAQDBAcFBAQAAQJ3AAEC"
+        "AxEEBSExBhJBUQdhcRMiMoEIFEKRobHBCSMzUvAVYnLRChYkNOEl8RcYGRomJygpKjU2Nzg5OkNERUZHSElKU1RVVldYWVpjZGVm"
+        "Z2hpanN0dXZ3eHl6goOEhYaHiImKkpOUlZaXmJmaoqOkpaanqKmqsrO0tba3uLm6wsPExcbHyMnK0tPU1dbX2Nna4uPk5ebn6Onq"
+        "8vP09fb3+Pn6/9oADAMBAAIRAxEAPwD1Wiiiv20/jQ//2Q==");
+}
+
+TEST_F(UtilityTest, APictureIsDownloadedUntilItHasArrivedOnceAndKeptAsPngInTheGamesOwnFolder) {
     const Testing::TemporaryFolder folder;
-    Files::SetDataFolder(folder.Path());
+    Files::SetDataFolder(folder.Path() / "data");
+    Files::WriteAtomic(folder.Path() / "face.png", "another program's");
     Testing::ScriptedServer server;
-    const std::tuple<int, std::string, bool> answers[] = {{404, Bitmap(2, 2).ToPng(), false},
-                                                          {200, "no picture", false},
-                                                          {200, Bitmap(2, 2).ToPng(), true},
-                                                          {500, "", true}};
-    for (const auto& [status, body, found] : answers) {
+    const std::tuple<int, std::string, const char*, bool> answers[] = {
+        {404, Bitmap(2, 2).ToPng(), "face.png", false}, {200, "no picture", "face.png", false},
+        {200, Bitmap(2, 2).ToPng(), "face.png", true},  {500, "", "face.png", true},
+        {200, AquaJpeg(), "photo.png", true},           {500, "", "photo.png", true}};
+    for (const auto& [status, body, name, found] : answers) {
         server.AnswerWith({.status = status, .body = body});
-        const auto picture = UrlLoadAndSaveHelper::GetUrlImage(server.Url("/face"), "face.png");
+        const auto picture = UrlLoadAndSaveHelper::GetUrlImage(server.Url("/face"), name);
         player.WaitUntil([&] { return picture.IsDone(); }, "the picture");
-        EXPECT_EQ(picture.Result() != nullptr, found) << status;
+        EXPECT_EQ(picture.Result() != nullptr, found) << status << " " << name;
     }
-    EXPECT_EQ(server.Requests().size(), 3u);
+    EXPECT_EQ(server.Requests().size(), 4u);
+
+    const Bitmap cached = Bitmap::FromPng(*Files::TryRead(UrlLoadAndSaveHelper::GetPathForDocuments("photo.png")));
+    ASSERT_EQ(cached.Width, 8);
+    EXPECT_NEAR(cached.At(4, 4)[2], 232, 4);  // the JPEG's blue, within its loss
+    EXPECT_EQ(Files::TryRead(folder.Path() / "face.png"), "another program's");
 }
 
 TEST_F(UtilityTest, ASingletonIsMadeOnDemandOutlivesScenesAndRemovesARival) {

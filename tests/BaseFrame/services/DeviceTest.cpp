@@ -18,6 +18,32 @@ TEST_F(DeviceTest, TheNetworksCountryComesBeforeTheLocales) {
     EXPECT_EQ(DetecteISOCode::GetCountryCode(), "kr");
 }
 
+TEST_F(DeviceTest, ALocaleWithoutACountryTakesTheLanguagesUsualOne) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"ko", "ko", "kr"},    {"ja.UTF-8", "ja", "jp"}, {"zh", "zh", "cn"},      {"de@euro", "de", "de"},
+        {"ko_KR", "ko", "kr"}, {"en_IE", "en", "ie"},    {"C.UTF-8", "en", "us"}, {"POSIX", "en", "us"}};
+    for (const auto& [locale, language, country] : cases) {
+        Settings::Set("device.locale", locale);
+        EXPECT_EQ(DetecteISOCode::GetLanguageCode(), language) << locale;
+        EXPECT_EQ(DetecteISOCode::GetCountryCode(), country) << locale;
+    }
+
+    // The desktop's own locale, read as the system gives it.
+    Settings::Set("device.locale", "");
+    const auto keep = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::pair<std::string, std::optional<std::string>>(name, value ? std::optional(value) : std::nullopt);
+    };
+    const std::pair<std::string, std::optional<std::string>> kept[] = {keep("LC_ALL"), keep("LC_MESSAGES"),
+                                                                       keep("LANG")};
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", "ko", 1);
+    EXPECT_EQ(DetecteISOCode::GetLanguageCode(), "ko");
+    EXPECT_EQ(DetecteISOCode::GetCountryCode(), "kr");
+    for (const auto& [name, value] : kept) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+}
+
 TEST_F(DeviceTest, TheDeviceAndTheInstallationKeepTheirIdentifiersAcrossRestarts) {
     std::string delivered;
     DeviceUniqueIdentifier::GetUniqueIdentifier([&](const std::string& id) { delivered = id; });
