@@ -62,7 +62,7 @@ DESCRIBE(ContinuityFishingResultPopupController, RoundResultPopupController) {}
 
 void ContinuityFishingResultPopupController::OnPush(Parameters parameters) {
     _continuityFishingIndex = _episodeVm->ContinuityFishingModel.Index;
-    _resultRewards = parameters.GetValue<Rewards>("rewards");
+    _resultRewards = parameters.GetValueOrDefault<Rewards>("rewards");
     if (parameters.ContainsKey("rewards")) {
         _episodeVm->ResetContinuityFishing();
         _episodeVm->ClearContinuityFishingData();
