@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "engine/assets/Template.h"
+#include "engine/async/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
@@ -60,6 +61,26 @@ void Frames(benchmark::State& state, const RenderTexture& into, const std::funct
     for ([[maybe_unused]] const auto iteration : state) logic += Frame(into, step).first;
     state.counters["logic ms"] = logic / static_cast<double>(state.iterations());
 }
+
+/// The game's player, who can also draw the frames that it steps, as a device would.
+class DrawingPlayer : public GamePlayer {
+public:
+    using GamePlayer::GamePlayer;
+
+    /// Draws one frame in ten into this, while set.
+    const RenderTexture* DrawsInto = nullptr;
+    long FramesDrawn = 0;
+
+protected:
+    void BeforeStep() override {
+        constexpr int FramesBetweenDrawings = 10;
+        GamePlayer::BeforeStep();
+        if (!DrawsInto || Time::FrameCount() % FramesBetweenDrawings != 0) return;
+        Renderer::DrawFrame(DrawsInto->Target());
+        glFinish();
+        ++FramesDrawn;
+    }
+};
 
 /// One game for all but the baseline, since starting it is what takes time.
 struct Game {
@@ -146,7 +167,7 @@ struct Game {
     }
 
     ServerProcess server;
-    GamePlayer player{server};
+    DrawingPlayer player{server};
     Angler angler{player};
     RenderTexture frame{1280, 720};
 };
@@ -233,10 +254,14 @@ void FightPage(benchmark::State& state) {
     game.GoHome();
 }
 
+/// Drawn, since the textures and the driver's programs are most of what a drawn game holds: the rounds of a game that
+/// is only stepped hold as much as whatever was drawn before them.
 void MemoryOverRounds(benchmark::State& state) {
     Game& game = TheGame();
     for ([[maybe_unused]] const auto iteration : state) {
         game.EnterRound();
+        game.player.DrawsInto = &game.frame;
+        game.player.FramesDrawn = 0;
         std::vector<double> resident;
         for (int round = 1; round <= Rounds; ++round) {
             game.FinishRound();
@@ -246,6 +271,8 @@ void MemoryOverRounds(benchmark::State& state) {
                 game.player.WaitForView("fighting_broadcast_page");
             }
         }
+        game.player.DrawsInto = nullptr;
+        state.counters["frames drawn"] = static_cast<double>(game.player.FramesDrawn);
         state.counters["MB after 1"] = resident.front();
         state.counters["MB after 10"] = resident[9];
         state.counters["MB after 50"] = resident.back();
