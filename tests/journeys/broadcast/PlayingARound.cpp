@@ -52,18 +52,18 @@ protected:
                   ItemSpriteHelper::GetRewardIconSprite(prize->Type, prize->ItemIndex)->ItemName);
         Acknowledge("receive_reward_popup");
     }
-    /// True when there was a level-up.
-    bool OpenResult() {
+    /// Through the popups that the result brings up by itself.
+    void OpenResult(std::multiset<std::string> popups = {}) {
         Await("confirmRewardButton");
         player.Screenshot("podium");
         player.Tap("confirmRewardButton");
         player.WaitForView(ResultPopup);
-        return Await("retryButton");
+        Await("retryButton", std::move(popups));
     }
-    bool FinishWithAStar() {
+    void FinishWithAStar(std::multiset<std::string> popups = {}) {
         RunDownTheClock();
         SpinRoulette();
-        return OpenResult();
+        OpenResult(std::move(popups));
     }
 
     static EpisodeViewModel& Campaign() { return Resolve<EpisodeViewModel>(); }
@@ -86,7 +86,7 @@ TEST_F(RoundJourney, StarOpensTheNextRoundAndTheLoopGoesRound) {
     const std::string gold = player.Text("totalGoldText");
     EXPECT_EQ(player.Text("resultGoldText"), "+ " + gold);
     player.Tap("fighting_broadcast_page/continueButton");
-    EXPECT_TRUE(FinishWithAStar()) << "a level-up was due";
+    FinishWithAStar({"level_up_popup"});
     player.Screenshot("broadcast_round_result_popup_counted");
     EXPECT_EQ(player.FindAll("supporterEventBonusIcons").size(), 1u)
         << "the event's bonus on Theo alone, not on the empty seats";
@@ -123,7 +123,8 @@ TEST_F(RoundJourney, RefusedCompletionGrantsNothingAndARefusedRetryStays) {
     const auto before = Balances();
     server.RefuseNext(Packet::EpisodeCompletePacket::Id, HarmlessError);
     RunDownTheClock();
-    OpenResult();
+    // The server recorded nothing, so the play is no clear and the advice comes.
+    OpenResult({"broadcast_round_failure_popup"});
     EXPECT_EQ(player.Text("goldLabel"), "0");
     EXPECT_FALSE(player.Sees("selectRoundButton"));
 
