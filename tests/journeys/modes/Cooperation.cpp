@@ -1,3 +1,5 @@
+#include "engine/async/Time.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "fighting/anglers/AnglerFishingController.h"
 #include "state/cooperation/CooperationViewModel.h"
@@ -121,6 +123,12 @@ TEST_F(CooperationJourney, ACompanionWithoutFishRestsAndGivingUpLeavesCleanly) {
     player.WaitUntil([&] { return player.FindAll("skillGauge").size() == 2; }, "two companions' fights", 30);
     player.Wait(5);
     EXPECT_EQ(player.FindAll("skillGauge").size(), 2u);
+
+    // Unlike a broadcast round's pause, this one is left without a sound.
+    Open("pauseButton", "fighting_cooperation_pause_popup");
+    player.Tap("continueButton");
+    EXPECT_FALSE(Audio::IsPlaying("fx_btn_sub"));
+    player.WaitUntil([] { return Time::Scale() == 1; }, "the fight to go on");
 
     Open("pauseButton", "fighting_cooperation_pause_popup");
     player.Tap("giveUpButton");
