@@ -89,6 +89,13 @@ TEST_F(CooperationJourney, ALockedRoundCanBeLookedAtButNotFished) {
     player.Tap("selectButton[0]");
     Open("readyButton", "cooperation_ready_page");
     EXPECT_THAT(player.Text("stageNameLabel"), HasSubstr("Gull Rock"));
+
+    // Back from another page, the ready page sets out its panels by the toggle again, and says so.
+    Open("supporterDetail/changeSupporterButton", "mission_notification_popup");
+    Open("mission_notification_popup/confirmButton", "supporter_page");
+    player.Wait(1);
+    player.Back();
+    player.WaitUntil([] { return Audio::IsPlaying("fx_btn_check"); }, "the toggle's sound", 3);
 }
 
 TEST_F(CooperationJourney, AFriendTakesTheFirstFreeSeat) {
