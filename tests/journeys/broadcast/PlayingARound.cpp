@@ -1,6 +1,8 @@
+#include "BaseFrame/UI/Images.h"
 #include "MasterData/RewardTables.h"
 #include "engine/core/Settings.h"
 #include "engine/host/Screen.h"
+#include "engine/ui/Text.h"
 #include "fighting/controls/FightingPlayTimerController.h"
 #include "kit/ItemSpriteHelper.h"
 #include "state/broadcast/EpisodeViewModel.h"
@@ -90,6 +92,18 @@ TEST_F(RoundJourney, StarOpensTheNextRoundAndTheLoopGoesRound) {
     player.Screenshot("broadcast_round_result_popup_counted");
     EXPECT_EQ(player.FindAll("supporterEventBonusIcons").size(), 1u)
         << "the event's bonus on Theo alone, not on the empty seats";
+    // One fish wins the badge and two of the stars, but not the one for three fish.
+    for (int row = 0; row < 4; ++row) {
+        const std::string condition = "episodeResultCondition[" + std::to_string(row) + "]";
+        const bool reached = row != 2;
+        EXPECT_EQ(player.Find(condition + "/IconImage")->GetComponent<Image>()->GetColor(),
+                  reached ? Color::White() : Color::Black())
+            << condition;
+        EXPECT_EQ(player.Find(condition)->GetComponent<AtlasImage>()->SpriteName(),
+                  reached ? "ListBase_Clear_h50" : "ListBase_Fail_h50");
+        EXPECT_EQ(player.Find(condition + "/ConditionText")->GetComponent<Text>()->GetColor(),
+                  reached ? Color::Hex(0xF6C61C) : Color(1, 1, 1, 0.5f));
+    }
 
     const int before = Me().Energy().Value();
     player.Tap("retryButton");
