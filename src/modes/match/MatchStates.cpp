@@ -127,8 +127,10 @@ class MatchHookingStateController : public HookingStateController {
 
     Task<FishSizes> MakeFish(CastingDecisionResult) override {
         _spawnFishInfo.reset();
+        // Each ask of the cast listens for its own answer only.
         const Subscription listener =
             Session().BiteFishHandler.Subscribe(Token(), [this](const SpwanFishInfo& info) { _spawnFishInfo = info; });
+        const Finally stopListening([&listener] { listener.Dispose(); });
         Session().RequestFishSpawn();
         const double deadline = Time::Elapsed() + SpawnAnswerSeconds;
         co_await WaitUntil([&] { return _spawnFishInfo.has_value() || Time::Elapsed() > deadline; }, Token());
