@@ -55,6 +55,15 @@ protected:
         player.SettleAtHome();
     }
 
+    /// Back at the title as one whose tutorial fight the server has taken, and on through the walk.
+    void ComeBackForTheWalk() {
+        server.Prepare({"tutorial_step,1"});
+        player.Restart(Page::Title);
+        player.Tap("playButton");
+        player.WaitFor("home_page", 60);
+        WalkThroughGear();
+    }
+
     /// The host's talk on the fishing-ready page, to the press on its start button.
     void GetReadyWithTheHost() {
         player.Tap("campaignButton");
@@ -151,11 +160,7 @@ TEST_F(FirstRun, LeadsANewcomerFromTheIntroToTheFirstBroadcast) {
 // and leads on to the story. The next ready page has nothing more to say.
 TEST_F(FirstRun, TheFirstRoundIsTalkedThroughToTheStory) {
     player.StartAt(Page::TutorialIntro);
-    server.Prepare({"tutorial_step,1"});
-    player.Restart(Page::Title);
-    player.Tap("playButton");
-    player.WaitFor("home_page", 60);
-    WalkThroughGear();
+    ComeBackForTheWalk();
     GetReadyWithTheHost();
     player.WaitUntil([&] { return player.CanTap("pauseButton"); }, "the first cast");
     Engine::Resolve<Lurewick::Fighting::FightingPlayTimerController>().SetCheatTimeOver();
@@ -188,11 +193,7 @@ TEST_F(FirstRun, ResumesAtThePointThatTheServerHasAccepted) {
     player.WaitFor("'cast your line'");
     player.Restart(Page::TutorialIntro);
 
-    server.Prepare({"tutorial_step,1"});
-    player.Restart(Page::Title);
-    player.Tap("playButton");
-    player.WaitFor("home_page", 60);
-    WalkThroughGear();
+    ComeBackForTheWalk();
     EXPECT_TRUE(player.CanTap("menuButton"));
 }
 
