@@ -22,8 +22,13 @@ Behaviour::~Behaviour() = default;
 
 bool Behaviour::ReadChild(const Markup& child) {
     if (child.Tag == "variable") {
-        child.AllowOnly({"name", "value"});
-        Variables.Set(child.Require("name"), TreeVariables::Written{child.Require("value")});
+        child.AllowOnly({"name", "value", "global"});
+        TreeVariables::Written value{child.Require("value")};
+        if (child.Has("global") && child.Get("global") == "true") {
+            _globalDefaults[child.Require("name")] = std::move(value);
+        } else {
+            Variables.Set(child.Require("name"), std::move(value));
+        }
     } else {
         if (_root) child.Fail("a tree has one root task");
         _root = TreeTask::Build(*this, child);
@@ -32,10 +37,19 @@ bool Behaviour::ReadChild(const Markup& child) {
 }
 
 const std::any& Behaviour::Variable(const std::string& name) const {
+    const auto global = _globalDefaults.find(name);
+    if (global != _globalDefaults.end()) {
+        const std::any* value = TreeVariables::Global().Find(name);
+        return value ? *value : global->second;
+    }
     const std::any* value = Variables.Find(name);
     if (!value) value = TreeVariables::Global().Find(name);
     if (!value) throw std::out_of_range("The tree " + GetGameObject()->Path() + " has no variable " + name);
     return *value;
+}
+
+void Behaviour::SetVariable(const std::string& name, std::any value) {
+    (_globalDefaults.contains(name) ? TreeVariables::Global() : Variables).Set(name, std::move(value));
 }
 
 bool Behaviour::GetBool(const std::string& name) { return Shared<bool>(*this, {}, name).Value(); }

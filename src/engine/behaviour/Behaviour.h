@@ -37,6 +37,8 @@ private:
 };
 
 /// `<behaviour>`: a behaviour tree. Its children are `<variable name value>` and one task (see TreeTask.h).
+/// `<variable name value global="true">` names one of all trees' variables, which the tree then reads and sets there;
+/// its value stands in for as long as no tree or code has set it.
 ///
 /// While it is enabled it ticks once a frame, also when game time is paused, until its root task ends; with
 /// `restartWhenComplete` it then starts over. Disabling or destroying it ends the tasks that are running.
@@ -53,6 +55,8 @@ public:
 
     /// Its own variable, or else the global one. Throws std::out_of_range when neither exists.
     const std::any& Variable(const std::string& name) const;
+    /// Its own variable, unless it has named that one as all trees'.
+    void SetVariable(const std::string& name, std::any value);
     bool GetBool(const std::string& name);
     /// The element of that id that is nearest to the tree. Throws std::out_of_range when there is none.
     GameObject* FindObject(std::string_view id) const;
@@ -75,6 +79,8 @@ private:
     void Stop();
 
     bool _restartWhenComplete = false;
+    /// The global variables that it names, with the values that stand in for them.
+    std::map<std::string, std::any> _globalDefaults;
 
     std::unique_ptr<TreeTask> _root;
     std::map<std::string, Signal> _events;

@@ -54,7 +54,7 @@ public:
         if (_variable.empty()) {
             _value = std::move(value);
         } else {
-            _tree->Variables.Set(_variable, std::move(value));
+            _tree->SetVariable(_variable, std::move(value));
         }
     }
 

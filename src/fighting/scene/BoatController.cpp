@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShapeLibrary.h"
 #include "engine/scene/ComponentType.h"
+#include "fighting/scene/FishAnatomy.h"
 
 namespace Lurewick::Fighting {
 namespace {
@@ -75,16 +76,18 @@ DESCRIBE(BoatController, Component) { BIND(playerBoatAnimation, rulerAnchor, rul
 void BoatController::PlayAnimation() { playerBoatAnimation->Play("Bob", 0); }
 void BoatController::StopAnimation() { playerBoatAnimation->Play("Still", 0); }
 
-void BoatController::FitRuler(float metres, float modelLength) {
-    if (!(metres > 0 && modelLength > 0)) return;
-    // Bigger fish still look bigger, though far less so than they are.
-    constexpr float Shortest = 2.1f, Longest = 3.9f, HalfwayMetres = 0.55f;
-    const float shown = Lerp(Shortest, Longest, metres / (metres + HalfwayMetres));
-    rulerAnchor->SetLocalScale(Vector3(shown / modelLength));
+void BoatController::OnCreate() {
+    constexpr float CentimetresPerMetre = 100;
+    const float anchorScale = rulerAnchor->LocalScale().z;
+    rulerMarks->SetMesh(BuildMarks(anchorScale * FishScalePerMetre * FishAnatomy::ModelLength / CentimetresPerMetre));
+}
+
+void BoatController::LineUpWithZeroMark(float metres) {
+    if (!(metres > 0)) return;
+    const float shown = rulerAnchor->LocalScale().z * metres * FishScalePerMetre * FishAnatomy::ModelLength;
     Vector3 place = rulerAnchor->LocalPosition();
     place.z = -ZeroMark - shown / 2;
     rulerAnchor->SetLocalPosition(place);
-    rulerMarks->SetMesh(BuildMarks(shown / (metres * 100)));
 }
 
 }  // namespace Lurewick::Fighting

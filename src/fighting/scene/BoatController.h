@@ -23,9 +23,16 @@ public:
     /// Holds the player's boat still in its rest pose.
     void StopAnimation();
 
-    /// Scales the ruler anchor so that a catch of any length fills the ruler, and marks the ruler to match.
-    /// `modelLength` is the length of the fish's model in the anchor's space.
-    void FitRuler(float metres, float modelLength);
+    /// A fish laid on the ruler anchor takes this scale for each metre of its length, whatever its kind.
+    static constexpr float FishScalePerMetre = 4;
+
+    /// Moves the ruler anchor along the board, so that a fish of that length laid at its middle has its nose at the
+    /// ruler's zero. A fish longer than the board reaches beyond it.
+    void LineUpWithZeroMark(float metres);
+
+protected:
+    /// The marks are true centimetres for a fish at FishScalePerMetre on the anchor, as scaled by the template.
+    void OnCreate() override;
 
 private:
     Ref<Animator> playerBoatAnimation;

@@ -7,7 +7,6 @@
 #include "engine/reactive/Broker.h"
 #include "engine/scene/ComponentType.h"
 #include "fighting/scene/BoatController.h"
-#include "fighting/scene/FishAnatomy.h"
 #include "fighting/scene/FishingArea.h"
 #include "fighting/scene/FishingEnvironment.h"
 #include "kit/AudioHelper.h"
@@ -20,7 +19,6 @@ namespace {
 constexpr auto SwimState = "Swim", JumpState = "Jump", LandingJumpState = "LandingJump";
 constexpr Vector3 Left = -VectorRight, Right = VectorRight, Straight{0};
 constexpr float WarmUpSeconds = MasterData::Defines::FIGHTING_WARM_UP_DURATION_TIME, JumpSeconds = 1;
-constexpr float RulerScalePerMetre = 4;
 
 bool IsSwimming(const std::string& state) { return state == SwimState || state == JumpState; }
 
@@ -192,8 +190,10 @@ void FightingFishController::LayOnRuler(Vector3 place) {
     fish->SetLocalPosition(place);
     fish->SetLocalRotation(NoRotation);
     const auto& bitten = _fightingVm->BiteFishInfo;
-    if (bitten) fish->SetLocalScale(Vector3(bitten->Length * RulerScalePerMetre));
-    _environment->Boat->FitRuler(bitten ? bitten->Length : 1, fish->LocalScale().z * FishAnatomy::ModelLength);
+    if (bitten) {
+        fish->SetLocalScale(Vector3(bitten->Length * BoatController::FishScalePerMetre));
+        _environment->Boat->LineUpWithZeroMark(bitten->Length);
+    }
     PlayState(AnimationState::SuccessReady);
 }
 
@@ -202,12 +202,9 @@ void FightingFishController::SuccessReady() { LayOnRuler(Vector3(0)); }
 void FightingFishController::SuccessReadySubFish() {
     const Vector3 place{Random::Range(-0.3f, 0.3f), 0.2f, Random::Range(0.f, 0.7f)};
     LayOnRuler(place);
-    // The way is measured on the deck, whatever scale the ruler has taken. Off the ruler it is done with: on a screen
-    // taller than 16:9 it would still lie at the edge of the view.
-    const float side = place.x < 0 ? -1 : 1, rulerScale = _environment->Boat->rulerAnchor->LocalScale().x;
-    TweenLocalPosition(GetTransform(), Axis::X, side * 2.5f / rulerScale, 1.5f).SetDelay(0.5f).OnComplete([this] {
-        SetActive(false);
-    });
+    // Off the ruler to the side that it lies on, rolling over.
+    const float side = place.x < 0 ? -1 : 1;
+    TweenLocalPosition(GetTransform(), Axis::X, side * 2.5f, 1.5f).SetDelay(0.5f);
     TweenLocalRotation(GetTransform(), {0, 0, -side * 179}, 1.2f).SetDelay(0.4f);
 }
 

@@ -32,7 +32,7 @@ class PausePopupController : public PopupController {
 protected:
     void OnCreate() override {
         PopupController::OnCreate();
-        OnClick(continueButton, this, Fx::fx_btn_sub, [this] { OnClickClose(); });
+        OnClick(continueButton, this, continueSound, [this] { OnClickClose(); });
         OnClick(settingButton, this, Fx::fx_btn_sub,
                 [] { FlowNavigationHelper::PushPopup(Popup::Setting, {{"from_ingame", true}}); });
         OnClick(giveUpButton, this, Fx::fx_btn_sub, &Self::GiveUp_ClickAsync);
@@ -66,6 +66,7 @@ protected:
     virtual void OnGiveUp() {}
 
     Ref<Text> roundNameLabel;
+    Fx continueSound = Fx::fx_btn_sub;
 
 private:
     Task<> GiveUp_ClickAsync() {
@@ -124,6 +125,11 @@ DESCRIBE(FightingPauseController, PausePopupController) { BIND(helpButton, round
 
 class CooperationFightingPauseController : public PausePopupController {
     COMPONENT(CooperationFightingPauseController);
+
+    void OnCreate() override {
+        continueSound = Fx::None;
+        PausePopupController::OnCreate();
+    }
 
     void OnPush(Parameters parameters) override {
         PausePopupController::OnPush(parameters);

@@ -44,9 +44,8 @@ class BroadcastRoundResultPopupController : public RoundResultPopupController {
 };
 
 DESCRIBE(BroadcastRoundResultPopupController, RoundResultPopupController) {
-    BIND(roundResultGoldenBadgeDetail, roundResultConditionDetail, homeButton, selectRoundButton, retryButton,
-         helpButton, energyAmountLabel);
-    BIND_OPTIONAL(guideBehavior);
+    BIND(roundResultGoldenBadgeDetail, roundResultConditionDetail, guideBehavior, homeButton, selectRoundButton,
+         retryButton, helpButton, energyAmountLabel);
     HANDLERS(NextRound_Click, ShowStoryMission);
 }
 
@@ -56,6 +55,8 @@ void BroadcastRoundResultPopupController::OnCreate() {
     OnClick(selectRoundButton, this, Fx::fx_btn_main, &Self::SelectRound_Click);
     OnClick(retryButton, this, Fx::fx_btn_main, &Self::Retry_Click);
     OnClick(helpButton, this, Fx::fx_btn_check, &Self::HelpButton_Click);
+    // The newcomer's guide ends with the way to the story.
+    guideBehavior->Event("ShowStoryMission").Subscribe(this, [this] { ShowStoryMission(); });
 }
 
 void BroadcastRoundResultPopupController::OnPush(Parameters parameters) {
@@ -69,6 +70,7 @@ void BroadcastRoundResultPopupController::OnPush(Parameters parameters) {
 
 void BroadcastRoundResultPopupController::OnPop() {
     RoundResultPopupController::OnPop();
+    guideBehavior->SetEnabled(false);
     SetActiveSafe(guideBehavior, false);
 }
 
@@ -84,7 +86,7 @@ Task<> BroadcastRoundResultPopupController::PageDirectionAsync() {
     if (isGuided) SetActiveSafe(guideBehavior, true);
     co_await ShowItemsAndButtonsAsync();
 
-    if (guideBehavior) guideBehavior->SetEnabled(true);
+    guideBehavior->SetEnabled(true);
     if (!isGuided && NeedsFailureGuide()) FlowNavigationHelper::PushPopup(Popup::BroadcastRoundFailure);
     buttonCanvasGroup->SetInteractable(true);
     if (!Round().IsCleared()) _episodeVm->IsShopRecommendPop = true;

@@ -40,6 +40,7 @@ private:
     int RequiredEnergy() const { return Row()->RequriredEnergyAmount; }
     void Arrive();
     void SetToggleState(bool isOn);
+    void ShowPanels(bool isOn);
     void UpdateRoundState();
     Task<> OnClickStartFishing();
     Task<> BeginRoundAsync(bool isUsePearl);
@@ -66,10 +67,7 @@ DESCRIBE(CooperationReadyPageController, PageController) {
 void CooperationReadyPageController::OnCreate() {
     PageController::OnCreate();
     OnClick(startButton, this, Fx::fx_btn_main, &Self::OnClickStartFishing);
-    accompanyListToggle->OnValueChanged.Subscribe(this, [this](bool isOn) {
-        AudioHelper::Play(Fx::fx_btn_check);
-        SetToggleState(isOn);
-    });
+    accompanyListToggle->OnValueChanged.Subscribe(this, [this](bool isOn) { SetToggleState(isOn); });
 }
 
 Task<> CooperationReadyPageController::OnPrepareAsync(Parameters) {
@@ -92,7 +90,7 @@ void CooperationReadyPageController::OnPush(Parameters parameters) {
 void CooperationReadyPageController::OnShowed() {
     using MasterData::OccurCondition;
     PageController::OnShowed();
-    SetToggleState(accompanyListToggle->IsOn());
+    ShowPanels(accompanyListToggle->IsOn());
     UpdateRoundState();
     if (std::exchange(_cooperationVm->IsShopRecommendPop, false) && Recommendations::IsDue(OccurCondition::Cooperate))
         Recommendations::Offer(OccurCondition::Cooperate);
@@ -128,7 +126,14 @@ void CooperationReadyPageController::Arrive() {
     AudioHelper::PlaySelectedMcBgm();
 }
 
+/// Sounds whenever the page is up, so also as it comes back from another page.
 void CooperationReadyPageController::SetToggleState(bool isOn) {
+    if (Pushed) AudioHelper::Play(Fx::fx_btn_check);
+    ShowPanels(isOn);
+}
+
+/// The friends who come along, or else the gear and the supporters.
+void CooperationReadyPageController::ShowPanels(bool isOn) {
     isOn ? accompanyListDetail->ShowDetail() : accompanyListDetail->Hide();
     isOn ? pageEquipmentDetail->Hide() : pageEquipmentDetail->Show();
     isOn ? supporterDetail->Hide() : supporterDetail->Show();

@@ -202,9 +202,8 @@ void RoundResultConditionDetail::OnPush(Parameters parameters) {
     const std::vector<std::string> texts = episodeVm.RoundMissionString();
     for (std::size_t i = 0; i < std::min({reached.size(), texts.size(), episodeResultCondition.size()}); ++i) {
         const EpisodeResultCondition& row = *episodeResultCondition[i];
-        // An unreached condition greys its icon, as the mission lists elsewhere do.
-        row.IconImage->SetPaint(reached[i] ? Paint::Normal : Paint::Grey);
-        row.IconImage->SetColor(reached[i] ? Color::White() : _notIconColor);
+        // An unreached condition leaves its icon a dark silhouette.
+        row.IconImage->SetColor(reached[i] ? Color::White() : Color::Black());
         row.StateImage->SetSpriteName(reached[i] ? ClearImageName : FailImageName);
         row.ConditionText->SetText(texts[i]);
         row.ConditionText->SetColor(reached[i] ? _getTextColor : _notTextColor);

@@ -154,8 +154,7 @@ protected:
     void OnPush(Parameters parameters) override;
 
 private:
-    static constexpr Color _getTextColor = Color::Hex(0xF6C61C), _notTextColor{1, 1, 1, 0.5f},
-                           _notIconColor{1, 1, 1, 0.4f};
+    static constexpr Color _getTextColor = Color::Hex(0xF6C61C), _notTextColor{1, 1, 1, 0.5f};
     static constexpr const char *ClearImageName = "ListBase_Clear_h50", *FailImageName = "ListBase_Fail_h50";
 
     std::vector<Ref<EpisodeResultCondition>> episodeResultCondition;

@@ -135,9 +135,9 @@ Task<> TournamentSummaryPopupController::ClickReadyButton() {
 
 Task<> TournamentSummaryPopupController::Complete() {
     co_await AnnounceRoundOverAsync();
-    // The ranking may be open over this popup.
-    if (!FlowNavigationHelper::IsTopMostView(Popup::TournamentSummary)) co_await FlowNavigationHelper::Pop();
-    FlowNavigationHelper::Pop();
+    // The ranking may be open over this popup, and a ranked player's page over that.
+    co_await FlowNavigationHelper::PopTo(Popup::TournamentSummary);
+    if (FlowNavigationHelper::IsTopMostView(Popup::TournamentSummary)) FlowNavigationHelper::Pop();
 }
 
 }  // namespace Lurewick

@@ -32,19 +32,45 @@ float WordsUnder(const Transform& hand, const GameObject& target) {
     return covered;
 }
 
+/// How much of it lies beyond the edges of the screen.
+float OffScreen(const Transform& hand) {
+    const Rect palm = RectTransform::Of(hand.GetGameObject())->ScreenRect();
+    const Rect shown = palm.Intersection(Rect::FromCorners(Vector2(0), Screen::Size()));
+    return palm.width * palm.height - (shown.IsEmpty() ? 0 : shown.width * shown.height);
+}
+
 /// The hand comes from the side on which there is more room, and from above when from below it would hide the
-/// target's label.
-void PointAt(Transform* marker, Vector3 place, const GameObject& target) {
-    marker->SetPosition(place);
-    const float side = place.x > Screen::Size().x / 2 ? -1 : 1;
-    marker->SetLocalScale({side, 1, 1});
-    marker->SetAsLastSibling();
+/// target's label. On a wide target it may rather point beside the middle, where it hides less of the words.
+void PointAt(Transform* marker, Vector2 middle, float width, const GameObject& target) {
+    struct Pose {
+        Vector2 place;
+        Vector3 scale;
+    };
     const Transform* hand = marker->FindDescendant("hand");
-    if (!hand) return;
-    const float below = WordsUnder(*hand, target);
-    if (below == 0) return;
-    marker->SetLocalScale({side, -1, 1});
-    if (WordsUnder(*hand, target) >= below) marker->SetLocalScale({side, 1, 1});
+    const float reach = hand ? RectTransform::Of(hand->GetGameObject())->ScreenRect().Size().x : 0;
+    std::vector<Vector2> places{middle};
+    if (hand && width > 3 * reach) {
+        for (const float share : {0.25f, 0.4f}) {
+            places.insert(places.end(), {middle - Vector2(share * width, 0), middle + Vector2(share * width, 0)});
+        }
+    }
+
+    // Hiding fewer words comes first, and then showing more of the hand.
+    std::optional<Pose> best;
+    std::pair<float, float> fewest;
+    for (const Vector2& place : places) {
+        const float side = place.x > Screen::Size().x / 2 ? -1 : 1;
+        for (const float up : {1.f, -1.f}) {
+            const Pose pose{place, {side, up, 1}};
+            marker->SetPosition(Vector3(pose.place, 0));
+            marker->SetLocalScale(pose.scale);
+            const std::pair<float, float> cost = hand ? std::pair(WordsUnder(*hand, target), OffScreen(*hand)) : fewest;
+            if (!best || cost < fewest) best = pose, fewest = cost;
+        }
+    }
+    marker->SetPosition(Vector3(best->place, 0));
+    marker->SetLocalScale(best->scale);
+    marker->SetAsLastSibling();
 }
 
 }  // namespace
@@ -66,7 +92,10 @@ void FocusTouchMeController::Show(GameObject* target) {
 
     _cloneObject = Clone(target, GetTransform());
     if (RectTransform* copy = RectTransform::Of(_cloneObject)) Cover(copy, *RectTransform::Of(target));
-    PointAt(touchMeObject->GetTransform(), _cloneObject->GetTransform()->Position(), *target);
+    const auto* area = RectTransform::Of(target);
+    PointAt(touchMeObject->GetTransform(),
+            area ? area->ScreenRect().Center() : Vector2(_cloneObject->GetTransform()->Position()),
+            area ? area->ScreenRect().Size().x : 0, *target);
 
     // The copy's own controller may have wired it as well; only the real control is to act.
     if (auto* button = _cloneObject->GetComponentInChildren<Button>()) {

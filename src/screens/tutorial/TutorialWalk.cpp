@@ -1,5 +1,5 @@
-// The guided walk over the home page and the equipment page. These views hand the bars' buttons, and whatever else lies
-// outside their own template, to their trees.
+// The guided walk over the home page and the equipment page, and the first round that follows it. These views hand the
+// bars' buttons, and whatever else lies outside their own template, to their trees.
 
 #include "BaseFrame/Navigation/TreeNavigation.h"
 #include "engine/behaviour/Behaviour.h"
@@ -25,13 +25,14 @@ protected:
     void OnPush(Parameters parameters) override {
         SubViewController::OnPush(parameters);
         behavior->SetEnabled(false);
-        if (Resolve<TutorialViewModel>().IsCompleted(TutorialPoint::Point2)) return;
+        if (!IsDue()) return;
         behavior->Variables.SetObject("Page", GetComponentInParent<PageController>()->GetGameObject());
         SetTutorialEvent();
         behavior->SetEnabled(true);
     }
 
-    virtual void SetTutorialEvent() = 0;
+    virtual bool IsDue() const { return !Resolve<TutorialViewModel>().IsCompleted(TutorialPoint::Point2); }
+    virtual void SetTutorialEvent() {}
 
     Ref<Behaviour> behavior;
     Inject<NavigationController> _navigationController;
@@ -87,5 +88,15 @@ class TutorialGearController : public TutorialWalkController {
 };
 
 DESCRIBE(TutorialGearController, TutorialWalkController) { BIND(gearGridContent); }
+
+/// On the fishing-ready page once the walk is over. Its tree goes on only when the walk has just handed the player on
+/// to the first round, and leaves word for the round's result.
+class TutorialReadyController : public TutorialWalkController {
+    COMPONENT(TutorialReadyController);
+
+    bool IsDue() const override { return Resolve<TutorialViewModel>().IsAllCompleted(); }
+};
+
+DESCRIBE(TutorialReadyController, TutorialWalkController) {}
 
 }  // namespace Lurewick::Tutorial

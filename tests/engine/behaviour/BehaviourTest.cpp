@@ -29,6 +29,15 @@ struct Probe : TreeTask {
 };
 TREE_TASK(Probe);
 
+/// Running until the flag is set.
+struct Until : TreeTask {
+    using TreeTask::TreeTask;
+    Shared<bool> flag = Bind("flag", false);
+
+    TaskStatus OnUpdate() override { return flag.Value() ? TaskStatus::Success : TaskStatus::Running; }
+};
+TREE_TASK(Until);
+
 class BehaviourTest : public Testing::ScreenTest {
 protected:
     Ref<Behaviour> Plant(const std::string& tasks, const std::string& attributes = {}) {
@@ -118,6 +127,22 @@ TEST_F(BehaviourTest, SharesVariablesAndEventsWithTheCodeAroundIt) {
     EXPECT_EQ(heard, "started done restarted done ");
     EXPECT_TRUE(tree->GetBool("mine"));
     EXPECT_FALSE(tree->FindObject("lamp")->IsActiveSelf());
+}
+
+TEST_F(BehaviourTest, ATreeSetsTheVariablesThatItNamesAsAllTreesForAllOfThem) {
+    const auto waiting = Plant(
+        "<variable name='handed_on' value='false' global='true'/>"
+        "<Sequence><Until flag='$handed_on'/><Probe mark='b'/></Sequence>");
+    const auto other = Plant("<variable name='handed_on' value='false'/><Idle/>");
+    EXPECT_FALSE(waiting->GetBool("handed_on")) << "the value that stands in";
+    EXPECT_EQ(TreeVariables::Global().Find("handed_on"), nullptr);
+    const auto handing = Plant(
+        "<variable name='handed_on' value='false' global='true'/>"
+        "<Sequence><Probe mark='a'/><SetBool variable='$handed_on' value='true'/></Sequence>");
+
+    EXPECT_EQ(Run(3), "a()a|b()b||");
+    EXPECT_TRUE(TreeVariables::Global().IsTrue("handed_on"));
+    EXPECT_FALSE(other->GetBool("handed_on")) << "a tree's own variable stays its own";
 }
 
 TEST_F(BehaviourTest, AFailingTaskStopsTheTreeAndEndsTheOthers) {

@@ -206,9 +206,12 @@ TEST_F(FishingScene, AMultiCatchEndsOnTheRulerAndLeavesNothingBehind) {
     Runtime::StepFor(0.1f);
     EXPECT_EQ(line->GetParticlePositions().back(), extras[1]->MouthTransform()->Position());
 
+    // A fish is laid out at its own size: the ruler keeps its scale, whatever the length.
+    const Vector3 rulerScale = environment->Boat->rulerAnchor->LocalScale();
     Measure();
     EXPECT_EQ(fish->GetTransform()->Parent(), environment->Boat->rulerAnchor);
     EXPECT_FLOAT_EQ(fish->GetTransform()->LocalScale().x, fight.BiteFishInfo->Length * 4);
+    EXPECT_EQ(environment->Boat->rulerAnchor->LocalScale(), rulerScale);
 
     rod->LureSystem->BindFish(fish);
     environment->ReleaseInGame();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "MasterData/GearTables.h"
 #include "engine/host/Screen.h"
 #include "engine/render/Renderer.h"
@@ -82,7 +84,7 @@ TEST_P(SceneLooks, EveryMomentOfACatchIsInViewAndWithinBudget) {
     EXPECT_TRUE(IsInView(set.fish->MouthTransform()));
 }
 
-TEST_P(SceneLooks, AnExtraCatchSlidesOutOfSightEvenOnTheTallestScreen) {
+TEST_P(SceneLooks, AnExtraCatchSlidesOffTheRulerToItsSideAndStaysThere) {
     const auto [map, sky, gear, species] = GetParam();
     set.GetReady(map, sky, gear);
     set.Throw();
@@ -93,14 +95,19 @@ TEST_P(SceneLooks, AnExtraCatchSlidesOutOfSightEvenOnTheTallestScreen) {
     set.Measure();
     Engine::Screen::SetPixelSize(1024, 768);
     // Each lays it on the ruler again and sends it off to a side of its own choosing.
+    std::set<float> sides;
     for (int pass = 0; pass < 4; ++pass) {
-        set.fish->SetActive(true);
         set.fish->SuccessReadySubFish();
+        const float side = set.fish->GetTransform()->LocalPosition().x < 0 ? -1 : 1;
         Runtime::StepFor(2.2f);
-        const Vector3 point = Camera::Main()->WorldToViewportPoint(set.fish->RootBone()->Position());
-        EXPECT_TRUE(!set.fish->GetGameObject()->IsActiveInHierarchy() || point.y < -0.2f || point.y > 1.2f)
-            << "pass " << pass << " ends at " << point.y;
+        const Transform* fish = set.fish->GetTransform();
+        EXPECT_TRUE(fish->GetGameObject()->IsActiveInHierarchy()) << "pass " << pass;
+        EXPECT_FLOAT_EQ(fish->LocalPosition().x, side * 2.5f) << "pass " << pass;
+        EXPECT_GT(std::abs(glm::dot(fish->LocalRotation(), Euler({0, 0, -side * 179}))), 0.9999f) << "pass " << pass;
+        sides.insert(side);
     }
+    EXPECT_EQ(sides.size(), 2u) << "four passes went one way";
+    Photograph(std::string(map) + "_7_extra_catch_4x3");
     Engine::Screen::SetPixelSize(1280, 720);
 }
 

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "MasterData/EpisodeTables.h"
 #include "engine/core/Random.h"
 #include "engine/inject/Inject.h"
@@ -52,28 +55,39 @@ protected:
         player.WaitUntilGone(popup);
     }
 
-    /// Waits until the button can be used, and closes the popups that come up by themselves meanwhile.
-    /// True when one of them was a level-up.
-    bool Await(const std::string& button) {
+    /// Popups that the game brings up by itself, as a round ends, with the button that closes each.
+    static const std::map<std::string, std::string>& Interruptions() {
+        static const std::map<std::string, std::string> closers{{"level_up_popup", "closeButton"},
+                                                                {"rate_popup", "closeButton"},
+                                                                {"broadcast_round_failure_popup", "closeButton"},
+                                                                {"mission_notification_popup", "confirmButton"}};
+        return closers;
+    }
+
+    /// Waits until the button can be used, closing on the way each of the popups that the journey expects, in any
+    /// order. One that it does not expect, or one that it expects and that does not come, fails the journey.
+    void Await(const std::string& button, std::multiset<std::string> expected = {}) {
         constexpr float Seconds = 40, LookSeconds = 0.5f;
-        const std::map<std::string, std::string> closers{{"level_up_popup", "closeButton"},
-                                                         {"rate_popup", "closeButton"},
-                                                         {"broadcast_round_failure_popup", "closeButton"},
-                                                         {"mission_notification_popup", "confirmButton"}};
-        for (bool leveledUp = false;;) {
+        for (;;) {
             std::string popup;
             const auto isThere = [&] {
                 player.Wait(LookSeconds);
-                return closers.contains(popup = player.TopView()) || player.CanTap(button);
+                return Interruptions().contains(popup = player.TopView()) || player.CanTap(button);
             };
             for (float waited = 0; !isThere(); waited += LookSeconds) {
                 if (waited > Seconds) player.Tap(button, 0);  // fails, and says what is in the way
             }
-            if (!closers.contains(popup)) return leveledUp;
-            leveledUp |= popup == "level_up_popup";
-            player.Tap(popup + "/" + closers.at(popup));
+            if (!Interruptions().contains(popup)) break;
+            const auto awaited = expected.find(popup);
+            if (awaited == expected.end()) {
+                ADD_FAILURE() << popup << " came up on the way to " << button;
+            } else {
+                expected.erase(awaited);
+            }
+            player.Tap(popup + "/" + Interruptions().at(popup));
             player.WaitUntilGone(popup);
         }
+        for (const std::string& missing : expected) ADD_FAILURE() << missing << " never came up before " << button;
     }
 
     static PlayerViewModel& Me() { return Resolve<PlayerViewModel>(); }

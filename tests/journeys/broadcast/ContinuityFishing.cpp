@@ -30,9 +30,9 @@ protected:
         player.Tap("campaignButton");
         player.WaitForView("continuity_fishing_page");
     }
-    void Collect(const std::string& shot = "continuity_fishing_result_popup") {
+    void Collect(const std::string& shot = "continuity_fishing_result_popup", std::multiset<std::string> popups = {}) {
         player.WaitForView("continuity_fishing_result_popup");
-        Await("continuity_fishing_result_popup/closeButton");
+        Await("continuity_fishing_result_popup/closeButton", std::move(popups));
         player.Screenshot(shot);
         player.Tap("continuity_fishing_result_popup/closeButton");
         player.WaitForView("broadcast_page");
@@ -71,7 +71,8 @@ TEST_F(ContinuityJourney, SurvivesRestartsAndEndsByTime) {
 
     LetPass(2);
     ExpectSummary("14/14", 0);
-    Collect();
+    // Fourteen fish take a new account to the third level, where it is asked for a rating.
+    Collect("continuity_fishing_result_popup", {"level_up_popup", "rate_popup"});
 }
 
 TEST_F(ContinuityJourney, StoppingRefundsTheUnfinishedFish) {

@@ -1,6 +1,8 @@
+#include "BaseFrame/UI/Images.h"
 #include "MasterData/RewardTables.h"
 #include "engine/core/Settings.h"
 #include "engine/host/Screen.h"
+#include "engine/ui/Text.h"
 #include "fighting/controls/FightingPlayTimerController.h"
 #include "kit/ItemSpriteHelper.h"
 #include "state/broadcast/EpisodeViewModel.h"
@@ -52,18 +54,18 @@ protected:
                   ItemSpriteHelper::GetRewardIconSprite(prize->Type, prize->ItemIndex)->ItemName);
         Acknowledge("receive_reward_popup");
     }
-    /// True when there was a level-up.
-    bool OpenResult() {
+    /// Through the popups that the result brings up by itself.
+    void OpenResult(std::multiset<std::string> popups = {}) {
         Await("confirmRewardButton");
         player.Screenshot("podium");
         player.Tap("confirmRewardButton");
         player.WaitForView(ResultPopup);
-        return Await("retryButton");
+        Await("retryButton", std::move(popups));
     }
-    bool FinishWithAStar() {
+    void FinishWithAStar(std::multiset<std::string> popups = {}) {
         RunDownTheClock();
         SpinRoulette();
-        return OpenResult();
+        OpenResult(std::move(popups));
     }
 
     static EpisodeViewModel& Campaign() { return Resolve<EpisodeViewModel>(); }
@@ -86,10 +88,22 @@ TEST_F(RoundJourney, StarOpensTheNextRoundAndTheLoopGoesRound) {
     const std::string gold = player.Text("totalGoldText");
     EXPECT_EQ(player.Text("resultGoldText"), "+ " + gold);
     player.Tap("fighting_broadcast_page/continueButton");
-    EXPECT_TRUE(FinishWithAStar()) << "a level-up was due";
+    FinishWithAStar({"level_up_popup"});
     player.Screenshot("broadcast_round_result_popup_counted");
     EXPECT_EQ(player.FindAll("supporterEventBonusIcons").size(), 1u)
         << "the event's bonus on Theo alone, not on the empty seats";
+    // One fish wins the badge and two of the stars, but not the one for three fish.
+    for (int row = 0; row < 4; ++row) {
+        const std::string condition = "episodeResultCondition[" + std::to_string(row) + "]";
+        const bool reached = row != 2;
+        EXPECT_EQ(player.Find(condition + "/IconImage")->GetComponent<Image>()->GetColor(),
+                  reached ? Color::White() : Color::Black())
+            << condition;
+        EXPECT_EQ(player.Find(condition)->GetComponent<AtlasImage>()->SpriteName(),
+                  reached ? "ListBase_Clear_h50" : "ListBase_Fail_h50");
+        EXPECT_EQ(player.Find(condition + "/ConditionText")->GetComponent<Text>()->GetColor(),
+                  reached ? Color::Hex(0xF6C61C) : Color(1, 1, 1, 0.5f));
+    }
 
     const int before = Me().Energy().Value();
     player.Tap("retryButton");
@@ -123,7 +137,8 @@ TEST_F(RoundJourney, RefusedCompletionGrantsNothingAndARefusedRetryStays) {
     const auto before = Balances();
     server.RefuseNext(Packet::EpisodeCompletePacket::Id, HarmlessError);
     RunDownTheClock();
-    OpenResult();
+    // The server recorded nothing, so the play is no clear and the advice comes.
+    OpenResult({"broadcast_round_failure_popup"});
     EXPECT_EQ(player.Text("goldLabel"), "0");
     EXPECT_FALSE(player.Sees("selectRoundButton"));
 

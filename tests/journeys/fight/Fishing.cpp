@@ -167,6 +167,7 @@ TEST_F(FightJourney, SpaceIsAFingerOnTheReelAndThePauseFreezesClockAndFish) {
     EXPECT_NEAR(Fight().Tension.Normalized.Value(), tension, 0.001f);
 
     player.Tap("fighting_pause_popup/continueButton");
+    EXPECT_TRUE(Audio::IsPlaying("fx_btn_sub"));
     player.WaitForView("fighting_broadcast_page");
     ReelFor(2);
     EXPECT_LT(Clock().RemainTime, time);

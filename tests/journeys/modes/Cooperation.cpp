@@ -1,3 +1,5 @@
+#include "engine/async/Time.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "fighting/anglers/AnglerFishingController.h"
 #include "state/cooperation/CooperationViewModel.h"
@@ -87,6 +89,13 @@ TEST_F(CooperationJourney, ALockedRoundCanBeLookedAtButNotFished) {
     player.Tap("selectButton[0]");
     Open("readyButton", "cooperation_ready_page");
     EXPECT_THAT(player.Text("stageNameLabel"), HasSubstr("Gull Rock"));
+
+    // Back from another page, the ready page sets out its panels by the toggle again, and says so.
+    Open("supporterDetail/changeSupporterButton", "mission_notification_popup");
+    Open("mission_notification_popup/confirmButton", "supporter_page");
+    player.Wait(1);
+    player.Back();
+    player.WaitUntil([] { return Audio::IsPlaying("fx_btn_check"); }, "the toggle's sound", 3);
 }
 
 TEST_F(CooperationJourney, AFriendTakesTheFirstFreeSeat) {
@@ -121,6 +130,12 @@ TEST_F(CooperationJourney, ACompanionWithoutFishRestsAndGivingUpLeavesCleanly) {
     player.WaitUntil([&] { return player.FindAll("skillGauge").size() == 2; }, "two companions' fights", 30);
     player.Wait(5);
     EXPECT_EQ(player.FindAll("skillGauge").size(), 2u);
+
+    // Unlike a broadcast round's pause, this one is left without a sound.
+    Open("pauseButton", "fighting_cooperation_pause_popup");
+    player.Tap("continueButton");
+    EXPECT_FALSE(Audio::IsPlaying("fx_btn_sub"));
+    player.WaitUntil([] { return Time::Scale() == 1; }, "the fight to go on");
 
     Open("pauseButton", "fighting_cooperation_pause_popup");
     player.Tap("giveUpButton");

@@ -268,6 +268,25 @@ TEST_F(TournamentJourney, TheLastMinutesTakeNoEntriesAndTheEndLeadsHome) {
     EXPECT_TRUE(player.Sees("exitButton")) << "one who did not fish the qualifier has no entry";
 }
 
+TEST_F(TournamentJourney, TheSummaryClosesAsItsRoundEndsWhateverStandsOverIt) {
+    Start({"tournament_catch,30"});
+    player.AdvanceClock(Resolve<TournamentViewModel>().ScheduleEndTime - NetworkService::Now() -
+                        TimeSpan::FromSeconds(100));
+    ComeBackAfter(0);
+    Open("tournamentButton", "tournament_summary_popup");
+    Open("rankButton", "tournament_ranking_popup");
+    Open("tournament_ranking_popup/loopScrollRect/detailButton[0]", "mission_notification_popup");
+    Open("mission_notification_popup/confirmButton", "user_information_page");
+
+    player.AdvanceClock(TimeSpan::FromSeconds(100));
+    player.WaitForView("message_popup", 120);
+    EXPECT_THAT(Acknowledge(), HasSubstr("has ended"));
+    player.WaitForView("home_page");
+    player.Wait(1);
+    EXPECT_EQ(player.TopView(), "home_page");
+    EXPECT_FALSE(player.Sees("tournament_summary_popup") || player.Sees("tournament_ranking_popup"));
+}
+
 TEST_F(TournamentJourney, AShortcutBringsTheOwnStandingAndTheRivals) {
     Start({"tournament_catch,2"});
     Resolve<ShortcutService>().PushShortcut(MasterData::Shortcut::Tournament);

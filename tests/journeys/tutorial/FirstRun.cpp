@@ -2,7 +2,6 @@
 #include "engine/inject/Inject.h"
 #include "fighting/controls/FightingPlayTimerController.h"
 #include "state/fight/FightingViewModel.h"
-#include "tests/journeys/tutorial/FirstRound.h"
 #include "tests/support/game/Angler.h"
 #include "tests/support/game/Journey.h"
 
@@ -54,6 +53,27 @@ protected:
         FollowFinger();
         player.WaitUntilGone("equipment_page");
         player.SettleAtHome();
+    }
+
+    /// Back at the title as one whose tutorial fight the server has taken, and on through the walk.
+    void ComeBackForTheWalk() {
+        server.Prepare({"tutorial_step,1"});
+        player.Restart(Page::Title);
+        player.Tap("playButton");
+        player.WaitFor("home_page", 60);
+        WalkThroughGear();
+    }
+
+    /// The host's talk on the fishing-ready page, to the press on its start button.
+    void GetReadyWithTheHost() {
+        player.Tap("campaignButton");
+        player.Tap("readyButton");
+        Read("goal fish", "tutorial_ready");
+        Read("size class");
+        Read("Start");
+        FollowFinger("tutorial_ready_start");
+        player.Tap("episode_direction_page/skipButton");
+        player.WaitForView("fighting_broadcast_page");
     }
 
     Angler angler{player};
@@ -128,13 +148,42 @@ TEST_F(FirstRun, LeadsANewcomerFromTheIntroToTheFirstBroadcast) {
     player.Back();
     player.WaitForView("home_page");
 
-    player.Tap("campaignButton");
-    EnterFirstRound(player);
+    GetReadyWithTheHost();
     angler.CatchFish();
     EXPECT_LT(Engine::Resolve<Lurewick::Fighting::FightingPlayTimerController>().RemainTime, 175);
 
     player.Restart();
     EXPECT_TRUE(player.CanTap("menuButton"));
+}
+
+// However the round went, its result is talked through, in place of the advice that a round without a star brings,
+// and leads on to the story. The next ready page has nothing more to say.
+TEST_F(FirstRun, TheFirstRoundIsTalkedThroughToTheStory) {
+    player.StartAt(Page::TutorialIntro);
+    ComeBackForTheWalk();
+    GetReadyWithTheHost();
+    player.WaitUntil([&] { return player.CanTap("pauseButton"); }, "the first cast");
+    Engine::Resolve<Lurewick::Fighting::FightingPlayTimerController>().SetCheatTimeOver();
+    player.WaitFor("confirmRewardButton", 60);
+    player.Tap("confirmRewardButton");
+
+    player.WaitForView("broadcast_round_result_popup");
+    Read("star", "tutorial_round_result");
+    Read("Gold");
+    Read("Mara", "tutorial_round_result_story");
+    player.WaitForView("mission_notification_popup");
+    EXPECT_FALSE(player.Sees("broadcast_round_failure_popup")) << "no advice while the host talks";
+    EXPECT_EQ(player.Text("missionNameText"), "The story begins");
+    player.Tap("mission_notification_popup/confirmButton");
+    player.WaitForView("mission_page");
+    player.WaitFor("caption01");
+
+    player.Restart();
+    player.Tap("campaignButton");
+    player.Tap("readyButton");
+    player.Wait(2);
+    EXPECT_FALSE(player.Sees("tutorialBox/mediumScriptLabel"));
+    EXPECT_TRUE(player.CanTap("startButton"));
 }
 
 TEST_F(FirstRun, ResumesAtThePointThatTheServerHasAccepted) {
@@ -144,11 +193,7 @@ TEST_F(FirstRun, ResumesAtThePointThatTheServerHasAccepted) {
     player.WaitFor("'cast your line'");
     player.Restart(Page::TutorialIntro);
 
-    server.Prepare({"tutorial_step,1"});
-    player.Restart(Page::Title);
-    player.Tap("playButton");
-    player.WaitFor("home_page", 60);
-    WalkThroughGear();
+    ComeBackForTheWalk();
     EXPECT_TRUE(player.CanTap("menuButton"));
 }
 
