@@ -94,6 +94,21 @@ TEST(Words, EachThingHasOneWordInEachLanguage) {
     }
 }
 
+// The font sets "…" in the middle of the line, as Korean, Japanese and Chinese have it; English puts its dots on the
+// line, as the layout does where it cuts a text.
+TEST(Words, EnglishEllipsesSitOnTheLine) {
+    int english = 0;
+    for (const std::string& file : Content::List("text", ".tsv")) {
+        for (const auto& row : Content::ReadTable(file).Rows) {
+            if (row.Cells.size() != Localization::Languages().size() + 1) continue;
+            ++english;
+            if (Contains(row.Cells.back(), "…"))
+                ADD_FAILURE() << row.Cells[0] << " (" << row.Where.ToString() << "): " << row.Cells.back();
+        }
+    }
+    EXPECT_GT(english, 1000);
+}
+
 // The names of currencies and of what gear raises must not share a word either, or energy reads as Health.
 TEST(Words, NoWordNamesTwoQuantities) {
     const std::vector<Label> labels = ReadLabels();

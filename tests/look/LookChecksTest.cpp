@@ -84,6 +84,10 @@ TEST_F(Look, EachCheckFindsItsFaultAndPassesTheSoundForm) {
         {"contrast",
          R"(<scroll size="300 200"><column><box size="300 24" color="#FFC53D"><text color="#F4FAFF" fontSize="18">450</text></box><box size="300 24" repeat="20"/></column></scroll>)",
          R"(<scroll size="300 200"><column><box size="300 22" repeat="8"/><box size="300 24" color="#FFC53D"><text color="#0B2238" fontSize="18">450</text></box><box size="300 24" repeat="20"/></column></scroll>)"},
+        // A spotlight's shade, however light, hides what it is not about; what it lights is read.
+        {"contrast",
+         R"(<node><box id="price" size="300 80" color="#FFC53D"><text color="#F4FAFF">1,200</text></box><spotlight lit="price" color="#0B2238 0.25"/></node>)",
+         R"(<node><box size="300 80" color="#FFC53D"><text color="#F4FAFF">1,200</text></box><box id="other" size="20" pos="400 0"/><spotlight lit="other" color="#0B2238 0.25"/></node>)"},
         {"words", R"(<text size="400 40">UI/RATE_TITLE</text>)", R"(<text size="400 40">Rate the game</text>)"},
         {"words", R"(<text size="400 40">Catch {0} fish</text>)", R"(<text size="400 40">Catch 3 fish</text>)"},
         {"words", R"(<text size="400 40">NoName</text>)", R"(<text size="400 40">Theo</text>)"},

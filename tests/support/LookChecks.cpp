@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/KeepClear.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Spotlight.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiTree.h"
@@ -219,8 +220,11 @@ private:
                 const UiEntry& entry = _entries[later];
                 if (entry.IsOverlay || entry.Alpha < Opaque || transient[later]) continue;
                 for (const auto& graphic : entry.Element->Parts().Graphics) {
-                    if (graphic && IsSurface(*graphic.As) && graphic->Alpha() >= Opaque &&
-                        entry.VisibleRect().Contains(shown.ShownMiddle())) {
+                    if (!graphic || !entry.VisibleRect().Contains(shown.ShownMiddle())) continue;
+                    // A spotlight's shade, however light, hides what it is not about; what it lights is read.
+                    const auto* light = dynamic_cast<const Spotlight*>(graphic.As);
+                    if (light ? !light->Hole().Contains(shown.ShownMiddle())
+                              : IsSurface(*graphic.As) && graphic->Alpha() >= Opaque) {
                         shown.Hidden = true;
                         break;
                     }

@@ -279,16 +279,17 @@ struct OpenDialogueStyle1 : WaitingTask {
 };
 TREE_TASK(OpenDialogueStyle1);
 
-/// Fails for an unknown line.
+/// Fails for an unknown line. `lit` names what the line asks the player to look at or press next.
 struct OpenDialogueStyle3 : TreeTask {
     using TreeTask::TreeTask;
     Shared<int> scriptIndex = Bind<int>("scriptIndex");
+    SharedObject lit = Bind<Ref<GameObject>>("lit");
     Ref<DialogueStyle3Controller> view;
     bool isOpened = false;
 
     void OnStart() override {
         view = &Variable("DialogueStyle3").Get<DialogueStyle3Controller>();
-        isOpened = view->OpenScript(scriptIndex.Value());
+        isOpened = view->OpenScript(scriptIndex.Value(), lit.Value());
     }
     TaskStatus OnUpdate() override { return isOpened && view->Activated ? TaskStatus::Running : SuccessIf(isOpened); }
     void OnEnd() override {

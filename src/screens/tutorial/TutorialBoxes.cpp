@@ -2,6 +2,7 @@
 
 #include "BaseFrame/Utility/Util.h"
 #include "MasterData/TextTables.h"
+#include "engine/ui/Spotlight.h"
 #include "kit/ViewKit.h"
 
 namespace Lurewick::Tutorial {
@@ -19,7 +20,7 @@ void MoveUnder(Transform* box, Transform* anchor) {
 }  // namespace
 
 DESCRIBE(DialogueStyle3Controller, SubViewController) {
-    BIND(content, anchorTop, anchorMiddle, anchorBottom, mediumScriptLabel, mediumCloseButton);
+    BIND(content, anchorTop, anchorMiddle, anchorBottom, mediumScriptLabel, mediumCloseButton, shade);
 }
 
 void DialogueStyle3Controller::OnCreate() {
@@ -27,10 +28,11 @@ void DialogueStyle3Controller::OnCreate() {
     OnClick(mediumCloseButton, this, Fx::fx_btn_check, &Self::Close);
 }
 
-bool DialogueStyle3Controller::OpenScript(int index) {
+bool DialogueStyle3Controller::OpenScript(int index, GameObject* lit) {
     const TutorialScript* row = TutorialScript::Manager.TryGet(index);
     if (!row) return false;
     mediumScriptLabel->SetText(LocalizeHelper::FromDescription(row->TextTerm));
+    shade->Light(lit);
     SetupPosition(row->MiniPortraitPosition);
     // Activating the box plays its entrance.
     content->SetActive(false);
@@ -50,6 +52,7 @@ void DialogueStyle3Controller::SetupPosition(MiniPortraitPosition position) {
 }
 
 void DialogueStyle3Controller::Close() {
+    shade->Light(nullptr);
     PopAndHide();
     Util::ResumeTime();
 }

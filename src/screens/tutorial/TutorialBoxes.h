@@ -4,8 +4,9 @@
 #include "MasterData/Enums.h"
 
 namespace Engine {
+class Spotlight;
 class Text;
-}
+}  // namespace Engine
 
 // The boxes that show a line of the TutorialScript table. OpenScript is false, and changes nothing, for an unknown row.
 
@@ -16,7 +17,8 @@ class DialogueStyle3Controller : public SubViewController {
     COMPONENT(DialogueStyle3Controller);
 
 public:
-    bool OpenScript(int index);
+    /// `lit`, if any, is what the line asks for: it stays bright under the box's shade.
+    bool OpenScript(int index, GameObject* lit = nullptr);
     void SetupPosition(MasterData::MiniPortraitPosition position);
     void Close();
 
@@ -26,6 +28,7 @@ private:
     Ref<Transform> content, anchorTop, anchorMiddle, anchorBottom;
     Ref<Text> mediumScriptLabel;
     Ref<Button> mediumCloseButton;
+    Ref<Spotlight> shade;
 };
 
 NAMED_ENUM(TutorialTensionWarningPosition, Top, Bottom);

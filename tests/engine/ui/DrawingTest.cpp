@@ -2,6 +2,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Spotlight.h"
 #include "tests/engine/ui/CanvasTest.h"
 
 namespace Engine {
@@ -61,6 +62,35 @@ TEST_F(Drawing, ShapesMasksAndFillsCoverWhatTheyShould) {
         for (const auto& [x, y, rgb] : pixels)
             EXPECT_THAT(picture.At(x, y), Looks(rgb)) << xml << " at " << x << ", " << y;
     }
+}
+
+TEST_F(Drawing, ASpotlightShadesAllButWhatItLightsFollowsItAndKeepsTheTouches) {
+    ShowInSquare(R"(<node>
+      <box id="target" anchor="bottom-left" size="20" pos="60 60" fill="#FF0000"/>
+      <spotlight id="shade" lit="target" color="#0000FF" pad="5" radius="8">
+        <box id="ring" fill="clear" radius="8" border="2 #00FF00" raycast="false"/>
+      </spotlight>
+    </node>)");
+    Runtime::Step();
+    // The target spans 60 to 80 across and 20 to 40 down; the hole is 5 wider on each side, with round corners.
+    EXPECT_THAT(At(70, 30), Looks(0xFF0000)) << "the lit element";
+    EXPECT_THAT(At(58, 30), Looks(0)) << "the padding, unshaded";
+    EXPECT_THAT(At(56, 30), Looks(0x00FF00)) << "the ring on the hole's edge";
+    EXPECT_THAT(At(20, 80), Looks(0x0000FF));
+    EXPECT_THAT(At(70, 10), Looks(0x0000FF)) << "above the hole";
+    EXPECT_THAT(At(56, 16), Looks(0x0000FF)) << "outside a rounded corner";
+    EXPECT_EQ(Ui::TopAt(MiddleOf("target")), Get("shade")->GetGameObject()) << "the hole takes touches too";
+
+    Get("target")->SetAnchoredPosition({25, 25});
+    Runtime::Step();
+    EXPECT_THAT(At(35, 65), Looks(0xFF0000)) << "the hole follows what it lights";
+    EXPECT_THAT(At(70, 30), Looks(0x0000FF));
+    EXPECT_THAT(BoxOf("ring"), IsBox(20, 20, 30, 30));
+
+    Get<Spotlight>("shade")->Light(nullptr);
+    Runtime::Step();
+    EXPECT_THAT(At(35, 65), Looks(0x0000FF)) << "nothing lit: all shaded";
+    EXPECT_FALSE(Get("ring")->IsActiveInHierarchy());
 }
 
 TEST_F(Drawing, ASpriteStandsUprightKeepsItsShapeAndIsSharpWhenEnlarged) {

@@ -2,6 +2,8 @@
 
 #include "engine/inject/Inject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Spotlight.h"
+#include "engine/ui/Ui.h"
 #include "kit/ColorHelper.h"
 #include "kit/FlowNavigationHelper.h"
 #include "screens/gear/EquipmentGacha.h"
@@ -50,10 +52,12 @@ protected:
         commands.emplace_back("finish_tutorial_missions");
         player.StartAt(Page::Home, commands);
     }
+    /// At the tab of that fish type, found in any language by its place.
     void StartInGear(const GamePlayer::Commands& commands, const std::string& tab) {
         Start(commands);
         OpenGear();
-        player.Tap("typeTab/'" + tab + "'");
+        const auto types = {"Small", "Medium", "Large", "Special"};
+        player.Tap("typeTab[" + std::to_string(std::ranges::find(types, tab) - types.begin()) + "]");
     }
     void OpenGear() {
         player.Tap("menuButton");
@@ -64,6 +68,7 @@ protected:
         player.Tap(view + "/gear[" + std::to_string(cell) + "]");
         player.Wait(0.3f);
     }
+    Rect BoxOf(const std::string& selector) { return RectTransform::Of(player.WaitFor(selector))->ScreenRect(); }
     int Listed(const std::string& view) { return static_cast<int>(player.FindAll(view + "/gear").size()); }
     Color ButtonColor(const std::string& button) {
         return player.WaitFor(button)->GetComponent<Button>()->TargetGraphic()->GetColor();
@@ -77,9 +82,28 @@ protected:
     void OpenUpgrade(int cell) {
         Pick("equipment_page", cell);
         player.Tap("equipGradeBtn");
-        player.WaitFor("'spare gear'");
+        player.WaitFor("equipment_enhancement_popup/mcDialogText");
         player.Wait(0.6f);
         player.Screenshot("equipment_upgrade_guide");
+        // He sends the player to the grid, which stays lit; he stands clear of it, of the figures and of the button.
+        const Rect grid = BoxOf("equipment_enhancement_popup/cellCreateController");
+        const Rect hole = player.WaitFor("blindBtn")->GetComponentInChildren<Spotlight>()->Hole();
+        EXPECT_TRUE(hole.Intersection(grid) == grid) << "the grid is lit";
+        Rect guide;  // what shows of him and his bubble
+        for (const Graphic* part : player.WaitFor("mcObject")->GetComponentsInChildren<Graphic>()) {
+            const Rect shown = Ui::VisibleRect(*part->GetRectTransform());
+            if (shown.IsEmpty()) continue;
+            guide = guide.IsEmpty()
+                        ? shown
+                        : Rect::FromCorners(glm::min(guide.Min(), shown.Min()), glm::max(guide.Max(), shown.Max()));
+        }
+        std::vector<Rect> needed{grid, BoxOf("equipUpgradeBtn")};
+        for (const auto* stat : player.FindAll("equipment_enhancement_popup/upgradeStatTexts"))
+            needed.push_back(RectTransform::Of(stat)->ScreenRect());
+        for (const auto* stat : player.FindAll("equipment_enhancement_popup/currentStatTexts"))
+            needed.push_back(RectTransform::Of(stat)->ScreenRect());
+        EXPECT_EQ(needed.size(), 10u);
+        for (const Rect& box : needed) EXPECT_FALSE(guide.Overlaps(box)) << "the guide covers what the player needs";
         player.Tap("blindBtn");
     }
     /// Past a mission that may be offered on the way.

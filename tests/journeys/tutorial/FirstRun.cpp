@@ -1,6 +1,10 @@
 #include "engine/async/Time.h"
 #include "engine/inject/Inject.h"
+#include "engine/ui/KeepClear.h"
+#include "engine/ui/Spotlight.h"
+#include "engine/ui/Text.h"
 #include "fighting/controls/FightingPlayTimerController.h"
+#include "kit/LocalizeHelper.h"
 #include "state/fight/FightingViewModel.h"
 #include "tests/support/game/Angler.h"
 #include "tests/support/game/Journey.h"
@@ -15,16 +19,33 @@ protected:
         while (player.Sees("dialogue_style1/dialogText")) player.Tap("dialogue_style1/continueButton");
     }
 
-    /// Waits for the host's box with these words, and closes it.
-    void Read(const std::string& words, const std::string& screenshot = {}) {
-        player.WaitFor("tutorialBox/'" + words + "'", 60);
+    /// Waits for the host's box with that line of the tutorial's script, in whatever language the game speaks, and
+    /// closes it. `lit` is what the line is about: the box's shade leaves it bright, and the box keeps off it.
+    void Read(const std::string& line, const std::string& screenshot = {}, const std::string& lit = {}) {
+        WaitForLine("tutorialBox/mediumScriptLabel", line);
         if (!screenshot.empty()) Photograph(screenshot);
+        const Engine::Rect hole = player.Find("tutorialBox/shade")->GetComponent<Engine::Spotlight>()->Hole();
+        if (!lit.empty()) {
+            const Engine::Rect target = Engine::RectTransform::Of(player.WaitFor(lit))->ScreenRect();
+            EXPECT_TRUE(hole.Intersection(target) == target) << line << " lights " << lit;
+        }
+        EXPECT_FALSE(Engine::KeepClear::Footprint(*player.Find("tutorialBox/content")->GetTransform()).Overlaps(hole))
+            << "the box of " << line << " covers what it is about";
         player.Tap("mediumCloseButton");
     }
 
-    void ReelUntilTold(const std::string& words, const std::string& screenshot = {}) {
+    void WaitForLine(const std::string& label, const std::string& line) {
+        const std::string words = Lurewick::LocalizeHelper::FromDescription(line);
+        player.WaitUntil([&] { return Says(label, words); }, label + " to say " + line, 60);
+    }
+    bool Says(const std::string& label, const std::string& words) const {
+        const auto* text = player.Find(label);
+        return text && text->GetComponent<Engine::Text>()->GetText() == words;
+    }
+
+    void ReelUntilTold(const std::string& line, const std::string& screenshot = {}) {
         angler.Reel([this] { return player.Sees("mediumCloseButton"); });
-        Read(words, screenshot);
+        Read(line, screenshot);
     }
 
     /// Presses the one control that the overlay leaves within reach.
@@ -41,15 +62,15 @@ protected:
 
     void WalkThroughGear() {
         ListenToDialogue();
-        Read("menu", "tutorial_home");
+        Read("SDE_TUTORIAL_BOX_MENU", "tutorial_home", "menuButton");
         player.Back();
         FollowFinger("tutorial_focus_menu");
-        Read("Your rods");
+        Read("SDE_TUTORIAL_BOX_INVENTORY", "tutorial_inventory", "inventoryButton");
         player.Back();
         FollowFinger("tutorial_focus_gear");
-        Read("each kind of fish");
+        Read("SDE_TUTORIAL_BOX_GEAR", "tutorial_gear_cell");
         FollowFinger("tutorial_focus_cell");
-        Read("head home", "tutorial_gear");
+        Read("SDE_TUTORIAL_BOX_HOME", "tutorial_gear", "homeButton");
         FollowFinger();
         player.WaitUntilGone("equipment_page");
         player.SettleAtHome();
@@ -85,16 +106,16 @@ TEST_F(FirstRun, LeadsANewcomerFromTheIntroToTheFirstBroadcast) {
     player.Screenshot("tutorial_intro_boat");
     player.Wait(4);
     player.Screenshot("tutorial_intro_cast");
-    player.WaitFor("'audition'");
+    player.WaitFor("dialogue_style1/dialogText");
     player.Tap("continueButton");
     Photograph("dialogue_style1");
     ListenToDialogue();
-    Read("cast your line", "tutorial_cast");
+    Read("SDE_TUTORIAL_BOX_CAST", "tutorial_cast", "reelButton");
 
     // The first bite is missed. No clock runs, however long the player takes, and there is no way out.
     angler.Cast();
-    Read("A bite", "tutorial_hook");
-    Read("got away");
+    Read("SDE_TUTORIAL_BOX_HOOK", "tutorial_hook", "reelButton");
+    Read("SDE_TUTORIAL_BOX_HOOK_AGAIN", "tutorial_hook_again");
     player.Back();
     player.WaitFor("reelPointer");
     Photograph("tutorial_reel_pointer");
@@ -102,33 +123,34 @@ TEST_F(FirstRun, LeadsANewcomerFromTheIntroToTheFirstBroadcast) {
     EXPECT_FALSE(player.Sees("minutes1Image"));
     EXPECT_FALSE(player.CanTap("pauseButton"));
     angler.Cast();
-    Read("A bite");
+    Read("SDE_TUTORIAL_BOX_HOOK");
     angler.Hook();
     angler.SetReelHeld(false);
-    Read("Hooked");
+    Read("SDE_TUTORIAL_BOX_REEL", "tutorial_reel");
 
     // Neither end of the gauge loses the fish.
     player.Wait(0.2f);
     angler.SetReelHeld(true);
     player.WaitFor("mediumCloseButton");
     angler.SetReelHeld(false);
-    Read("tension");
+    Read("SDE_TUTORIAL_BOX_TENSION", "tutorial_tension_box", "tensionGaugeBarController");
     angler.SetReelHeld(true);
-    player.WaitFor("'Too tight'");
+    WaitForLine("tensionWarningBox/smallScriptLabel", "SDE_TUTORIAL_BOX_TENSION_HIGH");
     Photograph("tutorial_tension");
     player.WaitFor("mediumCloseButton");
     angler.SetReelHeld(false);
-    Read("Strike", "tutorial_strike");
+    Read("SDE_TUTORIAL_BOX_STRIKE", "tutorial_strike");
     player.Wait(30);
-    EXPECT_TRUE(player.SeesText("Too slack"));
+    EXPECT_TRUE(Says("tensionWarningBox/smallScriptLabel",
+                     Lurewick::LocalizeHelper::FromDescription("SDE_TUTORIAL_BOX_TENSION_LOW")));
 
-    ReelUntilTold("skill");
+    ReelUntilTold("SDE_TUTORIAL_BOX_SKILL", "tutorial_skill_box");
     FollowFinger("tutorial_skill");
     player.Wait(1);
     player.Screenshot("tutorial_skill_used");
-    ReelUntilTold("Nearly there");
+    ReelUntilTold("SDE_TUTORIAL_BOX_LANDING", "tutorial_landing");
     angler.Reel();
-    Read("four rods", "tutorial_catch");
+    Read("SDE_TUTORIAL_BOX_GIFT", "tutorial_catch");
     player.WaitForView("receive_reward_popup");
     EXPECT_EQ(player.FindAll("itemNameLabel").size(), 4u);
     player.Tap("okButton");
@@ -190,7 +212,7 @@ TEST_F(FirstRun, ResumesAtThePointThatTheServerHasAccepted) {
     player.StartAt(Page::TutorialIntro);
     player.Tap("skipButton");
     ListenToDialogue();
-    player.WaitFor("'cast your line'");
+    WaitForLine("tutorialBox/mediumScriptLabel", "SDE_TUTORIAL_BOX_CAST");
     player.Restart(Page::TutorialIntro);
 
     ComeBackForTheWalk();
