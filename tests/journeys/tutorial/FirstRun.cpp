@@ -89,9 +89,9 @@ protected:
     void GetReadyWithTheHost() {
         player.Tap("campaignButton");
         player.Tap("readyButton");
-        Read("goal fish", "tutorial_ready");
-        Read("size class");
-        Read("Start");
+        Read("SDE_TUTORIAL_BOX_READY", "tutorial_ready");
+        Read("SDE_TUTORIAL_BOX_READY_FITNESS");
+        Read("SDE_TUTORIAL_BOX_READY_START");
         FollowFinger("tutorial_ready_start");
         player.Tap("episode_direction_page/skipButton");
         player.WaitForView("fighting_broadcast_page");
@@ -190,9 +190,9 @@ TEST_F(FirstRun, TheFirstRoundIsTalkedThroughToTheStory) {
     player.Tap("confirmRewardButton");
 
     player.WaitForView("broadcast_round_result_popup");
-    Read("star", "tutorial_round_result");
-    Read("Gold");
-    Read("Mara", "tutorial_round_result_story");
+    Read("SDE_TUTORIAL_BOX_RESULT_STARS", "tutorial_round_result");
+    Read("SDE_TUTORIAL_BOX_RESULT_REWARDS");
+    Read("SDE_TUTORIAL_BOX_RESULT_STORY", "tutorial_round_result_story");
     player.WaitForView("mission_notification_popup");
     EXPECT_FALSE(player.Sees("broadcast_round_failure_popup")) << "no advice while the host talks";
     EXPECT_EQ(player.Text("missionNameText"), "The story begins");
