@@ -94,9 +94,9 @@ TEST_P(SceneLooks, AnExtraCatchSlidesOffTheRulerToItsSideAndStaysThere) {
     set.Leap();
     set.Measure();
     Engine::Screen::SetPixelSize(1024, 768);
-    // Each lays it on the ruler again and sends it off to a side of its own choosing.
+    // Each lays it on the ruler again and sends it off to a side of its own choosing, until both sides have been seen.
     std::set<float> sides;
-    for (int pass = 0; pass < 4; ++pass) {
+    for (int pass = 0; pass < 4 || (sides.size() < 2 && pass < 40); ++pass) {
         set.fish->SuccessReadySubFish();
         const float side = set.fish->GetTransform()->LocalPosition().x < 0 ? -1 : 1;
         Runtime::StepFor(2.2f);
