@@ -29,7 +29,7 @@ void ScrollTabCellController::OnClickButton() {
 
 void ScrollTabCellController::ShowSelection() {
     activeObj->SetActive(_scrollInfo->IsSelected);
-    ChangeColorToHex(buttonText, _scrollInfo->IsSelected ? ENABLED_COLOR_CODE : DISABLED_COLOR_CODE);
+    ChangeColorToHex(buttonText, _scrollInfo->IsSelected ? CHOSEN_CAPTION_COLOR : OTHER_CAPTION_COLOR);
 }
 
 DESCRIBE(ScrollTabViewController, SubViewController) {

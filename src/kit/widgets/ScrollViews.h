@@ -33,9 +33,9 @@ public:
     using ScrollTabCellInfoPtr = std::shared_ptr<ScrollTabCellInfo>;
 
     /// The caption's colour on the chosen tab: ink on its lit marker.
-    static constexpr const char* ENABLED_COLOR_CODE = "000321";
+    static constexpr const char* CHOSEN_CAPTION_COLOR = "000321";
     /// The caption's colour on every other tab, which can still be chosen: foam on the dark tab.
-    static constexpr const char* DISABLED_COLOR_CODE = "E6E6E6";
+    static constexpr const char* OTHER_CAPTION_COLOR = "E6E6E6";
 
     void SetupCell(int index, const std::any& content) override;
 

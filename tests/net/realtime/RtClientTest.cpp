@@ -99,6 +99,18 @@ Bytes Framed(const auto& message) {
 const Bytes ClientHello{0x0D, 0xF0, 0x3A, 0x05, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
                         0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x00, 0x00};
 
+/// Takes the client's next link through the handshake, as link 7, up to the client's first message.
+void AcceptAsLinkSeven(BareServer& server) {
+    server.Accept();
+    server.Read(ClientHello.size());
+    server.Write(Framed(RtLite::Compose(RtCoreMessageType::ServerHello, RtRemoteConnectionConfig{})));
+    server.Read(4);
+    server.Write(Framed(RtLite::Compose(RtCoreMessageType::ServerHandshake)));
+    server.Write(Framed(RtLite::Compose(RtCoreMessageType::ConnectToServerSuccess, LinkID{7}, Guid(), Bytes{},
+                                        IPEndPoint(IPAddress::Parse("10.0.0.9"), 1))));
+    server.Read(12);
+}
+
 /// Each bad frame ends the link with one failure of its own code, and the same client connects again afterwards.
 TEST(RealtimeClient, ABadFrameFailsOnceAndALaterConnectSaysHelloAgain) {
     struct Case {
@@ -401,14 +413,7 @@ TEST(RealtimeClient, GroupsExpandToTheirOtherMembersAndPeerCallsCarryTheirTarget
 
     std::atomic<int> step = 0;
     std::thread serving([&] {
-        server.Accept();
-        server.Read(ClientHello.size());
-        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ServerHello, RtRemoteConnectionConfig{})));
-        server.Read(4);
-        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ServerHandshake)));
-        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ConnectToServerSuccess, LinkID{7}, Guid(), Bytes{},
-                                            IPEndPoint(IPAddress::Parse("10.0.0.9"), 1))));
-        server.Read(12);
+        AcceptAsLinkSeven(server);
         server.Write(joins);
         EXPECT_THAT(server.Read(relayed.size()), ElementsAreArray(relayed));
         EXPECT_THAT(server.Read(direct.size()), ElementsAreArray(direct));
@@ -485,14 +490,7 @@ TEST(RealtimeClient, LeavesWhenTheServerAsksItTo) {
     core.proxy.RequestSelfClosingToClient(LinkID::Server);
     const Bytes request = core.Take();
     std::thread serving([&] {
-        server.Accept();
-        server.Read(ClientHello.size());
-        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ServerHello, RtRemoteConnectionConfig{})));
-        server.Read(4);
-        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ServerHandshake)));
-        server.Write(Framed(RtLite::Compose(RtCoreMessageType::ConnectToServerSuccess, LinkID{7}, Guid(), Bytes{},
-                                            IPEndPoint(IPAddress::Parse("10.0.0.9"), 1))));
-        server.Read(12);
+        AcceptAsLinkSeven(server);
         server.Write(request);
         EXPECT_TRUE(server.ReadsToTheEnd());
     });
