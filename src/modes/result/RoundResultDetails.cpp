@@ -74,10 +74,7 @@ void RoundResultSupporterDetail::SetSupporterInfo(SupporterModelList models) {
     for (const auto& label : supporterExpLabels) label->SetText("+0");
     for (std::size_t i = 0; i < supporterCellBase.size(); ++i) {
         supporterCellBase[i]->SetEmptyState(SupporterSlotState::Empty);
-        const bool seated = i < _supporterModels.size() && _supporterModels[i]->LevelData;
         if (i < _supporterModels.size()) supporterCellBase[i]->SetForceInputSupporterData(_supporterModels[i]);
-        // An empty seat earns nothing, so it shows no gain under it.
-        if (i < supporterExpLabels.size()) supporterExpLabels[i]->GetTransform()->Parent()->SetActive(seated);
     }
     SetActiveSafe(supporterEventBonusIcons, false);
 }

@@ -92,6 +92,12 @@ TEST_F(RoundJourney, StarOpensTheNextRoundAndTheLoopGoesRound) {
     player.Screenshot("broadcast_round_result_popup_counted");
     EXPECT_EQ(player.FindAll("supporterEventBonusIcons").size(), 1u)
         << "the event's bonus on Theo alone, not on the empty seats";
+    // Theo's gain is counted up; an empty seat keeps its "+0" and counts nobody else's gain.
+    const std::size_t seats = player.FindAll("supporterExpLabels").size();
+    EXPECT_EQ(seats, player.FindAll("supporterCellBase").size()) << "a gain under every seat";
+    EXPECT_NE(player.Text("supporterExpLabels[0]"), "+0");
+    for (std::size_t seat = 1; seat < seats; ++seat)
+        EXPECT_EQ(player.Text("supporterExpLabels[" + std::to_string(seat) + "]"), "+0") << "seat " << seat;
     // One fish wins the badge and two of the stars, but not the one for three fish.
     for (int row = 0; row < 4; ++row) {
         const std::string condition = "episodeResultCondition[" + std::to_string(row) + "]";
