@@ -13,7 +13,9 @@ constexpr TimeSpan TimeShown{1, 0, 0};
 struct News {
     static constexpr std::string_view Kind = "ticker";
     std::vector<NoticeData> lines;
-    FIELDS(lines);
+    /// What the operators posted, sent in a list of its own and for as long as it is kept.
+    std::vector<NoticeData> posted;
+    FIELDS(lines, posted);
 };
 
 void Announce(Player player, NoticeType type, std::initializer_list<int> rows) {
@@ -36,7 +38,9 @@ void Ticker::AnnounceRecord(Player player, int roundIndex, int fishIndex) {
 }
 
 RULE(NoticeDataPacket) {
-    for (const NoticeData& line : player.GetWorld().Peek<News>().lines) {
+    const News& news = player.GetWorld().Peek<News>();
+    res.notice_datas = news.posted;
+    for (const NoticeData& line : news.lines) {
         if (player.Now() < line.create_date + TimeShown) res.slide_notice_datas.push_back(line);
     }
 }
@@ -49,6 +53,17 @@ COMMAND(unknown_notices) {
     for (const NoticeType type : {NoticeType::SystemNotice, NoticeType::None, NoticeType::GearObtain}) {
         lines.push_back({type, {"1"}, player.Now()});
     }
+}
+
+/// Both lists at once, their dates interleaved: the operators post "p2" a minute ago and "p0" three minutes ago, and
+/// the ticker holds "t1", "t2" and "t0", from two, one and three minutes ago.
+COMMAND(two_notice_lists) {
+    News& news = player.GetWorld().Get<News>();
+    const auto line = [&](const char* text, int minutesAgo) {
+        return NoticeData{NoticeType::SystemNotice, {text}, player.Now() - TimeSpan::FromMinutes(minutesAgo)};
+    };
+    news.posted = {line("p2", 1), line("p0", 3)};
+    news.lines = {line("t1", 2), line("t2", 1), line("t0", 3)};
 }
 
 }  // namespace Lurewick::Server

@@ -326,5 +326,48 @@ TEST_F(Helpers, AllOptionsListEveryDisplayedTypeOnceWithItsSum) {
     EXPECT_NE(some[1].second, none[1].second);
 }
 
+TEST_F(Helpers, FishTypesAndBadgeRequirementsAreWordedByTheirOwnTerms) {
+    using namespace MasterData;
+    const std::pair<FishType, const char*> fishTypes[]{
+        {FishType::Small, "SUI000152"},
+        {FishType::Medium, "SUI000153"},
+        {FishType::Large, "SUI000154"},
+        {FishType::Special, "SUI000155"},
+    };
+    EXPECT_EQ(GameModeTool::ToFishTypeString(FishType::None), "");
+    for (const auto& [type, term] : fishTypes) {
+        ASSERT_NE(LocalizeHelper::FromUI(term), "") << term;
+        EXPECT_EQ(GameModeTool::ToFishTypeString(type), LocalizeHelper::FromUI(term)) << term;
+    }
+    // The longest fish is challenged in the same words as the total length.
+    const struct {
+        GoldBadgeRequire require;
+        const char* condition;
+        const char* challenge;
+    } requirements[]{
+        {GoldBadgeRequire::GoalFishLength, "SUI000237", "SDE_GOAL_FISH_SUMLENGTH"},
+        {GoldBadgeRequire::GoalFishCounts, "SUI000238", "SDE_GOAL_FISH_COUNTS"},
+        {GoldBadgeRequire::GoalFishSumweight, "SUI000429", "SDE_GOAL_FISH_SUMWEIGHT"},
+        {GoldBadgeRequire::GoalFishSumlength, "SUI000500", "SDE_GOAL_FISH_SUMLENGTH"},
+        {GoldBadgeRequire::GetStar3, nullptr, nullptr},
+    };
+    for (const auto& [require, condition, challenge] : requirements) {
+        const std::string name = EnumName(require);
+        EXPECT_EQ(GameModeTool::ToConditionString(require), condition ? LocalizeHelper::FromUI(condition) : "") << name;
+        EXPECT_EQ(GameModeTool::ToChallengeString(require), challenge ? LocalizeHelper::FromDescription(challenge) : "")
+            << name;
+        if (condition) EXPECT_NE(GameModeTool::ToConditionString(require), "") << name;
+        if (challenge) EXPECT_NE(GameModeTool::ToChallengeString(require), "") << name;
+    }
+}
+
+TEST_F(Helpers, AGearsNameInTheTickerTakesTheColourOfItsGrade) {
+    const std::pair<int, std::string_view> grades[]{
+        {4, "#F78EFF"}, {5, "#FF5757"}, {6, "#FFCC00"}, {3, "#F78EFF"}, {7, "#F78EFF"}, {0, "#F78EFF"},
+    };
+    for (const auto& [grade, colour] : grades)
+        EXPECT_EQ(std::string_view(ColorHelper::GetSlideNoticeEquipGradeColor(grade)), colour) << grade;
+}
+
 }  // namespace
 }  // namespace Lurewick

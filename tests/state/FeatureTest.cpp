@@ -559,15 +559,27 @@ TEST_F(StateTest, UnusualAnswersAreTakenInStride) {
     for (const int place : {0, 5, -1}) EXPECT_EQ(MatchViewModel::GetRankPointChange(place), 0) << place;
 }
 
-// The ticker's own pace may take a line while the answer comes in, so what it shows counts as well.
-TEST_F(StateTest, TickerLinesOfKindsTheGameDoesNotKnowAreLeftOutAndTheOthersComeBeforeTheNextTip) {
+class Ticker : public StateTest {
+protected:
+    /// The first lines handed out after a notice pull. The ticker's own pace may take a line while the answer comes
+    /// in, so what it shows counts as well.
+    std::vector<SlideNoticeModel> LinesAfterAPull(std::size_t count) {
+        Notices().SlideNoticeSubject.Subscribe(&Notices(),
+                                               [&](const SlideNoticeModel& line) { shown.push_back(line); });
+        const auto answer = Notices().RequestNoticeData();
+        answer.OnSuccess([&] { shown.clear(); });  // what came before the answer
+        Await(answer);
+        while (shown.size() < count) shown.push_back(Notices().GetSlideNoticeModel());
+        return {shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(count)};
+    }
+
+private:
+    std::vector<SlideNoticeModel> shown;  // what the view model has handed out since the pull was sent
+};
+
+TEST_F(Ticker, LinesOfKindsTheGameDoesNotKnowAreLeftOutAndTheOthersComeBeforeTheNextTip) {
     Start({"unknown_notices"});
-    std::vector<SlideNoticeModel> shown;
-    Notices().SlideNoticeSubject.Subscribe(&Notices(), [&](const SlideNoticeModel& line) { shown.push_back(line); });
-    const auto answer = Notices().RequestNoticeData();
-    answer.OnSuccess([&] { shown.clear(); });  // what came before the answer
-    Await(answer);
-    while (shown.size() < 4) shown.push_back(Notices().GetSlideNoticeModel());
+    const std::vector<SlideNoticeModel> shown = LinesAfterAPull(4);
 
     const auto kinds = Lists::Map(shown, &SlideNoticeModel::NoticeType);
     EXPECT_THAT(kinds, ::testing::ElementsAre(NoticeType::SystemNotice, NoticeType::GearObtain, NoticeType::None,
@@ -577,6 +589,15 @@ TEST_F(StateTest, TickerLinesOfKindsTheGameDoesNotKnowAreLeftOutAndTheOthersCome
         Gametip::Manager.Find([&](const Gametip* row) { return row->GametipTerm == shown[2].ContentList.at(0); });
     ASSERT_TRUE(tip);
     EXPECT_EQ(shown[3].ContentList.at(0), Gametip::Manager.GetItemByIndex(tip->NextGametipId)->GametipTerm);
+}
+
+// The posted notices and the ticker's lines are shown as one list, earliest first; of two that bear the same date the
+// posted one goes first, and each list keeps its own order.
+TEST_F(Ticker, PostedNoticesAndTickerLinesGoOutTogetherEarliestFirst) {
+    Start({"two_notice_lists"});
+    const auto texts =
+        Lists::Map(LinesAfterAPull(5), [](const SlideNoticeModel& line) { return line.ContentList.at(0); });
+    EXPECT_THAT(texts, ::testing::ElementsAre("p0", "t0", "t1", "p2", "t2"));
 }
 
 TEST_F(StateTest, TheBellListsItsNoticesAreaByAreaAndTheMenuDotHasAreasOfItsOwn) {

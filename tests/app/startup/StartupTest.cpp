@@ -2,6 +2,7 @@
 
 #include "MasterData/FishTables.h"
 #include "MasterData/HomeTables.h"
+#include "MasterData/ShopTables.h"
 #include "MasterData/TsvTableData.h"
 #include "app/ProjectInstall.h"
 #include "app/title/ConsentPopups.h"
@@ -169,6 +170,111 @@ TEST_F(Startup, AttributionSendsOnlyNamedEvents) {
     AttributionHelper::SendLevelUpTrackingEvent(12);
     EXPECT_THAT(Platform::Analytics::Recorded(), ElementsAre("attribution c04_ad_cooking af_quantity=1",
                                                              "attribution level_achieved_012 af_quantity=1"));
+}
+
+// The names and values are the marketing side's, so each is pinned here as it is written there.
+TEST_F(Startup, AttributionEventsGoOutUnderTheirAgreedNamesAndValues) {
+    using namespace AttributionHelper;
+    using enum TutorialUserTracking;
+    using enum UserPageTracking;
+    using MasterData::AdType;
+    std::vector<std::string> expected;
+    const auto once = [&](const std::string& event) { expected.push_back("attribution " + event + " af_quantity=1"); };
+
+    const std::pair<TutorialUserTracking, const char*> steps[]{
+        {Start, "a01_tutorial_start"},           {TutorialCasting, "a02_tutorial_casting"},
+        {Skill, "a03_tutorial_skill"},           {Landing, "a04_tutorial_landing"},
+        {Reward, "a05_tutorial_reward"},         {BroadcastMode, "a06_tutorial_tvmode"},
+        {InGameCasting, "a07_tutorial_casting"}, {LandingSuccess, "a08_tutorial_landing"},
+        {LandingFail, "a09_tutorial_fail"},
+    };
+    for (const auto& [step, event] : steps) {
+        SendTutorialTrackingEvent(step);
+        once(event);
+    }
+    const std::pair<UserPageTracking, const char*> pages[]{
+        {UserInformation, "b01_my_info"}, {Equipment, "b02_equip"},
+        {Training, "b03_training"},       {Supporter, "b04_supporter"},
+        {Mission, "b05_mission"},         {FishCollection, "b06_fish_collection"},
+        {Friend, "b07_social"},           {Shop, "b08_shop"},
+        {Ranking, "b09_ranking"},         {Broadcast, "b10_mode_broadcast"},
+        {MatchReady, "b11_mode_battle"},  {Cooperation, "b12_mode_cooperation"},
+    };
+    for (const auto& [page, event] : pages) {
+        SendPageTrackingEvent(page);
+        once(event);
+    }
+    const std::pair<AdType, const char*> ads[]{
+        {AdType::BattleBox, "c01_ad_lobby"},       {AdType::Training, "c02_ad_training"},
+        {AdType::ShopFreeGearBox1, "c03_ad_shop"}, {AdType::AccidentalMission, "c04_ad_mission"},
+        {AdType::CookingFood, "c04_ad_cooking"},
+    };
+    for (const auto& [type, event] : ads) {
+        SendAdsViewTrackingEvent(type);
+        once(event);
+    }
+
+    SendInstallTrackingEvent();
+    once("a00_game_install");
+    SendLoginTrackingEvent();
+    expected.push_back("attribution af_login");
+    // A price of four digits or more shows that the revenue is plain digits, with no grouping.
+    const MasterData::Shop* product = MasterData::Shop::Manager.First([](const MasterData::Shop* row) {
+        return row->BuyType == MasterData::CurrencyType::Pay && row->BuyPrice >= 1000;
+    });
+    SendInAppBuyTrackingEvent(product->Index);
+    expected.push_back("attribution af_purchase af_revenue=" + std::to_string(product->BuyPrice) +
+                       " af_currency=KRW af_quantity=1 af_content_id=" + std::to_string(product->Index) +
+                       " order_id=0 af_receipt_id=0");
+    SendInGameCurrencyBuyTrackingEvent(11100111);
+    once("buy_to_game_currency_11100111");
+    for (const auto& [level, event] : {std::pair{7, "level_achieved_007"}, {120, "level_achieved_120"}}) {
+        SendLevelUpTrackingEvent(level);
+        once(event);
+    }
+    EXPECT_THAT(Platform::Analytics::Recorded(), testing::ElementsAreArray(expected));
+}
+
+// Each of them is saved by the change itself, and read back at the next visit of the title.
+TEST_F(Startup, TheSeenRoundsAndTheThreeNoticeFlagsAreKeptInTheNotificationFile) {
+    struct Kept {
+        std::vector<int> rounds;
+        bool userInfo = false, friends = false, mailBox = false;
+        auto Values() const { return std::tuple(rounds, userInfo, friends, mailBox); }
+    };
+    const auto read = [] {
+        NoticeViewModel& notices = Resolve<NoticeViewModel>();
+        return Kept{notices.BroadcastModeNoticeModel().ShowedRoundNumber, notices.UserInfoNoticeModel().IsNotification,
+                    notices.FriendNoticeModel().IsNotification, notices.MailBoxNoticeModel().IsNotification};
+    };
+    const struct {
+        const char* change;
+        std::function<void(NoticeViewModel&)> make;
+        Kept kept;
+    } steps[]{
+        {"a round seen", [](NoticeViewModel& n) { n.AddCheckedBroadcastRoundIndex(1000102); }, {{1000102}}},
+        {"another round", [](NoticeViewModel& n) { n.AddCheckedBroadcastRoundIndex(1000101); }, {{1000102, 1000101}}},
+        {"guest book", [](NoticeViewModel& n) { n.SetUserInfoNoticeState(true); }, {{1000102, 1000101}, true}},
+        {"friends", [](NoticeViewModel& n) { n.SetFriendNoticeState(true); }, {{1000102, 1000101}, true, true}},
+        {"mail", [](NoticeViewModel& n) { n.SetMailBoxNoticeState(true); }, {{1000102, 1000101}, true, true, true}},
+        {"guest book read",
+         [](NoticeViewModel& n) { n.SetUserInfoNoticeState(false); },
+         {{1000102, 1000101}, false, true, true}},
+        {"friends seen",
+         [](NoticeViewModel& n) { n.SetFriendNoticeState(false); },
+         {{1000102, 1000101}, false, false, true}},
+        {"mail read", [](NoticeViewModel& n) { n.SetMailBoxNoticeState(false); }, {{1000102, 1000101}}},
+    };
+    VisitTitle();
+    for (const auto& [change, make, kept] : steps) {
+        make(Resolve<NoticeViewModel>());
+        VisitTitle();
+        const Kept now = read();
+        EXPECT_EQ(now.Values(), kept.Values()) << "after " << change;
+        // The user-info and friend flags light the menu dot as soon as they are read.
+        EXPECT_EQ(Resolve<NoticeViewModel>().MenuReactiveProperty.Value(), kept.userInfo || kept.friends) << change;
+    }
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "notification.json"));
 }
 
 TEST_F(Startup, TheTickerSkipsBadNoticesAndAnnouncesOnlyItsMarks) {
