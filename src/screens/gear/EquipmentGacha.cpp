@@ -226,8 +226,9 @@ void EquipmentGachaPopupController::Reveal(std::vector<RewardModel> rewards, boo
     ResourcesLoadHelper::LoadCurrencyIconAsync(CurrencyTool::GetIconName(_shopModel->Data->BuyType), currencyImage);
     const bool single = _gachaList.size() == 1;
     for (const Button* button : {OpenAtOnceButton, DrawAgainButton}) SetActiveSafe(button, false);
-    // A single gear may be left at once; several wait until every card is open.
-    SetActiveSafe(_closeButton, single);
+    // A single gear may be left at once; several wait until every card is open. Drawn again, a single gear is
+    // unopened as several are, and may be left once its purchase has played.
+    SetActiveSafe(_closeButton, single && !isAgain);
     // Several cards lie face down while the purchase plays; a single one turns by itself, so it comes at the end.
     // After a draw again the cards may be opened all at once from the start.
     if (!single) {

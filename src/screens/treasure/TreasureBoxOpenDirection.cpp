@@ -1,3 +1,4 @@
+#include "BaseFrame/UI/Buttons.h"
 #include "BaseFrame/Utility/TextExtension.h"
 #include "MasterData/GearTables.h"
 #include "engine/animation/TweenAnimation.h"
@@ -115,7 +116,7 @@ class TreasureBoxOpenDirectionPopupController : public PopupController {
     Ref<GameObject> rewardItemObject;
     Ref<ListCell> itemCellController;
     Ref<ParticleSystem> particle;
-    Ref<Button> skipButton;
+    Ref<FreezeButton> skipButton;
     std::vector<RewardModel> _rewardItems;
     RoutineHandle _reveal;
     bool _isHandingOver = false;

@@ -477,7 +477,7 @@ protected:
     GamePlayer player{server};
 };
 
-TEST_F(MailingDraw, ADrawAgainFilesThePurchasesMailsOnce) {
+TEST_F(MailingDraw, ADrawAgainOfOneCardHidesCloseUntilThePurchaseHasPlayedAndFilesItsMailsOnce) {
     player.StartAt(Page::Home, {"finish_tutorial_missions", "currency,Gold,100000"});
     MailViewModel& mail = Resolve<MailViewModel>();
     Reveal(TackleBox, {CorvantSmall});
@@ -485,6 +485,14 @@ TEST_F(MailingDraw, ADrawAgainFilesThePurchasesMailsOnce) {
     const int before = mail.TotalMailCount();
     player.Tap("DrawAgainButton");
     player.Tap("okButton");
+    // The purchase plays again over an unopened card: the popup may not be left yet, and one card is never opened all
+    // at once.
+    player.WaitFor("purchaseOneAni");
+    EXPECT_FALSE(player.Sees("equipment_gacha_popup/closeButton"));
+    EXPECT_FALSE(player.Sees("DrawAgainButton") || player.Sees("OpenAtOnceButton"));
+    WaitForFaces(player, 1);
+    player.WaitFor("equipment_gacha_popup/closeButton");
+    EXPECT_TRUE(player.Sees("DrawAgainButton"));
     player.WaitUntil([&] { return mail.TotalMailCount() != before; }, "the mails of the purchase");
     player.Wait(1);
     EXPECT_EQ(mail.TotalMailCount(), before + 2);

@@ -102,7 +102,11 @@ TEST_F(TreasureBoxes, AnAdShortensTheWaitAndPearlsEndIt) {
 
     player.Tap("currencyButton");
     player.Tap("okButton");
-    player.Tap("skipButton");
+    // Skip grows while it is pressed.
+    player.Press("skipButton");
+    player.Wait(0.2f);
+    EXPECT_GT(player.Find("skipButton")->GetTransform()->LocalScale().x, 1.02f);
+    player.Release();
     player.WaitForView("receive_reward_popup", 2);
     player.Tap("okButton");
     player.SettleAtHome();
