@@ -3,6 +3,7 @@
 #include "engine/assets/Content.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Canvas.h"
 #include "kit/LocalizeHelper.h"
 #include "net/packet/records/SupporterPackets.h"
 #include "state/PlayerViewModel.h"
@@ -88,7 +89,10 @@ TEST_F(Supporters, ProsFillBoughtSlotsAndThenOneMustMakeRoom) {
     player.WaitFor("proArea");
     player.Wait(1);
     player.Screenshot("supporter_change_popup_pros");
+    // The pro who makes room is chosen, and the popup is gone at once rather than fading out.
+    const Ref<Engine::CanvasGroup> popup = player.Find("supporter_change_popup")->GetComponent<Engine::CanvasGroup>();
     player.Tap("proArea/" + NameOf(SupporterType::Pro1));
+    EXPECT_EQ(popup ? popup->Alpha() : 0, 0);
     WaitForSeat(Slot::ProSlot01, SupporterType::Pro3);
     EXPECT_EQ(Crew().GetModelBySupporterType(SupporterType::Pro1)->SlotState, SupporterSlotState::Normal);
 
