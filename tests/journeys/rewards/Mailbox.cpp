@@ -1,5 +1,6 @@
 #include "MasterData/AccountTables.h"
 #include "MasterData/CookingTables.h"
+#include "engine/core/Format.h"
 #include "engine/inject/Inject.h"
 #include "kit/LocalizeHelper.h"
 #include "net/packet/records/MailPackets.h"
@@ -179,6 +180,7 @@ TEST_F(Mailbox, AFriendshipThatCannotGrowIsRefundedInPearls) {
 // Notes are only for a recipe that has been learned: one that could be learned, or could not yet, keeps its notes in
 // the mail and is told so before anything is sent; a learned one takes the experience.
 TEST_F(Mailbox, RecipeNotesWaitUntilTheRecipeIsLearned) {
+    using LocalizeHelper::FromName, LocalizeHelper::FromSystemMessage;
     // The main character is owned, so that its dish may be learned; nobody holds the mackerel stew's.
     constexpr int GrilledRockfish = 10800001, MackerelStew = 10800003;
     player.StartAt(Page::Home);
@@ -191,11 +193,15 @@ TEST_F(Mailbox, RecipeNotesWaitUntilTheRecipeIsLearned) {
         });
     };
     const auto nameOf = [](int recipe) {
-        return LocalizeHelper::FromName(MasterData::FoodRecipe::Manager.GetItemByIndex(recipe)->NameTerm);
+        return FromName(MasterData::FoodRecipe::Manager.GetItemByIndex(recipe)->NameTerm);
+    };
+    const auto waitForMessage = [&](const std::string& words) {
+        player.WaitUntil(
+            [&] { return player.Sees("message_popup") && player.Text("message_popup/explainLabel") == words; }, words);
     };
     const auto claimNotes = [&](int recipe) {
         ReceiveItem(fmt::format("Consumable,{},1", notesFor(recipe)->Index));
-        player.WaitFor("'as soon as you receive it'");
+        waitForMessage(Engine::Format(FromSystemMessage("SSQ000032"), FromName(notesFor(recipe)->NameTerm)));
         player.Tap("okButton");
     };
 
@@ -203,7 +209,7 @@ TEST_F(Mailbox, RecipeNotesWaitUntilTheRecipeIsLearned) {
     for (const int recipe : {GrilledRockfish, MackerelStew}) {
         SCOPED_TRACE(recipe);
         claimNotes(recipe);
-        player.WaitFor("'learned to cook " + nameOf(recipe) + " yet'");
+        waitForMessage(Engine::Format(FromSystemMessage("SSE000073"), nameOf(recipe)));
         player.Wait(0.5f);
         player.Screenshot(fmt::format("message_popup_notes_not_learned_{}", recipe));
         player.Tap("okButton");
@@ -218,9 +224,10 @@ TEST_F(Mailbox, RecipeNotesWaitUntilTheRecipeIsLearned) {
     server.Prepare({"recipe,10800001,0"});
     player.Restart();
     claimNotes(GrilledRockfish);
-    player.WaitFor("'Mastery of " + nameOf(GrilledRockfish) + "'");
-    EXPECT_EQ(Engine::Resolve<CookingViewModel>().GetRecipe(GrilledRockfish)->Exp,
-              notesFor(GrilledRockfish)->Value.at(0));
+    const MasterData::Consumable* notes = notesFor(GrilledRockfish);
+    waitForMessage(Engine::Format(FromSystemMessage("SSC000079"), FromName(notes->NameTerm), nameOf(GrilledRockfish),
+                                  notes->Value.at(0)));
+    EXPECT_EQ(Engine::Resolve<CookingViewModel>().GetRecipe(GrilledRockfish)->Exp, notes->Value.at(0));
 }
 
 }  // namespace
