@@ -59,13 +59,14 @@ ExpTarget SupporterTarget(const Consumable& item) {
             "SSC000076"};
 }
 
+/// Notes are only for a recipe that has been learned: one that could be learned but has not been is refused too.
 ExpTarget RecipeTarget(const Consumable& item) {
     const FoodRecipe* row = FoodRecipe::Manager.GetItemByIndex(item.Value.at(1));
-    const RecipeModelPtr model = Resolve<CookingViewModel>().GetRecipe(row->Index);
-    const bool canGrow = model && FoodRecipeElement::Manager.Find([&](const FoodRecipeElement* step) {
-        return step->GroupId == row->Index && step->AccrueExp > model->Exp;
-    });
-    return {FromName(row->NameTerm), !model || model->State == RecipeState::Lock, !canGrow, "SSE000073", "SSC000078"};
+    const auto& kitchen = Resolve<CookingViewModel>();
+    const RecipeModelPtr model = kitchen.GetRecipe(row->Index);
+    const bool canGrow = FoodRecipeElement::Manager.Find(
+        [&](const FoodRecipeElement* step) { return step->GroupId == row->Index && step->AccrueExp > model->Exp; });
+    return {FromName(row->NameTerm), kitchen.IsUnlockedRecipe(row->Index), !canGrow, "SSE000073", "SSC000078"};
 }
 
 Task<Verdict> CheckExpItem(const Consumable* item) {

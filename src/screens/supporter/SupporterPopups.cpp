@@ -250,7 +250,9 @@ class SupporterChangePopupController : public PopupController {
         PopupController::OnCreate();
         for (int i = 0; i < std::ssize(npcButtons); ++i) {
             const EquippedProChangeMessage choice{ToInt(EquipSupporterSlot::ProSlot01) + i};
-            OnClick(npcButtons[i], this, Fx::fx_btn_common, [choice] {
+            // The choice is made: the popup is gone at once, without fading out over the page's answer.
+            OnClick(npcButtons[i], this, Fx::fx_btn_common, [this, choice] {
+                GetComponent<CanvasGroup>()->SetAlpha(0);
                 Flow::Pop();
                 Broker::Publish(choice);
             });

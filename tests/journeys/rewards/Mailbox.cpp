@@ -1,7 +1,12 @@
+#include "MasterData/AccountTables.h"
+#include "MasterData/CookingTables.h"
+#include "engine/core/Format.h"
 #include "engine/inject/Inject.h"
+#include "kit/LocalizeHelper.h"
 #include "net/packet/records/MailPackets.h"
 #include "online/NetworkService.h"
 #include "state/PlayerViewModel.h"
+#include "state/cooking/CookingViewModel.h"
 #include "state/mail/MailViewModel.h"
 #include "tests/support/game/Journey.h"
 
@@ -170,6 +175,59 @@ TEST_F(Mailbox, AFriendshipThatCannotGrowIsRefundedInPearls) {
     EXPECT_EQ(player.Text("receive_reward_popup/titleLabel"), "Notice");
     EXPECT_THAT(player.Text("receive_reward_popup/loopScrollRect"), HasSubstr("White Pearl"));
     EXPECT_EQ(pearls(), before + 30);
+}
+
+// Notes are only for a recipe that has been learned: one that could be learned, or could not yet, keeps its notes in
+// the mail and is told so before anything is sent; a learned one takes the experience.
+TEST_F(Mailbox, RecipeNotesWaitUntilTheRecipeIsLearned) {
+    using LocalizeHelper::FromName, LocalizeHelper::FromSystemMessage;
+    // The main character is owned, so that its dish may be learned; nobody holds the mackerel stew's.
+    constexpr int GrilledRockfish = 10800001, MackerelStew = 10800003;
+    player.StartAt(Page::Home);
+    auto& kitchen = Engine::Resolve<CookingViewModel>();
+    ASSERT_EQ(kitchen.GetRecipe(GrilledRockfish)->State, RecipeState::Unlockable);
+    ASSERT_EQ(kitchen.GetRecipe(MackerelStew)->State, RecipeState::Lock);
+    const auto notesFor = [](int recipe) {
+        return MasterData::Consumable::Manager.First([&](const MasterData::Consumable* row) {
+            return row->Type == MasterData::ConsumableType::Essence && row->Value.at(1) == recipe;
+        });
+    };
+    const auto nameOf = [](int recipe) {
+        return FromName(MasterData::FoodRecipe::Manager.GetItemByIndex(recipe)->NameTerm);
+    };
+    const auto waitForMessage = [&](const std::string& words) {
+        player.WaitUntil(
+            [&] { return player.Sees("message_popup") && player.Text("message_popup/explainLabel") == words; }, words);
+    };
+    const auto claimNotes = [&](int recipe) {
+        ReceiveItem(fmt::format("Consumable,{},1", notesFor(recipe)->Index));
+        waitForMessage(Engine::Format(FromSystemMessage("SSQ000032"), FromName(notesFor(recipe)->NameTerm)));
+        player.Tap("okButton");
+    };
+
+    int kept = 0;
+    for (const int recipe : {GrilledRockfish, MackerelStew}) {
+        SCOPED_TRACE(recipe);
+        claimNotes(recipe);
+        waitForMessage(Engine::Format(FromSystemMessage("SSE000073"), nameOf(recipe)));
+        player.Wait(0.5f);
+        player.Screenshot(fmt::format("message_popup_notes_not_learned_{}", recipe));
+        player.Tap("okButton");
+        player.WaitForView("mailbox_page");
+        EXPECT_THAT(player.Text("tabToggles[1]"), HasSubstr(fmt::format("({})", ++kept)));
+        EXPECT_EQ(kitchen.GetRecipe(recipe)->Exp, 0);
+        player.Wait(0.6f);
+        player.Back();
+        player.WaitForView("home_page");
+    }
+
+    server.Prepare({"recipe,10800001,0"});
+    player.Restart();
+    claimNotes(GrilledRockfish);
+    const MasterData::Consumable* notes = notesFor(GrilledRockfish);
+    waitForMessage(Engine::Format(FromSystemMessage("SSC000079"), FromName(notes->NameTerm), nameOf(GrilledRockfish),
+                                  notes->Value.at(0)));
+    EXPECT_EQ(Engine::Resolve<CookingViewModel>().GetRecipe(GrilledRockfish)->Exp, notes->Value.at(0));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "engine/assets/Content.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Canvas.h"
 #include "kit/LocalizeHelper.h"
+#include "net/packet/records/CookingPackets.h"
 #include "net/packet/records/SupporterPackets.h"
 #include "state/PlayerViewModel.h"
 #include "state/cooking/CookingViewModel.h"
@@ -88,7 +90,10 @@ TEST_F(Supporters, ProsFillBoughtSlotsAndThenOneMustMakeRoom) {
     player.WaitFor("proArea");
     player.Wait(1);
     player.Screenshot("supporter_change_popup_pros");
+    // The pro who makes room is chosen, and the popup is gone at once rather than fading out.
+    const Ref<Engine::CanvasGroup> popup = player.Find("supporter_change_popup")->GetComponent<Engine::CanvasGroup>();
     player.Tap("proArea/" + NameOf(SupporterType::Pro1));
+    EXPECT_EQ(popup ? popup->Alpha() : 0, 0);
     WaitForSeat(Slot::ProSlot01, SupporterType::Pro3);
     EXPECT_EQ(Crew().GetModelBySupporterType(SupporterType::Pro1)->SlotState, SupporterSlotState::Normal);
 
@@ -222,13 +227,24 @@ protected:
         player.WaitForView("cooking_page");
         player.Wait(0.5f);
     }
-    void StartABreak() {
-        player.StartAt(Page::Home, {"finish_tutorial_missions", "stock_fridge,20", "recipe,10800001,0"});
+    void StartABreak(const GamePlayer::Commands& more = {}) {
+        GamePlayer::Commands commands{"finish_tutorial_missions", "stock_fridge,20", "recipe,10800001,0"};
+        commands.insert(commands.end(), more.begin(), more.end());
+        player.StartAt(Page::Home, commands);
         Open("cookingButton", "cooking_page");
         Invite(1);
         Cook();
         player.Tap("eatButton");
         player.WaitFor("breakGroup");
+    }
+    /// From the cooking page in a break: an advertisement is seen, and the break-skip popup opened again offers pearls.
+    void SeeAnAdvertisement() {
+        const float whole = Kitchen().RemainSeconds;
+        player.Tap("recipeButton");
+        player.WaitForView("cooking_ads_popup");
+        player.Tap("adsButton");
+        player.Tap("sheetConfirmButton");
+        player.WaitUntil([&] { return Kitchen().RemainSeconds < whole - 60; }, "a shorter break");
     }
 };
 
@@ -346,14 +362,9 @@ TEST_F(Cooking, AKeptCatchMakesADish) {
 
 TEST_F(Cooking, AnAdvertisementShortensTheBreakAndPearlsEndIt) {
     StartABreak();
-    const float whole = Kitchen().RemainSeconds;
-    player.Tap("recipeButton");
-    player.WaitForView("cooking_ads_popup");
-    player.Tap("adsButton");
-    player.Tap("sheetConfirmButton");
     // The seen advertisement cools down in its place, with the time to the next one under it; pearls wait for the
     // next visit.
-    player.WaitUntil([&] { return Kitchen().RemainSeconds < whole - 60; }, "a shorter break");
+    SeeAnAdvertisement();
     const std::string nextAd = LocalizeHelper::FromUI("SUI000692");
     player.WaitUntil(
         [&] { return player.Text("cooking_ads_popup/guideText").starts_with(nextAd.substr(0, nextAd.find("{0}"))); },
@@ -378,6 +389,51 @@ TEST_F(Cooking, AnAdvertisementShortensTheBreakAndPearlsEndIt) {
     EXPECT_NEAR(Pearls(), pearls - price, 1);
     Cook();
     EXPECT_EQ(player.Text("foodCountLabel"), "1/4");
+}
+
+// When the break cannot be ended for pearls, because the server refuses or the player has too few, the break goes
+// on and its popup is in front again, with the pearls still on offer.
+TEST_F(Cooking, ABreakThatPearlsCannotEndLeavesItsPopupInFront) {
+    StartABreak();
+    SeeAnAdvertisement();
+    player.Tap("cooking_ads_popup/closeButton");
+    player.WaitForView("cooking_page");
+
+    const auto tryPearls = [&](const std::string& what, const std::function<void()>& answerNo) {
+        SCOPED_TRACE(what);
+        player.Tap("recipeButton");
+        player.WaitForView("cooking_ads_popup");
+        const float left = Kitchen().RemainSeconds;
+        const int pearls = Pearls();
+        player.Tap("currencyButton");
+        answerNo();
+        player.WaitForView("cooking_ads_popup");
+        player.Wait(1);
+        EXPECT_TRUE(player.IsAboveTheBlur("cooking_ads_popup"));
+        EXPECT_TRUE(player.CanTap("cooking_ads_popup/currencyButton"));
+        EXPECT_GT(Kitchen().RemainSeconds, 0);
+        EXPECT_LE(Kitchen().RemainSeconds, left);
+        EXPECT_EQ(Pearls(), pearls);
+        player.Screenshot("cooking_ads_popup_after_" + what);
+        player.Tap("cooking_ads_popup/closeButton");
+        player.WaitForView("cooking_page");
+    };
+    const auto closeTheNo = [&](const std::string& picture, const std::string& button) {
+        player.Wait(1);
+        player.Screenshot(picture);
+        player.Tap(player.TopView() + "/" + button);
+    };
+
+    tryPearls("refused", [&] {
+        server.RefuseNext(Packet::FoodBreakTimeEndPacket::Id, ToInt(Packet::SERVER_ERROR::NOT_ENOUHG_CURRENCY));
+        player.Tap("consume_currency_popup/priceLabel");
+    });
+
+    server.Prepare({"currency,WhitePearl,0"});
+    player.Restart();
+    Open("cookingButton", "cooking_page");
+    player.WaitFor("breakGroup");
+    tryPearls("too_few_pearls", [&] { closeTheNo("cooking_ads_popup_too_few_pearls", "closeButton"); });
 }
 
 // The tables may lack a guest's line for a moment: the guest then keeps quiet, and the meal and the gift go on.

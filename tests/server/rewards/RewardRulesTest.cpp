@@ -71,6 +71,19 @@ TEST_F(ServerRewards, EveryConsumableInTheMailTurnsIntoSomething) {
     }
 }
 
+// A recipe that its holder could teach but that has not been learned takes no notes, and the notes wait in the mail.
+TEST_F(ServerRewards, RecipeNotesAreRefusedUntilTheRecipeIsLearned) {
+    const Consumable* notes =
+        Consumable::Manager.First([](const Consumable* row) { return row->Type == ConsumableType::Essence; });
+    player.Prepare("send_post,Consumable,{},1", notes->Index);
+    const int64_t mail = player.Mail(PostType::SystemReward).at(0).post_sn;
+    EXPECT_EQ(player.Try<PostRewardPacket>({{}, mail}), NOT_FIND_RECIPE);
+
+    player.Prepare("recipe,{},0", notes->Value.at(1));
+    const auto res = player.Ask<PostRewardPacket>({{}, mail});
+    EXPECT_EQ(std::pair(res.recipe_get_index, res.recipe_get_exp), std::pair(notes->Value.at(1), notes->Value.at(0)));
+}
+
 TEST_F(ServerRewards, ReceiveAllTakesOnlyCurrenciesAndMailExpires) {
     server.Prepare({"send_post,Currency,10100002,700", "send_post,Gear,10500111,1"});
     EXPECT_TRUE(player.Ask<AlarmCheckPacket>().post);

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "BaseFrame/Navigation/TreeNavigation.h"
+#include "BaseFrame/UI/Images.h"
 #include "BaseFrame/Utility/FileHelper.h"
 #include "MasterData/Enums.h"
 #include "MasterData/TsvTableData.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
 #include "engine/host/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "kit/Bundles.h"
 #include "net/zentrel/runtime/Clocks.h"
 #include "online/NetworkService.h"
@@ -94,6 +96,15 @@ bool GamePlayer::NeverRests(const GameObject& object) const {
         if (IsFightPage(above->GetGameObject()->Name())) return true;
     }
     return false;
+}
+
+bool GamePlayer::IsAboveTheBlur(const std::string& popup) const {
+    const auto* blur = Engine::Scenes::FindComponent<BaseFrame::BlurEffector>();
+    const Engine::GameObject* above = Engine::Scenes::Find("popupViewGroup");
+    if (!blur || !blur->IsActivated() || !above) return false;
+    return std::ranges::any_of(above->GetTransform()->Children(), [&](const Engine::Transform* child) {
+        return child->GetGameObject()->Name() == popup && child->GetGameObject()->IsActiveSelf();
+    });
 }
 
 bool GamePlayer::IsComplete(const std::string& view) const {

@@ -52,6 +52,8 @@ public:
     std::string WhatMoves() const override;
     /// A fight never holds still: only what comes over it counts.
     bool NeverRests(const Engine::GameObject& object) const override;
+    /// Whether the popup is drawn sharp above the blur that lies over the views below it, as the newest popup is.
+    bool IsAboveTheBlur(const std::string& popup) const;
     bool IsComplete(const std::string& view) const override;
     bool MayPhotographIncomplete(const std::string& view) const override;
 
