@@ -14,7 +14,7 @@ namespace Lurewick::Server {
 /// Takes the connections of a listening port and, on a thread of its own, reads each request whole within a deadline
 /// from its first byte before a worker answers it, and writes the answer within a deadline of its own once the worker
 /// has made it; so a peer that writes or reads slowly holds no worker. Each peer address may keep only so many
-/// connections open, and all together only so many more. The limits are those of server/README.md.
+/// connections open, and all peers together only so many. The limits are those of server/README.md.
 class RequestGate {
 public:
     /// Runs on a worker: reads one request from the stream and answers it; true when the connection may carry another.
