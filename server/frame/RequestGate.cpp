@@ -2,15 +2,14 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
-#include <poll.h>
-#include <sys/socket.h>
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
-#include <cerrno>
+#include <asio/write.hpp>
 #include <cstring>
+#include <ranges>
 #include <thread>
 
 #include "engine/core/Text.h"
@@ -24,34 +23,61 @@ using namespace std::chrono_literals;
 
 /// From a request's first byte until the last of its head, and of its body when the head declares its length.
 constexpr auto RequestDeadline = 3s;
-/// How long a worker waits for a peer to take more of an answer.
-constexpr auto WriteLimit = 5s;
-constexpr int ConnectionsPerAddress = 64;
+/// From the first byte of an answer until the peer has taken its last.
+constexpr auto AnswerLimit = 10s;
+/// Workers wait only on answers that take long: development mode can delay them.
+constexpr size_t Workers = 64;
+/// Clearly fewer than the workers, so that one address never has them all.
+constexpr int ConnectionsPerAddress = 16;
+/// Beyond this the gate accepts no more until one closes; the others wait in the system's queue of the port.
+constexpr int OpenConnections = 512;
 /// A head that has not ended by then is refused.
 constexpr size_t LongestHead = 64 * 1024;
-/// Workers wait only on answers that take long (development mode can delay them) and on peers that read slowly.
-constexpr size_t Workers = 64;
-/// After a failed accept, most likely for want of descriptors, before the next.
+/// After a failed accept, most likely for want of descriptors, or while all connections are taken, before the next.
 constexpr auto AcceptPause = 50ms;
+constexpr std::string_view GoAhead = "HTTP/1.1 100 Continue\r\n\r\n";
 
-/// The bytes that a request with this head takes: the head's own, and those of its body when the head declares a length
-/// up to the limit. A body that is longer, that waits for the server's go-ahead or that hides its length is the
-/// answer's to refuse or to read, within the same deadline.
-size_t RequestLength(std::string_view head) {
+/// What the gate makes of a request's head.
+struct Head {
+    /// The request's bytes: those of its head without its expectations, and those of its body.
+    size_t length = 0;
+    /// Where the lines that state expectations lie in the head, and how long each is. The gate meets them itself, so
+    /// the answer does not see them.
+    std::vector<std::pair<size_t, size_t>> expectations;
+    /// The status with which the gate refuses the request, before its body, if it does.
+    std::string_view refusal;
+};
+
+/// A body that is declared up to the limit is read with the head. A longer one, or a length that cannot be read, is
+/// refused here, unread. One that hides its length is the answer's to refuse, unread too.
+Head ReadHead(std::string_view head) {
+    Head read;
+    bool declared = false;
     std::optional<int64_t> length;
+    size_t expected = 0;
     for (const std::string_view line : Engine::SplitViews(head, "\n")) {
         const size_t colon = line.find(':');
         if (colon == std::string_view::npos) continue;
-        const std::string_view name = line.substr(0, colon);
-        if (Engine::EqualsIgnoreCase(name, "Expect")) return head.size();
-        if (length || !Engine::EqualsIgnoreCase(name, "Content-Length")) continue;
-        length = Engine::TryParseLong(Engine::TrimView(line.substr(colon + 1)));
-        if (!length || *length < 0 || *length > static_cast<int64_t>(RequestGate::LongestBody)) return head.size();
+        const std::string_view name = line.substr(0, colon), value = Engine::TrimView(line.substr(colon + 1));
+        if (Engine::EqualsIgnoreCase(name, "Expect")) {
+            if (!Engine::EqualsIgnoreCase(value, "100-continue")) read.refusal = "417 Expectation Failed";
+            read.expectations.emplace_back(line.data() - head.data(), line.size() + 1);
+            expected += line.size() + 1;
+        } else if (!declared && Engine::EqualsIgnoreCase(name, "Content-Length")) {
+            declared = true;
+            length = Engine::TryParseLong(value);
+        }
     }
-    return head.size() + static_cast<size_t>(length.value_or(0));
+    const int64_t body = declared ? length.value_or(-1) : 0;
+    if (body < 0)
+        read.refusal = "400 Bad Request";
+    else if (body > static_cast<int64_t>(RequestGate::LongestBody))
+        read.refusal = "413 Payload Too Large";
+    read.length = head.size() - expected + static_cast<size_t>(std::max<int64_t>(body, 0));
+    return read;
 }
 
-/// The connections open from each peer address.
+/// The connections open, from each peer address and in all.
 class Admissions {
 public:
     bool Enter(const asio::ip::address& address) {
@@ -59,21 +85,29 @@ public:
         int& open = counts[address];
         if (open >= ConnectionsPerAddress) return false;
         ++open;
+        ++total;
         return true;
     }
 
     void Leave(const asio::ip::address& address) {
         const std::scoped_lock lock(mutex);
+        --total;
         if (--counts[address] == 0) counts.erase(address);
+    }
+
+    bool Full() {
+        const std::scoped_lock lock(mutex);
+        return total >= OpenConnections;
     }
 
 private:
     std::mutex mutex;
     std::map<asio::ip::address, int> counts;
+    int total = 0;
 };
 
-/// A peer's connection. The gate's thread has it while it waits for a request, and a worker while that answers one;
-/// never both.
+/// A peer's connection. The gate's thread has it while it waits for a request and while it writes an answer, and a
+/// worker while that makes one; never both.
 struct Connection {
     Connection(tcp::socket socket, Admissions& admissions, tcp::endpoint peer, tcp::endpoint local)
         : socket(std::move(socket)), admissions(admissions), peer(std::move(peer)), local(std::move(local)) {}
@@ -81,75 +115,58 @@ struct Connection {
     Connection& operator=(const Connection&) = delete;
     ~Connection() { admissions.Leave(peer.address()); }
 
-    std::string_view Unread() const { return std::string_view(received).substr(taken); }
+    /// What the worker has not read yet of the request that the gate has handed it.
+    std::string_view Unread() const { return std::string_view(received).substr(taken, head->length - taken); }
 
-    /// Whether what is unread begins with a whole request. Each byte of a head is looked at once, however it trickles.
-    bool HasRequest() {
-        const std::string_view unread = Unread();
-        if (!length) {
-            // The head ends with a line that is empty but for its CR, as the router reads it.
-            const size_t blank = unread.find("\n\r\n", searched < 2 ? 0 : searched - 2);
-            searched = unread.size();
-            if (blank == std::string_view::npos) return false;
-            length = RequestLength(unread.substr(0, blank + 3));
-        }
-        return unread.size() >= *length;
-    }
-
-    /// For the next request, once a worker has read the last.
+    /// For the next request, once the last has been answered: whatever the worker read of it, the next begins where
+    /// the gate found the last to end.
     void Forget() {
-        received.erase(0, taken);
+        if (head) received.erase(0, head->length);
         taken = 0;
         searched = 0;
-        length.reset();
+        head.reset();
     }
 
     tcp::socket socket;
     asio::steady_timer timer{socket.get_executor()};
     Admissions& admissions;
     const tcp::endpoint peer, local;
-    /// What has come and is not read yet, from `taken` on.
+    /// What has come of the request and of those after it. A worker has read the request up to `taken`.
     std::string received;
     size_t taken = 0;
-    /// How much of the request's head has been searched for its end, and how long the request is, once that is found.
+    /// How much of the request's head has been searched for its end, and the head, once that is found.
     size_t searched = 0;
-    std::optional<size_t> length;
+    std::optional<Head> head;
     std::array<char, 8192> chunk{};
     /// For the request that has begun, or for one to begin.
     Clock::time_point deadline;
     bool waiting = false;
+    /// The answer that a worker has made, while the gate writes it.
+    std::string answer;
+    bool delivering = false;
     int answered = 0;
 };
 
-/// A request as a worker reads it, from what the gate has received and then from the socket up to the request's
-/// deadline, and its answer as the worker writes it.
+/// A request as a worker reads it, from what the gate has received, and its answer as the worker writes it, for the
+/// gate to send: the worker never waits on the peer. Nothing of the request's is read but the request itself.
 class RequestStream final : public httplib::Stream {
 public:
     explicit RequestStream(Connection& link) : link(link) {}
 
-    bool is_readable() const override { return !link.Unread().empty() || Await(POLLIN, link.deadline); }
-    bool is_writable() const override { return Await(POLLOUT, Clock::now() + WriteLimit); }
+    bool is_readable() const override { return !link.Unread().empty(); }
+    bool is_writable() const override { return true; }
 
     ssize_t read(char* data, size_t size) override {
-        if (const std::string_view unread = link.Unread(); !unread.empty()) {
-            const size_t count = std::min(size, unread.size());
-            std::memcpy(data, unread.data(), count);
-            link.taken += count;
-            return static_cast<ssize_t>(count);
-        }
-        while (Await(POLLIN, link.deadline)) {
-            const ssize_t count = recv(socket(), data, size, MSG_DONTWAIT);
-            if (count >= 0 || !Retries()) return count;
-        }
-        return -1;
+        const std::string_view unread = link.Unread();
+        const size_t count = std::min(size, unread.size());
+        std::memcpy(data, unread.data(), count);
+        link.taken += count;
+        return static_cast<ssize_t>(count);
     }
 
     ssize_t write(const char* data, size_t size) override {
-        for (const auto end = Clock::now() + WriteLimit; Await(POLLOUT, end);) {
-            const ssize_t count = send(socket(), data, size, MSG_DONTWAIT | MSG_NOSIGNAL);
-            if (count >= 0 || !Retries()) return count;
-        }
-        return -1;
+        link.answer.append(data, size);
+        return static_cast<ssize_t>(size);
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -165,20 +182,6 @@ public:
     socket_t socket() const override { return link.socket.native_handle(); }
 
 private:
-    static bool Retries() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; }
-
-    /// Whether the socket is ready, or has failed, before `end`.
-    bool Await(short events, Clock::time_point end) const {
-        for (;;) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count();
-            if (left <= 0) return false;
-            pollfd polled{socket(), events, 0};
-            const int ready = poll(&polled, 1, static_cast<int>(left));
-            if (ready > 0) return true;
-            if (ready < 0 && errno != EINTR) return false;
-        }
-    }
-
     Connection& link;
 };
 
@@ -194,16 +197,19 @@ struct RequestGate::State {
     }
 
     void Accept() {
+        if (admissions.Full()) return PauseAccepting();
         acceptor.async_accept([this](const asio::error_code& error, tcp::socket socket) {
             if (error == asio::error::operation_aborted) return;
-            if (!error) {
-                Admit(std::move(socket));
-                return Accept();
-            }
-            acceptPause.expires_after(AcceptPause);
-            acceptPause.async_wait([this](const asio::error_code& paused) {
-                if (!paused) Accept();
-            });
+            if (error) return PauseAccepting();
+            Admit(std::move(socket));
+            Accept();
+        });
+    }
+
+    void PauseAccepting() {
+        acceptPause.expires_after(AcceptPause);
+        acceptPause.async_wait([this](const asio::error_code& paused) {
+            if (!paused) Accept();
         });
     }
 
@@ -219,10 +225,46 @@ struct RequestGate::State {
     void AwaitRequest(const std::shared_ptr<Connection>& link) {
         link->Forget();
         link->deadline = Clock::now() + (link->received.empty() ? IdleLimit : RequestDeadline);
-        if (link->HasRequest()) return Hand(link);
+        switch (Examine(*link)) {
+            case Progress::Whole: return Hand(link);
+            case Progress::Ended: return;
+            case Progress::Partial: break;
+        }
         link->waiting = true;
         Watch(link);
         Read(link);
+    }
+
+    enum class Progress { Partial, Whole, Ended };
+
+    /// How far the request that has begun has come. Each byte of a head is looked at once, however it trickles. A
+    /// request that the gate refuses is answered and its connection closed; a peer that waits for the go-ahead before
+    /// it sends the body gets it.
+    static Progress Examine(Connection& link) {
+        if (!link.head) {
+            // The head ends with a line that is empty but for its CR, as the router reads it.
+            const size_t blank = link.received.find("\n\r\n", link.searched < 2 ? 0 : link.searched - 2);
+            link.searched = link.received.size();
+            if (blank == std::string::npos && link.received.size() <= LongestHead) return Progress::Partial;
+            if (blank == std::string::npos || blank + 3 > LongestHead)
+                return Refuse(link, "431 Request Header Fields Too Large");
+            link.head = ReadHead(std::string_view(link.received).substr(0, blank + 3));
+            if (!link.head->refusal.empty()) return Refuse(link, link.head->refusal);
+            for (const auto [at, size] : link.head->expectations | std::views::reverse) link.received.erase(at, size);
+            // One that has sent the body already needs no go-ahead. The socket is sure to take it but from a peer that
+            // has left earlier answers unread.
+            if (!link.head->expectations.empty() && link.received.size() < link.head->length && !Put(link, GoAhead)) {
+                Close(link);
+                return Progress::Ended;
+            }
+        }
+        return link.received.size() >= link.head->length ? Progress::Whole : Progress::Partial;
+    }
+
+    static Progress Refuse(Connection& link, std::string_view status) {
+        Tell(link, status);
+        Close(link);
+        return Progress::Ended;
     }
 
     static void Watch(const std::shared_ptr<Connection>& link) {
@@ -248,12 +290,11 @@ struct RequestGate::State {
             Watch(link);
         }
         link->received.append(link->chunk.data(), count);
-        if (link->HasRequest()) return Hand(link);
-        if (!link->length && link->received.size() > LongestHead) {
-            Tell(*link, "431 Request Header Fields Too Large");
-            return Close(*link);
+        switch (Examine(*link)) {
+            case Progress::Whole: return Hand(link);
+            case Progress::Ended: return;
+            case Progress::Partial: return Read(link);
         }
-        Read(link);
     }
 
     void Hand(const std::shared_ptr<Connection>& link) {
@@ -265,20 +306,49 @@ struct RequestGate::State {
                 RequestStream stream(*link);
                 kept = answer(stream, ++link->answered == RequestsPerConnection);
             } catch (const std::exception&) {
+                link->answer.clear();
             }
-            asio::post(io, [this, link, kept] { kept ? AwaitRequest(link) : Close(*link); });
+            asio::post(io, [this, link, kept] { Deliver(link, kept); });
         });
+    }
+
+    /// Writes the answer that a worker has made, within its deadline, and then waits for the next request or closes.
+    void Deliver(const std::shared_ptr<Connection>& link, bool kept) {
+        link->delivering = true;
+        link->timer.expires_after(AnswerLimit);
+        // A peer that has not taken the answer in time is cut off, so that the system does not go on keeping what
+        // is left of it.
+        link->timer.async_wait([link](const asio::error_code& error) {
+            if (error || !link->delivering) return;
+            asio::error_code ignored;
+            link->socket.set_option(asio::socket_base::linger(true, 0), ignored);
+            Close(*link);
+        });
+        asio::async_write(link->socket, asio::buffer(link->answer),
+                          [this, link, kept](const asio::error_code& error, size_t) {
+                              link->delivering = false;
+                              link->timer.cancel();
+                              link->answer.clear();
+                              // Closed by the deadline too, if that came while the last of it was taken.
+                              if (error || !kept || !link->socket.is_open()) return Close(*link);
+                              AwaitRequest(link);
+                          });
     }
 
     /// A short answer for a peer that is about to be closed, if it fits into what the socket takes at once.
     static void Tell(Connection& link, std::string_view status) {
-        const std::string answer = fmt::format("HTTP/1.1 {}\r\nConnection: close\r\nContent-Length: 0\r\n\r\n", status);
-        asio::error_code ignored;
-        link.socket.non_blocking(true, ignored);
-        link.socket.write_some(asio::buffer(answer), ignored);
+        Put(link, fmt::format("HTTP/1.1 {}\r\nConnection: close\r\nContent-Length: 0\r\n\r\n", status));
+    }
+
+    /// Whether the socket has taken all of `bytes` at once.
+    static bool Put(Connection& link, std::string_view bytes) {
+        asio::error_code error;
+        link.socket.non_blocking(true, error);
+        return !error && link.socket.write_some(asio::buffer(bytes.data(), bytes.size()), error) == bytes.size();
     }
 
     static void Close(Connection& link) {
+        link.delivering = false;
         link.waiting = false;
         link.timer.cancel();
         asio::error_code ignored;

@@ -11,16 +11,17 @@ class Stream;
 
 namespace Lurewick::Server {
 
-/// Takes the connections of a listening port and reads each request whole on a thread of its own, within a deadline
-/// from its first byte, before a worker answers it; so a peer that writes slowly holds no worker. Each peer address
-/// may keep only so many connections open. The limits are those of server/README.md.
+/// Takes the connections of a listening port and, on a thread of its own, reads each request whole within a deadline
+/// from its first byte before a worker answers it, and writes the answer within a deadline of its own once the worker
+/// has made it; so a peer that writes or reads slowly holds no worker. Each peer address may keep only so many
+/// connections open, and all peers together only so many. The limits are those of server/README.md.
 class RequestGate {
 public:
     /// Runs on a worker: reads one request from the stream and answers it; true when the connection may carry another.
-    /// `last` says that it may not.
+    /// `last` says that it may not. The stream holds the request alone, and takes the answer whole, at once.
     using Answer = std::function<bool(httplib::Stream& stream, bool last)>;
 
-    /// The gate waits for a body of declared length up to this; the answer refuses a longer one.
+    /// The gate waits for a body of declared length up to this, and refuses a longer one.
     static constexpr size_t LongestBody = 256 * 1024;
     /// A connection on which no request begins for this long is closed, a new one as well as a kept one.
     static constexpr std::chrono::seconds IdleLimit{1};

@@ -20,8 +20,12 @@ using Testing::WireClient;
 using HttpFront = ServerTest;
 
 /// As server/README.md states them.
-constexpr int ConnectionsPerAddress = 64;
+constexpr int ConnectionsPerAddress = 16;
+constexpr int OpenConnections = 512;
 constexpr size_t LongestHead = 64 * 1024;
+constexpr auto AnswerLimit = 10s;
+/// More than the server's workers.
+constexpr int Crowd = 80;
 constexpr std::string_view CheckRequest = "GET /Service/Check HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 /// The answer's body, as the server is not down for maintenance.
 constexpr std::string_view CheckAnswer = "false";
@@ -32,12 +36,15 @@ int PortOf(const std::string& url) { return std::stoi(url.substr(url.rfind(':') 
 /// stands for a peer of its own.
 class Peer {
 public:
-    Peer(int port, const std::string& address) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    /// A `window` other than 0 is the most that the peer takes in before it reads.
+    Peer(int port, const std::string& address, int window = 0)
+        : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
         sockaddr_in to = from;
         inet_pton(AF_INET, address.c_str(), &from.sin_addr);
         inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
         to.sin_port = htons(static_cast<uint16_t>(port));
+        if (window != 0) setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
         if (socket < 0 || bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
             connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0)
             throw std::runtime_error(fmt::format("Cannot connect from {}: {}", address, std::strerror(errno)));
@@ -86,6 +93,12 @@ public:
         for (const auto end = Clock::now() + limit; Clock::now() < end;)
             if (!Listen(10ms)) return true;
         return false;
+    }
+
+    /// Whether the server has closed the connection, looked at without reading what the server wrote.
+    bool Ended() const {
+        pollfd polled{socket, POLLRDHUP, 0};
+        return poll(&polled, 1, 0) > 0 && (polled.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
     }
 
     /// After `Listen` has seen that something came.
@@ -170,36 +183,103 @@ private:
     std::jthread thread;
 };
 
+/// Requests as the players make them, each in turn: on a fresh connection, as the game makes one a request, and on the
+/// player's kept one, until `done` says so. Counts those not answered within a second.
+struct PlayersAsk {
+    PlayersAsk(const std::string& url, WireClient& player, const std::function<bool(Clock::duration)>& done) {
+        player.Within(3s);
+        const auto time = [&](const auto& request) {
+            const auto start = Clock::now();
+            const bool answered = request();
+            slowest = std::max(slowest, Clock::now() - start);
+            late += answered && Clock::now() - start < 1s ? 0 : 1;
+            ++asked;
+        };
+        for (const auto start = Clock::now(); !done(Clock::now() - start);) {
+            time([&] { return WireClient(url).Within(3s).Get("/Service/Check").body == CheckAnswer; });
+            time([&] { return player.TrySend(GetUserDataPacket::Id, "{}").has_value(); });
+            std::this_thread::sleep_for(50ms);
+        }
+    }
+
+    std::string Late() const {
+        return fmt::format("{} of {} requests were not answered within a second; the slowest took {} s", late, asked,
+                           std::chrono::duration<double>(slowest).count());
+    }
+
+    int asked = 0, late = 0;
+    Clock::duration slowest{};
+};
+
 TEST_F(HttpFront, AnswersPlayersWithinASecondWhileTwoHundredPeersTrickleTheirHeads) {
     constexpr int Slow = 200;
     const int port = PortOf(server.Url());
     SlowSenders senders(port, Slow);
 
-    // Each in turn: a fresh connection, as the game makes one a request, and the player's kept one.
-    player.Within(3s);
-    Clock::duration slowest{};
-    int asked = 0, late = 0;
-    const auto time = [&](const auto& request) {
-        const auto start = Clock::now();
-        const bool answered = request();
-        slowest = std::max(slowest, Clock::now() - start);
-        late += answered && Clock::now() - start < 1s ? 0 : 1;
-        ++asked;
-    };
     // Long enough for every slow head to run past its deadline once.
-    for (const auto start = Clock::now();
-         Clock::now() - start < 4s || (senders.Cut() < Slow && Clock::now() - start < 10s);) {
-        time([&] { return WireClient(server.Url()).Within(3s).Get("/Service/Check").body == CheckAnswer; });
-        time([&] { return player.TrySend(GetUserDataPacket::Id, "{}").has_value(); });
-        std::this_thread::sleep_for(50ms);
-    }
+    const PlayersAsk asked(server.Url(), player, [&](Clock::duration spent) {
+        return spent >= 4s && (senders.Cut() == Slow || spent >= 10s);
+    });
     const Clock::duration shortestLife = senders.Stop();
     EXPECT_EQ(server.Stop(), 0) << "with the slow peers' connections open";
 
-    EXPECT_EQ(late, 0) << "of " << asked << " requests were not answered within a second; the slowest took "
-                       << std::chrono::duration<double>(slowest).count() << " s";
+    EXPECT_EQ(asked.late, 0) << asked.Late();
     EXPECT_EQ(senders.Cut(), Slow) << "slow heads were closed at their deadline";
     EXPECT_GT(shortestLife, 1s) << "the slow peers were held, not turned away";
+}
+
+TEST_F(HttpFront, PeersThatKeepTheServerWaitingHoldNoWorker) {
+    // Answers that together are far longer than what the system keeps in its buffers for a peer. The setting is sent
+    // as plain text, as a form may not be this long.
+    const std::string longSetting = "server.maintenance_time\n" + std::string(200 * 1024, 'x');
+    Peer setter(PortOf(server.Url()), "127.0.0.1");
+    setter.Write(fmt::format("POST /dev/set HTTP/1.1\r\nContent-Type: text/plain\r\nContent-Length: {}\r\n\r\n{}",
+                             longSetting.size(), longSetting));
+    ASSERT_TRUE(setter.Await("HTTP/1.1 200", 2s)) << setter.heard;
+    std::string unread;
+    for (int index = 0; index < 40; ++index) unread += "GET /Service/TimeInfo HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    struct Case {
+        std::string name;
+        std::string request;
+        /// What each of them hears, if anything.
+        std::string_view heard;
+        /// Within which the server closes each, counted from the players' first request.
+        Clock::duration closed;
+        int window = 0;
+    };
+    const Case cases[] = {
+        {"a body that awaits the go-ahead and never comes",
+         "POST /dev/set HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 10\r\nExpect: 100-continue\r\n\r\n",
+         "HTTP/1.1 100 Continue\r\n\r\n", 4s},
+        {"a body over the limit",
+         fmt::format("POST /game HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", 256 * 1024 + 1),
+         "HTTP/1.1 413", 2s},
+        {"an expectation that the server does not know",
+         "POST /dev/set HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 10\r\nExpect: 200-ok\r\n\r\n", "HTTP/1.1 417",
+         2s},
+        {"answers that are never read", unread, "", AnswerLimit + 3s, 4096},
+    };
+    const int port = PortOf(server.Url());
+    for (const Case& test : cases) {
+        std::vector<Peer> crowd;
+        for (int index = 0; index < Crowd; ++index) {
+            crowd.emplace_back(port, fmt::format("127.0.0.{}", 2 + index % 8), test.window);
+            crowd.back().Write(test.request);
+        }
+        const auto start = Clock::now();
+        const PlayersAsk asked(server.Url(), player, [](Clock::duration spent) { return spent >= 2s; });
+        EXPECT_EQ(asked.late, 0) << test.name << ": " << asked.Late();
+
+        int heard = 0, ended = 0;
+        for (Peer& peer : crowd) {
+            heard += test.heard.empty() || peer.Await(test.heard, 100ms) ? 1 : 0;
+            while (!peer.Ended() && Clock::now() - start < test.closed) std::this_thread::sleep_for(10ms);
+            ended += peer.Ended() ? 1 : 0;
+        }
+        EXPECT_EQ(heard, Crowd) << test.name << ": the first heard " << crowd.front().heard;
+        EXPECT_EQ(ended, Crowd) << test.name << ": closed within " << std::chrono::duration<double>(test.closed).count()
+                                << " s";
+    }
 }
 
 TEST_F(HttpFront, OpenConnectionsAreCappedForEachAddress) {
@@ -231,6 +311,20 @@ TEST_F(HttpFront, OpenConnectionsAreCappedForEachAddress) {
     EXPECT_TRUE(answered);
 }
 
+TEST_F(HttpFront, OpenConnectionsAreCappedInAll) {
+    const int port = PortOf(server.Url());
+    std::vector<Peer> held;
+    for (int index = 0; index < OpenConnections; ++index) {
+        held.emplace_back(port, fmt::format("127.0.0.{}", 2 + index / ConnectionsPerAddress));
+        held.back().Write("G");
+    }
+    // Another waits until there is room for it: here until the held requests have run past their deadline.
+    Peer extra(port, "127.0.0.200");
+    extra.Write(CheckRequest);
+    EXPECT_FALSE(extra.Await(CheckAnswer, 1s));
+    EXPECT_TRUE(extra.Await(CheckAnswer, 4s));
+}
+
 TEST_F(HttpFront, ARequestIsAnsweredOnceWholeHoweverItArrives) {
     const std::string setTime = "server.maintenance_time\nafter a pause";
     const std::string setRequest = fmt::format(
@@ -239,10 +333,15 @@ TEST_F(HttpFront, ARequestIsAnsweredOnceWholeHoweverItArrives) {
     std::string tooLong = "GET /Service/Check HTTP/1.1\r\nX-Padding: ";
     tooLong.resize(LongestHead + 1, 'x');
     const std::string readBack = "GET /Service/TimeInfo HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const std::string awaitsGoAhead =
+        fmt::format("POST /dev/set HTTP/1.1\r\nHost: 127.0.0.1\r\nexpect: 100-Continue\r\nContent-Length: {}\r\n\r\n",
+                    setTime.size());
     struct Case {
         std::string name;
         std::vector<std::string> pieces;  // written with a pause between each
         std::string answer;
+        /// What the server has written before the last piece.
+        std::string early;
     };
     const Case cases[] = {
         {"a head in pieces", {"GET /Service/Ch", "eck HTTP/1.1\r\nHost: 127.0.0.1\r", "\n\r\n"}, "\r\n\r\nfalse"},
@@ -250,6 +349,13 @@ TEST_F(HttpFront, ARequestIsAnsweredOnceWholeHoweverItArrives) {
          {setRequest.substr(0, setRequest.size() - 5), setRequest.substr(setRequest.size() - 5) + readBack},
          "after a pause"},
         {"two requests at once", {std::string(CheckRequest) + std::string(CheckRequest)}, "falseHTTP/1.1 200"},
+        {"a body after the go-ahead",
+         {awaitsGoAhead, setTime + readBack},
+         "after a pause",
+         "HTTP/1.1 100 Continue\r\n\r\n"},
+        {"a body that is not read, and another request",
+         {"GET /Service/Check HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc" + std::string(CheckRequest)},
+         "falseHTTP/1.1 200 OK"},
         {"a body that hides its length",
          {"POST /game HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nabcd\r\n0\r\n\r\n"},
          "HTTP/1.1 400"},
@@ -259,11 +365,13 @@ TEST_F(HttpFront, ARequestIsAnsweredOnceWholeHoweverItArrives) {
         Peer peer(PortOf(server.Url()), "127.0.0.1");
         for (const std::string& piece : test.pieces) {
             if (&piece != &test.pieces.front()) {
-                EXPECT_FALSE(peer.Await("HTTP/1.1", 300ms)) << test.name << ": answered before it was whole";
+                peer.Await(test.early + "HTTP/1.1", 300ms);
+                EXPECT_EQ(peer.heard, test.early) << test.name << ": answered before it was whole";
             }
             peer.Write(piece);
         }
         EXPECT_TRUE(peer.Await(test.answer, 2s)) << test.name << " heard " << peer.heard;
+        if (!test.early.empty()) EXPECT_EQ(peer.heard.find(test.early, 1), std::string::npos) << test.name << ": twice";
     }
 }
 
