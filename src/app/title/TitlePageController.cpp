@@ -62,10 +62,9 @@ Task<> ReadTablesAsync(CancellationToken token) {
     }
 }
 
-/// True for another try. The table and the row are named, so that whoever made the data can mend it meanwhile.
-Task<bool> AskToReadTablesAgain(MasterData::TableError fault) {
-    Parameters question = NetworkScreens::Notice(
-        Format(LocalizeHelper::FromEmbedded("TABLE_FAULT"), EnumName(fault.Table), fault.Row, fault.Column));
+/// True for another try.
+Task<bool> AskToReadTablesAgain(std::string explain) {
+    Parameters question = NetworkScreens::Notice(std::move(explain));
     question.AddAll({{"cancel", true},
                      {"ok_caption", LocalizeHelper::FromEmbedded("TABLE_RETRY")},
                      {"cancel_caption", LocalizeHelper::FromEmbedded("QUIT_GAME")},
@@ -73,19 +72,24 @@ Task<bool> AskToReadTablesAgain(MasterData::TableError fault) {
     co_return co_await Flow::WaitForPopPushSystemAsync(System::Alert, question) == PopupEndCode::Ok;
 }
 
-/// Without every table the game cannot go on: a fault in one is shown until the player quits or the tables read
-/// well. The rows read before the fault are dropped at once, so that each try starts afresh.
+/// Without every table the game cannot go on: a failure of the load is shown until the player quits or the tables
+/// read well. A fault in a row names the table and the row, so that whoever made the data can mend it meanwhile; any
+/// other failure, of the storage for one, is told in general words. The rows read before the failure are dropped at
+/// once, so that each try starts afresh.
 Task<> LoadMasterDataAsync(CancellationToken token) {
     while (true) {
-        std::optional<MasterData::TableError> fault;
+        std::string explain;
         try {
             co_return co_await ReadTablesAsync(token);
-        } catch (const MasterData::TableError& error) {
-            fault = error;
+        } catch (const std::exception& failure) {
+            Log::Error(failure.what());
+            const auto* fault = dynamic_cast<const MasterData::TableError*>(&failure);
+            explain = fault ? Format(LocalizeHelper::FromEmbedded("TABLE_FAULT"), EnumName(fault->Table), fault->Row,
+                                     fault->Column)
+                            : LocalizeHelper::FromEmbedded("DATA_FAULT");
         }
-        Log::Error(fault->what());
         MasterData::TsvTableData::Unload();
-        if (!co_await AskToReadTablesAgain(*fault)) {
+        if (!co_await AskToReadTablesAgain(std::move(explain))) {
             AppHelper::Quit();
             throw OperationCancelled{};
         }

@@ -2,12 +2,11 @@
 
 #include "engine/core/Text.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace Engine::Files {
@@ -30,11 +29,23 @@ bool WriteAll(int descriptor, std::string_view contents) {
 }  // namespace
 
 std::optional<std::string> TryRead(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream || !Exists(file)) return std::nullopt;
-    std::ostringstream contents;
-    contents << stream.rdbuf();
-    return std::move(contents).str();
+    if (!Exists(file)) return std::nullopt;
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    // A stream would take a failing read for the end of the file, and give what came before it as the whole.
+    std::string contents;
+    char buffer[1 << 16];
+    ssize_t got;
+    while ((got = ::read(descriptor, buffer, sizeof buffer)) != 0) {
+        if (got > 0) {
+            contents.append(buffer, static_cast<std::size_t>(got));
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    ::close(descriptor);
+    if (got < 0) return std::nullopt;
+    return contents;
 }
 
 std::string Read(const std::filesystem::path& file) {

@@ -23,6 +23,19 @@ TEST(Files, AFailedWriteThrowsAndLeavesNothingBehind) {
     EXPECT_EQ(Files::Read(folder.Path() / "saves/game.json"), "kept");
 }
 
+// A storage that fails part-way must not pass for a short or empty file: whoever reads would take it as the whole.
+TEST(Files, AFileThatFailsToReadIsNotReadAsEmpty) {
+    const Testing::TemporaryFolder folder;
+    Files::WriteAtomic(folder.Path() / "empty.txt", "");
+    EXPECT_EQ(Files::TryRead(folder.Path() / "empty.txt"), "");
+    // The memory of the process opens as a file, and fails at its first byte.
+    const auto failing = folder.Path() / "failing.txt";
+    std::filesystem::create_symlink("/proc/self/mem", failing);
+    ASSERT_TRUE(Files::Exists(failing));
+    EXPECT_EQ(Files::TryRead(failing), std::nullopt);
+    EXPECT_THROW(Files::Read(failing), std::runtime_error);
+}
+
 TEST(Preferences, SavedValuesSurviveAndADamagedFileReadsAsEmpty) {
     const Testing::TemporaryFolder folder;
     const auto file = folder.Path() / "preferences.json";

@@ -4,6 +4,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
 #include "kit/FlowNavigationHelper.h"
+#include "kit/LocalizeHelper.h"
 #include "online/NetworkService.h"
 #include "online/TimeTool.h"
 #include "platform/Analytics.h"
@@ -162,44 +163,68 @@ TEST_F(Journey, ANewerVersionStopsTheTitle) {
 }
 
 // A designer's typo in a table stops the title with the table and the row named, and a later visit of the same run
-// asks again; a retry reads the tables afresh.
-TEST_F(Journey, ATableWithABadRowIsNamedAndLoadsOnceMendedOrTheGameQuits) {
+// asks again; a retry reads the tables afresh. A table that cannot be read at all is told in general words, and
+// waits for another try in the same way.
+TEST_F(Journey, ATableWithABadRowOrAFailingReadIsToldAndLoadsOnceMendedOrTheGameQuits) {
     using Lurewick::MasterData::TsvTableData;
     const std::string fish = Engine::Files::Read(TsvTableData::DefaultFolder() / "Fish.txt");
     const std::string typo = Engine::ReplaceAll(fish, "\t1650\t", "\t165O\t");
     ASSERT_NE(typo, fish);
     const TemporaryFolder copy;
-    const auto plant = [&](const std::string& text) {
-        Engine::Files::WriteAtomic(copy.Path() / "tables/Fish.txt", text);
+    const auto planted = copy.Path() / "tables/Fish.txt";
+    const auto plant = [&](const std::string& text) { Engine::Files::WriteAtomic(planted, text); };
+    // The memory of the process opens as a file and fails at its first byte, as a failing storage does.
+    const auto plantAFailingRead = [&] {
+        std::filesystem::remove(planted);
+        std::filesystem::create_symlink("/proc/self/mem", planted);
     };
     plant(typo);
     const Engine::Content::Overlay tables(copy.Path());
     TsvTableData::Unload();
     player.ExpectError("Table Fish, row 2, column Hp");
-    const auto reachTheFault = [&] {
+    player.ExpectError("Cannot read " + planted.string());
+    const auto reachTheAlert = [&] {
         player.Tap("playButton");
         player.WaitForView("alert_popup", 60);
-        const std::string explain = player.Text("alert_popup/explainLabel");
+        return player.Text("alert_popup/explainLabel");
+    };
+    const auto expectTheRow = [&](const std::string& explain) {
         EXPECT_THAT(explain, HasSubstr("Fish"));
         EXPECT_THAT(explain, HasSubstr("Hp"));
         EXPECT_THAT(explain, HasSubstr("2"));
     };
+    const auto expectGeneralWords = [&](const std::string& explain) {
+        EXPECT_EQ(explain, Lurewick::LocalizeHelper::FromEmbedded("DATA_FAULT"));
+    };
 
     player.StartAt(Page::Title, {"skip_tutorial", "attended", "no_events"});
-    reachTheFault();
+    expectTheRow(reachTheAlert());
     player.Wait(1);
     player.Screenshot("table_fault_alert");
     player.Tap("cancelButton");
     player.WaitUntil(Runtime::IsQuitRequested, "the game to quit");
     EXPECT_THAT(server.TakeRequests(), Not(Contains(Login)));
 
+    // The storage fails only once the title is up, for the download's count reads every file.
     player.Close();
+    plant(fish);
     player.Launch();
     player.ReachPlayButton();
-    reachTheFault();
-    player.Tap("okButton");
-    player.WaitUntilGone("alert_popup");
-    player.WaitForView("alert_popup", 60);
+    plantAFailingRead();
+    expectGeneralWords(reachTheAlert());
+    player.Wait(1);
+    player.Screenshot("table_read_failure_alert");
+
+    // Each try reads afresh, and tells what it met.
+    const auto tryAgain = [&] {
+        player.Tap("okButton");
+        player.WaitUntilGone("alert_popup");
+        player.WaitForView("alert_popup", 60);
+        return player.Text("alert_popup/explainLabel");
+    };
+    expectGeneralWords(tryAgain());
+    plant(typo);
+    expectTheRow(tryAgain());
     plant(fish);
     player.Tap("okButton");
     player.SettleAtHome();
