@@ -43,9 +43,9 @@ protected:
         return text && text->GetComponent<Engine::Text>()->GetText() == words;
     }
 
-    void ReelUntilTold(const std::string& line, const std::string& screenshot = {}) {
+    void ReelUntilTold(const std::string& line, const std::string& screenshot = {}, const std::string& lit = {}) {
         angler.Reel([this] { return player.Sees("mediumCloseButton"); });
-        Read(line, screenshot);
+        Read(line, screenshot, lit);
     }
 
     /// Presses the one control that the overlay leaves within reach.
@@ -68,7 +68,7 @@ protected:
         Read("SDE_TUTORIAL_BOX_INVENTORY", "tutorial_inventory", "inventoryButton");
         player.Back();
         FollowFinger("tutorial_focus_gear");
-        Read("SDE_TUTORIAL_BOX_GEAR", "tutorial_gear_cell");
+        Read("SDE_TUTORIAL_BOX_GEAR", "tutorial_gear_cell", "gearGridContent/gear[0]");
         FollowFinger("tutorial_focus_cell");
         Read("SDE_TUTORIAL_BOX_HOME", "tutorial_gear", "homeButton");
         FollowFinger();
@@ -89,9 +89,9 @@ protected:
     void GetReadyWithTheHost() {
         player.Tap("campaignButton");
         player.Tap("readyButton");
-        Read("SDE_TUTORIAL_BOX_READY", "tutorial_ready");
-        Read("SDE_TUTORIAL_BOX_READY_FITNESS");
-        Read("SDE_TUTORIAL_BOX_READY_START");
+        Read("SDE_TUTORIAL_BOX_READY", "tutorial_ready", "goalFacts");
+        Read("SDE_TUTORIAL_BOX_READY_FITNESS", "tutorial_ready_fitness", "fitnessDetail");
+        Read("SDE_TUTORIAL_BOX_READY_START", "tutorial_ready_start_box", "startButton");
         FollowFinger("tutorial_ready_start");
         player.Tap("episode_direction_page/skipButton");
         player.WaitForView("fighting_broadcast_page");
@@ -115,7 +115,7 @@ TEST_F(FirstRun, LeadsANewcomerFromTheIntroToTheFirstBroadcast) {
     // The first bite is missed. No clock runs, however long the player takes, and there is no way out.
     angler.Cast();
     Read("SDE_TUTORIAL_BOX_HOOK", "tutorial_hook", "reelButton");
-    Read("SDE_TUTORIAL_BOX_HOOK_AGAIN", "tutorial_hook_again");
+    Read("SDE_TUTORIAL_BOX_HOOK_AGAIN", "tutorial_hook_again", "reelButton");
     player.Back();
     player.WaitFor("reelPointer");
     Photograph("tutorial_reel_pointer");
@@ -126,7 +126,7 @@ TEST_F(FirstRun, LeadsANewcomerFromTheIntroToTheFirstBroadcast) {
     Read("SDE_TUTORIAL_BOX_HOOK");
     angler.Hook();
     angler.SetReelHeld(false);
-    Read("SDE_TUTORIAL_BOX_REEL", "tutorial_reel");
+    Read("SDE_TUTORIAL_BOX_REEL", "tutorial_reel", "reelButton");
 
     // Neither end of the gauge loses the fish.
     player.Wait(0.2f);
@@ -139,12 +139,12 @@ TEST_F(FirstRun, LeadsANewcomerFromTheIntroToTheFirstBroadcast) {
     Photograph("tutorial_tension");
     player.WaitFor("mediumCloseButton");
     angler.SetReelHeld(false);
-    Read("SDE_TUTORIAL_BOX_STRIKE", "tutorial_strike");
+    Read("SDE_TUTORIAL_BOX_STRIKE", "tutorial_strike", "tensionGaugeBarController");
     player.Wait(30);
     EXPECT_TRUE(Says("tensionWarningBox/smallScriptLabel",
                      Lurewick::LocalizeHelper::FromDescription("SDE_TUTORIAL_BOX_TENSION_LOW")));
 
-    ReelUntilTold("SDE_TUTORIAL_BOX_SKILL", "tutorial_skill_box");
+    ReelUntilTold("SDE_TUTORIAL_BOX_SKILL", "tutorial_skill_box", "mainButton");
     FollowFinger("tutorial_skill");
     player.Wait(1);
     player.Screenshot("tutorial_skill_used");
