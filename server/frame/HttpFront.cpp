@@ -49,6 +49,38 @@ void ShowPage(const Request& request, Response& response) {
         response.status = NoSuchPage;
 }
 
+/// The form field "payload", in either encoding; nothing when the form cannot be read. The form is read here, as the
+/// library reads a URL-encoded form of its own only up to a length far short of the longest body.
+std::optional<std::string> Payload(const Request& request, const httplib::ContentReader& content) {
+    if (request.is_multipart_form_data()) {
+        std::string payload;
+        bool found = false, reading = false;
+        const bool read = content(
+            [&](const httplib::MultipartFormData& part) {
+                reading = !found && part.name == "payload";
+                found = found || reading;
+                return true;
+            },
+            [&](const char* data, size_t size) {
+                if (reading) payload.append(data, size);
+                return true;
+            });
+        return read ? std::optional(payload) : std::nullopt;
+    }
+    std::string body;
+    if (!content([&](const char* data, size_t size) {
+            body.append(data, size);
+            return true;
+        }))
+        return std::nullopt;
+    // Those of the query come first, as for the library.
+    httplib::Params fields = request.params;
+    if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded"))
+        httplib::detail::parse_query_text(body, fields);
+    const auto field = fields.find("payload");
+    return field == fields.end() ? "" : field->second;
+}
+
 /// The library's server, which the gate feeds with whole requests in place of a listener of its own.
 class Router : public httplib::Server {
 public:
@@ -63,9 +95,13 @@ public:
 struct HttpFront::State {
     State(GameService& service, BattleServer& battles) : service(service), controls(service, battles) {}
 
-    void Play(const Request& request, Response& response) {
-        const auto packet = envelope.Decode(request.is_multipart_form_data() ? request.get_file_value("payload").content
-                                                                             : request.get_param_value("payload"));
+    void Play(const Request& request, Response& response, const httplib::ContentReader& content) {
+        const auto payload = Payload(request, content);
+        if (!payload) {
+            response.status = BadRequest;
+            return response.set_content("The form cannot be read.", PlainText);
+        }
+        const auto packet = envelope.Decode(*payload);
         if (!packet) {
             response.status = BadRequest;
             return response.set_content("The payload is not an envelope under this server's key.", PlainText);
@@ -99,17 +135,6 @@ HttpFront::HttpFront(GameService& service, BattleServer& battles) : state(std::m
     // Only for the answers' Keep-Alive header: the gate keeps to these.
     http.set_keep_alive_max_count(RequestGate::RequestsPerConnection);
     http.set_keep_alive_timeout(RequestGate::IdleLimit.count());
-    // The size limit counts only a declared length, so bodies that hide theirs are not read. The library reads a
-    // body for every method but these.
-    http.set_pre_routing_handler([](const Request& request, Response& response) {
-        const bool bodiless = request.method == "GET" || request.method == "HEAD" || request.method == "OPTIONS";
-        const bool hidesLength = request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding") ||
-                                 (!bodiless && !request.has_header("Content-Length"));
-        if (!hidesLength) return httplib::Server::HandlerResponse::Unhandled;
-        response.status = BadRequest;
-        return httplib::Server::HandlerResponse::Handled;
-    });
-
     http.Post("/game", std::bind_front(&State::Play, state.get()));
     http.Get(R"(/svr_info/aos/svr_[0-9A-Za-z.]{1,32}\.txt)", ListServers);
     http.Get("/Service/Check", [](const Request&, Response& response) {

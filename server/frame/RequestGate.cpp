@@ -31,6 +31,10 @@ constexpr size_t Workers = 64;
 constexpr int ConnectionsPerAddress = 16;
 /// Beyond this the gate accepts no more until one closes; the others wait in the system's queue of the port.
 constexpr int OpenConnections = 512;
+/// A connection that the gate ends while the peer may still send is read on for so long, and so much, before it is
+/// closed.
+constexpr auto DrainLimit = 1s;
+constexpr size_t LongestDrain = 16 * 1024 * 1024;
 /// A head that has not ended by then is refused.
 constexpr size_t LongestHead = 64 * 1024;
 /// After a failed accept, most likely for want of descriptors, or while all connections are taken, before the next.
@@ -48,11 +52,15 @@ struct Head {
     std::string_view refusal;
 };
 
-/// A body that is declared up to the limit is read with the head. A longer one, or a length that cannot be read, is
-/// refused here, unread. One that hides its length is the answer's to refuse, unread too.
+/// A body that is declared up to the limit is read with the head. A longer one, a length that cannot be read, or a body
+/// that hides its length, is refused here, unread: a body that the gate does not count would be read as the next
+/// request. The router reads a body for every method but GET, HEAD and OPTIONS, so a request of any other method
+/// must declare one.
 Head ReadHead(std::string_view head) {
     Head read;
-    bool declared = false;
+    const std::string_view method = head.substr(0, head.find(' '));
+    const bool bodiless = method == "GET" || method == "HEAD" || method == "OPTIONS";
+    bool declared = false, hidden = false;
     std::optional<int64_t> length;
     size_t expected = 0;
     for (const std::string_view line : Engine::SplitViews(head, "\n")) {
@@ -63,13 +71,16 @@ Head ReadHead(std::string_view head) {
             if (!Engine::EqualsIgnoreCase(value, "100-continue")) read.refusal = "417 Expectation Failed";
             read.expectations.emplace_back(line.data() - head.data(), line.size() + 1);
             expected += line.size() + 1;
+        } else if (Engine::EqualsIgnoreCase(name, "Transfer-Encoding") ||
+                   Engine::EqualsIgnoreCase(name, "Content-Encoding")) {
+            hidden = true;
         } else if (!declared && Engine::EqualsIgnoreCase(name, "Content-Length")) {
             declared = true;
             length = Engine::TryParseLong(value);
         }
     }
     const int64_t body = declared ? length.value_or(-1) : 0;
-    if (body < 0)
+    if (body < 0 || hidden || !(declared || bodiless))
         read.refusal = "400 Bad Request";
     else if (body > static_cast<int64_t>(RequestGate::LongestBody))
         read.refusal = "413 Payload Too Large";
@@ -138,9 +149,13 @@ struct Connection {
     size_t searched = 0;
     std::optional<Head> head;
     std::array<char, 8192> chunk{};
+    /// While a read is under way.
+    bool reading = false;
     /// For the request that has begun, or for one to begin.
     Clock::time_point deadline;
     bool waiting = false;
+    /// Once the gate has ended the connection, how much it has read since.
+    std::optional<size_t> drained;
     /// The answer that a worker has made, while the gate writes it.
     std::string answer;
     bool delivering = false;
@@ -225,7 +240,7 @@ struct RequestGate::State {
     void AwaitRequest(const std::shared_ptr<Connection>& link) {
         link->Forget();
         link->deadline = Clock::now() + (link->received.empty() ? IdleLimit : RequestDeadline);
-        switch (Examine(*link)) {
+        switch (Examine(link)) {
             case Progress::Whole: return Hand(link);
             case Progress::Ended: return;
             case Progress::Partial: break;
@@ -238,18 +253,19 @@ struct RequestGate::State {
     enum class Progress { Partial, Whole, Ended };
 
     /// How far the request that has begun has come. Each byte of a head is looked at once, however it trickles. A
-    /// request that the gate refuses is answered and its connection closed; a peer that waits for the go-ahead before
+    /// request that the gate refuses is answered and its connection ended; a peer that waits for the go-ahead before
     /// it sends the body gets it.
-    static Progress Examine(Connection& link) {
+    Progress Examine(const std::shared_ptr<Connection>& connection) {
+        Connection& link = *connection;
         if (!link.head) {
             // The head ends with a line that is empty but for its CR, as the router reads it.
             const size_t blank = link.received.find("\n\r\n", link.searched < 2 ? 0 : link.searched - 2);
             link.searched = link.received.size();
             if (blank == std::string::npos && link.received.size() <= LongestHead) return Progress::Partial;
             if (blank == std::string::npos || blank + 3 > LongestHead)
-                return Refuse(link, "431 Request Header Fields Too Large");
+                return Refuse(connection, "431 Request Header Fields Too Large");
             link.head = ReadHead(std::string_view(link.received).substr(0, blank + 3));
-            if (!link.head->refusal.empty()) return Refuse(link, link.head->refusal);
+            if (!link.head->refusal.empty()) return Refuse(connection, link.head->refusal);
             for (const auto [at, size] : link.head->expectations | std::views::reverse) link.received.erase(at, size);
             // One that has sent the body already needs no go-ahead. The socket is sure to take it but from a peer that
             // has left earlier answers unread.
@@ -261,26 +277,57 @@ struct RequestGate::State {
         return link.received.size() >= link.head->length ? Progress::Whole : Progress::Partial;
     }
 
-    static Progress Refuse(Connection& link, std::string_view status) {
-        Tell(link, status);
-        Close(link);
+    Progress Refuse(const std::shared_ptr<Connection>& link, std::string_view status) {
+        Tell(*link, status);
+        Dismiss(link);
         return Progress::Ended;
     }
 
-    static void Watch(const std::shared_ptr<Connection>& link) {
+    /// At the deadline, a connection on which no request has begun is closed at once, and one on which a request has
+    /// is answered and ended.
+    void Watch(const std::shared_ptr<Connection>& link) {
         link->timer.expires_at(link->deadline);
-        link->timer.async_wait([link](const asio::error_code& error) {
+        link->timer.async_wait([this, link](const asio::error_code& error) {
             if (error || !link->waiting || Clock::now() < link->deadline) return;
-            if (!link->received.empty()) Tell(*link, "408 Request Timeout");
-            Close(*link);
+            if (link->received.empty()) return Close(*link);
+            Tell(*link, "408 Request Timeout");
+            Dismiss(link);
         });
     }
 
     void Read(const std::shared_ptr<Connection>& link) {
+        link->reading = true;
         link->socket.async_read_some(asio::buffer(link->chunk),
                                      [this, link](const asio::error_code& error, size_t count) {
+                                         link->reading = false;
+                                         if (link->drained) return Drain(link, error, count);
                                          if (link->waiting) Received(link, error, count);
                                      });
+    }
+
+    /// Ends a connection on which the peer may still be sending. The peer is told that nothing follows what the gate
+    /// has written, and whatever it sends is read and dropped for a short while before the connection is closed.
+    /// Closed with bytes unread, the connection would be reset, and a peer could lose the answer, or be cut off
+    /// before it has sent the rest of its request and turned to read the answer.
+    void Dismiss(const std::shared_ptr<Connection>& link) {
+        link->waiting = false;
+        link->delivering = false;
+        link->drained = 0;
+        asio::error_code error;
+        link->socket.shutdown(tcp::socket::shutdown_send, error);
+        if (error) return Close(*link);
+        link->timer.expires_after(DrainLimit);
+        link->timer.async_wait([link](const asio::error_code& waited) {
+            if (!waited) Close(*link);
+        });
+        if (!link->reading) Read(link);
+    }
+
+    /// Until the peer ends the connection too, or has sent too long or too much.
+    void Drain(const std::shared_ptr<Connection>& link, const asio::error_code& error, size_t count) {
+        *link->drained += count;
+        if (error || *link->drained > LongestDrain || !link->socket.is_open()) return Close(*link);
+        Read(link);
     }
 
     void Received(const std::shared_ptr<Connection>& link, const asio::error_code& error, size_t count) {
@@ -290,7 +337,7 @@ struct RequestGate::State {
             Watch(link);
         }
         link->received.append(link->chunk.data(), count);
-        switch (Examine(*link)) {
+        switch (Examine(link)) {
             case Progress::Whole: return Hand(link);
             case Progress::Ended: return;
             case Progress::Partial: return Read(link);
@@ -330,7 +377,8 @@ struct RequestGate::State {
                               link->timer.cancel();
                               link->answer.clear();
                               // Closed by the deadline too, if that came while the last of it was taken.
-                              if (error || !kept || !link->socket.is_open()) return Close(*link);
+                              if (error || !link->socket.is_open()) return Close(*link);
+                              if (!kept) return Dismiss(link);
                               AwaitRequest(link);
                           });
     }

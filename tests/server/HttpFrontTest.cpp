@@ -61,15 +61,16 @@ public:
         if (socket >= 0) close(socket);
     }
 
-    /// As much as the server takes within a second.
-    void Write(std::string_view bytes) const {
+    /// As much as the server takes within a second; true when it has taken all.
+    bool Write(std::string_view bytes) const {
         for (const auto end = Clock::now() + 1s; !bytes.empty() && Clock::now() < end;) {
             pollfd polled{socket, POLLOUT, 0};
             if (poll(&polled, 1, 10) <= 0) continue;
             const ssize_t written = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return;
+            if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
             bytes.remove_prefix(static_cast<size_t>(std::max<ssize_t>(written, 0)));
         }
+        return bytes.empty();
     }
 
     /// Takes what has come, waiting for it at most `wait`. False once the server has closed the connection.
@@ -356,9 +357,6 @@ TEST_F(HttpFront, ARequestIsAnsweredOnceWholeHoweverItArrives) {
         {"a body that is not read, and another request",
          {"GET /Service/Check HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc" + std::string(CheckRequest)},
          "falseHTTP/1.1 200 OK"},
-        {"a body that hides its length",
-         {"POST /game HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nabcd\r\n0\r\n\r\n"},
-         "HTTP/1.1 400"},
         {"a head that runs too long", {tooLong}, "HTTP/1.1 431"},
     };
     for (const Case& test : cases) {
@@ -372,6 +370,60 @@ TEST_F(HttpFront, ARequestIsAnsweredOnceWholeHoweverItArrives) {
         }
         EXPECT_TRUE(peer.Await(test.answer, 2s)) << test.name << " heard " << peer.heard;
         if (!test.early.empty()) EXPECT_EQ(peer.heard.find(test.early, 1), std::string::npos) << test.name << ": twice";
+    }
+}
+
+TEST_F(HttpFront, ABodyThatHidesItsLengthIsRefusedAndNotRead) {
+    const std::string check(CheckRequest);
+    const std::string post = "POST /game HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    // Each body is a whole request, which would be answered if the body were taken for the next.
+    const std::pair<std::string, std::string> cases[] = {
+        {"chunked",
+         fmt::format("{}Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", post, check.size(), check)},
+        {"chunked, with no chunk size", post + "Transfer-Encoding: chunked\r\n\r\n" + check},
+        {"chunked, on a GET", "GET /Service/Check HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + check},
+        {"encoded", post + "Content-Encoding: gzip\r\n\r\n" + check},
+        {"of no declared length", post + "\r\n" + check},
+    };
+    for (const auto& [name, request] : cases) {
+        Peer peer(PortOf(server.Url()), "127.0.0.1");
+        peer.Write(request);
+        EXPECT_TRUE(peer.AwaitClose(2s)) << name;
+        EXPECT_TRUE(peer.heard.starts_with("HTTP/1.1 400 ")) << name << " heard " << peer.heard;
+        EXPECT_EQ(peer.heard.find("HTTP/1.1", 1), std::string::npos) << name << " heard " << peer.heard;
+    }
+}
+
+TEST_F(HttpFront, AFormOfEitherEncodingIsReadUpToTheLongestBody) {
+    // Far longer than the game sends, and well within what a body may declare.
+    const std::string request = "{" + std::string(100 * 1024, ' ') + "}";
+    for (const auto& [form, name] : {std::pair(WireClient::Form::UrlEncoded, "URL-encoded"),
+                                     std::pair(WireClient::Form::Multipart, "multipart")}) {
+        player.form = form;
+        EXPECT_TRUE(player.TrySend(GetUserDataPacket::Id, request).has_value()) << name;
+    }
+}
+
+TEST_F(HttpFront, APeerThatSendsATooLongBodyAtOnceReadsItsRefusal) {
+    // Far more than the server reads before it refuses. A peer may send its body whole before it reads the answer, as
+    // this one does: the server must take what comes after the refusal, and not cut the peer off with a reset.
+    const std::string body(4 * 1024 * 1024, 'x');
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Peer peer(PortOf(server.Url()), "127.0.0.1");
+        EXPECT_TRUE(peer.Write(
+            fmt::format("POST /game HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body)))
+            << "the server cut the peer off before it had sent its body";
+        EXPECT_TRUE(peer.Await("HTTP/1.1 413", 1s)) << "heard " << peer.heard;
+        EXPECT_TRUE(peer.AwaitClose(1s));
+    }
+    // One that goes on sending is cut off soon all the same, whether it sends much or slowly.
+    for (const auto& [piece, pause] :
+         {std::pair(std::string_view(body), 0ms), std::pair(std::string_view("x"), 50ms)}) {
+        Peer endless(PortOf(server.Url()), "127.0.0.1");
+        endless.Write(fmt::format("POST /game HTTP/1.1\r\nContent-Length: {}\r\n\r\n", body.size()));
+        const auto start = Clock::now();
+        while (endless.Write(piece) && Clock::now() - start < 5s) std::this_thread::sleep_for(pause);
+        EXPECT_LT(Clock::now() - start, 3s) << "pieces of " << piece.size();
     }
 }
 

@@ -12,7 +12,7 @@ TEST_F(ServerRound, WhatTheAnswersReportIsWhatTheAccountGainsInBothFormEncodings
     const EpisodeRound* round = EpisodeRound::Manager.GetItemByIndex(FirstRound);
     player.Prepare("level,30");
     for (const bool multipart : {false, true, false, true, false, true}) {
-        player.alwaysMultipart = multipart;
+        player.form = multipart ? Angler::Form::Multipart : Angler::Form::AsTheGame;
         const UserData before = player.Data();
         const size_t gearBefore = player.OwnedGear().size();
         EXPECT_EQ(player.Ask<EpisodeBeginPacket>({{}, FirstRound}).remain_energy,

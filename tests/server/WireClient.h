@@ -41,10 +41,13 @@ public:
         return Perform(path);
     }
 
-    /// In the form that the game would choose for its length, unless `alwaysMultipart` is set.
+    /// How a payload is sent: as the game would choose for its length, or always in one encoding.
+    enum class Form { AsTheGame, Multipart, UrlEncoded };
+
+    /// In the encoding that `form` names.
     Exchange Post(const std::string& payload, const std::string& path = "/game") {
         constexpr size_t LongestUrlEncoded = 256;
-        if (alwaysMultipart || payload.size() > LongestUrlEncoded) {
+        if (form == Form::Multipart || (form == Form::AsTheGame && payload.size() > LongestUrlEncoded)) {
             const std::unique_ptr<curl_mime, decltype(&curl_mime_free)> form(curl_mime_init(curl.get()),
                                                                              curl_mime_free);
             curl_mimepart* part = curl_mime_addpart(form.get());
@@ -55,8 +58,8 @@ public:
         }
         const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(curl.get(), payload.c_str(), 0),
                                                                   curl_free);
-        const std::string form = std::string("payload=") + escaped.get();
-        curl_easy_setopt(curl.get(), CURLOPT_COPYPOSTFIELDS, form.c_str());
+        const std::string fields = std::string("payload=") + escaped.get();
+        curl_easy_setopt(curl.get(), CURLOPT_COPYPOSTFIELDS, fields.c_str());
         return Perform(path);
     }
 
@@ -78,7 +81,7 @@ public:
     }
 
     int64_t serial = 0;
-    bool alwaysMultipart = false;
+    Form form = Form::AsTheGame;
 
 private:
     Exchange Perform(const std::string& path) {
