@@ -9,8 +9,8 @@ namespace Engine {
 /// it lights, which follows that element wherever it moves; radius="round" rounds the hole as far as it goes, but no
 /// rounding cuts into the element: a square or a panel keeps its corners in the light, and a disc or a pill its round
 /// hole. Its first child, such as a ring, is laid over the hole with the hole's rounding and shown only while there is
-/// one. It takes touches over all of its
-/// box, the hole too: what it lights is to be seen, and pressed only once the shade is gone.
+/// one. It takes touches over all of its box, the hole too: what it lights is to be seen, and pressed only once the
+/// shade is gone.
 class Spotlight : public Graphic {
     COMPONENT(Spotlight);
 
