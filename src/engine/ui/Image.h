@@ -67,6 +67,8 @@ public:
 
     void SetFillColor(Color color) { SetGradient({{{0, color}}}); }
     void SetRadius(float radius) { _radius = Corners::All(radius); }
+    void SetRadius(const Corners& radius) { _radius = radius; }
+    const Corners& Radius() const { return _radius; }
     const Stroke& Border() const { return _border; }
     void SetBorder(Stroke border) { _border = border; }
     void SetBorderColor(Color color) { _border.Tint = color; }

@@ -93,6 +93,31 @@ TEST_F(Drawing, ASpotlightShadesAllButWhatItLightsFollowsItAndKeepsTheTouches) {
     EXPECT_FALSE(Get("ring")->IsActiveInHierarchy());
 }
 
+TEST_F(Drawing, ARoundSpotlightLeavesAPanelItsCornersAndADiscItsRoundHole) {
+    ShowInSquare(R"(<node>
+      <box id="panel" anchor="bottom-left" size="50 40" pos="5 55" fill="#FF0000"/>
+      <box id="disc" anchor="bottom-left" size="34" pos="58 8" radius="round" fill="#FF0000"/>
+      <spotlight id="shade" lit="panel" color="#0000FF" pad="4" radius="round"/>
+    </node>)");
+    auto* shade = Get<Spotlight>("shade");
+    const GameObject &panel = *Get("panel")->GetGameObject(), &disc = *Get("disc")->GetGameObject();
+    Runtime::Step();
+    // The panel spans 5 to 55 across and 5 to 45 down; a hole rounded as far as it goes would shade its corners.
+    EXPECT_THAT(At(7, 7), Looks(0xFF0000)) << "the panel's corner";
+    EXPECT_THAT(At(53, 43), Looks(0xFF0000));
+    EXPECT_THAT(At(2, 2), Looks(0x0000FF)) << "still rounded";
+    EXPECT_TRUE(shade->Reveals(panel));
+    EXPECT_FALSE(shade->Reveals(disc));
+
+    // The disc spans 58 to 92 both ways.
+    shade->Light(Get("disc")->GetGameObject());
+    Runtime::Step();
+    EXPECT_THAT(At(75, 75), Looks(0xFF0000));
+    EXPECT_THAT(At(57, 57), Looks(0x0000FF)) << "a round hole round a disc";
+    EXPECT_TRUE(shade->Reveals(disc));
+    EXPECT_FALSE(shade->Reveals(panel));
+}
+
 TEST_F(Drawing, ASpriteStandsUprightKeepsItsShapeAndIsSharpWhenEnlarged) {
     ShowInSquare(R"(<image id="flag"/>)");
     Get<Image>("flag")->SetSprite(Sprite::FromSvg("flag", Flag));

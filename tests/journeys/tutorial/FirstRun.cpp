@@ -24,10 +24,10 @@ protected:
     void Read(const std::string& line, const std::string& screenshot = {}, const std::string& lit = {}) {
         WaitForLine("tutorialBox/mediumScriptLabel", line);
         if (!screenshot.empty()) Photograph(screenshot);
-        const Engine::Rect hole = player.Find("tutorialBox/shade")->GetComponent<Engine::Spotlight>()->Hole();
+        const auto* shade = player.Find("tutorialBox/shade")->GetComponent<Engine::Spotlight>();
+        const Engine::Rect hole = shade->Hole();
         if (!lit.empty()) {
-            const Engine::Rect target = Engine::RectTransform::Of(player.WaitFor(lit))->ScreenRect();
-            EXPECT_TRUE(hole.Intersection(target) == target) << line << " lights " << lit;
+            EXPECT_TRUE(shade->Reveals(*player.WaitFor(lit))) << line << " lights " << lit;
         }
         EXPECT_FALSE(Engine::KeepClear::Footprint(*player.Find("tutorialBox/content")->GetTransform()).Overlaps(hole))
             << "the box of " << line << " covers what it is about";
@@ -124,9 +124,9 @@ TEST_F(FirstRun, LeadsANewcomerFromTheIntroToTheFirstBroadcast) {
     EXPECT_FALSE(player.CanTap("pauseButton"));
     angler.Cast();
     Read("SDE_TUTORIAL_BOX_HOOK");
-    angler.Hook();
+    angler.Hook(true);
     angler.SetReelHeld(false);
-    Read("SDE_TUTORIAL_BOX_REEL", "tutorial_reel", "reelButton");
+    Read("SDE_TUTORIAL_BOX_REEL_BONUS", "tutorial_reel", "reelButton");
 
     // Neither end of the gauge loses the fish.
     player.Wait(0.2f);
@@ -190,8 +190,8 @@ TEST_F(FirstRun, TheFirstRoundIsTalkedThroughToTheStory) {
     player.Tap("confirmRewardButton");
 
     player.WaitForView("broadcast_round_result_popup");
-    Read("SDE_TUTORIAL_BOX_RESULT_STARS", "tutorial_round_result");
-    Read("SDE_TUTORIAL_BOX_RESULT_REWARDS");
+    Read("SDE_TUTORIAL_BOX_RESULT_STARS", "tutorial_round_result", "roundResultConditionDetail");
+    Read("SDE_TUTORIAL_BOX_RESULT_REWARDS", "tutorial_round_result_rewards", "roundResultBaseRewardDetail");
     Read("SDE_TUTORIAL_BOX_RESULT_STORY", "tutorial_round_result_story");
     player.WaitForView("mission_notification_popup");
     EXPECT_FALSE(player.Sees("broadcast_round_failure_popup")) << "no advice while the host talks";
