@@ -195,7 +195,7 @@ TEST_F(FirstRun, TheFirstRoundIsTalkedThroughToTheStory) {
     Read("SDE_TUTORIAL_BOX_RESULT_STORY", "tutorial_round_result_story");
     player.WaitForView("mission_notification_popup");
     EXPECT_FALSE(player.Sees("broadcast_round_failure_popup")) << "no advice while the host talks";
-    EXPECT_EQ(player.Text("missionNameText"), "The story begins");
+    EXPECT_EQ(player.Text("missionNameText"), Lurewick::LocalizeHelper::FromUI("SUI000482"));
     player.Tap("mission_notification_popup/confirmButton");
     player.WaitForView("mission_page");
     player.WaitFor("caption01");
