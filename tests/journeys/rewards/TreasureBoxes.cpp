@@ -1,6 +1,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/render/Effects.h"
 #include "kit/FlowNavigationHelper.h"
+#include "kit/LocalizeHelper.h"
 #include "net/packet/records/TreasureBoxPackets.h"
 #include "state/PlayerViewModel.h"
 #include "state/RewardModel.h"
@@ -94,7 +95,7 @@ TEST_F(TreasureBoxes, AnAdShortensTheWaitAndPearlsEndIt) {
     server.RefuseNext(Packet::BattleBoxOpenPacket::Id, 305);
     player.Tap("currencyButton");
     player.Tap("okButton");
-    player.WaitFor("'gear bag is full'");
+    player.WaitFor("'" + Lurewick::LocalizeHelper::FromSystemMessage("SSE000003") + "'");
     player.Wait(0.6f);
     player.Back();
     player.WaitForView("treasure_box_detail_popup");
