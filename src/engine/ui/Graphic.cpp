@@ -66,7 +66,8 @@ void ShineEffect::SetAutoPlay(bool autoPlay) {
 }
 
 float ShineEffect::SweepTime() const {
-    return static_cast<float>(std::fmod(Time::UnscaledElapsed() - _startTime, _duration + _pause));
+    const float period = _duration + _pause;
+    return period > 0 ? static_cast<float>(std::fmod(Time::UnscaledElapsed() - _startTime, period)) : 0;
 }
 
 void ShineEffect::SeekSweep(float seconds) { _startTime = Time::UnscaledElapsed() - seconds; }
