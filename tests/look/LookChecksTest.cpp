@@ -1,7 +1,9 @@
 #include "tests/support/LookChecks.h"
 
+#include "engine/core/Files.h"
 #include "engine/host/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -111,6 +113,36 @@ TEST_F(Look, EachCheckFindsItsFaultAndPassesTheSoundForm) {
 TEST_F(Look, AScreenshotFailsOnAFindingThatNoExceptionExcuses) {
     Show(R"(<node name="fault_popup"><text size="400 40">UI/RATE_TITLE</text></node>)");
     EXPECT_NONFATAL_FAILURE(player.Screenshot("look_fault"), "words: \"UI/RATE_TITLE\" shows a raw key");
+}
+
+TEST_F(Look, AScreenshotShowsWhatLoopsAtItsRestingPoseWheneverItIsTaken) {
+    // A lid that blinks shut from the first second, a dot that pulses, and light that sweeps over a card for 2 s of
+    // every 2.3.
+    const char* loops[] = {
+        R"(<node name="pulse_popup"><box fill="#FF0000" size="100">
+             <tween animate="Scale" from="1" to="2" duration="1" loops="-1" loopType="Yoyo" autoPlay="true"/></box></node>)",
+        R"(<node name="blink_popup"><box name="lid" fill="#FF0000" size="200" active="false"/>
+             <clip name="Blink" loop="true" length="2"><track target="lid" active="0: 0; 1: 1"/></clip></node>)",
+        R"(<node name="shine_popup"><box fill="#3366CC" size="300 200" with="ShineEffect" duration="2" pause="0.3" brightness="0.9"/></node>)",
+    };
+    const auto pixels = [](const Engine::Bitmap& picture) { return picture.Pixels; };
+    const auto photograph = [&](const std::string& name) {
+        return pixels(Engine::Bitmap::FromPng(Engine::Files::Read(player.Screenshot(name))));
+    };
+    for (const char* xml : loops) {
+        Engine::GameObject* root = Show(xml);
+        // A shine sweeps from the start of the run.
+        if (auto* shine = root->GetComponentInChildren<Engine::ShineEffect>()) shine->SeekSweep(0);
+        player.Wait(1.3f);
+        const auto moving = pixels(Engine::Renderer::Screenshot());
+        const auto early = photograph("look_loop");
+        EXPECT_TRUE(early != moving) << "the picture waits for no moment of the loop: " << xml;
+        EXPECT_TRUE(pixels(Engine::Renderer::Screenshot()) == moving) << "the loop goes on where it was: " << xml;
+        player.Wait(0.3f);
+        EXPECT_TRUE(photograph("look_loop") == early) << "the picture differs 0.3 s later: " << xml;
+        Engine::Destroy(root);
+        player.Step();
+    }
 }
 
 TEST_F(Look, ExceptionsNameTheirReasonAndMatchByViewAndElement) {

@@ -12,6 +12,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -130,26 +131,37 @@ std::optional<Vector2> ReachablePoint(const GameObject* object) {
     return std::nullopt;
 }
 
-/// While it lives, loops stand at their start, which is their pose at rest; after it, they go on where they were.
+/// While it lives, loops stand at their start, which is their pose at rest: a clip at its first key, an endless tween
+/// at its first value, a sweep of light before it reaches its picture. After it, they go on where they were.
 class LoopsAtRest {
 public:
     LoopsAtRest() {
         for (const GameObject* object : ActiveObjects()) {
+            if (!RectTransform::Of(object)) continue;
             for (auto* animator : object->GetComponents<Animator>()) {
-                if (!animator->IsLooping() || !RectTransform::Of(object)) continue;
-                _loops.emplace_back(animator, animator->NormalizedTime() * animator->CurrentLength());
+                if (!animator->IsLooping()) continue;
+                _clips.emplace_back(animator, animator->NormalizedTime() * animator->CurrentLength());
                 animator->Seek(0);
+            }
+            for (auto* shine : object->GetComponents<ShineEffect>()) {
+                if (!shine->IsAutoPlay()) continue;
+                _sweeps.emplace_back(shine, shine->SweepTime());
+                shine->SeekSweep(0);
             }
         }
     }
     ~LoopsAtRest() {
-        for (const auto& [animator, time] : _loops) animator->Seek(time);
+        ResumeTweens(_tweens);
+        for (const auto& [animator, time] : _clips) animator->Seek(time);
+        for (const auto& [shine, time] : _sweeps) shine->SeekSweep(time);
     }
     LoopsAtRest(const LoopsAtRest&) = delete;
     LoopsAtRest& operator=(const LoopsAtRest&) = delete;
 
 private:
-    std::vector<std::pair<Animator*, float>> _loops;
+    std::vector<std::pair<Animator*, float>> _clips;
+    std::vector<std::pair<ShineEffect*, float>> _sweeps;
+    std::vector<TweenTime> _tweens = RestEndlessTweens();
 };
 
 void TurnWheel(const ScrollView& view, float notches) {

@@ -124,7 +124,7 @@ private:
     void PhotographNewView();
     std::filesystem::path SavePicture(const std::string& name);
     std::filesystem::path SavePicture(const std::string& name, const Engine::Bitmap& picture);
-    /// The screen as it is, with its looping clips at their start.
+    /// The screen as it is, with its loops at their start.
     Engine::Bitmap RestingPicture() const;
     [[noreturn]] void Fail(const std::string& what);
     void ReportErrors();

@@ -413,6 +413,22 @@ std::vector<CancellationToken> ChangingTweenTargets() {
     return targets;
 }
 
+std::vector<TweenTime> RestEndlessTweens() {
+    std::vector<TweenTime> times;
+    PerRun<TweenRunner>().ForEach([&](TweenState& state) {
+        if (!state.IsAlive() || state.loops != LoopForever) return;
+        times.push_back({state.weak_from_this(), state.time});
+        state.Seek(0, false);
+    });
+    return times;
+}
+
+void ResumeTweens(const std::vector<TweenTime>& times) {
+    for (const auto& [weak, time] : times) {
+        if (const auto state = weak.lock(); state && state->IsAlive()) state->Seek(time, false);
+    }
+}
+
 Tween Punch(Owner target, TweenChannel channel, Vector4 punch, float seconds, int vibrato, float elasticity) {
     const int count = SwingCount(seconds, vibrato);
     std::vector<Vector4> swings;

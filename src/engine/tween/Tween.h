@@ -118,6 +118,15 @@ Tween TweenTo(Owner target, TweenChannel channel, Vector4 to, float seconds);
 /// The targets of the tweens that change what they show at this moment, neither waiting for their start nor holding
 /// still in a sequence; endless ones are left out. What a picture of the screen waits for.
 std::vector<CancellationToken> ChangingTweenTargets();
+/// Where an endless tween stood.
+struct TweenTime {
+    std::weak_ptr<TweenState> state;
+    float time = 0;
+};
+/// Shows every endless tween at the start of its loops, its pose at rest, for a picture that must look the same
+/// whenever it is taken; returns where each stood, which ResumeTweens gives back.
+std::vector<TweenTime> RestEndlessTweens();
+void ResumeTweens(const std::vector<TweenTime>& times);
 /// Swings out by `punch` and back, ever less. Vibrato is swings a second; elasticity, 0 to 1, how far it swings past.
 Tween Punch(Owner target, TweenChannel channel, Vector4 punch, float seconds, int vibrato, float elasticity);
 /// Jitters at random within `strength`, fading out.

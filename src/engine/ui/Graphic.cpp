@@ -65,11 +65,16 @@ void ShineEffect::SetAutoPlay(bool autoPlay) {
     if (!std::exchange(_autoPlay, autoPlay)) _startTime = Time::UnscaledElapsed();
 }
 
+float ShineEffect::SweepTime() const {
+    const float period = _duration + _pause;
+    return period > 0 ? static_cast<float>(std::fmod(Time::UnscaledElapsed() - _startTime, period)) : 0;
+}
+
+void ShineEffect::SeekSweep(float seconds) { _startTime = Time::UnscaledElapsed() - seconds; }
+
 bool ShineEffect::CutToBand(Mesh2D& mesh, const Rect& box) const {
     float offset = _offset;
-    if (_autoPlay && _duration > 0)
-        offset = Lerp(
-            -1, 1, static_cast<float>(std::fmod(Time::UnscaledElapsed() - _startTime, _duration + _pause)) / _duration);
+    if (_autoPlay && _duration > 0) offset = Lerp(-1, 1, SweepTime() / _duration);
     if (!(std::abs(offset) < 1)) return false;
     const Vector2 reach = Reach(box, Heading(ShineAngle));
     const Vector2 middle = box.Center() + reach * (1 + _bandWidth) * offset;

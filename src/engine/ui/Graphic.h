@@ -104,6 +104,10 @@ public:
     bool IsAutoPlay() const { return _autoPlay; }
     /// Sweeps again and again.
     void SetAutoPlay(bool autoPlay);
+    /// How far a sweep that plays again and again has come, in seconds from the start of its band's way over the
+    /// graphic; at 0 the band has yet to reach it, as during the pause.
+    float SweepTime() const;
+    void SeekSweep(float seconds);
     /// Cuts a copy of the graphic's mesh down to the band. False when the band is off the graphic.
     bool CutToBand(Mesh2D& mesh, const Rect& box) const;
 

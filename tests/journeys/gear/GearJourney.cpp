@@ -85,7 +85,8 @@ protected:
         player.WaitFor("equipment_enhancement_popup/mcDialogText");
         player.Wait(0.6f);
         player.Screenshot("equipment_upgrade_guide");
-        // He sends the player to the grid, which stays lit; he stands clear of it, of the figures and of the button.
+        // He sends the player to the grid, which stays lit; he stands clear of it, of the rod's name and cards, of the
+        // figures and of the button.
         const Rect grid = BoxOf("equipment_enhancement_popup/cellCreateController");
         const Rect hole = player.WaitFor("blindBtn")->GetComponentInChildren<Spotlight>()->Hole();
         EXPECT_TRUE(hole.Intersection(grid) == grid) << "the grid is lit";
@@ -97,13 +98,20 @@ protected:
                         ? shown
                         : Rect::FromCorners(glm::min(guide.Min(), shown.Min()), glm::max(guide.Max(), shown.Max()));
         }
-        std::vector<Rect> needed{grid, BoxOf("equipUpgradeBtn")};
+        std::vector<Rect> needed{grid, BoxOf("equipUpgradeBtn"), BoxOf("equipment_enhancement_popup/equipNameText"),
+                                 BoxOf("currentEquipmentIcon"), BoxOf("resultEquipmentIcon")};
         for (const auto* stat : player.FindAll("equipment_enhancement_popup/upgradeStatTexts"))
             needed.push_back(RectTransform::Of(stat)->ScreenRect());
         for (const auto* stat : player.FindAll("equipment_enhancement_popup/currentStatTexts"))
             needed.push_back(RectTransform::Of(stat)->ScreenRect());
-        EXPECT_EQ(needed.size(), 10u);
+        EXPECT_EQ(needed.size(), 13u);
         for (const Rect& box : needed) EXPECT_FALSE(guide.Overlaps(box)) << "the guide covers what the player needs";
+        // His bust ends at its foot, and nothing else cuts him: the microphone in his hand is drawn whole.
+        const RectTransform* hand = RectTransform::Of(player.WaitFor("mcObject/hand"));
+        const Rect whole = hand->ScreenRect(), shown = Ui::VisibleRect(*hand);
+        EXPECT_NEAR(shown.Top(), whole.Top(), 0.5f) << "the microphone is cut";
+        EXPECT_NEAR(shown.Left(), whole.Left(), 0.5f) << "the hand is cut";
+        EXPECT_NEAR(shown.Right(), whole.Right(), 0.5f) << "the hand is cut";
         player.Tap("blindBtn");
     }
     /// Past a mission that may be offered on the way.
