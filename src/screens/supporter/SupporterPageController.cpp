@@ -1,6 +1,8 @@
 #include "BaseFrame/UI/Images.h"
 #include "MasterData/FishTables.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/TweenAnimation.h"
+#include "engine/render/Effects.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
 #include "kit/AttributionHelper.h"
@@ -29,7 +31,8 @@ constexpr std::array ProSlots{Slot::ProSlot01, Slot::ProSlot02};
 }  // namespace
 
 DESCRIBE(SupporterHeart, Component) {
-    BIND(heartImage, heartLevelText, heartExpText, heartTextBoxImage, heartLight, heartTween);
+    BIND(heartImage, heartLevelText, heartExpText, heartTextBoxImage, heartLight, lightRotation, lightParticle,
+         heartTween);
 }
 
 void SupporterHeart::Show(const SupporterModel& model, int shownLevel) {
@@ -41,7 +44,16 @@ void SupporterHeart::Show(const SupporterModel& model, int shownLevel) {
     heartImage->SetFillAmount(isMax ? 1 : model.GetExpRate());
     const bool shines = isMax || model.CanUpgrade();
     heartLight->SetActive(shines);
-    shines ? heartTween->Restart() : heartTween->Rewind();
+    lightRotation->Speed = 1;
+    if (!shines) return heartTween->Rewind();
+    heartTween->Restart();
+    lightParticle->Play();
+}
+
+void SupporterHeart::Stop() {
+    lightRotation->Speed = 0;
+    heartTween->DOPauseAll();
+    lightParticle->Stop();
 }
 
 DESCRIBE(SupporterStats, Component) { BIND(statChips, statIcons, statTexts); }

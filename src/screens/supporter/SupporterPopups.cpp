@@ -48,17 +48,22 @@ public:
     }
     void SetChosen(bool chosen) {
         selectImage->SetActive(chosen);
+        skillBoxArrowImage->SetActive(chosen);
         skillTypeText->SetColor(chosen ? ColorHelper::SelectedSkillTypeStringColor : Color::White());
     }
+    void Release() { ResourcesLoadHelper::ReleaseSprite(skillImage); }
 
     const Skill* Row = nullptr;
 
 private:
     Ref<Image> skillImage;
     Ref<Text> skillCostText, skillTypeText;
-    Ref<GameObject> selectImage;
+    // The arrow points from the chosen skill at the box that describes it.
+    Ref<GameObject> selectImage, skillBoxArrowImage;
 };
-DESCRIBE(SupporterSkillChoice, Component) { BIND(skillImage, skillCostText, skillTypeText, selectImage); }
+DESCRIBE(SupporterSkillChoice, Component) {
+    BIND(skillImage, skillCostText, skillTypeText, selectImage, skillBoxArrowImage);
+}
 
 /// Everything about the supporter "model", with the roads to equip it and to raise its level.
 class SupporterDetailPopupController : public PopupController {
@@ -66,6 +71,7 @@ class SupporterDetailPopupController : public PopupController {
 
     void OnCreate() override;
     void OnPush(Parameters parameters) override;
+    void OnPop() override;
     void OnClickClose() override;
 
     void SetSupporterDetail();
@@ -121,6 +127,13 @@ void SupporterDetailPopupController::OnPush(Parameters parameters) {
     SetSupporterDetail();
     const Voice greeting = SupporterSoundHelper::GetSupporterDetailPopupOpenVoice(_model->Type);
     if (greeting != Voice::None) AudioHelper::Play(greeting);
+}
+
+void SupporterDetailPopupController::OnPop() {
+    PopupController::OnPop();
+    heart->Stop();
+    for (Image* portrait : {npcImage, npcShadowImage}) ResourcesLoadHelper::ReleaseSprite(portrait);
+    for (SupporterSkillChoice* skill : {commonSkillButton, specialSkillButton}) skill->Release();
 }
 
 void SupporterDetailPopupController::OnClickClose() {
@@ -317,12 +330,12 @@ class SupporterUpgradeResultPopupController : public PopupController {
     void OnPop() override {
         PopupController::OnPop();
         addedOptionObject->SetActive(false);
-        heartScaleTween->Rewind();
+        for (TweenAnimation* tween : {lightRotationTween, heartScaleTween}) tween->Rewind();
         lightParticle->Stop();
     }
 
     void PlayDirection() {
-        heartScaleTween->Restart();
+        for (TweenAnimation* tween : {lightRotationTween, heartScaleTween}) tween->Restart();
         lightParticle->Play();
         AudioHelper::Play(Fx::fx_ui_good02);
     }
@@ -358,14 +371,14 @@ class SupporterUpgradeResultPopupController : public PopupController {
     std::vector<Ref<GameObject>> StatusObject, upArrowImage;
     std::vector<Ref<Text>> StatusName, prevLevelStatusText, nowLevelStatusText;
     Ref<GameObject> addedOptionObject;
-    Ref<TweenAnimation> heartScaleTween;
+    Ref<TweenAnimation> lightRotationTween, heartScaleTween;
     Ref<ParticleSystem> lightParticle;
     Ref<Button> confirmButton;
 };
 DESCRIBE(SupporterUpgradeResultPopupController, PopupController) {
     BIND(heartLevelText, friendlyContentText, addedOptionText, addedOptionLevelText, StatusObject, upArrowImage);
-    BIND(StatusName, prevLevelStatusText, nowLevelStatusText, addedOptionObject, heartScaleTween, lightParticle,
-         confirmButton);
+    BIND(StatusName, prevLevelStatusText, nowLevelStatusText, addedOptionObject, lightRotationTween, heartScaleTween,
+         lightParticle, confirmButton);
 }
 
 }  // namespace Lurewick

@@ -5,7 +5,9 @@
 #include "state/supporter/SupporterModel.h"
 
 namespace Engine {
+class Animator;
 class Image;
+class ParticleSystem;
 class Text;
 class TweenAnimation;
 }  // namespace Engine
@@ -41,11 +43,15 @@ class SupporterHeart : public Component {
 
 public:
     void Show(const SupporterModel& model, int shownLevel);
+    /// Holds the light and the beat where they are, and lets the sparks die out, until the next Show.
+    void Stop();
 
 private:
     Ref<AtlasImage> heartImage;
     Ref<Text> heartLevelText, heartExpText;
     Ref<GameObject> heartTextBoxImage, heartLight;
+    Ref<Animator> lightRotation;
+    Ref<ParticleSystem> lightParticle;
     Ref<TweenAnimation> heartTween;
 };
 

@@ -1,9 +1,14 @@
+#include "BaseFrame/Navigation/TreeNavigation.h"
 #include "MasterData/FishTables.h"
 #include "MasterData/SupporterTables.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/TweenAnimation.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
+#include "engine/render/Effects.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "kit/LocalizeHelper.h"
 #include "net/packet/records/CookingPackets.h"
 #include "net/packet/records/SupporterPackets.h"
@@ -57,6 +62,53 @@ protected:
         player.Tap("homeButton");
         player.SettleAtHome();
     }
+    /// The skill whose name the detail popup shows is ringed, and its arrow alone points at the box.
+    void ExpectChosenSkill(const char* chosen, const char* other) {
+        EXPECT_TRUE(player.Sees(std::string(chosen) + "/skillBoxArrowImage")) << chosen;
+        EXPECT_TRUE(player.Sees(std::string(chosen) + "/selectImage")) << chosen;
+        EXPECT_FALSE(player.Sees(std::string(other) + "/skillBoxArrowImage")) << other;
+        EXPECT_FALSE(player.Sees(std::string(other) + "/selectImage")) << other;
+    }
+    /// Closes the detail popup of a supporter whose heart shines, and sees that once popped it has let go of its
+    /// pictures and holds its heart's light, beat and sparks.
+    void CloseShiningDetail() {
+        const auto part = [&](const std::string& id) {
+            GameObject* found = player.Find("supporter_detail_popup/" + id);
+            if (!found) throw std::runtime_error("no " + id + " in the detail popup");
+            return found;
+        };
+        std::map<std::string, Ref<Image>> pictures;
+        for (const char* id :
+             {"npcImage", "npcShadowImage", "commonSkillButton/skillImage", "specialSkillButton/skillImage"})
+            pictures[id] = part(id)->GetComponent<Image>();
+        const Ref<Animator> light = part("heart/lightRotation")->GetComponent<Animator>();
+        const Ref<TweenAnimation> beat = part("heart/heartTween")->GetComponent<TweenAnimation>();
+        const Ref<ParticleSystem> sparks = part("heart/heartLight")->GetComponentInChildren<ParticleSystem>();
+        const auto drawn = [&] {
+            return std::ranges::all_of(pictures,
+                                       [](const auto& entry) { return entry.second->GetSprite() != nullptr; });
+        };
+        player.WaitUntil(drawn, "the detail popup's pictures");
+        ASSERT_EQ(light->Speed, 1);
+        ASSERT_TRUE(beat->GetTween().IsPlaying());
+        ASSERT_TRUE(sparks->IsEmitting());
+
+        struct Watch {
+            CancellationSource source;
+            ~Watch() { source.Cancel(); }
+        } watch;
+        bool popped = false;
+        BaseFrame::TreeNavigation::Instance().Popped.Subscribe(watch.source.Token(), [&](const std::string& view) {
+            if (view != EnumName(Popup::SupporterDetail)) return;
+            popped = true;
+            for (const auto& [id, picture] : pictures) EXPECT_FALSE(picture->GetSprite()) << id;
+            EXPECT_EQ(light->Speed, 0);
+            EXPECT_FALSE(beat->GetTween().IsPlaying());
+            EXPECT_FALSE(sparks->IsEmitting());
+        });
+        player.Tap("supporter_detail_popup/closeButton");
+        player.WaitUntil([&] { return popped; }, "the detail popup to be popped");
+    }
     void BuySlot() {
         player.Tap("SlotExpandText");
         player.Tap("consume_currency_popup/priceLabel");
@@ -91,9 +143,13 @@ TEST_F(Supporters, ProsFillBoughtSlotsAndThenOneMustMakeRoom) {
     player.Wait(1);
     player.Screenshot("supporter_change_popup_pros");
     // The pro who makes room is chosen, and the popup is gone at once rather than fading out.
-    const Ref<Engine::CanvasGroup> popup = player.Find("supporter_change_popup")->GetComponent<Engine::CanvasGroup>();
+    GameObject* const changePopup = player.Find("supporter_change_popup");
+    ASSERT_TRUE(changePopup);
+    const Ref<Engine::CanvasGroup> fade = changePopup->GetComponent<Engine::CanvasGroup>();
+    ASSERT_TRUE(fade);
     player.Tap("proArea/" + NameOf(SupporterType::Pro1));
-    EXPECT_EQ(popup ? popup->Alpha() : 0, 0);
+    ASSERT_TRUE(fade) << "the change popup was destroyed before its alpha could be read";
+    EXPECT_EQ(fade->Alpha(), 0);
     WaitForSeat(Slot::ProSlot01, SupporterType::Pro3);
     EXPECT_EQ(Crew().GetModelBySupporterType(SupporterType::Pro1)->SlotState, SupporterSlotState::Normal);
 
@@ -157,7 +213,12 @@ TEST_F(Supporters, AnUpgradeChargesOpensAnAbilityAndClearsTheDot) {
     Open("supporterButton", "supporter_page");
     player.Tap("mcSelectButton");
     player.WaitForView("supporter_detail_popup");
+    ExpectChosenSkill("commonSkillButton", "specialSkillButton");
+    const std::string commonSkillName = player.Text("skillNameText");
     player.Tap("specialSkillButton");
+    ExpectChosenSkill("specialSkillButton", "commonSkillButton");
+    EXPECT_NE(player.Text("skillNameText"), commonSkillName);
+    player.Screenshot("supporter_detail_popup_special_skill");
     player.Tap("reinforceButton");
     player.Tap("message_popup/okButton");
     player.WaitForView("supporter_upgrade_result_popup");
@@ -172,6 +233,8 @@ TEST_F(Supporters, AnUpgradeChargesOpensAnAbilityAndClearsTheDot) {
         EXPECT_EQ(player.Sees(row + "/upArrowImage"), before != player.Text(row + "/nowLevelStatusText")) << row;
     }
     player.Wait(1);
+    // The rays have swept round as the heart came in.
+    EXPECT_GT(std::abs(player.Find("lightRotationTween")->GetTransform()->LocalEulerAngles().z), 90);
     player.Screenshot("supporter_upgrade_result_popup");
     player.Tap("confirmButton");
     player.WaitForView("supporter_detail_popup");
@@ -208,6 +271,7 @@ TEST_F(Supporters, ASupporterPastTwoLevelsNeedsKeepsItsDotUnderItsNewLevelAfterO
     EXPECT_EQ(Crew().GetEquipMc()->Level, 5);
     EXPECT_EQ(dots, std::vector{Crew().GetEquipMc()->Index});
     player.WaitUntil([&] { return player.CanTap("reinforceButton"); }, "the next upgrade on offer");
+    CloseShiningDetail();
 }
 
 class Cooking : public Supporters {
