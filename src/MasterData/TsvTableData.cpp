@@ -29,7 +29,18 @@ void TsvTableData::Load(std::string_view basePath, const TableSource& source) {
 void TsvTableData::EnsureLoaded(const std::filesystem::path& folder) {
     ThrowIfLoadFailed();
     if (IsLoaded()) return;
-    for (TableLoad load(folder.string()); !load.IsDone();) load.Step(Engine::Files::TryRead(load.NextAddress()));
+    for (TableLoad load(folder.string()); !load.IsDone();) {
+        // A missing file is a missing table, which only warns; a file that is there but fails to read is an error.
+        const std::filesystem::path file = load.NextAddress();
+        std::optional<std::string> text;
+        try {
+            if (Engine::Files::Exists(file)) text = Engine::Files::Read(file);
+        } catch (...) {
+            load.Fail(std::current_exception());
+            throw;
+        }
+        load.Step(text);
+    }
 }
 
 std::filesystem::path TsvTableData::DefaultFolder() { return Engine::Files::ProjectRoot() / "content" / "tables"; }

@@ -23,7 +23,8 @@ public:
 
     /// Loads every table at once. Does not touch IsLoaded.
     static void Load(std::string_view basePath, const TableSource& source);
-    /// Loads the tables from their files, unless they are loaded already: the road of the server, tools and tests.
+    /// Loads the tables from their files, unless they are loaded already: the road of the server, tools and tests. A
+    /// missing file is a missing table; one that cannot be read ends the load with std::runtime_error.
     static void EnsureLoaded(const std::filesystem::path& folder = DefaultFolder());
     /// The checkout's content/tables.
     static std::filesystem::path DefaultFolder();

@@ -5,6 +5,7 @@
 #include "MasterData/Cells.h"
 #include "engine/core/Files.h"
 #include "tests/MasterData/TablesFixture.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace Lurewick::MasterData {
 namespace {
@@ -138,6 +139,22 @@ TEST_F(Tables, AFailedLoadIsRememberedForTheNextVisit) {
     EXPECT_EQ(Account::Manager.Count(), 1);
     EXPECT_THAT(TsvTableData::ThrowIfLoadFailed, ThrowsMessage<TableError>(HasSubstr("Advertisements")));
     EXPECT_THROW(TsvTableData::EnsureLoaded(), TableError);
+}
+
+TEST_F(Tables, AFileThatCannotBeReadEndsTheLoadFromFilesWhereAMissingOneIsSkipped) {
+    const Testing::TemporaryFolder folder;
+    Engine::Files::WriteAtomic(folder.Path() / "Account.txt", "header\n1\t1\t100\t0\t0\t0\t0\t0");
+    // The memory of the process opens as a file, and fails at its first byte, as a failing storage does.
+    const auto failing = folder.Path() / "Fish.txt";
+    std::filesystem::create_symlink("/proc/self/mem", failing);
+
+    EXPECT_THAT([&] { TsvTableData::EnsureLoaded(folder.Path()); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("Cannot read " + failing.string())));
+    EXPECT_TRUE(TsvTableData::IsLoaded());
+    EXPECT_EQ(Account::Manager.Count(), 1);
+    EXPECT_EQ(logged.size(), 22u) << "only the missing tables before it warn";
+    EXPECT_THAT(logged.back(), testing::EndsWith(folder.Path().string() + "/EventScore"));
+    EXPECT_THROW(TsvTableData::EnsureLoaded(folder.Path()), std::runtime_error);
 }
 
 TEST_F(Tables, ALoadThatIsGivenUpCanStartAgain) {
