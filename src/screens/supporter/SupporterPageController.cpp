@@ -97,6 +97,10 @@ void SupporterUIComponents::Show(const SupporterModel& model) {
     NpcSkillCostText->SetText(Format("{0}", skill->NeedCost));
 }
 
+void SupporterUIComponents::Release() {
+    for (Image* picture : {NpcImage, NpcSkillImage}) ResourcesLoadHelper::ReleaseSprite(picture);
+}
+
 /// The three slots above the list of all supporters. Parameter "recommend" brings those forward who suit the round.
 class SupporterPageController : public PageController {
     COMPONENT(SupporterPageController);

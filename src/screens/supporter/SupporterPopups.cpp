@@ -290,6 +290,12 @@ class SupporterChangePopupController : public PopupController {
             UntilPopped(), [this] { GetComponent<CanvasGroup>()->SetAlpha(0); });
     }
 
+    void OnPop() override {
+        PopupController::OnPop();
+        _supporterListScroll->ClearCells();
+        for (SupporterUIComponents* panel : ProUIComponents) panel->Release();
+    }
+
     void OnClickClose() override {
         AudioHelper::Play(Fx::fx_btn_cancel);
         PopupController::OnClickClose();

@@ -75,6 +75,8 @@ class SupporterUIComponents : public Component {
 public:
     /// Also takes the placeholder of an empty or locked slot.
     void Show(const SupporterModel& model);
+    /// Lets go of the portrait and the skill icon.
+    void Release();
 
 private:
     Ref<GameObject> EmptyObject, MainObject, SkillObject, SlotExpandText;

@@ -9,6 +9,7 @@
 #include "engine/render/Effects.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
 #include "kit/LocalizeHelper.h"
 #include "net/packet/records/CookingPackets.h"
 #include "net/packet/records/SupporterPackets.h"
@@ -93,21 +94,52 @@ protected:
         ASSERT_TRUE(beat->GetTween().IsPlaying());
         ASSERT_TRUE(sparks->IsEmitting());
 
-        struct Watch {
-            CancellationSource source;
-            ~Watch() { source.Cancel(); }
-        } watch;
-        bool popped = false;
-        BaseFrame::TreeNavigation::Instance().Popped.Subscribe(watch.source.Token(), [&](const std::string& view) {
-            if (view != EnumName(Popup::SupporterDetail)) return;
-            popped = true;
-            for (const auto& [id, picture] : pictures) EXPECT_FALSE(picture->GetSprite()) << id;
+        const PopWatch watch(Popup::SupporterDetail, [&] {
+            ExpectReleased(pictures);
             EXPECT_EQ(light->Speed, 0);
             EXPECT_FALSE(beat->GetTween().IsPlaying());
             EXPECT_FALSE(sparks->IsEmitting());
         });
         player.Tap("supporter_detail_popup/closeButton");
-        player.WaitUntil([&] { return popped; }, "the detail popup to be popped");
+        player.WaitUntil([&] { return watch.popped; }, "the detail popup to be popped");
+    }
+    /// Runs the checks as the popup is popped, while it is still whole.
+    struct PopWatch {
+        PopWatch(Popup popup, std::function<void()> checks) {
+            BaseFrame::TreeNavigation::Instance().Popped.Subscribe(
+                source.Token(), [this, popup, checks = std::move(checks)](const std::string& view) {
+                    if (view != EnumName(popup)) return;
+                    popped = true;
+                    checks();
+                });
+        }
+        ~PopWatch() { source.Cancel(); }
+        CancellationSource source;
+        bool popped = false;
+    };
+    template <class Pictures>
+    static void ExpectReleased(const Pictures& pictures) {
+        for (const auto& [id, picture] : pictures) {
+            ASSERT_TRUE(picture) << id;
+            EXPECT_FALSE(picture->GetSprite()) << id;
+        }
+    }
+    /// The portraits and skills of the pros in the change popup, once all of them are drawn.
+    std::map<std::string, Ref<Image>> ProPanelPictures() {
+        std::map<std::string, Ref<Image>> pictures;
+        const auto drawn = [&] {
+            pictures.clear();
+            for (const char* id : {"NpcImage", "NpcSkillImage"}) {
+                const auto found = player.FindAll("supporter_change_popup/" + std::string(id));
+                for (std::size_t i = 0; i < found.size(); ++i)
+                    pictures[id + ("[" + std::to_string(i) + "]")] = found[i]->GetComponent<Image>();
+            }
+            return !pictures.empty() && std::ranges::all_of(pictures, [](const auto& entry) {
+                return entry.second && entry.second->GetSprite() != nullptr;
+            });
+        };
+        player.WaitUntil(drawn, "the pros' pictures");
+        return pictures;
     }
     void BuySlot() {
         player.Tap("SlotExpandText");
@@ -133,8 +165,19 @@ TEST_F(Supporters, ProsFillBoughtSlotsAndThenOneMustMakeRoom) {
     EXPECT_EQ(Pearls(), 100);
     player.Tap("EmptyIconImage");
     player.WaitForView("supporter_change_popup");
-    player.Tap("supporterListScroll/" + NameOf(SupporterType::Pro2));
-    WaitForSeat(Slot::ProSlot02, SupporterType::Pro2);
+    {
+        // Once popped, the candidates' cells are taken back.
+        const Ref<RecyclingList> candidates =
+            player.Find("supporter_change_popup/supporterListScroll")->GetComponent<RecyclingList>();
+        ASSERT_FALSE(candidates->Cells().empty());
+        const PopWatch watch(Popup::SupporterChange, [&] {
+            ASSERT_TRUE(candidates);
+            EXPECT_TRUE(candidates->Cells().empty());
+        });
+        player.Tap("supporterListScroll/" + NameOf(SupporterType::Pro2));
+        WaitForSeat(Slot::ProSlot02, SupporterType::Pro2);
+        player.WaitUntil([&] { return watch.popped; }, "the change popup to be popped");
+    }
     player.Wait(1);
     player.Screenshot("supporter_page_full");
 
@@ -147,10 +190,14 @@ TEST_F(Supporters, ProsFillBoughtSlotsAndThenOneMustMakeRoom) {
     ASSERT_TRUE(changePopup);
     const Ref<Engine::CanvasGroup> fade = changePopup->GetComponent<Engine::CanvasGroup>();
     ASSERT_TRUE(fade);
+    // The pros' portraits and skills are let go as it is popped.
+    const auto pros = ProPanelPictures();
+    const PopWatch watch(Popup::SupporterChange, [&] { ExpectReleased(pros); });
     player.Tap("proArea/" + NameOf(SupporterType::Pro1));
     ASSERT_TRUE(fade) << "the change popup was destroyed before its alpha could be read";
     EXPECT_EQ(fade->Alpha(), 0);
     WaitForSeat(Slot::ProSlot01, SupporterType::Pro3);
+    player.WaitUntil([&] { return watch.popped; }, "the change popup to be popped");
     EXPECT_EQ(Crew().GetModelBySupporterType(SupporterType::Pro1)->SlotState, SupporterSlotState::Normal);
 
     player.Restart();
