@@ -123,7 +123,7 @@ TEST_F(FirstRun, LeadsANewcomerFromTheIntroToTheFirstBroadcast) {
     EXPECT_FALSE(player.Sees("minutes1Image"));
     EXPECT_FALSE(player.CanTap("pauseButton"));
     angler.Cast();
-    Read("SDE_TUTORIAL_BOX_HOOK");
+    Read("SDE_TUTORIAL_BOX_HOOK", {}, "reelButton");
     angler.Hook(true);
     angler.SetReelHeld(false);
     Read("SDE_TUTORIAL_BOX_REEL_BONUS", "tutorial_reel", "reelButton");
@@ -148,7 +148,7 @@ TEST_F(FirstRun, LeadsANewcomerFromTheIntroToTheFirstBroadcast) {
     FollowFinger("tutorial_skill");
     player.Wait(1);
     player.Screenshot("tutorial_skill_used");
-    ReelUntilTold("SDE_TUTORIAL_BOX_LANDING", "tutorial_landing");
+    ReelUntilTold("SDE_TUTORIAL_BOX_LANDING", "tutorial_landing", "reelButton");
     angler.Reel();
     Read("SDE_TUTORIAL_BOX_GIFT", "tutorial_catch");
     player.WaitForView("receive_reward_popup");
