@@ -43,8 +43,12 @@ void Measure(benchmark::State& state, void (*play)(Stopwatch&)) {
     Testing::ServerProcess server;
     server.PrepareNewAccounts({"skip_tutorial"});
     std::vector<Stopwatch> accounts;
-    for (int account = 0; account < Accounts; ++account)
-        accounts.emplace_back(WireClient(server.Url())).client.LogIn("device-" + std::to_string(account));
+    // Each from an address of its own, as players are: the server lets one address hold only a few connections.
+    for (int account = 0; account < Accounts; ++account) {
+        WireClient client(server.Url());
+        client.From("127.0.0." + std::to_string(2 + account));
+        accounts.emplace_back(std::move(client)).client.LogIn("device-" + std::to_string(account));
+    }
 
     for (auto _ : state) {
         {

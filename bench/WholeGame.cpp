@@ -27,7 +27,11 @@ namespace {
 using namespace Engine;
 using Clock = std::chrono::steady_clock;
 
-constexpr int Rounds = 50;
+/// Fifty, or as many as LUREWICK_BENCH_ROUNDS asks for: CI plays a few to see that the run works.
+const int Rounds = [] {
+    const char* rounds = std::getenv("LUREWICK_BENCH_ROUNDS");
+    return rounds ? std::max(1, std::stoi(rounds)) : 50;
+}();
 constexpr int FramesAfterATap = 120;
 
 double MillisecondsSince(Clock::time_point start) {
@@ -274,7 +278,7 @@ void MemoryOverRounds(benchmark::State& state) {
         game.player.DrawsInto = nullptr;
         state.counters["frames drawn"] = static_cast<double>(game.player.FramesDrawn);
         state.counters["MB after 1"] = resident.front();
-        state.counters["MB after 10"] = resident[9];
+        if (resident.size() >= 10) state.counters["MB after 10"] = resident[9];
         state.counters["MB after 50"] = resident.back();
         state.counters["MB most"] = *std::ranges::max_element(resident);
     }

@@ -12,6 +12,7 @@
 #include <ranges>
 #include <thread>
 
+#include "engine/core/Settings.h"
 #include "engine/core/Text.h"
 
 namespace Lurewick::Server {
@@ -27,10 +28,6 @@ constexpr auto RequestDeadline = 3s;
 constexpr auto AnswerLimit = 10s;
 /// Workers wait only on answers that take long: development mode can delay them.
 constexpr size_t Workers = 64;
-/// Clearly fewer than the workers, so that one address never has them all.
-constexpr int ConnectionsPerAddress = 16;
-/// Beyond this the gate accepts no more until one closes; the others wait in the system's queue of the port.
-constexpr int OpenConnections = 512;
 /// A connection that the gate ends while the peer may still send is read on for so long, and so much, before it is
 /// closed.
 constexpr auto DrainLimit = 1s;
@@ -88,13 +85,29 @@ Head ReadHead(std::string_view head) {
     return read;
 }
 
+/// A limit of the settings, which must let at least one connection in.
+int ConnectionLimit(const std::string& setting) {
+    const int limit = Engine::Settings::GetInt(setting);
+    if (limit < 1)
+        throw std::runtime_error(fmt::format("The setting \"{}\" must be at least 1, not {}", setting, limit));
+    return limit;
+}
+
 /// The connections open, from each peer address and in all.
 class Admissions {
 public:
+    /// The default per address is clearly fewer than the workers, so that one address never has them all. Beyond the
+    /// total the gate accepts no more until one closes; the others wait in the system's queue of the port.
+    void Limit(int perAddress, int total) {
+        const std::scoped_lock lock(mutex);
+        mostPerAddress = perAddress;
+        mostInAll = total;
+    }
+
     bool Enter(const asio::ip::address& address) {
         const std::scoped_lock lock(mutex);
         int& open = counts[address];
-        if (open >= ConnectionsPerAddress) return false;
+        if (open >= mostPerAddress) return false;
         ++open;
         ++total;
         return true;
@@ -108,13 +121,14 @@ public:
 
     bool Full() {
         const std::scoped_lock lock(mutex);
-        return total >= OpenConnections;
+        return total >= mostInAll;
     }
 
 private:
     std::mutex mutex;
     std::map<asio::ip::address, int> counts;
     int total = 0;
+    int mostPerAddress = 1, mostInAll = 1;
 };
 
 /// A peer's connection. The gate's thread has it while it waits for a request and while it writes an answer, and a
@@ -418,6 +432,8 @@ RequestGate::RequestGate(Answer answer) : state(std::make_unique<State>(std::mov
 RequestGate::~RequestGate() = default;
 
 int RequestGate::Start(const std::string& host, int port) {
+    state->admissions.Limit(ConnectionLimit("server.connections_per_address"),
+                            ConnectionLimit("server.connections_total"));
     asio::error_code error;
     tcp::resolver resolver(state->io);
     const auto found = resolver.resolve(host, std::to_string(port), tcp::resolver::passive, error);

@@ -14,7 +14,8 @@ namespace Lurewick::Server {
 /// Takes the connections of a listening port and, on a thread of its own, reads each request whole within a deadline
 /// from its first byte before a worker answers it, and writes the answer within a deadline of its own once the worker
 /// has made it; so a peer that writes or reads slowly holds no worker. Each peer address may keep only so many
-/// connections open, and all peers together only so many. The limits are those of server/README.md.
+/// connections open, and all peers together only so many: the settings `server.connections_per_address` and
+/// `server.connections_total`. The other limits are those of server/README.md.
 class RequestGate {
 public:
     /// Runs on a worker: reads one request from the stream and answers it; true when the connection may carry another.
@@ -30,7 +31,8 @@ public:
     explicit RequestGate(Answer answer);
     ~RequestGate();
 
-    /// Starts to listen and gives the port; 0 asks for a free one. Throws std::runtime_error when the port is taken.
+    /// Starts to listen and gives the port; 0 asks for a free one. Throws std::runtime_error when the port is taken or
+    /// a limit of the settings is missing or under 1.
     int Start(const std::string& host, int port);
 
 private:

@@ -7,9 +7,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <thread>
 
 #include "tests/server/ServerTest.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace Lurewick::ServerTesting {
 namespace {
@@ -19,7 +21,7 @@ using Clock = std::chrono::steady_clock;
 using Testing::WireClient;
 using HttpFront = ServerTest;
 
-/// As server/README.md states them.
+/// As server/README.md states them, and config/local.json sets the first two.
 constexpr int ConnectionsPerAddress = 16;
 constexpr int OpenConnections = 512;
 constexpr size_t LongestHead = 64 * 1024;
@@ -324,6 +326,79 @@ TEST_F(HttpFront, OpenConnectionsAreCappedInAll) {
     extra.Write(CheckRequest);
     EXPECT_FALSE(extra.Await(CheckAnswer, 1s));
     EXPECT_TRUE(extra.Await(CheckAnswer, 4s));
+}
+
+/// A server with its connection limits set in the file that --config names.
+struct LimitedServer {
+    LimitedServer(int perAddress, int total) {
+        std::ofstream(folder.Path() / "limits.json") << fmt::format(
+            R"({{"server": {{"connections_per_address": {}, "connections_total": {}}}}})", perAddress, total);
+    }
+
+    Testing::ServerProcess Start() const { return Testing::ServerProcess({.config = folder.Path() / "limits.json"}); }
+
+    Testing::TemporaryFolder folder;
+};
+
+TEST(HttpFrontSettings, TheConnectionLimitsAreTheSettings) {
+    const Testing::ServerProcess server = LimitedServer(3, 5).Start();
+    const int port = PortOf(server.Url());
+    std::vector<Peer> held;
+    for (int index = 0; index < 3; ++index) {
+        held.emplace_back(port, "127.0.0.2");
+        held.back().Write("G");
+    }
+    Peer extra(port, "127.0.0.2");
+    extra.Write(CheckRequest);
+    EXPECT_TRUE(extra.AwaitClose(2s)) << "a fourth connection from one address";
+    EXPECT_EQ(extra.heard, "");
+
+    for (int index = 0; index < 2; ++index) {
+        held.emplace_back(port, "127.0.0.3");
+        held.back().Write("G");
+    }
+    // The sixth in all waits until the held requests have run past their deadline.
+    Peer sixth(port, "127.0.0.4");
+    sixth.Write(CheckRequest);
+    EXPECT_FALSE(sixth.Await(CheckAnswer, 1s));
+    EXPECT_TRUE(sixth.Await(CheckAnswer, 4s));
+
+    // Behind one address, as behind a proxy, fifty players at once with the first raised.
+    const Testing::ServerProcess shared = LimitedServer(64, 512).Start();
+    std::vector<Peer> players;
+    for (int index = 0; index < 50; ++index) players.emplace_back(PortOf(shared.Url()), "127.0.0.1");
+    for (Peer& player : players) player.Write(CheckRequest);
+    for (Peer& player : players) EXPECT_TRUE(player.Await(CheckAnswer, 2s));
+}
+
+TEST(HttpFrontSettings, AServerWithALimitUnderOneDoesNotStart) {
+    for (const auto [perAddress, total] : {std::pair(0, 512), std::pair(16, 0), std::pair(-1, -1)})
+        EXPECT_THROW(LimitedServer(perAddress, total).Start(), std::runtime_error) << perAddress << " and " << total;
+}
+
+TEST(WireClientFailures, AClientThatGetsNoPacketSaysWhatItAskedAndWhatCame) {
+    const Testing::ServerProcess server;
+    // A page that is not the game's answers, but with no packet.
+    Testing::WireClient wrongPage(server.Url() + "/Service");
+    try {
+        wrongPage.Send<GetUserDataPacket>();
+        ADD_FAILURE() << "a page without a packet was read as one";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(),
+                    testing::AllOf(testing::HasSubstr("GetUserData {"), testing::HasSubstr("status 404")));
+    }
+    // A port where nobody listens gives no answer at all.
+    Testing::ServerProcess gone;
+    const std::string goneUrl = gone.Url();
+    gone.Kill();
+    Testing::WireClient unheard(goneUrl);
+    try {
+        unheard.LogIn("device-1");
+        ADD_FAILURE() << "a login that got no answer returned";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr("Login {"), testing::HasSubstr(goneUrl),
+                                                 testing::HasSubstr("no answer (")));
+    }
 }
 
 TEST_F(HttpFront, ARequestIsAnsweredOnceWholeHoweverItArrives) {

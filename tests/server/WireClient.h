@@ -2,12 +2,16 @@
 
 #include <curl/curl.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/core/Json.h"
 #include "net/packet/records/AccountPackets.h"
 #include "net/packet/records/Envelope.h"
+#include "net/packet/records/PacketList.h"
 
 namespace Testing {
 
@@ -17,6 +21,7 @@ public:
     struct Exchange {
         long status = 0;  ///< 0 when there was no answer
         std::string body;
+        std::string error;  ///< why there was no answer, when there was none
     };
 
     explicit WireClient(std::string serverUrl) : url(std::move(serverUrl)) {
@@ -28,6 +33,13 @@ public:
                 static_cast<std::string*>(text)->append(data, size);
                 return size;
             });
+    }
+
+    /// Connects from this address of the machine's, such as "127.0.0.7", as a player elsewhere would; by default the
+    /// system picks one.
+    WireClient& From(const std::string& address) {
+        curl_easy_setopt(curl.get(), CURLOPT_INTERFACE, address.c_str());
+        return *this;
     }
 
     /// Gives up on an answer that takes longer; the default is a minute.
@@ -65,13 +77,18 @@ public:
 
     /// The JSON of the answer, if one came.
     std::optional<std::string> TrySend(int packetId, const std::string& json) {
-        const auto packet = envelope.Decode(Post(envelope.Encode({packetId, json})).body);
+        last = Post(envelope.Encode({packetId, json}));
+        const auto packet = envelope.Decode(last.body);
         return packet ? std::optional(packet->packet_data) : std::nullopt;
     }
 
+    /// Throws std::runtime_error, saying what was asked and what came back, when no answer came.
     template <class P>
     typename P::Res Send(const typename P::Req& req = {}) {
-        return Engine::FromJson<typename P::Res>(TrySend(P::Id, Engine::ToJson(req)).value());
+        const std::string asked = Engine::ToJson(req);
+        const std::optional<std::string> answer = TrySend(P::Id, asked);
+        if (!answer) throw std::runtime_error(Unanswered(P::Id, asked));
+        return Engine::FromJson<typename P::Res>(*answer);
     }
 
     int LogIn(const std::string& device, const std::string& market = "") {
@@ -88,12 +105,27 @@ private:
         Exchange exchange;
         curl_easy_setopt(curl.get(), CURLOPT_URL, (url + path).c_str());
         curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &exchange.body);
-        curl_easy_perform(curl.get());
+        const CURLcode result = curl_easy_perform(curl.get());
         curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &exchange.status);
+        if (result != CURLE_OK) exchange.error = curl_easy_strerror(result);
         return exchange;
     }
 
+    std::string Unanswered(int packetId, const std::string& asked) const {
+        constexpr size_t Shown = 200;
+        const auto shorten = [](const std::string& text) {
+            return text.size() > Shown ? text.substr(0, Shown) + "..." : text;
+        };
+        const std::string came = last.status == 0
+                                     ? fmt::format("no answer ({})", last.error.empty() ? "none given" : last.error)
+                                     : fmt::format("status {} with {}", last.status,
+                                                   last.body.empty() ? "no body" : "\"" + shorten(last.body) + "\"");
+        return fmt::format("Asked {} {} of {}, and got {} in place of a packet",
+                           Engine::EnumName(Lurewick::Packet::PacketList{packetId}), shorten(asked), url, came);
+    }
+
     std::string url;
+    Exchange last;
     Lurewick::Packet::Envelope envelope = Lurewick::Packet::Envelope::FromSettings();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl{curl_easy_init(), curl_easy_cleanup};
 };

@@ -92,6 +92,7 @@ void ServerProcess::Start() {
     arguments.insert(arguments.end(), {"--seed", std::to_string(options.seed++)});
     if (options.development) arguments.emplace_back("--dev");
     if (options.tables) arguments.insert(arguments.end(), {"--tables", options.tables->string()});
+    if (options.config) arguments.insert(arguments.end(), {"--config", options.config->string()});
     if (const auto clock = std::exchange(options.clock, {}))
         arguments.insert(arguments.end(), {"--clock", clock->ToIsoString()});
 

@@ -29,6 +29,8 @@ public:
         std::optional<int> attachTo;
         /// A folder of tables that the server reads in place of the game's.
         std::optional<std::filesystem::path> tables;
+        /// Settings that the server lays over config/local.json.
+        std::optional<std::filesystem::path> config;
     };
 
     ServerProcess() : ServerProcess(Options{}) {}
