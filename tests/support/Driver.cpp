@@ -164,13 +164,25 @@ private:
     std::vector<TweenTime> _tweens = RestEndlessTweens();
 };
 
+/// "Suite/Test" of the test that runs, with the slashes of a parameter's name turned to dashes.
+std::string TestFolder() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!test) return {};
+    return ReplaceAll(test->test_suite_name(), "/", "-") + "/" + ReplaceAll(test->name(), "/", "-");
+}
+
+std::filesystem::path ScreenshotsFolder() {
+    const char* folder = std::getenv("LUREWICK_SCREENSHOTS");
+    return folder && *folder ? std::filesystem::path(folder) : Files::ProjectRoot() / "build/screenshots";
+}
+
 void TurnWheel(const ScrollView& view, float notches) {
     Input::TurnWheel(VisibleBox(view.GetGameObject()).Center(), {0, -notches});
 }
 
 }  // namespace
 
-Driver::Driver() {
+Driver::Driver() : PictureFolder(TestFolder()) {
     _outerSink = Log::SetSink([this](Log::Level level, std::string_view message) {
         const std::lock_guard lock(_logLock);
         if (level == Log::Level::Error) _errors.emplace_back(message);
@@ -431,7 +443,10 @@ std::filesystem::path Driver::Screenshot(const std::string& name) {
     // The checks read the screen as the picture shows it, with a blinking or pulsing part at its pose at rest.
     const LoopsAtRest rest;
     const Bitmap picture = Renderer::Screenshot();
-    const auto file = SavePicture(name, picture);
+    const std::filesystem::path folder(PictureFolder);
+    std::string unique = name;
+    for (int taken = 2; !_pictures.insert(folder / unique).second; ++taken) unique = fmt::format("{} {}", name, taken);
+    const auto file = SavePicture((folder / unique).string(), picture);
     for (const std::string& overflow : Overflows()) ADD_FAILURE() << overflow << "; see " << file.string();
     CheckLook(name, picture, file);
     return file;
@@ -460,9 +475,7 @@ Bitmap Driver::RestingPicture() const {
 }
 
 std::filesystem::path Driver::SavePicture(const std::string& name, const Bitmap& picture) {
-    const char* folder = std::getenv("LUREWICK_SCREENSHOTS");
-    const auto file = (folder && *folder ? std::filesystem::path(folder) : Files::ProjectRoot() / "build/screenshots") /
-                      (name + ".png");
+    const auto file = ScreenshotsFolder() / (name + ".png");
     // Tests that run side by side reach the same views.
     Files::WriteAtomic(file, picture.ToPng());
     return file;

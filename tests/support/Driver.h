@@ -94,14 +94,18 @@ public:
     void Back() { HitKey(Engine::Key::Escape); }
 
     // Evidence.
-    /// Saves build/screenshots/<name>.png once the screen has settled, and fails the test for each text that overflows
-    /// its box and for each finding of LookChecks that LookExceptions does not excuse. Loops are shown at their start,
-    /// so that nothing is caught mid-blink.
+    /// Saves build/screenshots/<PictureFolder>/<name>.png once the screen has settled, and fails the test for each text
+    /// that overflows its box and for each finding of LookChecks that LookExceptions does not excuse, naming the file.
+    /// Loops are shown at their start, so that nothing is caught mid-blink. A name taken before in this test gets a
+    /// number ("home_page 2"), so that no picture replaces another.
     std::filesystem::path Screenshot(const std::string& name);
     /// A line for each text in sight that does not fit.
     std::vector<std::string> Overflows() const;
     /// Whether each view gets a Screenshot under its name when it is first reached.
     bool PhotographsViews = true;
+    /// The pictures' folder under build/screenshots (or LUREWICK_SCREENSHOTS): by default the test's own,
+    /// "Suite/Test", so that tests that reach the same views keep their pictures apart. Empty for none.
+    std::string PictureFolder;
 
     /// The test fails unless an error with these words is logged before it ends; such errors no longer fail it.
     void ExpectError(std::string words);
@@ -131,6 +135,8 @@ private:
 
     std::map<int, Engine::Vector2> _fingers;
     std::set<std::string> _photographed;
+    /// The files saved by Screenshot, so that a name taken again gets a number.
+    std::set<std::filesystem::path> _pictures;
     std::string _lastView;
     int _framesOnView = 0;
     std::vector<ExpectedError> _expected;

@@ -1,11 +1,14 @@
+#include "engine/core/Format.h"
+#include "kit/LocalizeHelper.h"
 #include "tests/journeys/broadcast/BroadcastJourney.h"
 
 namespace Testing {
 namespace {
+using namespace Lurewick::LocalizeHelper;
 
 TEST_F(BroadcastJourney, NewAccountHasOneOpenRound) {
     Start();
-    EXPECT_EQ(player.Text("broadcast_page/roundText"), "Round 1");
+    EXPECT_EQ(player.Text("broadcast_page/roundText"), Engine::Format(FromUI("SUI000034"), 1));
     EXPECT_FALSE(player.Sees("round1/lockedImage"));
     EXPECT_EQ(player.FindAll("lockedImage").size(), 4u);
     EXPECT_FALSE(player.CanTap("dialogButton"));
@@ -13,7 +16,7 @@ TEST_F(BroadcastJourney, NewAccountHasOneOpenRound) {
 
     player.Tap("round2");
     player.Tap("readyButton");
-    player.WaitFor("'Win a star in the round before'");
+    player.WaitFor("'" + FromSystemMessage("SSE000018") + "'");
     EXPECT_EQ(player.TopView(), "broadcast_page");
 
     player.Tap("nextSeasonButton");
@@ -21,9 +24,9 @@ TEST_F(BroadcastJourney, NewAccountHasOneOpenRound) {
     EXPECT_FALSE(player.CanTap("nextSeasonButton"));
     player.Tap("prevSeasonButton");
     GetReady();
-    EXPECT_EQ(player.Text("fishing_ready_page/roundText"), "Round 1");
+    EXPECT_EQ(player.Text("fishing_ready_page/roundText"), Engine::Format(FromUI("SUI000034"), 1));
     player.Tap("toggleLockButton");
-    player.WaitFor("'Clear every round of Gull Rock'");
+    player.WaitFor("'" + Engine::Format(FromSystemMessage("SSC000051"), FromName("SNA_EPISODE_GULL_ROCK")) + "'");
 }
 
 TEST_F(BroadcastJourney, ABuffItemIsUsedFromTheReadyPageAndKeptOverARestart) {
@@ -33,8 +36,8 @@ TEST_F(BroadcastJourney, ABuffItemIsUsedFromTheReadyPageAndKeptOverARestart) {
     player.Tap("fishing_ready_page/buffStateButton");
     player.WaitForView("buff_info_popup");
     // What is held can be used; what is not is found in the shop.
-    EXPECT_EQ(player.Text("buffButton[0]/useLabel"), "Use");
-    EXPECT_EQ(player.Text("buffButton[1]/useLabel"), "Get more");
+    EXPECT_EQ(player.Text("buffButton[0]/useLabel"), FromUI("BUFF_USE"));
+    EXPECT_EQ(player.Text("buffButton[1]/useLabel"), FromUI("BUFF_SHOP"));
     player.Tap("buff_info_popup/buffButton[0]");
     player.Tap("okButton");
     player.WaitFor("buff_info_popup/remainTimeLabel");
@@ -70,15 +73,15 @@ TEST_F(BroadcastJourney, StartingWithoutEnergySendsNothing) {
     GetReady();
     server.TakeRequests();
     player.Tap("startButton");
-    player.WaitFor("'enough energy'");
-    EXPECT_EQ(player.Text("message_popup/titleLabel"), "Notice");
+    player.WaitFor(Showing(FromSystemMessage("SSQ000000")));
+    EXPECT_EQ(player.Text("message_popup/titleLabel"), FromUI("SUI000134"));
     EXPECT_THAT(server.TakeRequests(), testing::Not(testing::Contains(Packet::EpisodeBeginPacket::Id)));
 }
 
 TEST_F(BroadcastJourney, StarAndBadgeRewardsAreClaimedOnce) {
     Start({"clear_rounds,5"});
     EXPECT_TRUE(player.Sees("newNotiObj")) << "the second episode has just opened";
-    player.TapText("Gull Rock");
+    player.Tap("'" + FromName("SNA_EPISODE_GULL_ROCK") + "'");
     EXPECT_FALSE(player.Sees("newNotiObj"));
     EXPECT_TRUE(player.Sees("rewardNotiObj"));
     player.Wait(1);
@@ -111,7 +114,7 @@ TEST_F(BroadcastJourney, StarAndBadgeRewardsAreClaimedOnce) {
 
     ExpectServerAgrees();
     OpenCampaign();
-    player.TapText("Gull Rock");
+    player.Tap("'" + FromName("SNA_EPISODE_GULL_ROCK") + "'");
     EXPECT_EQ(player.FindAll("receivedObj").size(), tiles.size());
 }
 
@@ -144,7 +147,7 @@ TEST_F(BroadcastJourney, ClearedRoundReplaysItsIntro) {
     player.WaitForView("episode_direction_page");
     player.Tap("skipButton");
     player.WaitForView("broadcast_page");
-    EXPECT_EQ(player.Text("broadcast_page/roundText"), "Round 1");
+    EXPECT_EQ(player.Text("broadcast_page/roundText"), Engine::Format(FromUI("SUI000034"), 1));
     player.Tap("backButton");
     player.WaitForView("home_page");
 }

@@ -1,3 +1,5 @@
+#include "engine/core/Format.h"
+#include "kit/LocalizeHelper.h"
 #include "tests/journeys/broadcast/BroadcastJourney.h"
 
 namespace Testing {
@@ -11,7 +13,7 @@ protected:
 
     void StartRun(int count) {
         Start({"clear_rounds,5", "currency,Energy,500"});
-        player.TapText("Gull Rock");
+        player.Tap("'" + LocalizeHelper::FromName("SNA_EPISODE_GULL_ROCK") + "'");
         GetReady();
         player.Tap("continuityToggle");
         for (int more = 1; more < count; ++more) player.Tap("continuityDetail/plusButton");
@@ -36,7 +38,7 @@ protected:
         player.Screenshot(shot);
         player.Tap("continuity_fishing_result_popup/closeButton");
         player.WaitForView("broadcast_page");
-        EXPECT_EQ(player.Text("broadcast_page/roundText"), "Round 5");
+        EXPECT_EQ(player.Text("broadcast_page/roundText"), Engine::Format(LocalizeHelper::FromUI("SUI000034"), 5));
         ExpectServerAgrees();
         OpenCampaign();
     }

@@ -1,10 +1,12 @@
 #include "BaseFrame/UI/Images.h"
 #include "MasterData/RewardTables.h"
+#include "engine/core/Format.h"
 #include "engine/core/Settings.h"
 #include "engine/host/Screen.h"
 #include "engine/ui/Text.h"
 #include "fighting/controls/FightingPlayTimerController.h"
 #include "kit/ItemSpriteHelper.h"
+#include "kit/LocalizeHelper.h"
 #include "state/broadcast/EpisodeViewModel.h"
 #include "tests/journeys/broadcast/BroadcastJourney.h"
 #include "tests/support/game/Angler.h"
@@ -132,7 +134,7 @@ TEST_F(RoundJourney, StarOpensTheNextRoundAndTheLoopGoesRound) {
 
     ExpectServerAgrees();
     OpenCampaign();
-    EXPECT_EQ(player.Text("broadcast_page/roundText"), "Round 3");
+    EXPECT_EQ(player.Text("broadcast_page/roundText"), Engine::Format(LocalizeHelper::FromUI("SUI000034"), 3));
     EXPECT_EQ(player.FindAll("lockedImage").size(), 2u);
 }
 
@@ -165,7 +167,7 @@ TEST_F(RoundJourney, RoundWithoutAStarOffersAdviceUntilThatIsDismissed) {
     player.WaitForView("broadcast_round_failure_popup");
     player.Tap("guideButtons[1]");
     player.Screenshot("broadcast_round_failure_popup_guide");
-    EXPECT_THAT(player.Text("guideLabel"), testing::HasSubstr("training"));
+    EXPECT_EQ(player.Text("guideLabel"), LocalizeHelper::FromDescription("SDE_FAIL POPUP_3"));
     player.Tap("commonGuideObj/backButton");
     player.Tap("neverSeeAgainForDayBtn");
 
@@ -188,7 +190,7 @@ TEST_F(RoundJourney, CatchGoesOnAfterARefusedReportOrARefusedKeep) {
     player.Wait(1);
     EXPECT_TRUE(player.CanTap("fighting_broadcast_page/continueButton"));
     player.Tap("saveMaterialButton");
-    player.WaitFor("'in your fridge'");
+    player.WaitFor("'" + LocalizeHelper::FromSystemMessage("SSC000069") + "'");
 
     server.RefuseNext(Packet::EpisodeSuccessPacket::Id, HarmlessError);
     LandFish();

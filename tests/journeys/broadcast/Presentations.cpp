@@ -1,6 +1,7 @@
 #include "engine/assets/Template.h"
 #include "engine/behaviour/Behaviour.h"
 #include "kit/FlowNavigationHelper.h"
+#include "kit/LocalizeHelper.h"
 #include "modes/result/RouletteRewardDetailController.h"
 #include "state/cooking/CookingViewModel.h"
 #include "tests/journeys/broadcast/BroadcastJourney.h"
@@ -36,10 +37,10 @@ TEST_F(BroadcastJourney, GainedSupportersAreIntroducedInTurnAndAnOwnedOneKeepsIt
     for (const auto& model : {owned, gained}) supporters.AddReadyToUnlockSupporterIndex(model->Data.front()->Index);
     FlowNavigationHelper::PushPopup(Popup::SupporterUnlockDirection);
 
-    EXPECT_EQ(player.Text("resultSubController/confirmText"), "OK(1)");
+    EXPECT_EQ(player.Text("resultSubController/confirmText"), LocalizeHelper::FromUI("SUI000031") + "(1)");
     player.Tap("resultSubController/confirmButton");
-    EXPECT_EQ(player.Text("resultSubController/npcNameText"), "Mara");
-    EXPECT_EQ(player.Text("resultSubController/confirmText"), "OK");
+    EXPECT_EQ(player.Text("resultSubController/npcNameText"), LocalizeHelper::FromName("SNA_SUPPORT_103_10101"));
+    EXPECT_EQ(player.Text("resultSubController/confirmText"), LocalizeHelper::FromUI("SUI000031"));
     player.Tap("resultSubController/confirmButton");
     player.WaitForView("home_page");
     player.Wait(1);

@@ -1,3 +1,4 @@
+#include "kit/LocalizeHelper.h"
 #include "net/packet/records/AccountPackets.h"
 #include "tests/support/game/Journey.h"
 
@@ -10,7 +11,7 @@ TEST_F(Journey, AnEndedSessionAtLoginReturnsToAUsableTitleAndASecondDeviceQuits)
     player.StartAt(Page::Title);
     server.RefuseNext(LoginPacket::Id, 100);
     player.Tap("playButton");
-    player.WaitFor("'Your session has expired'");
+    player.WaitForWords([] { return Lurewick::LocalizeHelper::FromEmbedded("SEM000020"); });
     player.Wait(1);
     player.Screenshot("session_expired_alert");
     player.Tap("alert_popup/okButton");
@@ -18,7 +19,7 @@ TEST_F(Journey, AnEndedSessionAtLoginReturnsToAUsableTitleAndASecondDeviceQuits)
     server.RefuseNext(LoginPacket::Id, 3);
     player.ReachPlayButton();
     player.Tap("playButton");
-    player.WaitFor("'signed in on another device'");
+    player.WaitForWords([] { return Lurewick::LocalizeHelper::FromSystemMessage("SSE000030"); });
     EXPECT_FALSE(Engine::Runtime::IsQuitRequested());
     player.Tap("alert_popup/okButton");
     player.WaitUntil(Engine::Runtime::IsQuitRequested, "the game to quit");
@@ -28,7 +29,7 @@ TEST_F(Journey, ALoginThatFindsTheServerDownGoesThroughOnceItIsBack) {
     player.StartAt(Page::Title);
     server.Kill();
     player.Tap("playButton");
-    player.WaitFor("'The server did not answer properly'");
+    player.WaitForWords([] { return Lurewick::LocalizeHelper::FromEmbedded("SEM000031"); });
     server.Start();
     player.Tap("alert_popup/okButton");
     player.WaitUntil([&] { return std::ranges::count(server.TakeRequests(), LoginPacket::Id) == 1; }, "the resend");

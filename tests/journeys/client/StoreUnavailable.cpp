@@ -1,4 +1,5 @@
 #include "engine/core/Settings.h"
+#include "kit/LocalizeHelper.h"
 #include "platform/LocalStore.h"
 #include "state/PlayerViewModel.h"
 #include "tests/support/game/Journey.h"
@@ -63,9 +64,9 @@ TEST_F(StoreUnavailable, APurchaseLeftPendingWaitsAtTheStoreUntilItCanBeReachedA
     // With the store out of reach, the start-up's restore finds nothing, and nothing can be bought.
     SetStoreReachable(false);
     RestartAndTapPlay();
-    player.WaitFor("'A purchase was interrupted'", 30);
+    player.WaitForWords([] { return Lurewick::LocalizeHelper::FromEmbedded("SEM000027"); }, 30);
     player.Tap("alert_popup/okButton");
-    player.WaitFor("'No purchase could be restored.'", 30);
+    player.WaitForWords([] { return Lurewick::LocalizeHelper::FromEmbedded("SEM000028"); }, 30);
     player.Wait(1);
     player.Screenshot("restore_without_store_alert");
     player.Tap("alert_popup/okButton");
@@ -74,7 +75,7 @@ TEST_F(StoreUnavailable, APurchaseLeftPendingWaitsAtTheStoreUntilItCanBeReachedA
 
     TapThePouch();
     player.Tap("shop_information_popup/PucharseBtn");
-    player.WaitFor("'The purchase did not go through.'", 30);
+    player.WaitForWords([] { return Lurewick::LocalizeHelper::FromSystemMessage("SSE000052"); }, 30);
     EXPECT_FALSE(player.CanTap("sheetConfirmButton"));
     player.Tap("alert_popup/okButton");
     EXPECT_EQ(Pearls(), pearls);

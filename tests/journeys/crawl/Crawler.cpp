@@ -113,6 +113,8 @@ private:
 
 Crawler::Crawler(GamePlayer& player, std::string folder)
     : _player(player), _folder(std::move(folder)), _listener(std::make_unique<FailureListener>(*this)) {
+    // Its pictures go by run, not by test.
+    _player.PictureFolder.clear();
     ::testing::UnitTest::GetInstance()->listeners().Append(_listener.get());
 }
 

@@ -7,6 +7,7 @@
 #include "engine/assets/Localization.h"
 #include "engine/core/Format.h"
 #include "engine/core/Settings.h"
+#include "kit/LocalizeHelper.h"
 #include "state/ItemViewModel.h"
 #include "state/PlayerViewModel.h"
 #include "state/StatusViewModel.h"
@@ -40,28 +41,28 @@ protected:
         player.Tap("menuButton");
         player.Tap("cheatButton");
         player.WaitForView("cheat_popup");
-        player.Tap("cheat_popup/'" + tab + "'");
+        player.Tap("cheat_popup/'" + LocalizeHelper::FromUI(tab) + "'");
     }
     void Pick(const std::string& list, int row) {
         player.Tap(list);
         player.Tap("option[" + std::to_string(row) + "]");
     }
     void Apply() {
-        player.TapText("Apply");
+        player.Tap("cheat_popup/'" + LocalizeHelper::FromUI("CHEAT_APPLY") + "'");
         player.WaitUntilGone("cheat_popup");
     }
 };
 
 TEST_F(Cheats, EachSheetChangesTheAccount) {
-    Open("Account");
+    Open("CHEAT_ACCOUNT");
     player.Type("accountExpInputField", "0");
-    player.TapText("Apply");
+    player.Tap("cheat_popup/'" + LocalizeHelper::FromUI("CHEAT_APPLY") + "'");
     player.Type("accountExpInputField", "5000");
     Apply();
     const int level = Resolve<PlayerViewModel>().Level().Value();
     EXPECT_GT(level, 2);
 
-    Open("Gear");
+    Open("MENU_GEAR");
     const auto gearBefore = Resolve<ItemViewModel>().HaveItems().size();
     Pick("arrow", 0);
     player.Type("gearAmountInputField", "2");
@@ -70,20 +71,20 @@ TEST_F(Cheats, EachSheetChangesTheAccount) {
     EXPECT_EQ(Resolve<ItemViewModel>().HaveItems().size(), gearBefore + 2);
 
     const int mailsBefore = Resolve<MailViewModel>().TotalMailCount();
-    Open("Mail");
+    Open("CHEAT_MAIL");
     EXPECT_FALSE(player.CanTap("requestButton"));
     Pick("itemTypeDropDownList", 0);
     Pick("arrow", 0);
     player.Type("itemAmountInputField", "10");
     Apply();
 
-    Open("Missions");
+    Open("MENU_MISSIONS");
     player.Type("itemIndexInputField", std::to_string((*MasterData::StoryMission::Manager.begin())->Index));
     Apply();
 
     EXPECT_TRUE(Resolve<MissionViewModel>().HasCompleteStoryMission());
 
-    Open("Training");
+    Open("MENU_TRAINING");
     Pick("trainingTypeDropDownList", 1);
     player.Tap("lvSlider");
     const int strength = std::stoi(player.Text("lvLabel"));
@@ -91,7 +92,7 @@ TEST_F(Cheats, EachSheetChangesTheAccount) {
     Apply();
     EXPECT_EQ(Resolve<StatusViewModel>().Strength().Level, strength);
 
-    Open("Fish book");
+    Open("MENU_COLLECTION");
     Pick("arrow", 0);
     Apply();
 
@@ -125,7 +126,7 @@ TEST(CheatRequests, AreRefusedUnlessTheServerIsInDevelopment) {
 }
 
 TEST_F(Cheats, TheLanguageSwitchesWhileThePopupStaysOpen) {
-    Open("Language");
+    Open("CHEAT_LANGUAGE");
     player.Tap("changeButton2");
     EXPECT_EQ(Localization::Language(), "zh-TW");
     player.WaitFor("cheat_popup/'作弊'");

@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/core/Format.h"
 #include "engine/core/Settings.h"
 #include "engine/host/Screen.h"
 #include "engine/input/Input.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "fighting/states/FightingPageController.h"
+#include "kit/LocalizeHelper.h"
 #include "tests/journeys/fight/FightJourney.h"
 
 namespace Testing {
@@ -20,17 +22,17 @@ constexpr int ReportCatch = Packet::EpisodeSuccessPacket::Id;
 
 TEST_F(FightJourney, AFishIsCastForHookedReeledAndLandedByTouch) {
     StartRound();
-    EXPECT_EQ(player.Text("roundText"), "Round 1");
+    EXPECT_EQ(player.Text("roundText"), Engine::Format(LocalizeHelper::FromUI("SUI000034"), 1));
     Photograph("fight_challenge", 1);
     player.WaitFor("slateObject");
     Photograph("fight_slate", 0.4f);
-    EXPECT_EQ(player.Text("caption"), "CAST");
+    EXPECT_EQ(player.Text("caption"), LocalizeHelper::FromUI("SUI000056"));
     Photograph("fight_ready", 0.2f);
     server.TakeRequests();
 
     angler.Cast();
     angler.WaitForBite();
-    EXPECT_EQ(player.Text("caption"), "HOOK");
+    EXPECT_EQ(player.Text("caption"), LocalizeHelper::FromUI("SUI000063"));
     Photograph("fight_bite", 0.4f);
     angler.Hook(true);
     ReelFor(1);
@@ -72,25 +74,25 @@ TEST_F(FightJourney, EachWayOfLosingAFishHasItsOwnPopup) {
     const auto expectFailure = [&](const std::string& words) {
         player.WaitForView("fishing_failure_popup", 60);
         angler.SetReelHeld(false);
-        EXPECT_THAT(player.Text("contentText"), HasSubstr(words));
+        EXPECT_THAT(player.Text("contentText"), HasSubstr(Stretch(words)));
         player.Back();
         player.Tap("retryButton");
         WaitForState(FightingState::Ready);
     };
 
     angler.Cast();
-    expectFailure("took the bait");
+    expectFailure(LocalizeHelper::FromSystemMessage("SSC000010"));
 
     angler.Cast();
     angler.Hook();
     player.WaitFor("tensionWarningObject");
     player.Screenshot("fight_warning");
-    expectFailure("snapped");
+    expectFailure(LocalizeHelper::FromSystemMessage("SSC000019"));
 
     angler.Cast();
     angler.Hook();
     angler.SetReelHeld(false);
-    expectFailure("slack");
+    expectFailure(LocalizeHelper::FromSystemMessage("SSC000021"));
 
     // Short taps keep the hook in, and hardly slow the fish.
     angler.Cast();
@@ -100,7 +102,7 @@ TEST_F(FightJourney, EachWayOfLosingAFishHasItsOwnPopup) {
         angler.SetReelHeld(angler.Tension() < 0.05f);
         player.Wait(0.1f);
     }
-    expectFailure("ran out all your line");
+    expectFailure(LocalizeHelper::FromSystemMessage("SSC000018"));
     EXPECT_FALSE(Audio::IsPlaying("fx_ui_warning02") || Audio::IsPlaying("fx_rod_unwind"));
 }
 
@@ -119,7 +121,7 @@ TEST_F(FightJourney, TheHookRunsFourSecondsWarnsAtTwoAndPaysABonusOnlyAtThePin) 
     player.Wait(1.7f);
     EXPECT_NE(player.TopView(), "fishing_failure_popup") << "still within the four seconds";
     player.WaitForView("fishing_failure_popup", 0.5f);
-    EXPECT_THAT(player.Text("contentText"), HasSubstr("took the bait"));
+    EXPECT_THAT(player.Text("contentText"), HasSubstr(Stretch(LocalizeHelper::FromSystemMessage("SSC000010"))));
     player.Tap("retryButton");
     WaitForState(FightingState::Ready);
 
@@ -160,7 +162,7 @@ TEST_F(FightJourney, SpaceIsAFingerOnTheReelAndThePauseFreezesClockAndFish) {
     EXPECT_FALSE(Fight().IsReelPress.Value());
     Input::ReleaseKey(Key::Space);
     player.Tap("giveUpButton");
-    player.TapText("Cancel");
+    player.Tap("cancelButton");
     player.Wait(2);
     EXPECT_EQ(Clock().RemainTime, time);
     EXPECT_NEAR(Fight().Fish.Distance.Value(), distance, 0.01f);
@@ -175,7 +177,7 @@ TEST_F(FightJourney, SpaceIsAFingerOnTheReelAndThePauseFreezesClockAndFish) {
     angler.SetReelHeld(false);
     player.Tap("pauseButton");
     player.Tap("giveUpButton");
-    player.TapText("OK");
+    player.Tap("okButton");
     player.WaitUntilGone("fighting_broadcast_page");
     player.SettleAtHome();
     EXPECT_EQ(Time::Scale(), 1);
@@ -192,7 +194,7 @@ TEST_F(FightJourney, AFishOnTheLineGetsInjuryTime) {
     angler.Hook();
     Clock().SetCheatTimeOver();
     angler.Reel([&] { return player.Sees("remainLastInfo"); });
-    EXPECT_EQ(player.Text("remainLastInfo"), "10 s left");
+    EXPECT_EQ(player.Text("remainLastInfo"), Engine::Format(LocalizeHelper::FromUI("SUI000077"), 10));
     ReelFor(0.4f);
     player.Screenshot("fight_last_seconds");
     angler.Reel([&] { return player.Sees("injuryTimeObj"); });
@@ -223,7 +225,7 @@ TEST_F(FightJourney, ARefusedFishIsAskedForThreeTimesAndThenTheCastFails) {
     for (int refusal = 0; refusal < 3; ++refusal) server.RefuseNext(GetFish, Refusal);
     angler.Cast();
     player.WaitForView("fishing_failure_popup");
-    EXPECT_THAT(player.Text("contentText"), HasSubstr("Nothing is biting"));
+    EXPECT_THAT(player.Text("contentText"), HasSubstr(Stretch(LocalizeHelper::FromSystemMessage("FIGHT_NO_FISH"))));
     EXPECT_EQ(std::ranges::count(server.TakeRequests(), GetFish), 3);
 
     player.Tap("retryButton");

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "kit/GameConfig.h"
+#include "kit/LocalizeHelper.h"
 #include "net/packet/records/MailPackets.h"
 #include "tests/support/game/Journey.h"
 
@@ -106,7 +107,8 @@ TEST_F(Journey, TheEnergyBoxCountsDownLive) {
     player.StartAt(Page::Home, {"currency,Energy,3"});
     player.Tap("energyElement/plusButton");
     const std::string first = player.Text("nowAmountText");
-    EXPECT_THAT(first, testing::MatchesRegex(R"(Owned : 3 \([0-9]{2}:[0-9]{2}\))"));
+    EXPECT_THAT(first, testing::StartsWith(Lurewick::LocalizeHelper::FromUI("SUI000229") + " : 3 ("));
+    EXPECT_THAT(first, testing::MatchesRegex(R"(.* : 3 \([0-9]{2}:[0-9]{2}\))"));
     player.Wait(2.2f);
     EXPECT_LT(player.Text("nowAmountText"), first);
     player.Screenshot("status_box_journey");

@@ -1,3 +1,4 @@
+#include "kit/LocalizeHelper.h"
 #include "net/packet/records/AccountPackets.h"
 #include "tests/support/game/Journey.h"
 
@@ -50,7 +51,7 @@ TEST_F(Journey, SigningInKeepsTheAccountAndANewLanguageOutlastsARestart) {
     OpenSettings(player);
     player.Tap("accountTab");
     EXPECT_EQ(player.Text("udidText"), number);
-    EXPECT_EQ(player.Text("googlePlayGamesLabel"), "Signed in");
+    EXPECT_EQ(player.Text("googlePlayGamesLabel"), Lurewick::LocalizeHelper::FromUI("SUI000402"));
     player.Tap("languageBtn");
     player.Tap("koButton");
     passTheTitle();

@@ -1,6 +1,7 @@
 #include "MasterData/FishTables.h"
 #include "fighting/anglers/AnglerFishingCellController.h"
 #include "fighting/anglers/AnglerFishingController.h"
+#include "kit/LocalizeHelper.h"
 #include "tests/journeys/fight/FightJourney.h"
 
 namespace Testing {
@@ -116,7 +117,8 @@ TEST_F(RivalJourney, TheCaptainCommentsInTheLastRoundOfAnEpisode) {
     EXPECT_FALSE(player.Sees("captainCommentLabel"));
     angler.CatchFish();
     player.Tap("continueButton", 30);
-    EXPECT_THAT(player.Text("captainCommentLabel"), ::testing::HasSubstr("Well landed"));
+    EXPECT_THAT(player.Text("captainCommentLabel"),
+                ::testing::HasSubstr(Lurewick::LocalizeHelper::FromDescription("SDE_ROUND_5_CAPTAIN_SUCCESS")));
     Photograph("rivals_captain", 1);
     player.WaitUntilGone("captainCommentLabel", 4);
 }

@@ -1,5 +1,6 @@
 #include "engine/inject/Inject.h"
 #include "fighting/anglers/AnglerFishingController.h"
+#include "kit/LocalizeHelper.h"
 #include "tests/support/game/Angler.h"
 #include "tests/support/game/Journey.h"
 
@@ -21,11 +22,11 @@ AnglerState PoseOf(SupporterType type) {
 // The tutorial's rivals hold one pose each, whatever the player does, and only those who fight show a gauge.
 TEST_F(Journey, TheTutorialsRivalsHoldTheirPoses) {
     player.StartAt(Page::TutorialIntro);
-    player.WaitFor("'audition'", 30);
+    player.WaitFor(Showing(Lurewick::LocalizeHelper::FromDialogEvent("SDI_TUTORIAL_BOAT_1")), 30);
     player.Tap("continueButton");
     player.WaitFor("dialogue_style1/dialogText");
     while (player.Sees("dialogue_style1/dialogText")) player.Tap("dialogue_style1/continueButton");
-    player.WaitFor("tutorialBox/'cast your line'", 60);
+    player.WaitFor("tutorialBox/" + Showing(Lurewick::LocalizeHelper::FromDescription("SDE_TUTORIAL_BOX_CAST")), 60);
 
     const auto rivals = [] { return Engine::Resolve<AnglerFishingController>().AnglerFishingSystem.RivalAnglers; };
     ASSERT_EQ(rivals().size(), 3u);
@@ -42,7 +43,7 @@ TEST_F(Journey, TheTutorialsRivalsHoldTheirPoses) {
     player.Tap("mediumCloseButton");
     Angler angler{player};
     angler.Cast();
-    player.WaitFor("tutorialBox/'A bite'", 60);
+    player.WaitFor("tutorialBox/" + Showing(Lurewick::LocalizeHelper::FromDescription("SDE_TUTORIAL_BOX_HOOK")), 60);
     player.Wait(10);
     for (const auto& [held, pose] : poses()) EXPECT_EQ(held, pose);
     player.Screenshot("fighting_tutorial_rivals");

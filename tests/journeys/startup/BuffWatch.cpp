@@ -1,10 +1,15 @@
 #include "engine/core/Format.h"
+#include "kit/LocalizeHelper.h"
 #include "tests/support/game/Journey.h"
 
 namespace Testing {
 namespace {
 
 using Engine::TimeSpan;
+using Lurewick::LocalizeHelper::FromUI;
+
+/// "… has worn off.", of any buff.
+std::string WornOff() { return Showing(FromUI("SUI000455")); }
 
 class BuffWatch : public Journey {
 protected:
@@ -29,20 +34,20 @@ TEST_F(BuffWatch, EveryBuffThatWearsOffIsAnnouncedOnceEvenOneUsedAfterTheLastEnd
     player.Tap("campaignButton");
     player.Tap("readyButton");
     player.WaitForView("fishing_ready_page");
-    EXPECT_FALSE(player.SeesText("has worn off"));
+    EXPECT_FALSE(player.Sees(WornOff()));
 
     const std::string first = UseBuff(0);
     player.AdvanceClock(TimeSpan::FromMinutes(31));
-    player.WaitFor("'" + first + " has worn off.'");
+    player.WaitFor("'" + Engine::Format(FromUI("SUI000455"), first) + "'");
     player.Wait(6);
-    EXPECT_FALSE(player.SeesText("has worn off"));
+    EXPECT_FALSE(player.Sees(WornOff()));
 
     const std::string second = UseBuff(1);
     ASSERT_NE(first, second);
     player.Wait(3);
-    EXPECT_FALSE(player.SeesText("has worn off"));
+    EXPECT_FALSE(player.Sees(WornOff()));
     player.AdvanceClock(TimeSpan::FromMinutes(31));
-    player.WaitFor("'" + second + " has worn off.'");
+    player.WaitFor("'" + Engine::Format(FromUI("SUI000455"), second) + "'");
     player.Screenshot("buff_worn_off_headline");
 }
 

@@ -1,3 +1,4 @@
+#include "kit/LocalizeHelper.h"
 #include "state/PlayerViewModel.h"
 #include "state/cooking/CookingViewModel.h"
 #include "state/supporter/SupporterViewModel.h"
@@ -34,7 +35,6 @@ TEST_F(TwoAccounts, ALogoutAndAnotherLoginLeaveNothingOfTheFirst) {
     OpenFromMenu("settingButton");
     player.Tap("accountTab");
     player.Tap("logoutButton");
-    player.WaitForView("platform_login_popup");
     player.SignInAs("Wrasse", {"currency,Gold,123", "currency,Energy,1"});
     EXPECT_NE(Me().UserSerialNumber, firstSerial);
     EXPECT_EQ(player.Text("idLabel"), "Wrasse");
@@ -47,7 +47,7 @@ TEST_F(TwoAccounts, ALogoutAndAnotherLoginLeaveNothingOfTheFirst) {
     // A view that the first account has used shows the second's table.
     OpenFromMenu("cookingButton");
     player.Tap("recipeButton");
-    player.WaitFor("'Invite a guest first.'");
+    player.WaitFor("'" + Lurewick::LocalizeHelper::FromSystemMessage("SSE000061") + "'");
 
     ASSERT_EQ(Me().Energy().Value(), 1);
     player.AdvanceClock(TimeSpan::FromMinutes(30));

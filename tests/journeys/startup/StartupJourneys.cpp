@@ -1,6 +1,7 @@
 #include "MasterData/TsvTableData.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Files.h"
+#include "engine/core/Format.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
 #include "kit/FlowNavigationHelper.h"
@@ -9,14 +10,19 @@
 #include "online/TimeTool.h"
 #include "platform/Analytics.h"
 #include "platform/Notifications.h"
+#include "state/ModeGates.h"
 #include "state/notice/NoticeViewModel.h"
 #include "tests/support/game/Journey.h"
 
 namespace Testing {
 namespace {
 
+using Engine::Format;
 using Engine::Runtime;
 using Engine::TimeSpan;
+using Lurewick::LocalizeHelper::FromEmbedded;
+using Lurewick::LocalizeHelper::FromSystemMessage;
+using Lurewick::LocalizeHelper::FromUI;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -32,10 +38,23 @@ std::vector<int> Between(const std::vector<int>& ids, int first, int last) {
     return {start, end == ids.end() ? end : end + 1};
 }
 
+/// The attendance popup, past the news that a Korean device shows before it.
+void WaitForAttendance(GamePlayer& player) {
+    player.WaitUntil(
+        [&] {
+            if (player.TopView() == "qeth_web_popup" && player.IsSettled()) player.Back();
+            return player.TopView() == "attendance_popup";
+        },
+        "the attendance popup", 60);
+}
+
 TEST_F(Journey, AReturningPlayerGoesFromTheLogoToTheHomePage) {
     server.PrepareNewAccounts({"skip_tutorial", "nickname,Angler", "attended", "no_events"});
     player.Launch();
     player.WaitForView("logo_page");
+    player.WaitUntil([&] { return player.Sees("platform_login_popup") || player.Sees("privacy_terms_popup"); },
+                     "the sign-in", 60);
+    if (player.Sees("privacy_terms_popup")) player.AgreeToKoreanTerms();
     player.WaitForView("platform_login_popup");
     player.Tap("guestLoginButton");
     player.WaitForView("asset_bundle_download_popup");
@@ -50,7 +69,7 @@ TEST_F(Journey, AReturningPlayerGoesFromTheLogoToTheHomePage) {
     EXPECT_FALSE(player.Sees("guideButton"));
     EXPECT_FALSE(player.Sees("loadProgressSlider"));
     player.Screenshot("title_page");
-    EXPECT_FALSE(player.Sees("ageRatingObject"));  // shown in Korea only
+    EXPECT_EQ(player.Sees("ageRatingObject"), Engine::Settings::GetString("device.locale") == "ko_KR") << "Korea only";
     player.Tap("playButton");
     player.SettleAtHome();
     player.WaitUntil(
@@ -155,7 +174,7 @@ TEST_F(Journey, MaintenanceShowsItsWindowOrNoDatesWhenThatIsMalformed) {
 TEST_F(Journey, ANewerVersionStopsTheTitle) {
     server.Set("server.required_version", "9.0.0");
     player.Launch();
-    player.WaitFor("'new version'");
+    player.WaitForWords([] { return FromEmbedded("SEM000010"); });
     player.Tap("okButton");
     player.WaitUntil(Runtime::IsQuitRequested, "the game to quit");
     EXPECT_THAT(Platform::Analytics::Recorded(), Contains(HasSubstr("market://details?id=")));
@@ -258,7 +277,7 @@ TEST_F(Journey, ARefusedLoginOrUserDataLeadsBackToAUsableTitle) {
     for (const int refused : {Login, UserData}) {
         server.RefuseNext(refused, 205);
         player.Tap("playButton");
-        player.WaitFor("'did not accept'");
+        player.WaitForWords([] { return FromEmbedded("LOGIN_REFUSED"); });
         player.Tap("okButton");
         player.ReachPlayButton();
     }
@@ -397,8 +416,8 @@ TEST_F(Journey, AttendancePaysOnceADay) {
     constexpr int AttendanceCheck = 10012;
     player.StartAt(Page::Title, {"skip_tutorial", "no_events"});
     player.Tap("playButton");
-    player.WaitForView("attendance_popup", 60);
-    EXPECT_THAT(player.Text("rewardNoticeText"), HasSubstr("Day 1"));
+    WaitForAttendance(player);
+    EXPECT_EQ(player.Text("rewardNoticeText"), Format(FromUI("SUI000375"), 1));
     player.SettleAtHome();
     player.Restart();
     EXPECT_EQ(std::ranges::count(server.TakeRequests(), AttendanceCheck), 1);
@@ -408,7 +427,7 @@ TEST_F(Journey, AttendancePaysOnceADay) {
     player.Tap("menuButton");
     player.WaitForView("menu_popup");
     player.Tap("attendanceButton");
-    EXPECT_THAT(player.Text("rewardNoticeText"), HasSubstr("Day 2"));
+    EXPECT_EQ(player.Text("rewardNoticeText"), Format(FromUI("SUI000375"), 2));
     player.Wait(2);
     EXPECT_EQ(std::ranges::count(server.TakeRequests(), AttendanceCheck), 1);
 }
@@ -418,7 +437,7 @@ TEST_F(Journey, TheNextAttendanceComesWithFourInTheMorning) {
     constexpr int AttendanceCheck = 10012;
     player.StartAt(Page::Title, {"skip_tutorial", "no_events"});
     player.Tap("playButton");
-    player.WaitForView("attendance_popup", 60);
+    WaitForAttendance(player);
     player.SettleAtHome();
     server.TakeRequests();
     const auto untilFour = [] {
@@ -438,10 +457,11 @@ TEST_F(Journey, TheModeLocksFollowProgress) {
     for (const char* lock : {"matchLockImage", "cooperationLockImage", "lockTournamentObj"})
         EXPECT_TRUE(player.Sees(lock));
     player.Tap("matchButton");
-    player.WaitFor("'Clear every round'");
+    player.WaitFor(Showing(FromSystemMessage("SSC000051")));
     player.Tap("okButton");
     player.Tap("cooperationButton");
-    player.WaitFor("'5 gold badges'");
+    player.WaitFor("'" + Format(FromSystemMessage("SSE000043"), Lurewick::ModeGates::OpenCooperationPageBadgeCount) +
+                   "'");
 
     server.Prepare({"clear_rounds,5"});
     player.Restart();

@@ -3,6 +3,7 @@
 #include "BaseFrame/Navigation/TreeNavigation.h"
 #include "engine/assets/Localization.h"
 #include "engine/assets/Template.h"
+#include "kit/LocalizeHelper.h"
 #include "kit/ViewKit.h"
 #include "screens/dialogue/DialogueControllers.h"
 #include "state/guide/GuideViewModel.h"
@@ -10,6 +11,7 @@
 
 namespace Testing {
 namespace {
+using Lurewick::LocalizeHelper::FromDialogEvent;
 
 using namespace Lurewick;
 
@@ -63,11 +65,12 @@ TEST_F(GuidesAndDialogue, TheSingleSpeakerViewPassesOverOtherPlacesAndHidesItsel
     int finished = 0;
     view->onFinished = [&] { ++finished; };
     view->PushAndShow({{"group_id", TheoAndHob}});
-    player.WaitFor("'audition'");
+    player.WaitFor(Showing(FromDialogEvent("SDI_TUTORIAL_BOAT_1")));
     player.Tap("dialogue_style2/continueButton");
-    EXPECT_FALSE(player.SeesText("audition") || player.SeesText("seabream"));
+    EXPECT_FALSE(player.Sees(Showing(FromDialogEvent("SDI_TUTORIAL_BOAT_1"))) ||
+                 player.Sees(Showing(FromDialogEvent("SDI_TUTORIAL_BOAT_2"))));
     player.Tap("dialogue_style2/continueButton");
-    EXPECT_TRUE(player.SeesText("No cameras"));
+    EXPECT_TRUE(player.Sees(Showing(FromDialogEvent("SDI_TUTORIAL_BOAT_3"))));
     EXPECT_EQ(finished, 0);
     player.Tap("dialogue_style2/continueButton");
     EXPECT_EQ(finished, 1);

@@ -2,6 +2,7 @@
 #include "engine/reactive/Broker.h"
 #include "engine/ui/Text.h"
 #include "kit/ColorHelper.h"
+#include "kit/LocalizeHelper.h"
 #include "net/packet/records/MissionPackets.h"
 #include "net/packet/records/ServerError.h"
 #include "state/mission/MissionDisplay.h"
@@ -61,9 +62,9 @@ TEST_F(Missions, AStoryMissionIsAcceptedFulfilledToastedAndClaimed) {
     OpenCard("storySheet/cell[0]");
     player.Wait(1.2f);
     player.Screenshot("mission_detail_story");
-    EXPECT_EQ(player.Text("bottomActionButton"), "Accept");
+    EXPECT_EQ(player.Text("bottomActionButton"), LocalizeHelper::FromUI("SUI000354"));
     player.Tap("bottomActionButton");
-    player.WaitFor("storySheet/cell[0]/'In progress'");
+    player.WaitFor("storySheet/cell[0]/'" + LocalizeHelper::FromUI("SUI000308") + "'");
     OpenCard("storySheet/cell[0]");
     player.Tap("bottomActionButton");
 
@@ -77,10 +78,10 @@ TEST_F(Missions, AStoryMissionIsAcceptedFulfilledToastedAndClaimed) {
         angler.CatchFish();
         if (fish < 3) player.Tap("fighting_broadcast_page/continueButton", 40);
     }
-    player.WaitFor("mission_notification_view/'Wet a Line'");
+    player.WaitFor("mission_notification_view/'" + LocalizeHelper::FromName("SNA_STORY_1") + "'");
     player.Wait(0.6f);
     player.Screenshot("mission_toast");
-    player.WaitUntilGone("mission_notification_view/'Wet a Line'");
+    player.WaitUntilGone("mission_notification_view/'" + LocalizeHelper::FromName("SNA_STORY_1") + "'");
 
     player.Restart();
     Open("story");
@@ -97,7 +98,7 @@ TEST_F(Missions, AStoryMissionIsAcceptedFulfilledToastedAndClaimed) {
 TEST_F(Missions, TheFilmAboutStoryMissionsHoldsTheBackKeyUntilItIsClosed) {
     player.StartAt(Page::Home);
     player.Tap("noticeButton");
-    player.TapText("Story");
+    player.Tap("'" + LocalizeHelper::FromName("SNA_ALARM_ACCEPT_STORY") + "'");
     player.WaitFor("caption01");
     player.Wait(5);
     player.Screenshot("mission_video");
@@ -115,7 +116,7 @@ TEST_F(Missions, DailyRewardsAreClaimedInPlaceUnlessTheDayHasTurned) {
     player.StartAt(Page::Home, {"mission_update,40300201", "mission_update,40300202"});
     Open("daily");
     const std::string first = player.Text("dailySheet/cell[0]/titleNameText");
-    EXPECT_EQ(player.Text("dailySheet/cell[0]/actionButton"), "Claim");
+    EXPECT_EQ(player.Text("dailySheet/cell[0]/actionButton"), LocalizeHelper::FromUI("SUI000006"));
     player.Tap("dailySheet/cell[0]/actionButton");
     TakeReward();
     player.WaitForView("mission_page");
@@ -129,12 +130,12 @@ TEST_F(Missions, DailyRewardsAreClaimedInPlaceUnlessTheDayHasTurned) {
     player.Tap("dailyTab");
     player.AdvanceClock(Engine::TimeSpan::FromDays(1));
     player.Tap("dailySheet/cell[0]/actionButton");
-    player.WaitFor("'A new day'");
-    player.TapText("OK");
+    player.WaitFor(Showing(LocalizeHelper::FromSystemMessage("SSC000075")));
+    player.Tap("message_popup/okButton");
     player.WaitUntilGone("mission_page");
     player.SettleAtHome();
     Open("daily");
-    EXPECT_FALSE(player.Sees("dailySheet/'Claim'"));
+    EXPECT_FALSE(player.Sees("dailySheet/'" + LocalizeHelper::FromUI("SUI000006") + "'"));
 }
 
 TEST_F(Missions, TheLastTutorialMissionSwapsItsTabForTheAccidentalOne) {
@@ -154,8 +155,8 @@ TEST_F(Missions, TheLastTutorialMissionSwapsItsTabForTheAccidentalOne) {
     }
     // Each claim but the last sorts the list once its popup has gone.
     EXPECT_EQ(sorts, std::vector<bool>(5, false));
-    player.WaitFor("'opens the surprise missions'");
-    player.Tap("message_popup/'OK'");
+    player.WaitFor(Showing(LocalizeHelper::FromUI("SUI000498")));
+    player.Tap("message_popup/okButton");
     player.WaitForView("mission_page");
     EXPECT_FALSE(player.Sees("tutorialTab"));
     EXPECT_TRUE(player.Sees("accidentalSheet/emptyObject"));
@@ -186,14 +187,14 @@ TEST_F(Missions, OffersAreAcceptedGivenUpPaidForAnAdvertisementOrLeftToExpire) {
     player.Wait(1.2f);
     player.Screenshot("mission_detail_accidental");
     player.Tap("bottomActionButton");
-    player.WaitFor("accidentalSheet/cell[0]/'In progress'");
+    player.WaitFor("accidentalSheet/cell[0]/'" + LocalizeHelper::FromUI("SUI000308") + "'");
     player.Wait(0.5f);
     player.Screenshot("mission_accidental");
 
     // One at a time; but an advertisement pays for another, and the list is sorted once the popup has gone.
     const std::vector<bool>& sorts = WatchSorts<AccidentalMissionSortMessage>();
     OpenCard("accidentalSheet/cell[1]");
-    EXPECT_TRUE(player.SeesText("One thing at a time"));
+    EXPECT_TRUE(player.Sees(Showing(LocalizeHelper::FromDescription("SDE_ACCIDENTAL_UNABLE"))));
     EXPECT_FALSE(player.CanTap("bottomActionButton"));
     player.Tap("topActionButton");
     player.Wait(6);
@@ -212,7 +213,7 @@ TEST_F(Missions, OffersAreAcceptedGivenUpPaidForAnAdvertisementOrLeftToExpire) {
     server.RefuseNext(MissionAbandonPacket::Id, Engine::ToInt(SERVER_ERROR::NOT_FIND_MISSION_DATA));
     player.Tap("topActionButton");
     player.Wait(1);
-    if (player.TopView() != "mission_detail_popup") player.TapText("OK");
+    if (player.TopView() != "mission_detail_popup") player.Tap("message_popup/okButton");
     player.Tap("topActionButton");
     player.WaitFor("accidentalSheet/cell[0]/emptyObject");
 

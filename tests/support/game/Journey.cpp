@@ -8,6 +8,7 @@
 #include "MasterData/Enums.h"
 #include "MasterData/TsvTableData.h"
 #include "app/Application.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
@@ -48,6 +49,25 @@ void ShapeTheScreen() {
 }
 
 }  // namespace
+
+std::string Stretch(std::string_view words) {
+    std::string_view longest;
+    std::size_t start = 0;
+    const auto take = [&](std::size_t end) {
+        if (end > start && end - start > longest.size()) longest = TrimView(words.substr(start, end - start));
+    };
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        const char c = words[at];
+        const bool escape = c == '\\' && at + 1 < words.size() && words[at + 1] == 'n';
+        if (c != '\n' && c != '{' && c != '<' && !escape) continue;
+        take(at);
+        const char closing = c == '{' ? '}' : c == '<' ? '>' : '\0';
+        at = closing ? std::min(words.find(closing, at), words.size()) : at + (escape ? 1 : 0);
+        start = at + 1;
+    }
+    take(words.size());
+    return std::string(longest);
+}
 
 GamePlayer::GamePlayer(ServerProcess& server) : _server(server) {
     Files::SetDataFolder(DataFolder());
@@ -93,6 +113,8 @@ std::string GamePlayer::WhatMoves() const {
 
 bool GamePlayer::NeverRests(const GameObject& object) const {
     for (const Transform* above = object.GetTransform(); above; above = above->Parent()) {
+        // The notices slide in over the fight, and a picture waits for them.
+        if (HasId(*above->GetGameObject(), "notificationController")) return false;
         if (IsFightPage(above->GetGameObject()->Name())) return true;
     }
     return false;
@@ -135,6 +157,10 @@ void GamePlayer::Launch(const std::string& scene) {
 
 void GamePlayer::Close() { _runtime.reset(); }
 
+void GamePlayer::WaitForWords(const std::function<std::string()>& words, float seconds) {
+    WaitUntil([&] { return Sees(Showing(words())); }, "the words " + Showing(words()) + " to show", seconds);
+}
+
 void GamePlayer::StartAt(Page page, const Commands& commands) {
     Commands all =
         page == Page::Home ? Commands{"skip_tutorial", "nickname,Angler", "attended", "no_events"} : Commands{};
@@ -170,8 +196,18 @@ void GamePlayer::PlayTo(Page page) {
     WaitForView("tutorial_intro_page", StartUpSeconds);
 }
 
+namespace {
+/// What a Korean device's title asks to agree to first.
+constexpr std::string_view KoreanTerms = "privacyPoliceDetail/confirmToggle";
+}  // namespace
+
+void GamePlayer::AgreeToKoreanTerms() {
+    Tap(std::string(KoreanTerms));
+    Tap("termsServiceDetail/confirmToggle");
+    Tap("confirmButton");
+}
+
 void GamePlayer::ReachPlayButton() {
-    constexpr std::string_view KoreanTerms = "privacyPoliceDetail/confirmToggle";
     constexpr std::array Questions{KoreanTerms.data(), "privacyReadAndAgreeButton", "guestLoginButton",
                                    "downloadButton"};
     const auto isAsked = [this](const char* button) { return CanTap(button); };
@@ -180,11 +216,10 @@ void GamePlayer::ReachPlayButton() {
                   StartUpSeconds);
         const auto question = std::ranges::find_if(Questions, isAsked);
         if (question == Questions.end()) return;
-        Tap(*question);
-        if (*question == KoreanTerms) {
-            Tap("termsServiceDetail/confirmToggle");
-            Tap("confirmButton");
-        }
+        if (*question == KoreanTerms)
+            AgreeToKoreanTerms();
+        else
+            Tap(*question);
         WaitUntilGone(*question);
     }
 }
@@ -193,6 +228,10 @@ void GamePlayer::SignInAs(const std::string& name, Commands commands) {
     commands.insert(commands.begin(),
                     {"skip_tutorial", "finish_tutorial_missions", "attended", "no_events", "nickname," + name});
     _server.PrepareNewAccounts(commands);
+    // A Korean device asks for the terms again once the last account has left.
+    const std::string terms(KoreanTerms);
+    WaitUntil([&] { return CanTap("googlePlayLoginButton") || CanTap(terms); }, "the sign-in", StartUpSeconds);
+    if (CanTap(terms)) AgreeToKoreanTerms();
     Tap("googlePlayLoginButton");
     Type("accountNameInput", name);
     Tap("sheetConfirmButton");

@@ -16,6 +16,12 @@ using Lurewick::Page;
 /// cannot see a new day unless it moves the clock.
 inline Engine::DateTime QuietNoon() { return {2026, 6, 10, 12}; }
 
+/// The longest stretch of a term's text between line breaks, parameters and tags: what a text shows of it in any
+/// language once the game has filled in its "{0}" and laid it out.
+std::string Stretch(std::string_view words);
+/// A selector for a text that shows that stretch of these words.
+inline std::string Showing(std::string_view words) { return "'" + Stretch(words) + "'"; }
+
 /// A person with the whole game on a device of their own, and a real server to play against.
 class GamePlayer : public Driver {
 public:
@@ -34,6 +40,8 @@ public:
     // The same in single steps.
     void Launch(const std::string& scene = "Logo");
     void Close();
+    /// The privacy and service terms that the title of a Korean device asks to agree to.
+    void AgreeToKoreanTerms();
     /// As a guest, through whatever the title asks, until the play button is there.
     void ReachPlayButton();
     /// Closes whatever opens over the home page until that has been left alone for a moment.
@@ -41,6 +49,10 @@ public:
     /// From the title's sign-in popup into the local account of this name, and on to a quiet home page. A new account
     /// is past the tutorial, has attended, runs no events, and is prepared further with the commands.
     void SignInAs(const std::string& name, Commands commands = {});
+
+    /// Until a text shows the words, which are read anew at each look: until the title has chosen the language of the
+    /// device, the terms read in the language of the last run.
+    void WaitForWords(const std::function<std::string()>& words, float seconds = Patience);
 
     /// Moves the clocks of device and server alike.
     void AdvanceClock(Engine::TimeSpan span);
