@@ -1,11 +1,13 @@
 #include "tests/support/game/Journey.h"
 
+#include "engine/core/Format.h"
 #include "engine/inject/Inject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Spotlight.h"
 #include "engine/ui/Ui.h"
 #include "kit/ColorHelper.h"
 #include "kit/FlowNavigationHelper.h"
+#include "kit/LocalizeHelper.h"
 #include "screens/gear/EquipmentGacha.h"
 #include "screens/gear/ShowEquipmentDisplayController.h"
 #include "state/ItemViewModel.h"
@@ -20,7 +22,13 @@ namespace Testing {
 namespace {
 
 using namespace Lurewick;
+using LocalizeHelper::FromName;
+using LocalizeHelper::FromSystemMessage;
+using LocalizeHelper::FromUI;
 using ::testing::HasSubstr;
+
+/// A text in sight, in single quotes as selectors write it.
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 constexpr int CorvantSmall = 10500211, CorvantMedium = 10500221, CorvantLarge = 10500231, TinKit = 10500921,
               BrassKit = 10500923, WolfSmall = 10500614;
@@ -52,12 +60,16 @@ protected:
         commands.emplace_back("finish_tutorial_missions");
         player.StartAt(Page::Home, commands);
     }
-    /// At the tab of that fish type, found in any language by its place.
-    void StartInGear(const GamePlayer::Commands& commands, const std::string& tab) {
+    /// At the tab of that fish type.
+    void StartInGear(const GamePlayer::Commands& commands, MasterData::FishType tab) {
         Start(commands);
         OpenGear();
-        const auto types = {"Small", "Medium", "Large", "Special"};
-        player.Tap("typeTab[" + std::to_string(std::ranges::find(types, tab) - types.begin()) + "]");
+        player.Tap(TypeTab(tab));
+    }
+    /// The tabs stand in the order of the fish types.
+    static std::string TypeTab(MasterData::FishType type) {
+        return "typeTab[" + std::to_string(static_cast<int>(type) - static_cast<int>(MasterData::FishType::Small)) +
+               "]";
     }
     void OpenGear() {
         player.Tap("menuButton");
@@ -136,7 +148,8 @@ protected:
 };
 
 TEST_F(GearJourney, EquippingChangesTheRodAndTheNextFightAndSurvivesARestart) {
-    StartInGear({Add(WolfSmall), Add(CorvantSmall), Add(CorvantMedium), Add(CorvantLarge)}, "Small");
+    StartInGear({Add(WolfSmall), Add(CorvantSmall), Add(CorvantMedium), Add(CorvantLarge)},
+                MasterData::FishType::Small);
     EXPECT_THAT(RodOnShow(), HasSubstr("harbour"));
     player.Tap("showEquipment");
     player.WaitFor("usedEquipInfoVc/equipGradeBtn");
@@ -144,12 +157,12 @@ TEST_F(GearJourney, EquippingChangesTheRodAndTheNextFightAndSurvivesARestart) {
     Pick("equipment_page", 2);
     player.Screenshot("equipment_info_both");
     // Two panels side by side would half cover the tabs and the grid, which make way for them.
-    EXPECT_FALSE(player.CanTap("typeTab/'Large'"));
+    EXPECT_FALSE(player.CanTap(TypeTab(MasterData::FishType::Large)));
     EXPECT_FALSE(player.CanTap("equipment_page/gear[0]"));
     player.Back();
     player.WaitUntilGone("unusedEquipInfoVc");
     EXPECT_TRUE(player.Sees("usedEquipInfoVc"));
-    EXPECT_TRUE(player.CanTap("typeTab/'Large'"));
+    EXPECT_TRUE(player.CanTap(TypeTab(MasterData::FishType::Large)));
     player.Back();
     player.WaitUntilGone("usedEquipInfoVc");
     EXPECT_TRUE(player.Sees("showEquipment"));
@@ -177,10 +190,10 @@ TEST_F(GearJourney, EquippingChangesTheRodAndTheNextFightAndSurvivesARestart) {
     player.WaitUntilGone("unusedEquipInfoVc");
     player.Back();
     player.SettleAtHome();
-    player.TapText("Gull Rock");
+    player.Tap("campaignButton");
     player.Tap("readyButton");
     player.WaitForView("fishing_ready_page");
-    EXPECT_EQ(player.Text("chainStateLabel"), "3 Set");
+    EXPECT_EQ(player.Text("chainStateLabel"), Engine::Format("{0} {1}", 3, FromUI("SUI000484")));
     player.Tap("chainButton");
     player.WaitFor("setChainInfoTooltipDetail");
     player.Screenshot("ready_set_tooltip");
@@ -188,15 +201,15 @@ TEST_F(GearJourney, EquippingChangesTheRodAndTheNextFightAndSurvivesARestart) {
     player.Tap("equipmentChangeButton");
     player.WaitForView("equipment_page");
     EXPECT_EQ(player.FindAll("recommendObj").size(), 1u);
-    player.Tap("typeTab/'Small'");
+    player.Tap(TypeTab(MasterData::FishType::Small));
     player.Tap("equipment_page/gear/cashItemObj");
     player.Tap("equipMountingBtn");
     player.WaitUntilGone("unusedEquipInfoVc");
     player.Back();
     player.WaitForView("fishing_ready_page");
-    player.WaitFor("equipmentNameText/'Wolf'");
+    player.WaitFor("equipmentNameText/" + Quoted(FromName("SNA_GEAR_WOLF_SMALL")));
     player.Tap("startButton");
-    player.TapText("Skip");
+    player.Tap("episode_direction_page/skipButton");
     player.WaitForView("fighting_broadcast_page");
     Angler angler(player);
     angler.Cast();
@@ -224,7 +237,7 @@ TEST_F(GearJourney, NewGearKeepsItsMarkUntilItsTabWasChosenAndThePageLeft) {
     EXPECT_TRUE(player.Sees("equipment_page/gear/notiIcon"));
     EXPECT_FALSE(notices.HasEquipmentNotice(0)) << "the tab on show clears its own dot";
     EXPECT_TRUE(notices.HasEquipmentNotice(1));
-    player.Tap("typeTab/'Medium'");
+    player.Tap(TypeTab(MasterData::FishType::Medium));
     EXPECT_FALSE(notices.HasEquipmentNotice(1));
     EXPECT_TRUE(player.Sees("equipment_page/gear/notiIcon"));
     EXPECT_TRUE(medium->IsNew) << "while the page is open";
@@ -237,7 +250,8 @@ TEST_F(GearJourney, NewGearKeepsItsMarkUntilItsTabWasChosenAndThePageLeft) {
 
 TEST_F(GearJourney, TheUpgradePreviewEqualsTheResult) {
     const std::string popup = "equipment_enhancement_popup";
-    StartInGear({"equip_new," + std::to_string(CorvantMedium), Add(TinKit, 8), Add(BrassKit)}, "Medium");
+    StartInGear({"equip_new," + std::to_string(CorvantMedium), Add(TinKit, 8), Add(BrassKit)},
+                MasterData::FishType::Medium);
     OpenUpgrade(0);
     const auto before = Stats("upgradeStatTexts");
 
@@ -272,16 +286,16 @@ TEST_F(GearJourney, TheUpgradePreviewEqualsTheResult) {
     player.Wait(0.2f);
     player.Screenshot("equipment_auto_select");
     player.Tap("choiceBtn");
-    player.WaitFor("'MAX / MAX'");
+    player.WaitUntil([&] { return player.Text("equipmentExpText") == "MAX / MAX"; }, "the ladder to be full");
     EXPECT_EQ(player.FindAll("itemSelectObj").size(), 6u);
     EXPECT_EQ(Resolve<ItemViewModel>().SelectableNumberOfMaterials, 6);
     Pick(popup, 0);
-    player.WaitFor("'already picked enough'");
+    player.WaitFor(Quoted(FromSystemMessage("SSE000000")));
     player.Tap("okButton");
     player.Tap("equipUpgradeBtn");
     player.Tap("okBtn");
     ReturnTo("message_popup");
-    EXPECT_TRUE(player.SeesText("top level"));
+    EXPECT_TRUE(player.SeesText(FromSystemMessage("SSC000012")));
     player.Tap("okButton");
     player.WaitForView("equipment_page");
     player.WaitFor("usedEquipInfoVc/equipEvolutionBtn");
@@ -290,12 +304,12 @@ TEST_F(GearJourney, TheUpgradePreviewEqualsTheResult) {
 
 TEST_F(GearJourney, EvolutionShowsTheTrueOutcomeHoweverSlowTheServerIs) {
     StartInGear({"equip_new," + std::to_string(CorvantMedium), Level(CorvantMedium, 10), "currency,WhitePearl,20"},
-                "Medium");
+                MasterData::FishType::Medium);
     Pick("equipment_page", 0);
     player.Screenshot("equipment_info_evolvable");
     EXPECT_EQ(ButtonColor("equipEvolutionBtn"), ColorHelper::RewardColor);
     // The equipped gear's panel outlives its tab.
-    player.Tap("typeTab/'Large'");
+    player.Tap(TypeTab(MasterData::FishType::Large));
     player.Tap("equipEvolutionBtn");
     player.WaitForView("equipment_evolution_popup");
 
@@ -306,7 +320,7 @@ TEST_F(GearJourney, EvolutionShowsTheTrueOutcomeHoweverSlowTheServerIs) {
     player.Screenshot("equipment_evolution_failure");
     player.WaitUntilGone("failAni");
     if (player.TopView() != "equipment_evolution_popup") player.Tap("okButton");
-    player.WaitFor("'So close'");
+    player.WaitFor("mcDialogText/" + Quoted(LocalizeHelper::FromDescription("SDE_EVOLUTION_FAIL_4")));
     EXPECT_EQ(Pearls(), 20);
 
     server.DelayNext(Packet::GearEvolvePacket::Id, 3000);
@@ -329,7 +343,7 @@ TEST_F(GearJourney, EvolutionShowsTheTrueOutcomeHoweverSlowTheServerIs) {
 
 TEST_F(GearJourney, SellingPaysForAtMostTenAtATime) {
     const std::string popup = "equipment_sell_popup";
-    StartInGear({Add(CorvantLarge, 11), Add(CorvantLarge + 1)}, "Large");
+    StartInGear({Add(CorvantLarge, 11), Add(CorvantLarge + 1)}, MasterData::FishType::Large);
     const int gold = Gold(), owned = Owned();
     player.Tap("equipSaleBtn");
     player.WaitForView(popup);
@@ -342,8 +356,8 @@ TEST_F(GearJourney, SellingPaysForAtMostTenAtATime) {
     player.Tap(popup + "/selectStarTypeBtn");
     player.Wait(0.2f);
     player.Screenshot("equipment_filter");
-    player.TapText("★5");
-    player.WaitFor("'No gear to sell'");
+    player.Tap("dropdownToggles[5]");
+    player.WaitFor(Quoted(FromUI("SUI000568")));
     EXPECT_EQ(player.Text("sellEquipCnt"), "(0)");
     EXPECT_FALSE(player.CanTap("sellBtn"));
     EXPECT_EQ(ButtonColor("sellBtn"), ColorHelper::DisabledColor);
@@ -358,7 +372,7 @@ TEST_F(GearJourney, SellingPaysForAtMostTenAtATime) {
     player.Tap("choiceBtn");
     EXPECT_EQ(player.Text("sellEquipCnt"), "(10)");
     Pick(popup, listed - 1);
-    player.WaitFor("'up to 10'");
+    player.WaitFor(Quoted(FromSystemMessage("SSE000021")));
     player.Tap("okButton");
     player.WaitForView(popup);
     player.Wait(0.4f);
@@ -378,7 +392,7 @@ TEST_F(GearJourney, SellingPaysForAtMostTenAtATime) {
 
 TEST_F(GearJourney, AFullInventoryLeadsToExpansion) {
     Start({"fill_inventory", "currency,WhitePearl,45"});
-    player.TapText("Gull Rock");
+    player.Tap("campaignButton");
     player.Tap("readyButton");
     player.Tap("startButton");
     player.WaitForView("equipment_expansion_popup");
@@ -387,18 +401,18 @@ TEST_F(GearJourney, AFullInventoryLeadsToExpansion) {
     player.Tap("increaseInvenBtn");
     EXPECT_EQ(player.Text("costText"), "75");
     player.Tap("confirmButton");
-    player.WaitFor("'afford'");
+    player.WaitFor(Quoted(FromSystemMessage("SSE000006")));
     player.Wait(0.5f);
     player.Back();
     player.Tap("decreaseInvenBtn");
     EXPECT_EQ(player.Text("currentEquipText"), "30 / 40");
     player.Tap("confirmButton");
-    player.WaitFor("'10 more slots'");
+    player.WaitFor(Quoted(Engine::Format(FromSystemMessage("SSC000071"), 10)));
     EXPECT_EQ(Pearls(), 0);
 
     player.Tap("equipmentChangeButton");
     EXPECT_EQ(player.Text("equipInvenCntText"), "30 / 40");
-    player.Tap("typeTab/'Small'");
+    player.Tap(TypeTab(MasterData::FishType::Small));
     player.Wait(3);
     player.Screenshot("equipment_page_full");
 }
@@ -450,12 +464,14 @@ TEST_F(GearDraw, CardsOpenByTapOrAllAtOnceAndADrawCanBeRepeated) {
     player.Screenshot("equipment_gacha_open");
 
     player.Tap("DrawAgainButton");
-    player.WaitFor("'another draw'");
+    player.WaitFor(Quoted(FromSystemMessage("SSE000040")));
     player.Tap("okButton");
     player.Tap("card[0]/cellButton");
     player.WaitForView("equipment_info_popup");
     player.Wait(0.5f);
-    EXPECT_THAT(player.Text("mineEquipmentInfo/equipNameText"), HasSubstr("Harbour"));
+    EXPECT_THAT(player.Text("mineEquipmentInfo/equipNameText"),
+                ::testing::AnyOf(FromName("SNA_GEAR_HARBOUR_SMALL"), FromName("SNA_GEAR_HARBOUR_MEDIUM"),
+                                 FromName("SNA_GEAR_HARBOUR_LARGE"), FromName("SNA_GEAR_HARBOUR_SPECIAL")));
     player.Screenshot("equipment_info_popup");
 }
 

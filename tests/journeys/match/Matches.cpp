@@ -1,6 +1,7 @@
 #include "MasterData/Constants.h"
 #include "engine/ui/Text.h"
 #include "kit/GameTexts.h"
+#include "state/ModeGates.h"
 #include "tests/journeys/match/MatchJourney.h"
 #include "tests/server/battle/Contestant.h"
 
@@ -10,7 +11,7 @@ namespace {
 TEST_F(MatchJourney, TheGateOpensWithTheFirstEpisodeOntoTheLobbyAndItsRankings) {
     player.StartAt(Page::Home, {"clear_rounds,4", "finish_tutorial_missions"});
     player.Tap("matchButton");
-    EXPECT_THAT(Acknowledge(), HasSubstr("Clear every round of"));
+    EXPECT_EQ(Acknowledge(), Engine::Format(FromSystemMessage("SSC000051"), FromName("SNA_EPISODE_GULL_ROCK")));
     EXPECT_FALSE(player.Sees("match_ready_page"));
 
     server.Prepare({"clear_rounds,5", "rank_points,20"});
@@ -47,10 +48,10 @@ TEST_F(MatchJourney, TheStartAsksForATicketFirstThenForRoomForThePrizeAndSendsNo
     Me().UpdateCurrency(CurrencyType::BattleEnergyFree, 0);
     Match().PlayForFreeCount = MasterData::Constants::BATTLE_ENERGY_FREE_COUNT;
     player.Tap("match_ready_page/startButton");
-    EXPECT_THAT(Acknowledge(), HasSubstr("played all of today's free matches"));
+    EXPECT_EQ(Acknowledge(), FromSystemMessage("SSE000078"));
     Match().PlayForFreeCount = 0;
     player.Tap("match_ready_page/startButton");
-    EXPECT_THAT(Acknowledge(), HasSubstr("no free match ticket"));
+    EXPECT_EQ(Acknowledge(), FromSystemMessage("SSE000077"));
     player.Tap("convertToggle");
 
     // Every chest slot is taken: a match is played only when the player says so.
@@ -61,7 +62,7 @@ TEST_F(MatchJourney, TheStartAsksForATicketFirstThenForRoomForThePrizeAndSendsNo
     server.TakeRequests();
     player.Tap("match_ready_page/startButton");
     player.WaitForView("message_popup");
-    EXPECT_THAT(player.Text("message_popup/explainLabel"), HasSubstr("chest slots are full"));
+    EXPECT_EQ(player.Text("message_popup/explainLabel"), FromSystemMessage("SSE000010"));
     player.Tap("message_popup/cancelButton");
     player.WaitUntilGone("message_popup");
     player.Wait(1);
@@ -70,10 +71,10 @@ TEST_F(MatchJourney, TheStartAsksForATicketFirstThenForRoomForThePrizeAndSendsNo
     // Said yes to, the start goes on; the search then finds no battle server and costs nothing.
     server.Set("server.battle_port", "1");
     player.Tap("match_ready_page/startButton");
-    EXPECT_THAT(Acknowledge(), HasSubstr("chest slots are full"));
+    EXPECT_EQ(Acknowledge(), FromSystemMessage("SSE000010"));
     player.WaitForView("match_waiting_popup");
     EXPECT_THAT(server.TakeRequests(), Contains(Packet::BattleStartPacket::Id));
-    EXPECT_THAT(Acknowledge(), AnyOf(HasSubstr("could not be reached"), HasSubstr("does not answer")));
+    EXPECT_THAT(Acknowledge(), AnyOf(Eq(FromUI("SUI000352")), Eq(FromSystemMessage("SSE000056"))));
     player.WaitForView("match_ready_page");
     EXPECT_EQ(Tickets(), tickets);
 }
@@ -139,7 +140,7 @@ TEST_F(MatchJourney, AMatchTakesOneTicketMovesPointsByPlaceAndFillsABoxSlot) {
     EXPECT_THAT(player.Text("matchRewardDetail/rankPointLabel"), HasSubstr(std::to_string(points) + " "));
     player.Screenshot("match_reward_detail");
     player.Tap("matchRewardDetail/confirmButton");
-    player.WaitFor("'The chest is stored in a slot.'");
+    player.WaitFor(Quoted(FromSystemMessage("SSC000067")));
     EXPECT_EQ(FilledSlots(), slots + 1);
 
     Open("exitButton", "match_ready_page");
@@ -163,7 +164,7 @@ TEST_F(MatchJourney, WithTheMatchServerDownAMessageShowsAndNoTicketGoes) {
     player.WaitForView("match_waiting_popup");
     player.Screenshot("match_waiting_popup");
     const std::string said = Acknowledge();
-    EXPECT_THAT(said, AnyOf(HasSubstr("could not be reached"), HasSubstr("does not answer")));
+    EXPECT_THAT(said, AnyOf(Eq(FromUI("SUI000352")), Eq(FromSystemMessage("SSE000056"))));
     player.WaitForView("match_ready_page");
     EXPECT_FALSE(player.Sees("match_waiting_popup"));
     EXPECT_EQ(Tickets(), tickets);
@@ -185,7 +186,7 @@ TEST_F(MatchJourney, AServerThatDropsMidFightEndsOnTheWayOut) {
     server.Start();
     player.Tap("alert_popup/okButton");
     FinishMatch();
-    EXPECT_TRUE(player.SeesText("The link to the match was lost, and its result is not known."));
+    EXPECT_TRUE(player.SeesText(FromUI("MATCH_NO_RESULT")));
     player.Screenshot("fighting_match_lost_result");
     LeaveMatch();
     // The ticket went when the match formed; no result was settled, so the points stand.

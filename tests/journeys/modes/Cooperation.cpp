@@ -1,7 +1,9 @@
 #include "engine/async/Time.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
+#include "fighting/anglers/AnglerFishingCellController.h"
 #include "fighting/anglers/AnglerFishingController.h"
+#include "kit/GameTexts.h"
 #include "state/cooperation/CooperationViewModel.h"
 #include "tests/journeys/modes/ModeJourney.h"
 
@@ -41,7 +43,8 @@ TEST_F(CooperationJourney, TheTeamsCatchesAddUpToTiersAnMvpAndRewards) {
     player.Screenshot("cooperation_fight");
     EXPECT_EQ(anglers.RivalAnglers.size(), 3u);
     EXPECT_TRUE(player.Sees("anglerCell/'" + companion + "'"));
-    EXPECT_EQ(player.Text("jointTotalLabel"), Format("{0} fish", anglers.JointTotal()));
+    EXPECT_EQ(player.Text("jointTotalLabel"),
+              Fighting::GoalValueText(anglers.JointTotal(), MasterData::GoldBadgeRequire::GoalFishCounts));
     EXPECT_EQ(Resolve<CooperationViewModel>().Analytics.TotalGoalValue(), anglers.JointTotal());
 
     Clock().RemainTime = 1;
@@ -74,13 +77,14 @@ TEST_F(CooperationJourney, TheTeamsCatchesAddUpToTiersAnMvpAndRewards) {
 TEST_F(CooperationJourney, ALockedRoundCanBeLookedAtButNotFished) {
     Start();
     Open("cooperationButton", "cooperation_page");
-    EXPECT_EQ(player.Text("captainNameLabel"), "Captain Hob");
+    EXPECT_EQ(player.Text("captainNameLabel"), FromName("SNA_SUPPORT_103_30101"));
     const std::string line = player.Text("captainDialogLabel");
     player.Wait(3);
     EXPECT_NE(player.Text("captainDialogLabel"), line);
 
     player.Tap("selectButton[1]");
-    EXPECT_EQ(player.Text("targetLabel"), "Length contest");
+    EXPECT_EQ(player.Text("targetLabel"),
+              GameModeTool::ToChallengeString(MasterData::GoldBadgeRequire::GoalFishSumlength));
     EXPECT_FALSE(player.CanTap("readyButton"));
     Open("infoButton[1]", "cooperation_round_info_popup");
     PhotographSettled("cooperation_round_info_popup");
@@ -88,7 +92,7 @@ TEST_F(CooperationJourney, ALockedRoundCanBeLookedAtButNotFished) {
 
     player.Tap("selectButton[0]");
     Open("readyButton", "cooperation_ready_page");
-    EXPECT_THAT(player.Text("stageNameLabel"), HasSubstr("Gull Rock"));
+    EXPECT_EQ(player.Text("stageNameLabel"), FromName("SNA_COOP_GULL_ROCK"));
 
     // Back from another page, the ready page sets out its panels by the toggle again, and says so.
     Open("supporterDetail/changeSupporterButton", "mission_notification_popup");
@@ -106,7 +110,7 @@ TEST_F(CooperationJourney, AFriendTakesTheFirstFreeSeat) {
     const std::string substitute = player.Text("friendList/userNameLabel[0]");
     player.Screenshot("cooperation_friend_list");
     player.Tap("friendList/userNameLabel[0]");
-    EXPECT_THAT(Acknowledge(), HasSubstr("boats are full"));
+    EXPECT_EQ(Acknowledge(), FromSystemMessage("SSE000027"));
 
     const std::string dismissed = Companion(1);
     player.Tap("accompanyCells[1]/deleteButton");
@@ -150,7 +154,7 @@ TEST_F(CooperationJourney, EnergyIsNeededUnlessPearlsPayForAnExtraPlay) {
     Start({"currency,Energy,4", "currency,WhitePearl,250"});
     GetReady();
     player.Tap("startButton");
-    player.WaitFor("'enough energy'");
+    player.WaitFor(Quoted(FromSystemMessage("SSQ000000")));
 
     server.Prepare({"cooperation_plays,5"});
     player.Restart();

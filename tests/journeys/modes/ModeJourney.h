@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "fighting/controls/FightingPlayTimerController.h"
+#include "kit/LocalizeHelper.h"
 #include "online/NetworkService.h"
 #include "state/PlayerViewModel.h"
 #include "tests/support/game/Angler.h"
@@ -10,9 +12,17 @@
 namespace Testing {
 
 using namespace Lurewick;
+using LocalizeHelper::FromName;
+using LocalizeHelper::FromSystemMessage;
+using LocalizeHelper::FromUI;
+using ::testing::AnyOf;
 using ::testing::Contains;
+using ::testing::Eq;
 using ::testing::HasSubstr;
 using ::testing::Not;
+
+/// A text in sight, in single quotes as selectors write it.
+inline std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 /// A player who has the badges for the modes, and rods that land their fish.
 class ModeJourney : public ::testing::Test {

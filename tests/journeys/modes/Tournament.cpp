@@ -1,4 +1,6 @@
+#include "engine/core/Format.h"
 #include "screens/home/ShortcutService.h"
+#include "state/ModeGates.h"
 #include "state/tournament/TournamentViewModel.h"
 #include "tests/journeys/modes/ModeJourney.h"
 
@@ -7,6 +9,9 @@ namespace {
 
 using Packet::TournamentGetRewardPacket;
 using Packet::TournamentStartPacket;
+using Round = MasterData::TournamentState;
+
+std::string RoundName(Round round) { return TournamentViewModel::GetRoundString(round); }
 
 class TournamentJourney : public ModeJourney {
 protected:
@@ -35,7 +40,7 @@ protected:
         player.Wait(1);
         player.Screenshot("tournament_reward_" + std::to_string(++_rewards) + "_" + heading);
         Open("tournament_reward_popup/closeButton", "tournament_page");
-        player.WaitFor("'in your mailbox'");
+        player.WaitFor(Quoted(FromSystemMessage("SSC000001")));
         return title;
     }
 
@@ -52,9 +57,9 @@ private:
 TEST_F(TournamentJourney, BothModesOpenWithTheFifthGoldBadge) {
     player.StartAt(Page::Home, {"clear_rounds,4"});
     player.Tap("tournamentButton");
-    player.WaitFor("'Win 5 gold badges to take part'");
+    player.WaitFor(Quoted(Resolve<TournamentViewModel>().GetCantEnterableString()));
     player.Tap("cooperationButton");
-    EXPECT_THAT(Acknowledge(), HasSubstr("Win 5 gold badges"));
+    EXPECT_EQ(Acknowledge(), Format(FromSystemMessage("SSE000043"), ModeGates::OpenCooperationPageBadgeCount));
 
     server.Prepare({"clear_rounds,5"});
     player.Restart();
@@ -66,9 +71,10 @@ TEST_F(TournamentJourney, BothModesOpenWithTheFifthGoldBadge) {
 TEST_F(TournamentJourney, ASeasonRunsFromQualifyingToATrophyThatIsClaimedOnce) {
     Start({"tournament_catch,30"});
     Enter();
-    EXPECT_THAT(player.Text("myRankCell"), HasSubstr("Going through"));
+    EXPECT_THAT(player.Text("myRankCell"), HasSubstr(FromUI("TOURNAMENT_SAFE")));
     Open("rankingButton", "tournament_ranking_popup");
-    EXPECT_EQ(player.Text("tournamentTitleLabel"), "Season 1 Qualifier ranking");
+    EXPECT_EQ(player.Text("tournamentTitleLabel"),
+              Format(FromUI("SUI000646"), 1) + " " + Format(FromUI("SUI000662"), RoundName(Round::QualiFying)));
     EXPECT_EQ(player.Text("tournament_ranking_popup/loopScrollRect/nameLabel[0]"), Me().NickName().Value());
     player.Wait(1);
     player.Screenshot("tournament_ranking_popup");
@@ -85,7 +91,7 @@ TEST_F(TournamentJourney, ASeasonRunsFromQualifyingToATrophyThatIsClaimedOnce) {
     EXPECT_FALSE(player.Sees("tournament_summary_popup/readyButton"));
 
     ComeBackAfter(1);
-    EXPECT_EQ(CollectReward(), "On to the Semi-final!");
+    EXPECT_EQ(CollectReward(), Format(FromUI("SUI000681"), RoundName(Round::SemiFinal)));
     Open("rewardButton", "tournament_reward_info_popup");
     player.Wait(1);
     player.Screenshot("tournament_reward_info_popup");
@@ -93,12 +99,12 @@ TEST_F(TournamentJourney, ASeasonRunsFromQualifyingToATrophyThatIsClaimedOnce) {
     server.Prepare({"tournament_catch,30"});
 
     ComeBackAfter(48);
-    EXPECT_EQ(CollectReward(), "On to the Final!");
+    EXPECT_EQ(CollectReward(), Format(FromUI("SUI000681"), RoundName(Round::Final)));
     EXPECT_EQ(player.FindAll("endObj").size(), 2u);
     server.Prepare({"tournament_catch,1"});
 
     ComeBackAfter(24);
-    EXPECT_EQ(CollectReward(), "Final result");
+    EXPECT_EQ(CollectReward(), FromUI("SUI000687"));
     EXPECT_FALSE(player.CanTap("tournament_page/readyButton"));
 
     player.Restart();
@@ -123,7 +129,7 @@ TEST_F(TournamentJourney, ARoundInWhichNobodyHasCaughtAnythingSaysSo) {
     ExpectPlaceShown("myRankCell", 0);
     Open("rankingButton", "tournament_ranking_popup");
     player.WaitFor("tournament_ranking_popup/emptyListObj");
-    EXPECT_EQ(player.Text("tournament_ranking_popup/emptyListObj"), "Nobody is ranked here.");
+    EXPECT_EQ(player.Text("tournament_ranking_popup/emptyListObj"), FromUI("TOURNAMENT_NO_RANKERS"));
     EXPECT_TRUE(player.FindAll("tournament_ranking_popup/loopScrollRect/nameLabel").empty());
     PhotographSettled("tournament_ranking_popup_empty");
 }
@@ -135,13 +141,13 @@ TEST_F(TournamentJourney, ARefusedClaimShowsNothingAndAnEliminatedPlayerCannotFi
     player.Tap("tournament_summary_popup/readyButton");
     player.Wait(3);
     player.WaitForView("tournament_page");
-    EXPECT_FALSE(player.SeesText("in your mailbox"));
-    EXPECT_EQ(player.Text("failureLabel"), "Semi-final not reached");
+    EXPECT_FALSE(player.SeesText(FromSystemMessage("SSC000001")));
+    EXPECT_EQ(player.Text("failureLabel"), RoundName(Round::SemiFinal) + " " + FromUI("SUI000678"));
     EXPECT_FALSE(player.CanTap("tournament_page/readyButton"));
     player.Screenshot("tournament_page_eliminated");
 
     Dismiss();
-    EXPECT_EQ(CollectReward("failureTitleLabel"), "Out in the Qualifier");
+    EXPECT_EQ(CollectReward("failureTitleLabel"), Format(FromUI("SUI000682"), RoundName(Round::QualiFying)));
 }
 
 TEST_F(TournamentJourney, APlayCostsATicketHasNoInjuryTimeAndIsRanked) {
@@ -177,7 +183,7 @@ TEST_F(TournamentJourney, APlayCostsATicketHasNoInjuryTimeAndIsRanked) {
     player.WaitFor("exitButton");
     player.Screenshot("tournament_podium");
     Open("exitButton", "tournament_page");
-    EXPECT_THAT(player.Text("myRankCell/rankLabel"), HasSubstr("Top"));
+    EXPECT_THAT(player.Text("myRankCell/rankLabel"), HasSubstr(FromUI("SUI000653")));
 }
 
 TEST_F(TournamentJourney, WithoutATicketOnlyAPurchaseStartsAPlay) {
@@ -191,7 +197,7 @@ TEST_F(TournamentJourney, WithoutATicketOnlyAPurchaseStartsAPlay) {
     EXPECT_EQ(player.Text("usedAmountLabel"), "7");
     EXPECT_EQ(player.Text("limitAmountLabel"), "/10");
     player.Tap("startButton");
-    EXPECT_THAT(Acknowledge(), HasSubstr("no free tickets"));
+    EXPECT_EQ(Acknowledge(), FromSystemMessage("SSE000074"));
 
     // Once the day's free plays are used up, that is what the player is told first.
     tournament.PlayForFreeCount = 10;
@@ -201,7 +207,7 @@ TEST_F(TournamentJourney, WithoutATicketOnlyAPurchaseStartsAPlay) {
     EXPECT_THAT(player.Text("usedAmountLabel"), HasSubstr("0/10"));
     EXPECT_FALSE(player.Sees("limitAmountLabel")) << "the limit has no text of its own";
     player.Tap("startButton");
-    EXPECT_THAT(Acknowledge(), HasSubstr("used all of today's free plays"));
+    EXPECT_EQ(Acknowledge(), FromSystemMessage("SSE000075"));
     player.Tap("convertToggle");
     EXPECT_FALSE(player.Sees("freeTicketArea"));
 
@@ -229,7 +235,7 @@ TEST_F(TournamentJourney, TheRankingOpensToARefreshOnTheHourAndCountsOnToTheNext
     // The page was away over two of the hours at which the ranking may be asked for again.
     tournament.RefreshRemainTime = NetworkService::Now() - TimeSpan::FromMinutes(90);
     player.WaitUntil([&] { return player.CanTap("refreshButton"); }, "the refresh to open");
-    EXPECT_THAT(player.Text("remainRefreshLabel"), testing::StartsWith("Refresh 29:"));
+    EXPECT_THAT(player.Text("remainRefreshLabel"), testing::StartsWith(FromUI("TOURNAMENT_REFRESH") + " 29:"));
     EXPECT_GT(*tournament.RefreshRemainTime, NetworkService::Now());
 
     server.TakeRequests();
@@ -238,7 +244,7 @@ TEST_F(TournamentJourney, TheRankingOpensToARefreshOnTheHourAndCountsOnToTheNext
     player.Wait(1.5f);
     EXPECT_THAT(server.TakeRequests(), Contains(Packet::TournamentStageDataPacket::Id));
     EXPECT_FALSE(player.CanTap("refreshButton"));
-    EXPECT_THAT(player.Text("remainRefreshLabel"), Not(HasSubstr("Refresh")));
+    EXPECT_THAT(player.Text("remainRefreshLabel"), Not(HasSubstr(FromUI("TOURNAMENT_REFRESH"))));
 }
 
 TEST_F(TournamentJourney, TheLastMinutesTakeNoEntriesAndTheEndLeadsHome) {
@@ -248,12 +254,12 @@ TEST_F(TournamentJourney, TheLastMinutesTakeNoEntriesAndTheEndLeadsHome) {
     ComeBackAfter(0);
     GetReady();
     player.Tap("doNotStartButton");
-    player.WaitFor("'last five minutes'");
+    player.WaitFor(Quoted(FromSystemMessage("SSE000070")));
     Open("backButton", "tournament_page");
 
     player.AdvanceClock(TimeSpan::FromSeconds(200));
     player.WaitForView("message_popup", 220);
-    EXPECT_THAT(Acknowledge(), HasSubstr("has ended"));
+    EXPECT_EQ(Acknowledge(), FromSystemMessage("SSC000074"));
     player.SettleAtHome();
     // The page that locked its buttons at the end is used again.
     Resolve<ShortcutService>().PushShortcut(MasterData::Shortcut::Tournament);
@@ -280,7 +286,7 @@ TEST_F(TournamentJourney, TheSummaryClosesAsItsRoundEndsWhateverStandsOverIt) {
 
     player.AdvanceClock(TimeSpan::FromSeconds(100));
     player.WaitForView("message_popup", 120);
-    EXPECT_THAT(Acknowledge(), HasSubstr("has ended"));
+    EXPECT_EQ(Acknowledge(), FromSystemMessage("SSC000074"));
     player.WaitForView("home_page");
     player.Wait(1);
     EXPECT_EQ(player.TopView(), "home_page");
@@ -294,7 +300,7 @@ TEST_F(TournamentJourney, AShortcutBringsTheOwnStandingAndTheRivals) {
     EXPECT_EQ(player.Text("myRankCell/nameLabel"), Me().NickName().Value());
     Open("tournament_page/readyButton", "tournament_ready_page");
     EXPECT_EQ(player.FindAll("DataObj").size(), 3u);
-    EXPECT_THAT(player.Text("rankDetail/rankLabel"), HasSubstr("Top"));
+    EXPECT_THAT(player.Text("rankDetail/rankLabel"), HasSubstr(FromUI("SUI000653")));
     player.Screenshot("tournament_ready_page_ranked");
     const auto& rivals = Resolve<TournamentViewModel>().OtherUserModelList;
     for (std::size_t i = 0; i < rivals.size(); ++i)

@@ -1,3 +1,4 @@
+#include "kit/LocalizeHelper.h"
 #include "net/packet/records/FishCollectionPackets.h"
 #include "tests/journeys/fight/FightJourney.h"
 
@@ -39,7 +40,7 @@ TEST_F(Collection, AFullPagePaysOnce) {
     player.StartAt(Page::Home, {"fish_book,10900002"});
     Open();
     player.Tap("treasureBoxButton");
-    player.WaitFor("'For a full page'");
+    player.WaitFor("'" + LocalizeHelper::FromUI("SUI000250") + "'");
     player.Tap("okButton");
 
     player.Tap("episodeTab[1]");
@@ -69,7 +70,7 @@ TEST_F(Collection, AFullPagePaysOnce) {
     player.Tap("changeBroadcastModeButton");
     player.Tap("nextSeasonButton");
     player.Tap("nextSeasonButton");
-    EXPECT_EQ(player.Text("episodeTab[0]"), "Ember Coast");
+    EXPECT_EQ(player.Text("episodeTab[0]"), LocalizeHelper::FromName("SNA_EPISODE_EMBER_COAST"));
 }
 
 }  // namespace

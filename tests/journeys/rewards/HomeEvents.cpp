@@ -1,3 +1,7 @@
+#include "engine/core/Format.h"
+#include "engine/inject/Inject.h"
+#include "kit/LocalizeHelper.h"
+#include "state/PlayerViewModel.h"
 #include "tests/support/game/Journey.h"
 
 namespace Testing {
@@ -17,6 +21,16 @@ protected:
         player.ReachPlayButton();
         player.Tap("playButton");
         player.WaitFor("home_page");
+        CloseKoreanNotice();
+    }
+
+    /// The service's notice in Korea opens before everything else at each start; it is none of the events.
+    void CloseKoreanNotice() {
+        if (Engine::Resolve<Lurewick::PlayerViewModel>().UserCountryCode != "kr") return;
+        player.WaitForView("qeth_web_popup");
+        player.Wait(0.6f);
+        player.Back();
+        player.WaitUntilGone("qeth_web_popup");
     }
 
     /// Closes popups as they come, up to the one given or until no more do.
@@ -75,7 +89,7 @@ TEST_F(HomeEvents, EachDayPaysOnceAndTheLastOpensTheFinalReward) {
         EXPECT_EQ(player.FindAll("attendanceReceiveObj").size(), day - 1u);
         EXPECT_FALSE(player.CanTap("lastAttendanceBtn"));
         ClaimToday();
-        player.Tap("tabContent/'Chowder Week'");
+        player.Tap("home_event_food_tab");
         ClaimToday();
     }
     player.Tap("lastAttendanceBtn");
@@ -83,7 +97,10 @@ TEST_F(HomeEvents, EachDayPaysOnceAndTheLastOpensTheFinalReward) {
     player.Back();
     player.Wait(2.6f);
     player.Screenshot("home_event_cooking");
-    player.WaitFor("'learned to cook Cod Chowder'");
+    player.WaitFor("'" +
+                   Engine::Format(Lurewick::LocalizeHelper::FromSystemMessage("SSC000077"),
+                                  Lurewick::LocalizeHelper::FromName("SNA_FOOD_COD_CHOWDER")) +
+                   "'");
     player.Wait(0.6f);
     player.Back();
     player.WaitFor("lastAttendanceReceiveObj");
@@ -92,7 +109,7 @@ TEST_F(HomeEvents, EachDayPaysOnceAndTheLastOpensTheFinalReward) {
     EXPECT_FALSE(player.Sees("lastAttendanceBtn"));
     player.Screenshot("home_event_food_done");
 
-    player.Tap("tabContent/'Meet Pia'");
+    player.Tap("home_event_supporter_tab");
     player.Tap("lastAttendanceBtn");
     player.WaitForView("supporter_unlock_direction_popup");
     // Once the two have met, and before the newcomer's introduction.
@@ -115,8 +132,10 @@ TEST_F(HomeEvents, EverySheetShowsAndAShortcutEndsTheChain) {
         player.Screenshot("home_event_" + event);
         if (event != std::string("winter")) continue;
         // The points, and the days left to collect them.
-        EXPECT_EQ(player.Text("home_event_winter_sheet/remainTimeText"), "Collect for");
-        EXPECT_THAT(player.Text("home_event_winter_sheet/remainTimeLabel"), ::testing::MatchesRegex("[0-9]+ days"));
+        EXPECT_EQ(player.Text("home_event_winter_sheet/remainTimeText"), Lurewick::LocalizeHelper::FromUI("SUI000705"));
+        std::string days = Lurewick::LocalizeHelper::FromUI("SUI000215");
+        days.replace(days.find("{0}"), 3, "[0-9]+");
+        EXPECT_THAT(player.Text("home_event_winter_sheet/remainTimeLabel"), ::testing::MatchesRegex(days));
     }
     player.Tap("home_event_popup/shortcutButton");
     player.WaitForView("broadcast_page");

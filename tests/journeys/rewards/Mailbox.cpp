@@ -1,5 +1,6 @@
 #include "MasterData/AccountTables.h"
 #include "MasterData/CookingTables.h"
+#include "MasterData/SupporterTables.h"
 #include "engine/core/Format.h"
 #include "engine/inject/Inject.h"
 #include "kit/LocalizeHelper.h"
@@ -15,7 +16,32 @@ namespace {
 
 using namespace Lurewick;
 using Engine::TimeSpan;
+using LocalizeHelper::FromName;
+using LocalizeHelper::FromSystemMessage;
+using LocalizeHelper::FromUI;
 using ::testing::HasSubstr;
+
+/// A mail tab's label, as "Currency (3)" in English.
+std::string TabLabel(const char* term, int count) { return FromUI(term) + Engine::Format("({0})", count); }
+std::string CurrencyTab(int count) { return TabLabel("SUI000211", count); }
+std::string ItemsTab(int count) { return TabLabel("SUI000212", count); }
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+std::string ItemName(int consumable) {
+    return FromName(MasterData::Consumable::Manager.GetItemByIndex(consumable)->NameTerm);
+}
+/// The supporter whom a friendship item is for.
+std::string SupporterName(int consumable) {
+    const int type = MasterData::Consumable::Manager.GetItemByIndex(consumable)->Value.at(1);
+    return FromName(MasterData::Supporter::Manager
+                        .First([&](const MasterData::Supporter* row) { return Engine::ToInt(row->Type) == type; })
+                        ->NameTerm);
+}
+/// The message up to that parameter, with those before it filled in.
+template <class... Args>
+std::string Before(const char* term, std::string_view parameter, const Args&... args) {
+    const std::string pattern = FromSystemMessage(term);
+    return Engine::Format(pattern.substr(0, pattern.find(parameter)), args...);
+}
 
 class Mailbox : public Journey {
 protected:
@@ -48,8 +74,8 @@ TEST_F(Mailbox, SortsIntoTabsAndStaysSeenAfterARestart) {
     Open();
     player.Wait(1);
     player.Screenshot("mailbox_page_full");
-    EXPECT_EQ(player.Text("tabToggles[0]"), "Currency (3)");
-    EXPECT_EQ(player.Text("tabToggles[1]"), "Items (1)");
+    EXPECT_EQ(player.Text("tabToggles[0]"), CurrencyTab(3));
+    EXPECT_EQ(player.Text("tabToggles[1]"), ItemsTab(1));
     EXPECT_EQ(player.FindAll("mailList/newIconObj").size(), 3u);
 
     player.Restart();
@@ -71,15 +97,15 @@ TEST_F(Mailbox, ReceivingAllLeavesEnergyAndShowsOnlyWhatWasReceived) {
     server.Prepare({"attended", Gold, Gold, Energy});
     player.Restart();
     Open();
-    EXPECT_EQ(player.Text("tabToggles[0]"), "Currency (4)");
+    EXPECT_EQ(player.Text("tabToggles[0]"), CurrencyTab(4));
 
     // The pearls expire while the list is open.
     server.AdvanceClock(TimeSpan::FromDays(1));
-    player.TapText("Receive all but energy");
+    player.Tap("allReceiveBtn");
     player.WaitForView("receive_reward_popup");
-    EXPECT_EQ(player.Text("receive_reward_popup/loopScrollRect"), "1400 Gold");
+    EXPECT_EQ(player.Text("receive_reward_popup/loopScrollRect"), "1400 " + FromName("SNA_CURRENCY_GOLD"));
     player.Tap("okButton");
-    player.WaitFor("'Currency (1)'");
+    player.WaitFor("tabToggles[0]/" + Quoted(CurrencyTab(1)));
     player.Tap("allReceiveBtn");
     player.Tap("okButton");
     player.WaitFor("emptyNoticeObj");
@@ -95,11 +121,12 @@ TEST_F(Mailbox, TheTimeLeftCountsDownInItsLargestUnit) {
         Engine::Resolve<MailViewModel>().GetMail(MailCategory::Currency).at(0)->RemainExpireTime;
     player.Wait(0.6f);
     player.Back();
-    const std::pair<TimeSpan, const char*> cases[] = {
-        {TimeSpan::FromHours(3 * 24 + 5), "3 days"}, {TimeSpan::FromHours(25), "1 days"},
-        {TimeSpan::FromHours(23.5), "23 h"},         {TimeSpan::FromMinutes(150), "2 h"},
-        {TimeSpan::FromMinutes(59.5), "59 min"},     {TimeSpan::FromSeconds(90), "1 min"},
-        {TimeSpan::FromSeconds(30), "Expiring"},
+    const auto in = [](const char* term, int count) { return Engine::Format(FromUI(term), count); };
+    const std::pair<TimeSpan, std::string> cases[] = {
+        {TimeSpan::FromHours(3 * 24 + 5), in("SUI000215", 3)}, {TimeSpan::FromHours(25), in("SUI000215", 1)},
+        {TimeSpan::FromHours(23.5), in("SUI000216", 23)},      {TimeSpan::FromMinutes(150), in("SUI000216", 2)},
+        {TimeSpan::FromMinutes(59.5), in("SUI000217", 59)},    {TimeSpan::FromSeconds(90), in("SUI000217", 1)},
+        {TimeSpan::FromSeconds(30), FromUI("SUI000218")},
     };
     for (const auto& [left, shown] : cases) {
         player.WaitForView("home_page");
@@ -115,7 +142,7 @@ TEST_F(Mailbox, AKindOfMailThatTheTablesDoNotKnowShowsNeitherRewardNorExpiry) {
     player.StartAt(Page::Home, {Gold, std::string(Pearls) + ",None"});
     Open();
     player.Wait(1);
-    EXPECT_EQ(player.Text("tabToggles[0]"), "Currency (2)");
+    EXPECT_EQ(player.Text("tabToggles[0]"), CurrencyTab(2));
     EXPECT_EQ(player.FindAll("mailList/rewardItemCell").size(), 1u);
     EXPECT_EQ(player.FindAll("mailList/remainExpireTimeText").size(), 1u);
 }
@@ -138,17 +165,18 @@ TEST_F(Mailbox, EachKindOfItemTakesItsOwnRoad) {
     player.WaitFor("receive_reward_popup/equipmentIcon");
     ConfirmAndLeave();
 
+    constexpr int FriendshipGift = 10601004;
     ReceiveItem("Consumable,10601004,1");
-    player.WaitFor("'as soon as you receive it'");
+    player.WaitFor(Quoted(Engine::Format(FromSystemMessage("SSQ000032"), ItemName(FriendshipGift))));
     player.Tap("okButton");
-    player.WaitFor("'Friendship with Juno +'");
+    player.WaitFor(Quoted(Before("SSC000058", "{2}", ItemName(FriendshipGift), SupporterName(FriendshipGift))));
     ConfirmAndLeave();
 
     ReceiveItem("Consumable,10600101,99");
     player.WaitForView("receive_reward_popup");
     ConfirmAndLeave();
     ReceiveItem("Consumable,10600101,1");
-    player.WaitFor("'carry any more'");
+    player.WaitFor(Quoted(Engine::Format(FromSystemMessage("SSE000035"), ItemName(10600101))));
     player.Tap("okButton");
     EXPECT_THAT(player.Text("tabToggles[1]"), HasSubstr("(1)"));
     player.WaitForView("mailbox_page");
@@ -157,7 +185,7 @@ TEST_F(Mailbox, EachKindOfItemTakesItsOwnRoad) {
 
     ReceiveItem("Consumable,10601108,1");
     player.Tap("okButton");
-    player.WaitFor("'joined you yet'");
+    player.WaitFor(Quoted(Engine::Format(FromSystemMessage("SSE000033"), SupporterName(10601108))));
 }
 
 TEST_F(Mailbox, AFriendshipThatCannotGrowIsRefundedInPearls) {
@@ -166,21 +194,21 @@ TEST_F(Mailbox, AFriendshipThatCannotGrowIsRefundedInPearls) {
         return Engine::Resolve<PlayerViewModel>().GetCurrencyAmount(MasterData::CurrencyType::WhitePearl);
     };
     const int before = pearls();
+    constexpr int FriendshipGift = 10601004;
     ReceiveItem("Consumable,10601004,1");
-    player.WaitFor("'as soon as you receive it'");
+    player.WaitFor(Quoted(Engine::Format(FromSystemMessage("SSQ000032"), ItemName(FriendshipGift))));
     player.Tap("okButton");
-    player.WaitFor("'grow any further'");
+    player.WaitFor(Quoted(Engine::Format(FromSystemMessage("SSC000076"), FromName("SNA_CURRENCY_WHITE_PEARL"), 30)));
     player.Tap("okButton");
     player.WaitForView("receive_reward_popup");
-    EXPECT_EQ(player.Text("receive_reward_popup/titleLabel"), "Notice");
-    EXPECT_THAT(player.Text("receive_reward_popup/loopScrollRect"), HasSubstr("White Pearl"));
+    EXPECT_EQ(player.Text("receive_reward_popup/titleLabel"), FromUI("SUI000134"));
+    EXPECT_THAT(player.Text("receive_reward_popup/loopScrollRect"), HasSubstr(FromName("SNA_CURRENCY_WHITE_PEARL")));
     EXPECT_EQ(pearls(), before + 30);
 }
 
 // Notes are only for a recipe that has been learned: one that could be learned, or could not yet, keeps its notes in
 // the mail and is told so before anything is sent; a learned one takes the experience.
 TEST_F(Mailbox, RecipeNotesWaitUntilTheRecipeIsLearned) {
-    using LocalizeHelper::FromName, LocalizeHelper::FromSystemMessage;
     // The main character is owned, so that its dish may be learned; nobody holds the mackerel stew's.
     constexpr int GrilledRockfish = 10800001, MackerelStew = 10800003;
     player.StartAt(Page::Home);

@@ -1,4 +1,6 @@
+#include "kit/LocalizeHelper.h"
 #include "screens/training/TrainingStatusGraphDetail.h"
+#include "state/StatusViewModel.h"
 #include "tests/support/game/Journey.h"
 
 namespace Testing {
@@ -67,7 +69,10 @@ TEST_F(Training, EndsByItselfWaitsOverARestartAndCanBeReset) {
     player.AdvanceClock(TimeSpan::FromMinutes(2));
     player.WaitFor("completeButton");
     player.Wait(2);
-    EXPECT_EQ(player.Text("statusLabel"), "Health training is done!");
+    using namespace Lurewick;
+    EXPECT_EQ(player.Text("statusLabel"),
+              LocalizeHelper::JoinWords(StatusViewModel::GetStatusName(MasterData::TrainingType::Health),
+                                        LocalizeHelper::FromUI("SUI000174")));
     player.Screenshot("training_page_done");
 
     player.Restart();

@@ -122,7 +122,9 @@ TEST_F(TreasureBoxes, TheRevealNamesEachRewardWithItsAmountAndAGearWithItsGrade)
     FlowNavigationHelper::PushPopup(Popup::TreasureBoxOpenDirection,
                                     {{"reward_list", std::vector{RewardModel(Gold, 1500, RewardType::Currency),
                                                                  RewardModel(CorvantSmall, 1, RewardType::Gear)}}});
-    const std::array<std::array<std::string, 3>, 2> shown{{{"Gold", "1,500", ""}, {"Corvant Light Rod", "1", "Fine"}}};
+    const std::array<std::array<std::string, 3>, 2> shown{
+        {{LocalizeHelper::FromName("SNA_CURRENCY_GOLD"), "1,500", ""},
+         {LocalizeHelper::FromName("SNA_GEAR_CORVANT_SMALL"), "1", LocalizeHelper::FromUI("BOX_GRADE_1")}}};
     for (const auto& [name, amount, grade] : shown) {
         player.WaitUntil([&] { return player.Sees("rewardItemObject/'" + name + "'"); }, name);
         EXPECT_EQ(player.Text("itemAmountText"), amount) << name;

@@ -1,5 +1,6 @@
 #include "BaseFrame/Navigation/TreeNavigation.h"
 #include "MasterData/CookingTables.h"
+#include "engine/core/Format.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -8,6 +9,7 @@
 #include "kit/AudioHelper.h"
 #include "kit/FlowNavigationHelper.h"
 #include "kit/LocalizeHelper.h"
+#include "online/TimeTool.h"
 #include "screens/home/Recommendations.h"
 #include "state/ItemViewModel.h"
 #include "state/PlayerViewModel.h"
@@ -28,9 +30,10 @@ constexpr int GoldPouch = 11100111, WeeklySupplies = 11100302, PearlTide = 11100
 constexpr int RodOfTheDay = 11100201, McInvitation = 11100203;
 constexpr int VoyageI = 11100314, VoyageII = 11100315, VoyageIII = 11100316;
 enum Tab { Featured, Currency, Specials, Gear, Boosts, Kitchen };
+using LocalizeHelper::FromUI;
 // What a purchase tells: goods that went to the bag and the mailbox say so.
-constexpr const char* Bought = "Bought.";
-constexpr const char* BoughtWithMail = "Bought. Look in your bag and your mailbox.";
+constexpr const char* Bought = "SSC000032";
+constexpr const char* BoughtWithMail = "SSC000064";
 
 class Shop : public Journey {
 protected:
@@ -86,7 +89,7 @@ protected:
         player.ReachPlayButton();
         player.Tap("playButton");
         player.Tap("alert_popup/okButton");
-        player.WaitFor("'Your purchase has been restored.'", 30);
+        player.WaitFor("'" + LocalizeHelper::FromEmbedded("SEM000029") + "'", 30);
         player.Tap("alert_popup/okButton");
         player.SettleAtHome();
     }
@@ -172,7 +175,7 @@ struct Told {
 void ExpectTold(GamePlayer& player, ServerProcess& server, const std::string& confirm, const Told& told) {
     server.TakeRequests();
     player.Tap(confirm);
-    EXPECT_EQ(player.Text("headlineText"), told.headline) << told.product;
+    EXPECT_EQ(player.Text("headlineText"), LocalizeHelper::FromSystemMessage(told.headline)) << told.product;
     EXPECT_EQ(std::ranges::count(server.TakeRequests(), Packet::ShopDataPacket::Id), told.asksForCatalogue)
         << told.product;
     player.WaitUntilGone("headlineText", 4);
@@ -213,7 +216,7 @@ TEST_F(Shop, KitchenMaterialsAreBoughtWithGold) {
     player.WaitForView("shop_cook_information_popup");
     player.Tap("PucharseBtn");
     player.WaitUntil([&] { return Gold() == 5000 - rice->BuyPrice; }, "the price to be paid");
-    EXPECT_EQ(player.Text("headlineText"), Bought);
+    EXPECT_EQ(player.Text("headlineText"), LocalizeHelper::FromSystemMessage(Bought));
     player.WaitForView("shop_page");
 }
 
@@ -282,7 +285,7 @@ TEST_F(Shop, TheFreeBoxRevealsGearAndThenCountsDown) {
     player.Tap("sheetConfirmButton", 60);
     player.WaitUntil([&] { return waitEnd() < waitBefore; }, "a shorter wait");
     EXPECT_EQ((waitBefore - waitEnd()).TotalMinutes(), 240);
-    player.WaitFor("'You can watch another soon.'");
+    player.WaitFor("'" + LocalizeHelper::FromSystemMessage("SSE000042") + "'");
     EXPECT_FALSE(player.CanTap("adsButton/button"));
 }
 
@@ -312,17 +315,19 @@ TEST_F(Shop, AFreeBoxWhoseWaitEndsOnlyOnTheDeviceAsksForOneCatalogue) {
     player.SettleAtHome();
     OpenTab(Gear);
     EXPECT_FALSE(Product(ShopTabCategory::Gear, ProTackleBox)->IsLimit);
-    EXPECT_EQ(player.Text(Cell(ProTackleBox) + "/nonCashText"), "Free");
+    EXPECT_EQ(player.Text(Cell(ProTackleBox) + "/nonCashText"), FromUI("SUI000362"));
 }
 
 // The page tells how long the special set has to go in hours and minutes, and never as no time at all.
 TEST_F(Shop, TheSpecialSetsTimeLeftIsToldInHoursAndMinutesAndAtLeastOneMinute) {
     player.StartAt(Page::Home, {"finish_tutorial_missions"});
-    const std::pair<TimeSpan, const char*> cases[] = {
-        {TimeSpan::FromMinutes(125) + TimeSpan::FromSeconds(20), "2h 5min"},
-        {TimeSpan::FromSeconds(30), "0h 1min"},
+    const std::pair<TimeSpan, std::pair<int, int>> cases[] = {
+        {TimeSpan::FromMinutes(125) + TimeSpan::FromSeconds(20), {2, 5}},
+        {TimeSpan::FromSeconds(30), {0, 1}},
     };
-    for (const auto& [left, text] : cases) {
+    for (const auto& [left, shown] : cases) {
+        const std::string text =
+            Engine::Format("{0}{1} {2}{3}", shown.first, FromUI("SUI000012"), shown.second, FromUI("SUI000024"));
         const Engine::DateTime end = Resolve<ShopViewModel>().GetSpecialShopLimitTime().value();
         player.AdvanceClock(end - server.Now() - left);
         Open();
@@ -566,8 +571,9 @@ TEST_F(Shop, TheLevelUpPackageCoversTheLevelsItHasPaidAndSellsOutAtTheLast) {
     LinkAccount();
     openItsTab();
     EXPECT_EQ(player.Text(cell + "/priceText"), "￦ 11,000");
-    EXPECT_EQ(player.Text(cell + "/stepObjs[0]/stepLevelTexts"), "Lv.5");
-    EXPECT_EQ(player.Text(cell + "/stepObjs[3]/stepLevelTexts"), "Lv.20");
+    EXPECT_EQ(player.Text(cell + "/stepObjs[0]/stepLevelTexts"), Engine::Format(FromUI("EVENT_PACKAGE_LEVEL_STEP"), 5));
+    EXPECT_EQ(player.Text(cell + "/stepObjs[3]/stepLevelTexts"),
+              Engine::Format(FromUI("EVENT_PACKAGE_LEVEL_STEP"), 20));
     EXPECT_TRUE(player.FindAll(cell + "/paymentBlindObjs").empty());
     EXPECT_FALSE(player.Sees(cell + "/soldOutObj"));
     player.Screenshot("recommend_event_popup_level_up");
@@ -582,7 +588,7 @@ TEST_F(Shop, TheLevelUpPackageCoversTheLevelsItHasPaidAndSellsOutAtTheLast) {
     player.WaitUntil([] { return Product(ShopTabCategory::EventPackage, RisingStar)->IsLimit; }, "the package");
     player.WaitForView("recommend_event_popup");
     // Bought at level 7: what it pays at once and what it pays at level 5 are in the mailbox, and level 5 is covered.
-    player.WaitUntil([&] { return player.Text(cell + "/priceText") == "In progress"; }, "the bought state");
+    player.WaitUntil([&] { return player.Text(cell + "/priceText") == FromUI("SUI000308"); }, "the bought state");
     EXPECT_EQ(levelMails(), 2);
     EXPECT_EQ(player.FindAll(cell + "/paymentBlindObjs").size(), 1u);
     EXPECT_TRUE(player.Sees(cell + "/stepObjs[0]/paymentBlindObjs"));
@@ -597,7 +603,7 @@ TEST_F(Shop, TheLevelUpPackageCoversTheLevelsItHasPaidAndSellsOutAtTheLast) {
     openItsTab();
     EXPECT_EQ(player.FindAll(cell + "/paymentBlindObjs").size(), 4u);
     EXPECT_TRUE(player.Sees(cell + "/soldOutObj"));
-    EXPECT_FALSE(player.SeesText("In progress"));
+    EXPECT_FALSE(player.SeesText(FromUI("SUI000308")));
     EXPECT_FALSE(player.Sees(cell + "/purchaseButton"));
     player.Screenshot("recommend_event_popup_level_up_complete");
 }
@@ -685,7 +691,7 @@ TEST_F(Shop, TheBroadcastRecommendationBuysTheNextVoyageAtOnce) {
     player.Screenshot("inapp_recommend_popup_broadcast");
     player.Tap("directShopBtn");
     player.Tap("sheetConfirmButton");
-    EXPECT_EQ(player.Text("headlineText"), BoughtWithMail);
+    EXPECT_EQ(player.Text("headlineText"), LocalizeHelper::FromSystemMessage(BoughtWithMail));
     player.WaitUntil([&] { return player.TopView() != "inapp_recommend_popup"; }, "the popup to close");
     EXPECT_GT(Resolve<MailViewModel>().TotalMailCount(), mails);
     // The next offer is the chain's next step.
@@ -746,7 +752,7 @@ TEST_F(EndedSale, AsksForOneCatalogueAndStopsAtZero) {
     player.Wait(4);
     // The page's own and the cell's.
     EXPECT_EQ(std::ranges::count(server.TakeRequests(), Packet::ShopDataPacket::Id), 2);
-    EXPECT_EQ(player.Text(left), "Ends in 00d 00:00:00");
+    EXPECT_EQ(player.Text(left), FromUI("SUI000009") + TimeTool::ToDDdHHmmss(TimeSpan()));
     player.Tap("tabs[" + std::to_string(Currency) + "]");
     player.WaitFor(Cell(PearlPouch));
 }

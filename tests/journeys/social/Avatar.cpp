@@ -36,10 +36,11 @@ protected:
         player.Wait(0.5f);
     }
     /// Saves, and takes the offer to buy, which names the first part and asks the price.
-    void SaveAndBuy(const std::string& named, int price) {
+    void SaveAndBuy(const char* nameTerm, int price) {
+        const std::string named = LocalizeHelper::FromName(nameTerm);
         player.Tap("previewSaveBtn");
         player.WaitForView("consume_currency_popup");
-        EXPECT_EQ(player.Text("consume_currency_popup/explainLabel"), "Buy " + named + "?");
+        EXPECT_EQ(player.Text("consume_currency_popup/explainLabel"), Said("SSQ000024", named));
         EXPECT_EQ(player.Text("consume_currency_popup/priceLabel"), std::to_string(price));
         player.Tap("consume_currency_popup/priceLabel");
     }
@@ -72,7 +73,7 @@ TEST_F(Avatar, ADressedAndBoughtLookIsWornInTheTopBarAndAfterARestart) {
     player.Wait(0.6f);
     player.Screenshot("avatar_buy_popup");
     player.Tap("consume_currency_popup/priceLabel");
-    player.WaitFor("'Your look is saved.'");
+    player.WaitFor(Quoted(Said("SSC000055")));
     EXPECT_EQ(Pearls(), 300);
     EXPECT_FALSE(player.Sees("costumeSheet/selectBtn[2]/priceObj"));
     EXPECT_EQ(Worn().PartsDict.at(AvatarPartsType::Costume).Index, CaptainsCoat);
@@ -97,7 +98,7 @@ TEST_F(Avatar, ASavedLookIsWornAtOnceAllOverTheOwnProfile) {
     player.Tap("faceSheet/slotToggles[1]");
     player.Tap("faceSheet/selectBtn[1]");
     player.Tap("previewSaveBtn");
-    player.WaitFor("'Your look is saved.'");
+    player.WaitFor(Quoted(Said("SSC000055")));
     ASSERT_EQ(Worn().PartsDict.at(AvatarPartsType::Hair).Index, SpikyHair);
 
     constexpr auto Spiky = "lwk_avatar_hair_spiky";
@@ -124,8 +125,8 @@ TEST_F(Avatar, TwoNewPaidPartsAreOfferedOneAtATimeAndEachIsWornOnceBought) {
     player.Tap("costumeSheet/selectBtn[2]");
 
     // Nothing paid is owned yet: the sunglasses come first, alone, and the coat stays in the preview unworn.
-    SaveAndBuy("Sunglasses", 50);
-    player.WaitFor("'Your look is saved.'");
+    SaveAndBuy("SNA_AVATAR_EYEWEAR_SUNGLASSES", 50);
+    player.WaitFor(Quoted(Said("SSC000055")));
     EXPECT_EQ(Pearls(), 450);
     EXPECT_EQ(Worn().PartsDict.at(AvatarPartsType::EyeAccessories).Index, Sunglasses);
     EXPECT_NE(Worn().PartsDict.at(AvatarPartsType::Costume).Index, CaptainsCoat);
@@ -133,7 +134,7 @@ TEST_F(Avatar, TwoNewPaidPartsAreOfferedOneAtATimeAndEachIsWornOnceBought) {
 
     // Beside the bought sunglasses the coat is offered next, at its own price.
     player.Wait(2.5f);
-    SaveAndBuy("Captain's Coat", 200);
+    SaveAndBuy("SNA_AVATAR_COSTUME_MEN_CAPTAIN", 200);
     player.WaitUntil([&] { return Worn().PartsDict.at(AvatarPartsType::Costume).Index == CaptainsCoat; },
                      "the coat to be worn");
     EXPECT_EQ(Pearls(), 250);
@@ -210,7 +211,7 @@ TEST_F(Avatar, ARefusedSaveOrPurchaseTakesNothingAndSaysNothing) {
     server.RefuseNext(Packet::AvatarPartsChangePacket::Id, ToInt(SERVER_ERROR::NOT_PURCHASE_CHECK));
     player.Tap("previewSaveBtn");
     player.Wait(1.5f);
-    EXPECT_FALSE(player.SeesText("Your look is saved."));
+    EXPECT_FALSE(player.SeesText(Said("SSC000055")));
     EXPECT_NE(Worn().PartsDict.at(AvatarPartsType::Hair).Index, SpikyHair);
 
     // Winter clothes cost points, which go only when the server has sold them.
@@ -222,11 +223,11 @@ TEST_F(Avatar, ARefusedSaveOrPurchaseTakesNothingAndSaysNothing) {
     player.WaitUntilGone("consume_currency_popup");
     player.Wait(1.5f);
     EXPECT_EQ(points(), 150);
-    EXPECT_FALSE(player.SeesText("Your look is saved."));
+    EXPECT_FALSE(player.SeesText(Said("SSC000055")));
 
     player.Tap("previewSaveBtn");
     player.Tap("consume_currency_popup/priceLabel");
-    player.WaitFor("'Your look is saved.'");
+    player.WaitFor(Quoted(Said("SSC000055")));
     EXPECT_EQ(points(), 50);
     EXPECT_EQ(Worn().PartsDict.at(AvatarPartsType::Costume).Index, FestivalJumper);
     EXPECT_EQ(Worn().PartsDict.at(AvatarPartsType::Hair).Index, SpikyHair);

@@ -14,8 +14,20 @@ using namespace Lurewick;
 class Friends : public SocialJourney {
 protected:
     void SignIn(const std::string& name, GamePlayer::Commands commands = {}) {
+        AgreeToKoreanTerms();
         player.SignInAs(name, std::move(commands));
         SettleLate();
+    }
+    /// A device in Korea asks for consent to the terms before anything else, once.
+    void AgreeToKoreanTerms() {
+        constexpr const char* Terms = "privacyPoliceDetail/confirmToggle";
+        player.WaitUntil([&] { return player.CanTap("googlePlayLoginButton") || player.CanTap(Terms); },
+                         "the sign-in or the terms");
+        if (!player.CanTap(Terms)) return;
+        player.Tap(Terms);
+        player.Tap("termsServiceDetail/confirmToggle");
+        player.Tap("confirmButton");
+        player.WaitUntilGone(Terms);
     }
     void LogOut() {
         player.Tap("menuButton");
@@ -74,7 +86,7 @@ TEST_F(Friends, TwoAnglersBefriendEachOtherGiveAGiftAndPartWithinTheDaysDeletion
     player.WaitForView("friend_request_popup");
     player.Screenshot("friend_request_popup");
     Confirm("friend_request_popup");
-    player.WaitFor("'Request sent to Marlin.'");
+    player.WaitFor(Quoted(Said("SSC000042", "Marlin")));
     EXPECT_FALSE(player.CanTap("friendAddSheet/actionButton")) << "nobody is asked twice";
     OpenTab("friendRequestTab");
     player.WaitFor("friendRequestSheet/'Marlin'");
@@ -91,7 +103,7 @@ TEST_F(Friends, TwoAnglersBefriendEachOtherGiveAGiftAndPartWithinTheDaysDeletion
     player.WaitFor("friendResponseSheet/'Wrasse'");
     player.Tap("friendResponseSheet/actionButton");
     Confirm("friend_request_popup");
-    player.WaitFor("'Wrasse is now your friend!'");
+    player.WaitFor(Quoted(Said("SSC000047", "Wrasse")));
     OpenTab("friendListTab");
     EXPECT_EQ(player.Text("friendRatioText"), "6/30");
     const std::string wrasseCell = CardOf("Wrasse");
@@ -99,7 +111,7 @@ TEST_F(Friends, TwoAnglersBefriendEachOtherGiveAGiftAndPartWithinTheDaysDeletion
     player.WaitForView("friend_gift_box_popup");
     player.Screenshot("friend_gift_box_popup");
     Confirm("friend_gift_box_popup");
-    player.WaitFor("'You sent Wrasse a gift box.'");
+    player.WaitFor(Quoted(Said("SSC000041", "Wrasse")));
     EXPECT_FALSE(player.CanTap(wrasseCell + "/actionButton")) << "no gift box is left, and Wrasse has one for today";
 
     // Wrasse goes first, then four more; the sixth stays without a question.
@@ -111,14 +123,14 @@ TEST_F(Friends, TwoAnglersBefriendEachOtherGiveAGiftAndPartWithinTheDaysDeletion
             player.Screenshot("friend_remove_popup");
         }
         Confirm("friend_request_popup");
-        player.WaitFor("'is no longer your friend.'");
+        WaitForMessageAboutAnyone("SSC000039");
         player.WaitUntil([&] { return std::ssize(Circle().GetFriendList(FriendSortType::Level)) == 5 - deleted; },
                          "the friend to leave the list");
         player.Wait(2.5f);
     }
     EXPECT_EQ(player.Text("friendRatioText"), "1/30");
     player.Tap("friendListSheet/deleteButton[0]");
-    player.WaitFor("'You cannot remove any more friends today.'");
+    player.WaitFor(Quoted(Said("SSC000040")));
     EXPECT_EQ(player.TopView(), "friend_page");
     EXPECT_EQ(player.Text("friendRatioText"), "1/30");
     BackTo("home_page");
@@ -157,11 +169,11 @@ TEST_F(Friends, AFullListTakesNobodyMoreUntilAFriendLeaves) {
     server.TakeRequests();
     player.Tap("friendResponseSheet/actionButton");
     Confirm("friend_request_popup");
-    ExpectHeadline("Your friend list is full.");
+    ExpectHeadline(Said("SSC000046"));
     EXPECT_TRUE(player.CanTap("friendResponseSheet/actionButton"));
     OpenTab("friendAddTab");
     player.Tap("friendAddSheet/actionButton[0]");
-    ExpectHeadline("You cannot send any more requests.");
+    ExpectHeadline(Said("SSC000043"));
     EXPECT_FALSE(player.Sees("friend_request_popup"));
     const auto requests = server.TakeRequests();
     EXPECT_EQ(std::ranges::count(requests, Packet::FriendResponsePacket::Id), 0);
@@ -171,12 +183,12 @@ TEST_F(Friends, AFullListTakesNobodyMoreUntilAFriendLeaves) {
     OpenTab("friendListTab");
     player.Tap("friendListSheet/deleteButton[0]");
     Confirm("friend_request_popup");
-    player.WaitFor("'is no longer your friend.'");
+    WaitForMessageAboutAnyone("SSC000039");
     EXPECT_EQ(player.Text("friendRatioText"), "29/30");
     OpenTab("friendResponseTab");
     player.Tap("friendResponseSheet/actionButton");
     Confirm("friend_request_popup");
-    player.WaitFor("'is now your friend!'");
+    WaitForMessageAboutAnyone("SSC000047");
     EXPECT_EQ(player.Text("friendRatioText"), "30/30");
 }
 
@@ -216,7 +228,7 @@ TEST_F(Friends, AMissionThatHasRunOutOnlyOnTheDeviceIsAskedForOnce) {
     player.Wait(3);
     const auto requests = server.TakeRequests();
     EXPECT_EQ(std::ranges::count(requests, Packet::FriendDataPacket::Id), 2) << "the page's own, and one refresh";
-    EXPECT_EQ(player.Text("leftTimeText"), "0min");
+    EXPECT_EQ(player.Text("leftTimeText"), "0" + LocalizeHelper::FromUI("SUI000024"));
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST_F(Profile, TheLastPageHoldsWhatIsLeftOverAndADeletedEntryLeavesTheCounts) {
     player.Tap("verticalScrollRect/removeBtnObj[0]");
     player.WaitForView("message_popup");
     player.Tap("okButton");
-    ExpectHeadline("The note was deleted.");
+    ExpectHeadline(Said("SSC000056"));
     EXPECT_EQ(Shown(), std::vector(second.begin() + 1, second.end()));
     EXPECT_EQ(Book().TotalGuestBookCount, 17) << "until the next page is fetched";
     EXPECT_EQ(Book().WriteCnt, writes);
@@ -152,13 +152,13 @@ TEST_F(Profile, AnotherAnglersBookTakesAnEntryButNoForbiddenWordAndNoLongOne) {
 
     player.Type("inputField", "Want free pearls? Ask me");
     player.Tap("contentsWriteBtn");
-    player.WaitFor("'can't be used'");
+    player.WaitFor(Quoted(Said("SSE000016")));
     EXPECT_EQ(Book().TotalGuestBookCount, total);
 
     player.Type("inputField", std::string(61, 'a'));
     player.Tap("contentsWriteBtn");
     player.WaitForView("message_popup");
-    EXPECT_TRUE(player.SeesText("at most 60 characters"));
+    EXPECT_TRUE(player.SeesText(Said("GUESTBOOK_TOO_LONG")));
     player.Tap("okButton");
     player.WaitForView("guest_book_popup");
 
@@ -173,7 +173,7 @@ TEST_F(Profile, AnotherAnglersBookTakesAnEntryButNoForbiddenWordAndNoLongOne) {
     player.Tap("verticalScrollRect/removeBtnObj");
     player.WaitForView("message_popup");
     player.Tap("okButton");
-    player.WaitFor("'The note was deleted.'");
+    player.WaitFor(Quoted(Said("SSC000056")));
     EXPECT_FALSE(player.Sees("verticalScrollRect/'Tight lines!'"));
     EXPECT_EQ(Book().TotalGuestBookCount, total + 1) << "the count stays until the next page arrives";
 
@@ -201,7 +201,7 @@ TEST_F(Profile, AFriendsProfileSendsOneGiftBoxAndARefusedOneIsNotSpent) {
     // Closed, the popup leaves the button as it was.
     player.Tap("friendGiftBtn");
     player.WaitForView("friend_gift_box_popup");
-    EXPECT_EQ(player.Text("friend_gift_box_popup/explainText"), "Send " + name + " a gift box?");
+    EXPECT_EQ(player.Text("friend_gift_box_popup/explainText"), Said("SSQ000018", name));
     BackTo("user_information_page");
     EXPECT_TRUE(player.CanTap("friendGiftBtn"));
 
@@ -210,13 +210,13 @@ TEST_F(Profile, AFriendsProfileSendsOneGiftBoxAndARefusedOneIsNotSpent) {
     player.Tap("friendGiftBtn");
     Confirm("friend_gift_box_popup");
     player.WaitUntil([&] { return player.CanTap("friendGiftBtn"); }, "the gift button to come back");
-    EXPECT_FALSE(player.SeesText("You sent " + name + " a gift box."));
+    EXPECT_FALSE(player.SeesText(Said("SSC000041", name)));
     EXPECT_EQ(boxes(), 1);
 
     // One goes, and the button stays off.
     player.Tap("friendGiftBtn");
     Confirm("friend_gift_box_popup");
-    ExpectHeadline("You sent " + name + " a gift box.");
+    ExpectHeadline(Said("SSC000041", name));
     EXPECT_FALSE(player.CanTap("friendGiftBtn"));
     EXPECT_EQ(boxes(), 0);
 }
@@ -232,8 +232,8 @@ TEST_F(Profile, TheFirstRenameIsFreeAndTheSecondCostsFiveHundredPearls) {
     // A name that the server refuses leaves the popup open with its reason, and the free change unspent; so does a
     // refusal that names no reason, which must not read as a change.
     for (const auto& [code, reason] :
-         {std::pair{Packet::SERVER_ERROR::OVERLAP_NICKNAME_NAME, "That nickname is taken."},
-          std::pair{Packet::SERVER_ERROR::NOT_FIND_SYSTEMDATA_ITEM, "The nickname could not be changed."}}) {
+         {std::pair{Packet::SERVER_ERROR::OVERLAP_NICKNAME_NAME, Said("SSE000008")},
+          std::pair{Packet::SERVER_ERROR::NOT_FIND_SYSTEMDATA_ITEM, Said("NICKNAME_NOT_CHANGED")}}) {
         server.RefuseNext(Packet::NickNameUpdatePacket::Id, ToInt(code));
         player.Type("inputField", "Sailfish");
         player.Tap("firstChangeButton");
@@ -305,7 +305,7 @@ TEST_F(Profile, AStrangersProfileHasTwoTabsAndARefusedOneDoesNotOpen) {
 
     player.Tap("requestFriendBtn");
     Confirm("friend_request_popup");
-    player.WaitFor("'Request sent to " + stranger + ".'");
+    player.WaitFor(Quoted(Said("SSC000042", stranger)));
     EXPECT_FALSE(player.CanTap("requestFriendBtn"));
 
     // The back key leaves the page from the photo view as well, and the bars come back with the page below.

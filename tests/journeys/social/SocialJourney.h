@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Format.h"
+#include "engine/ui/Text.h"
+#include "kit/LocalizeHelper.h"
 #include "tests/support/game/Journey.h"
 
 namespace Testing {
@@ -45,6 +48,29 @@ protected:
         player.WaitUntilGone(popup);
     }
     void ExpectHeadline(const std::string& words) { player.WaitFor("headline_view/'" + words + "'"); }
+
+    /// A message in the player's language, its parameters filled in.
+    template <class... Args>
+    static std::string Said(const char* term, const Args&... args) {
+        return Engine::Format(Lurewick::LocalizeHelper::FromSystemMessage(term), args...);
+    }
+    static std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+    /// Until a text in sight is that message about whomever: its one parameter may be anything.
+    void WaitForMessageAboutAnyone(const char* term) {
+        const std::string pattern = Lurewick::LocalizeHelper::FromSystemMessage(term);
+        const std::size_t at = pattern.find("{0}");
+        const std::string before = pattern.substr(0, at), after = pattern.substr(at + 3);
+        player.WaitUntil(
+            [&] {
+                for (const Engine::GameObject* shown : player.FindAll(Quoted(after))) {
+                    const std::string text = shown->GetComponent<Engine::Text>()->PlainText();
+                    if (text.starts_with(before) && text.ends_with(after) && text.size() > pattern.size() - 3)
+                        return true;
+                }
+                return false;
+            },
+            pattern);
+    }
 };
 
 }  // namespace Testing

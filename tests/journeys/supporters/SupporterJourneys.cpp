@@ -5,6 +5,7 @@
 #include "engine/animation/TweenAnimation.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Files.h"
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/render/Effects.h"
 #include "engine/ui/Canvas.h"
@@ -154,7 +155,7 @@ TEST_F(Supporters, ProsFillBoughtSlotsAndThenOneMustMakeRoom) {
                                 "supporter,Pro2,10", "supporter,Pro3,1"});
     Open("supporterButton", "supporter_page");
     BringAlong(SupporterType::Pro1);
-    player.WaitFor("'Open a pro slot first.'");
+    player.WaitFor("'" + LocalizeHelper::FromUI("SUI000476") + "'");
 
     BuySlot();
     EXPECT_EQ(Pearls(), 350);
@@ -209,7 +210,8 @@ TEST_F(Supporters, ANewSupporterIsPresentedTakesABoughtSlotAndLendsASkill) {
     constexpr SupporterType Newcomer = SupporterType::Pro4;
     player.StartAt(Page::Home, {"finish_tutorial_missions", "clear_rounds,5"});
     player.Tap("campaignButton");
-    player.TapText("Gull Rock");
+    player.WaitForView("broadcast_page");
+    player.Tap("broadcastScrollTabView/button[0]");  // the first episode's tab
     player.Tap("broadcastStarRewardCells[1]/rewardButton");
     player.Tap("receive_reward_popup/okButton");
     player.WaitFor("supporter_unlock_direction_popup/" + NameOf(Newcomer));
@@ -367,7 +369,7 @@ TEST_F(Cooking, GuestsEatForExperienceAndTheTableSurvivesARestart) {
     player.Wait(1);
     player.Screenshot("cooking_page");
     player.Tap("recipeButton");
-    player.WaitFor("'Invite a guest first.'");
+    player.WaitFor("'" + LocalizeHelper::FromSystemMessage("SSE000061") + "'");
     player.Tap("fridgeButton");
     player.WaitForView("fridge_popup");
     player.Tap("closeButton");
@@ -389,7 +391,12 @@ TEST_F(Cooking, GuestsEatForExperienceAndTheTableSurvivesARestart) {
 
     player.Tap("recipeButton");
     player.Tap("selectButton[0]");
-    player.WaitFor("'You learned'");
+    // The first recipe of the book, the main character's own dish.
+    constexpr int GrilledRockfish = 10800001;
+    player.WaitFor("'" +
+                   Format(LocalizeHelper::FromSystemMessage("SSC000068"),
+                          LocalizeHelper::FromName(Kitchen().GetRecipe(GrilledRockfish)->RecipeElementData->NameTerm)) +
+                   "'");
     player.Tap("closeButton");
     for (int dish = 0; dish < 4; ++dish) Cook();
     EXPECT_EQ(player.Text("foodCountLabel"), "4/4");
@@ -460,7 +467,7 @@ TEST_F(Cooking, AKeptCatchMakesADish) {
     EnterRound();
     Angler(player).CatchFish();
     player.Tap("saveMaterialButton", 40);
-    player.WaitFor("'in your fridge'");
+    player.WaitFor("'" + LocalizeHelper::FromSystemMessage("SSC000069") + "'");
     EXPECT_EQ(Kitchen().MaterialAmount(Rockfish), 1);
 
     player.Restart();
