@@ -8,11 +8,25 @@
 
 namespace Lurewick::MasterData {
 
+// The words are the game's own, so that the server and the log say what the player is told.
 TableError::TableError(TableName table, std::size_t row, std::string column, std::string_view cause)
-    : std::runtime_error(fmt::format("Table {}, row {}, column {}: {}", Engine::EnumName(table), row, column, cause)),
+    : std::runtime_error(fmt::format("The game data could not be read. Table {}, row {}, column {}: {}",
+                                     Engine::EnumName(table), row, column, cause)),
       Table(table),
       Row(row),
       Column(std::move(column)) {}
+
+TableError::TableError(TableName table, std::string column, std::string value)
+    : std::runtime_error(fmt::format("The game data could not be read. Table {} has no row whose {} is {}",
+                                     Engine::EnumName(table), column, value)),
+      Table(table),
+      Row(0),
+      Column(std::move(column)),
+      Missing(std::move(value)) {}
+
+TableError TableError::MissingRow(TableName table, std::string column, std::string value) {
+    return {table, std::move(column), std::move(value)};
+}
 
 std::string TableManager::Address(std::string_view basePath) const {
     return fmt::format("{}/{}.txt", basePath, Engine::EnumName(name));
@@ -42,6 +56,7 @@ void TableManager::LoadLine(std::string_view basePath, std::size_t lineNumber, s
     };
     try {
         LoadRow(cells, column);
+        lines.push_back(lineNumber);
     } catch (const Cells::FormatError& error) {
         Engine::Log::Warning(fmt::format("{} = {}", lineNumber, line));
         throw locate(error);

@@ -23,16 +23,24 @@ struct BaseTable {
     void PostProcess(std::span<const std::string_view> rawData) {}
 };
 
-/// A cell that cannot be read, or a repeated Index. The message names the table, the row and the column, and so do
-/// the fields, for whoever tells a player.
+/// A cell that cannot be read, a repeated Index, a cell that names a row that is not there, or a row that the game
+/// needs and no line gives. The message names the table, the row and the column, or the row that is missing, and so
+/// do the fields, for whoever tells a player.
 class TableError : public std::runtime_error {
 public:
     TableError(TableName table, std::size_t row, std::string column, std::string_view cause);
+    /// The table has no row whose `column` holds `value`.
+    static TableError MissingRow(TableName table, std::string column, std::string value);
 
     TableName Table;
-    /// Counted from 1 for the first line under the header.
+    /// Counted from 1 for the first line under the header; 0 when the row is missing.
     std::size_t Row;
     std::string Column;
+    /// What the missing row would hold in Column.
+    std::string Missing;
+
+private:
+    TableError(TableName table, std::string column, std::string value);
 };
 
 /// What all tables share, whatever their rows.
@@ -52,7 +60,18 @@ public:
     /// number of cells are only warned about. Throws TableError, and keeps the rows before the bad one.
     void Load(std::string_view basePath, std::optional<std::string_view> text);
     /// Leaves every pointer to a row dangling: for tests, and for a load that was given up.
-    virtual void Clear() { rowsByIndex.clear(); }
+    virtual void Clear() {
+        rowsByIndex.clear();
+        lines.clear();
+    }
+
+    /// The line of the text that gave the row at this place in file order, numbered as TableError numbers them.
+    std::size_t LineOf(std::size_t position) const { return lines.at(position); }
+    /// A column's whole numbers, a row at a time in file order: a number, an enumeration's value, or a list's
+    /// elements. Throws std::invalid_argument for a column that the table lacks or that holds something else.
+    virtual std::vector<std::vector<int>> Numbers(std::string_view column) const = 0;
+    /// A column's enumeration names or texts, a row at a time in file order. Throws as Numbers does.
+    virtual std::vector<std::string> Words(std::string_view column) const = 0;
 
 protected:
     explicit TableManager(TableName name) : name(name) {}
@@ -70,6 +89,7 @@ private:
 
     TableName name;
     std::unordered_map<int, std::shared_ptr<const BaseTable>> rowsByIndex;
+    std::vector<std::size_t> lines;
 };
 
 /// One table. Its rows are `const Row*`, stay where they are for the run, and always come in file order:
@@ -125,8 +145,11 @@ public:
         TableManager::Clear();
     }
 
-private:
     // Defined, and instantiated for every row type, in Catalogue.cpp.
+    std::vector<std::vector<int>> Numbers(std::string_view column) const override;
+    std::vector<std::string> Words(std::string_view column) const override;
+
+private:
     std::size_t CellCount() const override;
     void LoadRow(std::span<const std::string_view> dataList, std::string_view& column) override;
 

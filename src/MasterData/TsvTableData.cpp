@@ -1,5 +1,6 @@
 #include "MasterData/TsvTableData.h"
 
+#include "MasterData/References.h"
 #include "engine/core/Files.h"
 
 namespace Lurewick::MasterData {
@@ -24,6 +25,7 @@ void TsvTableData::Load(std::string_view basePath, const TableSource& source) {
         TableManager& table = TableNumber(number);
         table.Load(basePath, source(table.Address(basePath)));
     }
+    CheckReferences();
 }
 
 void TsvTableData::EnsureLoaded(const std::filesystem::path& folder) {
@@ -70,6 +72,8 @@ void TableLoad::Step(std::optional<std::string_view> text) {
     if (IsDone()) throw std::logic_error("The load of the tables has ended");
     try {
         TableNumber(loaded).Load(basePath, text);
+        // A row that a cell names may come in any later table.
+        if (loaded + 1 == TsvTableData::NumberOfTable) CheckReferences();
     } catch (...) {
         Fail(std::current_exception());
         throw;

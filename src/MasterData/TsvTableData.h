@@ -21,7 +21,7 @@ public:
     /// Throws the error that ended the load, if one did. Whoever skips the load because of IsLoaded calls this.
     static void ThrowIfLoadFailed();
 
-    /// Loads every table at once. Does not touch IsLoaded.
+    /// Loads every table at once, and checks what the cells name (CheckReferences). Does not touch IsLoaded.
     static void Load(std::string_view basePath, const TableSource& source);
     /// Loads the tables from their files, unless they are loaded already: the road of the server, tools and tests. A
     /// missing file is a missing table; one that cannot be read ends the load with std::runtime_error.
@@ -51,7 +51,8 @@ public:
 
     bool IsDone() const { return failed || loaded == TsvTableData::NumberOfTable; }
     std::string NextAddress() const;
-    /// Reads the next table. An error ends the load, is remembered and goes on to the caller.
+    /// Reads the next table; after the last, checks what the cells name (CheckReferences). An error ends the load, is
+    /// remembered and goes on to the caller.
     void Step(std::optional<std::string_view> text);
     /// Ends the load with an error that its owner met, for example while fetching a text.
     void Fail(std::exception_ptr error);

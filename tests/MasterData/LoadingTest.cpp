@@ -108,10 +108,17 @@ TEST_F(Tables, ALoadReportsItsProgressAndOutlivesMissingTexts) {
     std::vector<std::string> addresses;
     TableLoad load("MasterData", [&](float value) { steps.push_back(value); }, 0.5f, 1.0f);
     EXPECT_TRUE(TsvTableData::IsLoaded());
+    // The shipped tables, but for one that is missing and one of a single row, which nothing names.
     while (!load.IsDone()) {
         EXPECT_EQ(steps.size(), addresses.size());
         addresses.push_back(load.NextAddress());
-        load.Step(addresses.back() == "MasterData/Gacha7.txt" ? std::optional("header\n1\t2\t3\t4") : std::nullopt);
+        const std::string name = Engine::ReplaceAll(addresses.back(), "MasterData/", "");
+        if (name == "Gacha7.txt")
+            load.Step("header\n1\t2\t3\t4");
+        else if (name == "Account.txt")
+            load.Step(std::nullopt);
+        else
+            load.Step(Engine::Files::Read(TsvTableData::DefaultFolder() / name));
     }
 
     ASSERT_EQ(steps.size(), 100u);
@@ -119,11 +126,10 @@ TEST_F(Tables, ALoadReportsItsProgressAndOutlivesMissingTexts) {
     EXPECT_FLOAT_EQ(steps.back(), 1.0f);
     EXPECT_EQ(addresses[23], "MasterData/Fish.txt");
     EXPECT_EQ(addresses[75], "MasterData/Gacha7.txt");
-    EXPECT_EQ(logged.size(), 99u);
-    EXPECT_EQ(logged.front(), "[BaseManager] MasterData의 Data 파일이 존재하지 않는다. : MasterData/Account");
+    EXPECT_THAT(logged, ElementsAre("[BaseManager] MasterData의 Data 파일이 존재하지 않는다. : MasterData/Account"));
     EXPECT_EQ(Gacha7::Manager.GetItemByIndex(1)->Weight, 4);
     EXPECT_EQ(TableExtension::GetGachaTable(7).Count(), 1);
-    EXPECT_EQ(Gacha8::Manager.Count(), 0);
+    EXPECT_EQ(Account::Manager.Count(), 0);
     EXPECT_THROW(TableExtension::GetGachaTable(20), std::out_of_range);
     EXPECT_THROW(TsvTableData::Manager(static_cast<TableName>(-1)), std::out_of_range);
 }

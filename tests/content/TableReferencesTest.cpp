@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include <map>
-#include <set>
 
 #include "MasterData/Catalogue.h"
 #include "MasterData/TsvTableData.h"
@@ -11,7 +10,8 @@
 #include "engine/assets/Localization.h"
 #include "engine/core/Text.h"
 
-// Everything that a cell names must exist. The lists below say what each column names; extend them with the tables.
+// Every text, picture and model that a cell names must exist. The lists below say what each column names; extend them
+// with the tables. The rows that cells name are checked by the load itself.
 namespace Lurewick::MasterData {
 namespace {
 
@@ -19,119 +19,6 @@ using Engine::Split;
 
 /// Columns are written "Table.Column", several of one table as "Table.First,Second".
 using Columns = std::vector<std::string>;
-
-struct Reference {
-    std::string target;
-    Columns required;
-    /// Here 0 stands for no row.
-    Columns optional = {};
-};
-
-const Reference References[] = {
-    {"AiStatus.GroupId", {"EpisodeRound.AiGroupId"}},
-    {"Achievements.Index", {}, {"Achievements.NextAchievementsId"}},
-    {"AttendanceCount.Group", {}, {"EventList.Group"}},
-    {"Avatar.Index", {"AvatarCostumeDetail.Index"}},
-    {"BattleStage.Index", {"BattleStage.NextStageIndex"}},
-    {"Box.GroupId", {"BoxManage.GroupId"}, {"Shop.BoxIndex"}},
-    {"Consumable.Index", {"Friend.FriendshipBoxId"}},
-    {"CooperateMode.Index", {}, {"CooperateMode.NextId"}},
-    {"Currency.Index", {"Rank.OneTimeRankRewardIndex"}},
-    {"DialogueEvent.GroupId",
-     {"EpisodeRound.DialogueEvent", "AccidentalMission.AcceptDialogueEvent,CompletedDialogueEvent",
-      "StoryMission.BeforeAcceptDialogueEvent,AcceptDialogueEvent,CompletedDialogueEvent,UnableDialogueEvent",
-      "TutorialMission.ReadyDialogueEventId,AcceptDialogueEventId,RewardDialogueEventId,CompleteDialogueEventId"},
-     {"EpisodeRound.Round5SuccessDialogueId,Round5FailDialogueId", "Guide.DialogueIndex",
-      "ScriptSupporter.DialogueId"}},
-    {"EpisodeDropItemList.GroupId", {"EpisodeRound.DropItemListIndex", "CooperateMode.DropItemListIndex"}},
-    {"EpisodeRound.Episode", {"StarReward.Episode", "GoldBadgeReward.Episode"}},
-    {"EpisodeRound.Index", {"RepeatFishing.Index", "TournamentStage.EpisodeIndex"}},
-    {"EventGroup.Group", {"EventScore.Group"}},
-    {"Fish.Index",
-     {"EpisodeRound.GoalFishIndex,FishIndexList", "CooperateMode.GoalFishIndex,FishIndexList",
-      "TournamentStage.GoalFishId", "FishCollection.FishList"}},
-    {"FishCollection.FishList",
-     {"EpisodeRound.GoalFishIndex", "CooperateMode.GoalFishIndex"},
-     {"FoodMaterial.FishIndex"}},
-    {"FoodMaterial.Index", {"FoodMaterialElement.MaterialId"}, {"Fish.FishGroupId"}},
-    {"FoodMaterialElement.GroupId", {"FoodRecipeElement.MaterialGroupId"}},
-    {"FoodRecipe.Index", {"FoodRecipeElement.GroupId"}, {"Supporter.HoldingFoodGroupId,FavorFoodGroupId"}},
-    {"FoodRecipeElement.GroupId", {"FoodRecipe.Index"}},
-    {"FriendMission.Index", {}, {"FriendMission.NextMissionId"}},
-    {"GachaControl.Index", {}, {"Shop.GachaControlIndex"}},
-    {"Gametip.Index", {"Gametip.NextGametipId"}},
-    {"Gear.Index", {"Gacha0.ItemId", "Gacha1.ItemId"}, {"Gear.NextGradeUpItemIndex", "RepeatFishing.GearId"}},
-    {"InventorySlot.Index", {}, {"InventorySlot.NextIndex"}},
-    {"Option.Index",
-     {"BuffList.Index,OptionId", "Supporter.StatIndex"},
-     {"Gear.GearTypeOptionIndex1,GearTypeOptionIndex2,OptionIndex", "Supporter.OptionIndex"}},
-    {"Package.GroupId",
-     {"AccidentalMission.PackageIndex", "Achievements.PackageIndex", "CooperateMode.RewardId",
-      "DailyMission.PackageIndex", "FishCollection.RewardPackageIndex", "FoodShop.ProductPackageId",
-      "FriendMission.PackageIndex", "Rank.RepeatRewardPackageIndex,DailyRewardPackageIndex",
-      "StoryMission.PackageIndex", "TournamentRankReward.RewardId", "TutorialMission.PackageIndex"},
-     {"Shop.PackageIndex", "Supporter.FoodGiftPackageId"}},
-    {"PassMission.GroupId", {"SeasonPass.MissionGroupId"}},
-    {"Reward.GroupId",
-     {"EpisodeRound.RepeatRewardIndex,RewardProbabilityAmounts", "CooperateMode.RewardRandomId,RewardMvp",
-      "TreasureBox.Reward"}},
-    {"SeasonPassProgressManage.GroupId", {"SeasonPass.ProgressManageGroupId"}},
-    {"SeasonPassReward.GroupId", {"SeasonPass.FreeRewardGroupId,PayedRewardGroupId"}},
-    {"Shop.Index", {"RecommendPopup.ShortcutValue", "SpecialProduct.ShopId"}},
-    {"Skill.Index", {}, {"Supporter.SkillIndex,CorpSkillIndex", "Skill.UltimateSkillId"}},
-    {"SpecialProduct.GroupId", {"SpecialProductList.GroupId"}},
-    {"StoryMission.Index", {}, {"StoryMission.NextMission"}},
-    {"Supporter.Index",
-     {"EpisodeRound.CaptainIndex", "CooperateMode.CaptainIndex", "Gear.GradeUpLimitCondition"},
-     {"Supporter.NextSupporterIndex"}},
-    {"TournamentRankReward.GroupId", {"TournamentStage.RewardGroupId"}},
-    {"TreasureBox.Index", {"Rank.BattleRewardTreasureBoxIndex"}},
-    {"Trophy.Index", {}, {"TournamentRankReward.TrophyId"}},
-    {"TutorialMission.Index", {}, {"TutorialMission.NextMissionId"}},
-    {"Upgrade.GroupIndex", {"Gear.UpgradeGroupIndex"}},
-};
-
-/// The table that an index points into, by the value of the cell that gives its kind.
-using Targets = std::map<std::string, std::string>;
-
-const Targets RewardTargets = {{"Currency", "Currency"},        {"Gear", "Gear"},
-                               {"Supporter", "Supporter"},      {"FoodMaterial", "FoodMaterial"},
-                               {"FoodRecipe", "FoodRecipe"},    {"Consumable", "Consumable"},
-                               {"Box", "Consumable"},           {"Package", "Consumable"},
-                               {"PackageAndBox", "Consumable"}, {"PeriodPayments", "Consumable"}};
-const Targets MissionTargets = {{"SpecificRoundClear", "EpisodeRound"},
-                                {"SpecificRound1stPlace", "EpisodeRound"},
-                                {"GetStarSpecificRound", "EpisodeRound"},
-                                {"SpecificEpisodeCatchFishCounts", "Fish"},
-                                {"SpecificEpisodeCatchSpecificFishOverLength", "Fish"},
-                                {"ReachLevelSpecificSupporter", "Supporter"},
-                                {"ReachMaxLevelSpecificSupporter", "Supporter"}};
-const Targets ShortcutTargets = {{"ReadyFishing", "EpisodeRound"}, {"FishCollection", "FishCollection"}};
-
-struct ReferenceByKind {
-    std::string kindColumn;
-    const Targets& targets;
-    Columns columns;
-};
-
-const ReferenceByKind ReferencesByKind[] = {
-    {"Type",
-     RewardTargets,
-     {"Box.ItemIndex", "EpisodeDropItemList.ItemIndex", "Package.ItemIndex", "Reward.ItemIndex",
-      "SpecialProductList.ItemIndex"}},
-    {"RewardType",
-     RewardTargets,
-     {"Attendance.RewardId", "AttendanceCount.RewardId", "GoldBadgeReward.RewardId", "SeasonPassReward.RewardIndex",
-      "StarReward.RewardId"}},
-    {"MissionType",
-     MissionTargets,
-     {"AccidentalMission.ReferenceTableIndex", "Achievements.ReferenceTableIndex", "DailyMission.ReferenceTableIndex",
-      "StoryMission.ReferenceTableIndex", "TutorialMission.ReferenceTableIndex"}},
-    {"Shortcut",
-     ShortcutTargets,
-     {"AccidentalMission.ShortcutValue", "Achievements.ShortcutValue", "DailyMission.ShortcutValue",
-      "FishCollection.ShortcutValue", "StoryMission.ShortcutValue", "TutorialMission.ShortcutValue"}},
-};
 
 /// By the term's form, with {} for the cell.
 const std::map<std::string, Columns> Terms = {
@@ -275,13 +162,6 @@ protected:
         return cells;
     }
 
-    void ExpectIn(const std::string& target, const Cell& cell) {
-        if (!values.contains(target)) {
-            for (const Cell& known : CellsOf({target})) values[target].insert(known.value);
-        }
-        EXPECT_TRUE(values[target].contains(cell.value)) << cell.where << ": no " << target << " is " << cell.value;
-    }
-
     /// The loader skips a table's first line, but these checks and the tables' editors rely on it.
     template <class Row>
     void ExpectHeader(const BaseManager<Row>& manager) {
@@ -293,27 +173,12 @@ protected:
 
 private:
     std::map<std::string, Engine::Content::Table> tables;
-    std::map<std::string, std::set<std::string>> values;
 };
 
 TEST_F(TableReferences, HeadersNameTheColumnsInOrder) {
 #define EXPECT_HEADER(Row) ExpectHeader(Row::Manager);
     FOR_EACH_PLAIN_TABLE(EXPECT_HEADER)
     ExpectHeader(Gacha0::Manager);
-}
-
-TEST_F(TableReferences, EveryRowThatACellNamesExists) {
-    for (const auto& [target, required, optional] : References) {
-        for (const Cell& cell : CellsOf(required)) ExpectIn(target, cell);
-        for (const Cell& cell : CellsOf(optional)) {
-            if (cell.value != "0") ExpectIn(target, cell);
-        }
-    }
-    for (const auto& [kindColumn, targets, columns] : ReferencesByKind) {
-        for (const Cell& cell : CellsOf(columns, kindColumn)) {
-            if (targets.contains(cell.kind)) ExpectIn(targets.at(cell.kind) + ".Index", cell);
-        }
-    }
 }
 
 TEST_F(TableReferences, EveryTermExistsInFourLanguagesWithTheSamePlaceholders) {

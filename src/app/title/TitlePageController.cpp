@@ -73,9 +73,10 @@ Task<bool> AskToReadTablesAgain(std::string explain) {
 }
 
 /// Without every table the game cannot go on: a failure of the load is shown until the player quits or the tables
-/// read well. A fault in a row names the table and the row, so that whoever made the data can mend it meanwhile; any
-/// other failure, of the storage for one, is told in general words. The rows read before the failure are dropped at
-/// once, so that each try starts afresh.
+/// read well. A fault in a row, a cell that names a row that is not there included, names the table and the row, and
+/// a row that the game needs and no line gives names the table and what the row would hold, so that whoever made the
+/// data can mend it meanwhile; any other failure, of the storage for one, is told in general words. The rows read
+/// before the failure are dropped at once, so that each try starts afresh.
 Task<> LoadMasterDataAsync(CancellationToken token) {
     while (true) {
         std::string explain;
@@ -84,9 +85,14 @@ Task<> LoadMasterDataAsync(CancellationToken token) {
         } catch (const std::exception& failure) {
             Log::Error(failure.what());
             const auto* fault = dynamic_cast<const MasterData::TableError*>(&failure);
-            explain = fault ? Format(LocalizeHelper::FromEmbedded("TABLE_FAULT"), EnumName(fault->Table), fault->Row,
-                                     fault->Column)
-                            : LocalizeHelper::FromEmbedded("DATA_FAULT");
+            if (!fault)
+                explain = LocalizeHelper::FromEmbedded("DATA_FAULT");
+            else if (fault->Row == 0)
+                explain = Format(LocalizeHelper::FromEmbedded("TABLE_ROW_MISSING"), EnumName(fault->Table),
+                                 fault->Column, fault->Missing);
+            else
+                explain = Format(LocalizeHelper::FromEmbedded("TABLE_FAULT"), EnumName(fault->Table), fault->Row,
+                                 fault->Column);
         }
         MasterData::TsvTableData::Unload();
         if (!co_await AskToReadTablesAgain(std::move(explain))) {

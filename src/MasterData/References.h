@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Lurewick::MasterData {
+
+/// Checks, over the loaded tables, that every row which a cell names is there, and that the rows which the game looks
+/// up by values of its own (a currency by its type, say) are there. Throws TableError for the first one that is not:
+/// for a cell, with its table, row and column; for a row that no cell names, with what the row would hold.
+void CheckReferences();
+
+}  // namespace Lurewick::MasterData
