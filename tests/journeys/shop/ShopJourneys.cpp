@@ -8,6 +8,7 @@
 #include "kit/AudioHelper.h"
 #include "kit/FlowNavigationHelper.h"
 #include "kit/LocalizeHelper.h"
+#include "online/TimeTool.h"
 #include "screens/home/Recommendations.h"
 #include "state/ItemViewModel.h"
 #include "state/PlayerViewModel.h"
@@ -143,6 +144,10 @@ TEST_F(Shop, TheDrawRatesOfABoxOpenOnThePortalsPage) {
     player.WaitFor("paragraphSample");
     player.Wait(1);
     player.Screenshot("shop_box_rates_page");
+    // In the player's language, with the shop's own names, under the page's own title.
+    const auto* box = MasterData::Shop::Manager.GetItemByIndex(ProTackleBox);
+    EXPECT_TRUE(player.SeesText(Lurewick::LocalizeHelper::FromName(box->NameTerm)));
+    EXPECT_NE(player.Text("qeth_web_popup/titleText"), Lurewick::LocalizeHelper::FromUI("WEB_TITLE"));
 }
 
 TEST_F(Shop, AGoldPurchaseMovesBalanceAndLimitAndOutlastsARestart) {
@@ -282,8 +287,9 @@ TEST_F(Shop, TheFreeBoxRevealsGearAndThenCountsDown) {
     player.Tap("sheetConfirmButton", 60);
     player.WaitUntil([&] { return waitEnd() < waitBefore; }, "a shorter wait");
     EXPECT_EQ((waitBefore - waitEnd()).TotalMinutes(), 240);
-    player.WaitFor("'You can watch another soon.'");
+    player.WaitFor("'" + Lurewick::LocalizeHelper::FromSystemMessage("SSE000042") + "'");
     EXPECT_FALSE(player.CanTap("adsButton/button"));
+    player.Screenshot("shop_information_popup_ad_cooling");
 }
 
 // The device's clock may run ahead of the server's. The wait has then ended on the device alone, and the catalogue
@@ -582,7 +588,8 @@ TEST_F(Shop, TheLevelUpPackageCoversTheLevelsItHasPaidAndSellsOutAtTheLast) {
     player.WaitUntil([] { return Product(ShopTabCategory::EventPackage, RisingStar)->IsLimit; }, "the package");
     player.WaitForView("recommend_event_popup");
     // Bought at level 7: what it pays at once and what it pays at level 5 are in the mailbox, and level 5 is covered.
-    player.WaitUntil([&] { return player.Text(cell + "/priceText") == "In progress"; }, "the bought state");
+    const std::string inProgress = Lurewick::LocalizeHelper::FromUI("SUI000308");
+    player.WaitUntil([&] { return player.Text(cell + "/priceText") == inProgress; }, "the bought state");
     EXPECT_EQ(levelMails(), 2);
     EXPECT_EQ(player.FindAll(cell + "/paymentBlindObjs").size(), 1u);
     EXPECT_TRUE(player.Sees(cell + "/stepObjs[0]/paymentBlindObjs"));
@@ -597,7 +604,7 @@ TEST_F(Shop, TheLevelUpPackageCoversTheLevelsItHasPaidAndSellsOutAtTheLast) {
     openItsTab();
     EXPECT_EQ(player.FindAll(cell + "/paymentBlindObjs").size(), 4u);
     EXPECT_TRUE(player.Sees(cell + "/soldOutObj"));
-    EXPECT_FALSE(player.SeesText("In progress"));
+    EXPECT_FALSE(player.SeesText(inProgress));
     EXPECT_FALSE(player.Sees(cell + "/purchaseButton"));
     player.Screenshot("recommend_event_popup_level_up_complete");
 }
@@ -746,7 +753,10 @@ TEST_F(EndedSale, AsksForOneCatalogueAndStopsAtZero) {
     player.Wait(4);
     // The page's own and the cell's.
     EXPECT_EQ(std::ranges::count(server.TakeRequests(), Packet::ShopDataPacket::Id), 2);
-    EXPECT_EQ(player.Text(left), "Ends in 00d 00:00:00");
+    EXPECT_EQ(player.Text(left),
+              Lurewick::LocalizeHelper::FromUI("SUI000009") + Lurewick::TimeTool::ToDDdHHmmss(Engine::TimeSpan()));
+    // Its own picture, so that a label that overflows at zero is seen.
+    player.Screenshot("shop_page_ended_sale");
     player.Tap("tabs[" + std::to_string(Currency) + "]");
     player.WaitFor(Cell(PearlPouch));
 }
