@@ -3,6 +3,7 @@
 #include "BaseFrame/Navigation/TreeNavigation.h"
 #include "engine/assets/Localization.h"
 #include "engine/assets/Template.h"
+#include "kit/LocalizeHelper.h"
 #include "kit/ViewKit.h"
 #include "screens/dialogue/DialogueControllers.h"
 #include "state/guide/GuideViewModel.h"
@@ -62,16 +63,22 @@ TEST_F(GuidesAndDialogue, TheSingleSpeakerViewPassesOverOtherPlacesAndHidesItsel
                      ->GetComponent<DialogueStyle2Controller>();
     int finished = 0;
     view->onFinished = [&] { ++finished; };
+    const auto line = [](const char* term) { return Lurewick::LocalizeHelper::FromDialogEvent(term); };
     view->PushAndShow({{"group_id", TheoAndHob}});
-    player.WaitFor("'audition'");
+    player.WaitFor("'" + line("SDI_TUTORIAL_BOAT_1") + "'");
+    player.Wait(1);
+    player.Screenshot("dialogue_style2_over_home");
+    // The home's host and his bubble step aside while the dialogue's speakers have the floor, and come back after.
+    EXPECT_FALSE(player.Sees("homeGuideDetail/mcDialogText"));
     player.Tap("dialogue_style2/continueButton");
-    EXPECT_FALSE(player.SeesText("audition") || player.SeesText("seabream"));
+    EXPECT_FALSE(player.SeesText(line("SDI_TUTORIAL_BOAT_1")) || player.SeesText(line("SDI_TUTORIAL_BOAT_2")));
     player.Tap("dialogue_style2/continueButton");
-    EXPECT_TRUE(player.SeesText("No cameras"));
+    EXPECT_TRUE(player.SeesText(line("SDI_TUTORIAL_BOAT_3")));
     EXPECT_EQ(finished, 0);
     player.Tap("dialogue_style2/continueButton");
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(player.CanTap("menuButton"));
+    player.WaitFor("homeGuideDetail/mcDialogText");
 
     // An unknown dialogue is over before it is shown, and must not stay up.
     view->PushAndShow({{"group_id", -1}});
