@@ -1,3 +1,5 @@
+#include "engine/core/Text.h"
+#include "kit/LocalizeHelper.h"
 #include "tests/support/game/Journey.h"
 
 namespace Testing {
@@ -115,8 +117,10 @@ TEST_F(HomeEvents, EverySheetShowsAndAShortcutEndsTheChain) {
         player.Screenshot("home_event_" + event);
         if (event != std::string("winter")) continue;
         // The points, and the days left to collect them.
-        EXPECT_EQ(player.Text("home_event_winter_sheet/remainTimeText"), "Collect for");
-        EXPECT_THAT(player.Text("home_event_winter_sheet/remainTimeLabel"), ::testing::MatchesRegex("[0-9]+ days"));
+        EXPECT_EQ(player.Text("home_event_winter_sheet/remainTimeText"), Lurewick::LocalizeHelper::FromUI("SUI000705"));
+        const std::string days = Lurewick::LocalizeHelper::FromUI("SUI000215");
+        EXPECT_THAT(player.Text("home_event_winter_sheet/remainTimeLabel"),
+                    ::testing::MatchesRegex(Engine::ReplaceAll(days, "{0}", "[0-9]+")));
     }
     player.Tap("home_event_popup/shortcutButton");
     player.WaitForView("broadcast_page");
