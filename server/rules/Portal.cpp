@@ -2,14 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <map>
+#include <ranges>
+
 #include "MasterData/GearTables.h"
 #include "MasterData/RewardTables.h"
 #include "MasterData/ShopTables.h"
 #include "engine/core/Files.h"
+#include "engine/core/Text.h"
 #include "server/frame/Rules.h"
 
 namespace Lurewick::Server {
 namespace {
+
+constexpr std::string_view ShopNamePrefix = "NAME/";
 
 /// Weights by grade; 0 stands for whatever is not gear.
 using Odds = std::map<int, int>;
@@ -49,6 +56,29 @@ std::string RatesOf(const Shop* product) {
     return lines;
 }
 
+/// The names that the shop gives its products in a language, by name term, from the game's texts; English where the
+/// language has none.
+std::map<std::string, std::string> ShopNames(const std::string& language) {
+    namespace Files = Engine::Files;
+    std::map<std::string, std::string> names;
+    const auto texts = Files::ProjectRoot() / "content" / "text";
+    std::error_code missing;
+    for (const auto& file : std::filesystem::directory_iterator(texts, missing)) {
+        if (file.path().extension() != ".tsv") continue;
+        const std::vector<std::string> lines = Engine::Split(Files::TryRead(file.path()).value_or(""), '\n');
+        if (lines.empty()) continue;
+        const std::vector<std::string> header = Engine::Split(Engine::Trim(lines.front(), "\r"), '\t');
+        const auto column = std::ranges::find(header, language) - header.begin();
+        for (const std::string& line : lines | std::views::drop(1)) {
+            if (!line.starts_with(ShopNamePrefix)) continue;
+            const std::vector<std::string> cells = Engine::Split(Engine::Trim(line, "\r"), '\t');
+            const bool translated = column < std::ssize(cells) && !cells[column].empty();
+            names.emplace(cells.front().substr(ShopNamePrefix.size()), translated ? cells[column] : cells.back());
+        }
+    }
+    return names;
+}
+
 }  // namespace
 
 std::optional<std::string> Portal::Page(const std::string& name, const std::string& language) {
@@ -67,10 +97,15 @@ std::string Portal::DrawRates(const std::string& language) {
                         : language == "ja"    ? "提供割合"
                         : language == "zh-TW" ? "抽取機率"
                                               : "Draw rates";
-    std::string page = fmt::format("<!doctype html>\n<h1>{}</h1>\n", title);
+    std::string page =
+        fmt::format("<!doctype html>\n<meta charset=\"utf-8\">\n<title>{0}</title>\n<h1>{0}</h1>\n", title);
+    const std::map<std::string, std::string> names = ShopNames(language);
     for (const Shop* product : Shop::Manager) {
-        if (product->IsUse && (product->ProductType == RewardType::Box || product->ProductType == RewardType::Gacha))
-            page += fmt::format("<h2>{}</h2>\n{}", product->Annotation, RatesOf(product));
+        if (!product->IsUse || (product->ProductType != RewardType::Box && product->ProductType != RewardType::Gacha))
+            continue;
+        const auto name = names.find(product->NameTerm);
+        page +=
+            fmt::format("<h2>{}</h2>\n{}", name == names.end() ? product->Annotation : name->second, RatesOf(product));
     }
     return page;
 }

@@ -61,6 +61,21 @@ TEST_F(ServerFrame, ServesThePagesThatTheGameLinksToAndNoOtherFile) {
     EXPECT_EQ(player.Get("/web/..%2F..%2Fconfig%2Flocal.json").status, 404);
 }
 
+TEST_F(ServerFrame, TheDrawRatesNameThemselvesAndEachBoxAsTheShopDoesInTheLanguageAskedFor) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"ko", "<title>뽑기 확률</title>", "<h2>프로 태클 박스</h2>"},
+        {"ja", "<title>提供割合</title>", "<h2>プロのタックルボックス</h2>"},
+        {"zh-TW", "<title>抽取機率</title>", "<h2>職業釣具箱</h2>"},
+        {"en", "<title>Draw rates</title>", "<h2>Pro Tackle Box</h2>"},
+        {"fr", "<title>Draw rates</title>", "<h2>Pro Tackle Box</h2>"},
+    };
+    for (const auto& [language, title, box] : cases) {
+        const std::string page = player.Get("/web/rates?lang=" + language).body;
+        EXPECT_THAT(page, HasSubstr(title)) << language;
+        EXPECT_THAT(page, HasSubstr(box)) << language;
+    }
+}
+
 TEST_F(ServerFrame, ServesEachPageInTheLanguageAskedForAndEnglishForAnyOther) {
     const std::pair<std::string, std::string> cases[] = {
         {"/App/AppMainNotice.aspx?gameKey=1&lang=ko", "<h1>루어윅에"},

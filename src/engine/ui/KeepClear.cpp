@@ -220,6 +220,10 @@ Vector2 KeepClear::Move(const Rect& box, std::string_view of, Way way, float gap
     return {0, 0};
 }
 
+std::vector<Rect> KeepClear::ContentUnder(const GameObject* self) { return ContentBoxes(self, true, true); }
+
+Rect KeepClear::Placed(const Rect& box) const { return box.Moved(Move(box, of, way, gap, GetGameObject())); }
+
 void KeepClear::OnLateUpdate() {
     RectTransform* rect = GetRectTransform();
     // Measured where the template puts it, so that it comes back once the way is free.
@@ -228,10 +232,10 @@ void KeepClear::OnLateUpdate() {
     const Rect shown = Footprint(*rect);
     // Faded out, it is in nobody's way, and looking for a place would cost a walk of the whole screen each frame.
     if (shown.IsEmpty() || !IsShowing(*rect)) {
-        _moved = Vector2(0);
+        _moved = _screenMove = Vector2(0);
         return;
     }
-    const Vector2 move = Move(shown, of, way, gap, GetGameObject());
+    const Vector2 move = _screenMove = Move(shown, of, way, gap, GetGameObject());
     const RectTransform* parent = rect->ParentRect();
     _moved = parent ? parent->ScreenToLocal(move) - parent->ScreenToLocal({0, 0}) : move;
     rect->SetAnchoredPosition(home + _moved);
@@ -240,6 +244,7 @@ void KeepClear::OnLateUpdate() {
 void KeepClear::OnDisable() {
     RectTransform* rect = GetRectTransform();
     rect->SetAnchoredPosition(rect->AnchoredPosition() - std::exchange(_moved, Vector2(0)));
+    _screenMove = Vector2(0);
 }
 
 }  // namespace Engine

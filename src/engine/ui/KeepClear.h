@@ -51,6 +51,15 @@ public:
     static Rect Footprint(const Transform& element);
     /// The move, in units of the screen, that takes `box` along `way` off the zones of the groups named in `of`.
     static Vector2 Move(const Rect& box, std::string_view of, Way way, float gap, const GameObject* self = nullptr);
+    /// The boxes of the texts, controls and icons that the screen shows under `self`, from the last layer that covers
+    /// it all, the rows of lists too.
+    static std::vector<Rect> ContentUnder(const GameObject* self);
+
+    /// Where `box`, put at this element's place as its template has it, comes to lie once moved off what it keeps
+    /// clear of; on the screen.
+    Rect Placed(const Rect& box) const;
+    /// How far it has moved its element from where the template puts it, on the screen.
+    Vector2 ScreenMove() const { return _screenMove; }
 
     std::string of;
     Way way = Way::Down;
@@ -61,7 +70,7 @@ protected:
     void OnDisable() override;
 
 private:
-    Vector2 _moved{0};
+    Vector2 _moved{0}, _screenMove{0};
 };
 
 }  // namespace Engine

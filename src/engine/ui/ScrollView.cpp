@@ -280,18 +280,17 @@ bool GrowsForLists::Shows(const ScrollView& list) const {
     return true;
 }
 
-std::vector<float> GrowsForLists::Views(ScrollView** hiding) const {
-    std::vector<float> views;
+ScrollView* GrowsForLists::Hiding() const {
+    ScrollView* hiding = nullptr;
     float hidden = 0;
     for (ScrollView* list : GetComponentsInChildren<ScrollView>()) {
         if (list->Direction() != ScrollDirection::Vertical || !Shows(*list)) continue;
-        views.push_back(list->GetRectTransform()->Height());
         if (list->MaxOffset() > hidden) {
             hidden = list->MaxOffset();
-            if (hiding) *hiding = list;
+            hiding = list;
         }
     }
-    return views;
+    return hiding;
 }
 
 void GrowsForLists::OnEnable() { Reset(); }
@@ -313,14 +312,11 @@ void GrowsForLists::OnLateUpdate() {
     // the box starts afresh.
     if (_grown > 0 && (_grown > extra || !(_for && Shows(*_for)))) Reset();
     if (_settled || (extra <= _grown && !_step)) return;
-    ScrollView* hiding = nullptr;
-    const std::vector<float> views = Views(&hiding);
     if (_step) {
-        // The layout has run since the box grew: keep only as much as a list's view gained, so that a list of
-        // fixed height leaves the box as it was.
-        float gained = 0;
-        for (std::size_t i = 0; i < std::min(views.size(), _step->Views.size()); ++i)
-            gained = std::max(gained, views[i] - _step->Views[i]);
+        // The layout has run since the box grew: keep only as much as the view of the list that it grew for gained,
+        // so that a list of fixed height leaves the box as it was, even beside a list that grows with the box but
+        // has nothing more to show, such as a column of tabs.
+        const float gained = _for && Shows(*_for) ? _for->GetRectTransform()->Height() - _step->View : 0;
         // A list that held more only while it was first laid out, such as a grid before it knew its width, leaves
         // room to spare once it has: the box keeps none of that.
         float spare = 0;
@@ -335,8 +331,9 @@ void GrowsForLists::OnLateUpdate() {
         _step.reset();
         return;
     }
+    ScrollView* hiding = Hiding();
     if (!hiding || hiding->MaxOffset() < 1) return;
-    _step = Step{std::min(extra - _grown, hiding->MaxOffset()), views};
+    _step = Step{std::min(extra - _grown, hiding->MaxOffset()), hiding->GetRectTransform()->Height()};
     _for = hiding;
     _grown += _step->Length;
     rect->SetHeight(*_base + _grown);

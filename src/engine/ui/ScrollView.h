@@ -122,10 +122,11 @@ private:
     /// The last growth, checked once the layout has run.
     struct Step {
         float Length;
-        std::vector<float> Views;
+        /// The height of the view of the list that it grew for, before.
+        float View;
     };
-    /// The heights of the vertical lists inside; `hiding` becomes the one that has the most left to show.
-    std::vector<float> Views(ScrollView** hiding) const;
+    /// The vertical list inside that has the most left to show, if any.
+    ScrollView* Hiding() const;
     bool Shows(const ScrollView& list) const;
     void Reset();
 

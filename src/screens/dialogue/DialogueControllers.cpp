@@ -2,6 +2,8 @@
 
 #include "MasterData/TextTables.h"
 #include "engine/animation/TweenAnimation.h"
+#include "engine/core/PerRun.h"
+#include "engine/ui/Canvas.h"
 #include "kit/ViewKit.h"
 #include "kit/widgets/TabViews.h"
 
@@ -33,6 +35,18 @@ void PlayDirectionSound(const DialogueEvent& dialog) {
     }
 }
 
+/// Every dialogue view of the run, for the figures that give way to one that is shown.
+struct Dialogues {
+    std::vector<Ref<DialogueController>> All;
+
+    bool AnyShown() {
+        std::erase_if(All, [](const Ref<DialogueController>& view) { return !view; });
+        return std::ranges::any_of(All, [](const Ref<DialogueController>& view) {
+            return view->Activated && view->GetGameObject()->IsActiveInHierarchy();
+        });
+    }
+};
+
 }  // namespace
 
 DESCRIBE(DialogueController, SubViewController) {
@@ -41,6 +55,7 @@ DESCRIBE(DialogueController, SubViewController) {
 
 void DialogueController::OnCreate() {
     SubViewController::OnCreate();
+    PerRun<Dialogues>().All.emplace_back(this);
     AddSlot(Position::Left, leftNpcImage, leftNpcEmotionImage, leftNpcTween, leftNpcSizeTween);
     OnClick(continueButton, this, Fx::fx_btn_check, &Self::ProcessDialog);
 }
@@ -133,6 +148,25 @@ void DialogueStyle1Controller::ProcessDialog() {
 }
 
 DESCRIBE(DialogueStyle2Controller, DialogueController) {}
+
+DESCRIBE(GivesWayToDialogue, Component) {}
+
+void GivesWayToDialogue::OnLateUpdate() {
+    auto* group = GetComponent<CanvasGroup>();
+    if (!group) return;
+    const bool giveWay = PerRun<Dialogues>().AnyShown();
+    if (giveWay && !_alpha) {
+        _alpha = group->Alpha();
+        group->SetAlpha(0);
+    } else if (!giveWay && _alpha) {
+        group->SetAlpha(*std::exchange(_alpha, std::nullopt));
+    }
+}
+
+void GivesWayToDialogue::OnDisable() {
+    if (auto* group = GetComponent<CanvasGroup>(); group && _alpha)
+        group->SetAlpha(*std::exchange(_alpha, std::nullopt));
+}
 
 void DialogueStyle2Controller::OnPush(Parameters parameters) {
     DialogueController::OnPush(parameters);

@@ -80,4 +80,19 @@ private:
     bool _isOver = false;
 };
 
+/// `<with:GivesWayToDialogue/>`, beside a CanvasGroup: a figure of a page, such as the home page's host with his
+/// bubble, that steps out of sight while a dialogue is shown, so that its speakers do not stand beside their own
+/// double.
+class GivesWayToDialogue : public Component {
+    COMPONENT(GivesWayToDialogue);
+
+protected:
+    void OnLateUpdate() override;
+    void OnDisable() override;
+
+private:
+    /// How the figure was seen before it gave way, while it does.
+    std::optional<float> _alpha;
+};
+
 }  // namespace Lurewick

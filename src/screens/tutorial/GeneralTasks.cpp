@@ -5,6 +5,7 @@
 #include "BaseFrame/Views/ViewControllerEffector.h"
 #include "engine/behaviour/TreeTask.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/ui/Canvas.h"
 #include "kit/AttributionHelper.h"
 #include "kit/ViewKit.h"
@@ -279,17 +280,22 @@ struct OpenDialogueStyle1 : WaitingTask {
 };
 TREE_TASK(OpenDialogueStyle1);
 
-/// Fails for an unknown line. `lit` names what the line asks the player to look at or press next.
+/// Fails for an unknown line. `lit` names what the line asks the player to look at or press next, and `about` the
+/// ids of what else it talks of, which the box keeps clear of as well.
 struct OpenDialogueStyle3 : TreeTask {
     using TreeTask::TreeTask;
     Shared<int> scriptIndex = Bind<int>("scriptIndex");
     SharedObject lit = Bind<Ref<GameObject>>("lit");
+    std::string about = Field<std::string>("about");
     Ref<DialogueStyle3Controller> view;
     bool isOpened = false;
 
     void OnStart() override {
         view = &Variable("DialogueStyle3").Get<DialogueStyle3Controller>();
-        isOpened = view->OpenScript(scriptIndex.Value(), lit.Value());
+        std::vector<Ref<GameObject>> also;
+        for (const std::string& id : Split(about, ' ', Engine::SplitOptions::RemoveEmpty))
+            also.emplace_back(Tree.FindObject(id));
+        isOpened = view->OpenScript(scriptIndex.Value(), lit.Value(), std::move(also));
     }
     TaskStatus OnUpdate() override { return isOpened && view->Activated ? TaskStatus::Running : SuccessIf(isOpened); }
     void OnEnd() override {

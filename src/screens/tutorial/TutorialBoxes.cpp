@@ -2,7 +2,10 @@
 
 #include "BaseFrame/Utility/Util.h"
 #include "MasterData/TextTables.h"
+#include "engine/host/Screen.h"
+#include "engine/ui/KeepClear.h"
 #include "engine/ui/Spotlight.h"
+#include "engine/ui/Ui.h"
 #include "kit/ViewKit.h"
 
 namespace Lurewick::Tutorial {
@@ -17,6 +20,41 @@ void MoveUnder(Transform* box, Transform* anchor) {
     box->SetLocalPosition(Vector3(0));
 }
 
+/// What a box against a side of the screen keeps free of it.
+constexpr float EdgeGap = 16;
+/// What the box keeps free round what it moves off.
+constexpr float BoxGap = 8;
+
+float Area(const Rect& box) { return box.IsEmpty() ? 0 : box.width * box.height; }
+
+/// How much of `boxes` the box lies over.
+float Covered(const Rect& box, const std::vector<Rect>& boxes) {
+    float area = 0;
+    for (const Rect& other : boxes) area += Area(box.Intersection(other));
+    return area;
+}
+
+/// How much of `boxes` the box takes from sight: a text or a control that it cuts counts whole, as one that it hides
+/// does, since a cut one reads no better.
+float Touched(const Rect& box, const std::vector<Rect>& boxes) {
+    float area = 0;
+    for (const Rect& other : boxes) area += box.Overlaps(other) ? Area(other) : 0;
+    return area;
+}
+
+/// What a place costs: first what the line is about, with what would lie off the screen, then the rest of the screen.
+struct Cover {
+    float about = 0, rest = 0;
+
+    /// Better by more than a sliver, so that the box does not hop between places that are as good.
+    bool IsBetterThan(const Cover& other) const {
+        constexpr float Sliver = 64;
+        if (about < other.about - Sliver) return true;
+        if (about > other.about + Sliver) return false;
+        return rest < other.rest - Sliver;
+    }
+};
+
 }  // namespace
 
 DESCRIBE(DialogueStyle3Controller, SubViewController) {
@@ -28,11 +66,12 @@ void DialogueStyle3Controller::OnCreate() {
     OnClick(mediumCloseButton, this, Fx::fx_btn_check, &Self::Close);
 }
 
-bool DialogueStyle3Controller::OpenScript(int index, GameObject* lit) {
+bool DialogueStyle3Controller::OpenScript(int index, GameObject* lit, std::vector<Ref<GameObject>> about) {
     const TutorialScript* row = TutorialScript::Manager.TryGet(index);
     if (!row) return false;
     mediumScriptLabel->SetText(LocalizeHelper::FromDescription(row->TextTerm));
     shade->Light(lit);
+    _about = std::move(about);
     SetupPosition(row->MiniPortraitPosition);
     // Activating the box plays its entrance.
     content->SetActive(false);
@@ -49,6 +88,79 @@ void DialogueStyle3Controller::SetupPosition(MiniPortraitPosition position) {
         case MiniPortraitPosition::Bottom: return MoveUnder(content, anchorBottom);
         default: return;
     }
+}
+
+void DialogueStyle3Controller::OnLateUpdate() {
+    SubViewController::OnLateUpdate();
+    if (Activated) TakeClearestPlace();
+}
+
+std::vector<Rect> DialogueStyle3Controller::AboutBoxes() const {
+    std::vector<Rect> boxes;
+    if (const Rect hole = shade->Hole(); !hole.IsEmpty()) boxes.push_back(hole);
+    for (const Ref<GameObject>& element : _about) {
+        const RectTransform* rect = RectTransform::Of(element.Get());
+        if (!rect || !rect->IsActiveInHierarchy()) continue;
+        if (const Rect box = Ui::VisibleRect(*rect); !box.IsEmpty()) boxes.push_back(box);
+    }
+    return boxes;
+}
+
+void DialogueStyle3Controller::TakeClearestPlace() {
+    Transform* holder = content->Parent();
+    const Rect shown = KeepClear::Footprint(*content);
+    if (shown.IsEmpty()) return;
+    const std::vector<Rect> about = AboutBoxes();
+    const std::vector<Rect> rest = KeepClear::ContentUnder(content->GetGameObject());
+    const Rect screen = Screen::Bounds();
+    const auto moveOf = [](const Transform& anchor) {
+        const auto* keep = anchor.GetGameObject()->GetComponent<KeepClear>();
+        return keep ? keep->ScreenMove() : Vector2(0);
+    };
+    const auto homeOf = [&](const Transform& anchor) {
+        return RectTransform::Of(anchor.GetGameObject())->ScreenRect().Center() - moveOf(anchor);
+    };
+    // Units of a place for one of the screen.
+    const auto localUnits = [](const Transform& anchor) {
+        const RectTransform* rect = RectTransform::Of(anchor.GetGameObject());
+        const Vector2 origin = rect->ScreenToLocal({0, 0});
+        return Vector2(rect->ScreenToLocal({1, 0}).x - origin.x, rect->ScreenToLocal({0, 1}).y - origin.y);
+    };
+    // The box at its place's own point, before that place moved it and before the box moved from it.
+    const Vector2 offset = Vector2(content->LocalPosition()) / localUnits(*holder);
+    const Rect home = shown.Moved(-moveOf(*holder) - homeOf(*holder) - offset);
+    struct Place {
+        Transform* anchor;
+        Vector2 offset;
+        Cover cover;
+    };
+    const auto coverOf = [&](const Rect& placed) {
+        const float offScreen = Area(placed) - Area(placed.Intersection(screen));
+        return Cover{Covered(placed, about) + offScreen, Touched(placed, rest)};
+    };
+    Place best{holder, offset, coverOf(shown)};
+    std::vector<Rect> shownBoxes = about;
+    std::ranges::copy(rest, std::back_inserter(shownBoxes));
+    for (Transform* anchor : {anchorTop.Get(), anchorMiddle.Get(), anchorBottom.Get()}) {
+        const Rect centred = home.Moved(homeOf(*anchor));
+        const auto* keep = anchor->GetGameObject()->GetComponent<KeepClear>();
+        // In the middle, or against either side of the screen, where a wide screen leaves room; where the place puts
+        // it, or on from there, up or down, to where it covers nothing.
+        for (const float side :
+             {0.0f, screen.Left() + EdgeGap - centred.Left(), screen.Right() - EdgeGap - centred.Right()}) {
+            const Rect placed = keep ? keep->Placed(centred.Moved({side, 0})) : centred.Moved({side, 0});
+            for (const float rise : {0.0f, KeepClear::Distance(placed, shownBoxes, KeepClear::Way::Up, BoxGap),
+                                     -KeepClear::Distance(placed, shownBoxes, KeepClear::Way::Down, BoxGap)}) {
+                const Rect moved = placed.Moved({0, rise});
+                const Vector2 from = moved.Min() - centred.Min();
+                if (anchor == holder && glm::length(from - offset) < 0.5f) continue;
+                if (const Cover cover = coverOf(moved); cover.IsBetterThan(best.cover)) best = {anchor, from, cover};
+            }
+        }
+    }
+    if (best.anchor == holder && glm::length(best.offset - offset) < 0.5f) return;
+    MoveUnder(content, best.anchor);
+    content->SetLocalPosition(Vector3(best.offset * localUnits(*best.anchor), 0));
 }
 
 void DialogueStyle3Controller::Close() {

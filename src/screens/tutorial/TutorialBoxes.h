@@ -2,6 +2,7 @@
 
 #include "BaseFrame/Views/ViewController.h"
 #include "MasterData/Enums.h"
+#include "engine/core/Rect.h"
 
 namespace Engine {
 class Spotlight;
@@ -17,15 +18,23 @@ class DialogueStyle3Controller : public SubViewController {
     COMPONENT(DialogueStyle3Controller);
 
 public:
-    /// `lit`, if any, is what the line asks for: it stays bright under the box's shade.
-    bool OpenScript(int index, GameObject* lit = nullptr);
+    /// `lit`, if any, is what the line asks for: it stays bright under the box's shade. The box takes the one of its
+    /// places that covers least of `lit` and of `about`, what else the line talks of, and then least of the rest of
+    /// the screen's texts and controls; the line's own place where that is as good.
+    bool OpenScript(int index, GameObject* lit = nullptr, std::vector<Ref<GameObject>> about = {});
     void SetupPosition(MasterData::MiniPortraitPosition position);
     void Close();
 
 private:
     void OnCreate() override;
+    void OnLateUpdate() override;
+    /// On the screen: what the line is about, lit or not.
+    std::vector<Engine::Rect> AboutBoxes() const;
+    /// Moves the box to the place that covers least of what it should not.
+    void TakeClearestPlace();
 
     Ref<Transform> content, anchorTop, anchorMiddle, anchorBottom;
+    std::vector<Ref<GameObject>> _about;
     Ref<Text> mediumScriptLabel;
     Ref<Button> mediumCloseButton;
     Ref<Spotlight> shade;

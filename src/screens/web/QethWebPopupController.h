@@ -4,6 +4,10 @@
 
 #include "BaseFrame/Views/ViewController.h"
 
+namespace Engine {
+class Text;
+}
+
 namespace Platform {
 class WebView;
 }
@@ -30,6 +34,7 @@ class QethWebPopupController : public PopupController {
 
     Ref<Platform::WebView> webViewScript;
     Ref<RectTransform> popupPanel;
+    Ref<Engine::Text> titleText;
     float landscapeWidth = 0, portraitWidth = 0;
 
     /// The panel's height before and after it was fitted to the page shown, while it is.

@@ -281,6 +281,10 @@ TEST_F(Scrolling, ABoxGrowsOnATallScreenOnlyAsFarAsItsShownListGainsRoom) {
         {R"(<scroll id="view" margin="20"><column><node height="300"/></column></scroll>)", 400},
         // A view of fixed height would leave the extra room empty.
         {R"(<scroll id="view" anchor="top" height="200"><column><node height="900"/></column></scroll>)", 400},
+        // Nor beside a list that grows with the box but shows all it has, as a column of tabs does.
+        {R"(<scroll anchor="left" width="100"><column><node height="100"/></column></scroll>
+            <scroll id="view" anchor="right" size="300 200"><column><node height="900"/></column></scroll>)",
+         400},
         {R"(<scroll id="view" direction="Horizontal" margin="20"><row><node width="900"/></row></scroll>)", 400},
     };
     const auto heightOn = [&](Vector2 window, std::string_view list) {

@@ -146,6 +146,10 @@ TEST_F(Shop, TheDrawRatesOfABoxOpenOnThePortalsPage) {
     player.WaitFor("paragraphSample");
     player.Wait(1);
     player.Screenshot("shop_box_rates_page");
+    // In the player's language, with the shop's own names, under the page's own title.
+    const auto* box = MasterData::Shop::Manager.GetItemByIndex(ProTackleBox);
+    EXPECT_TRUE(player.SeesText(Lurewick::LocalizeHelper::FromName(box->NameTerm)));
+    EXPECT_NE(player.Text("qeth_web_popup/titleText"), Lurewick::LocalizeHelper::FromUI("WEB_TITLE"));
 }
 
 TEST_F(Shop, AGoldPurchaseMovesBalanceAndLimitAndOutlastsARestart) {
@@ -287,6 +291,7 @@ TEST_F(Shop, TheFreeBoxRevealsGearAndThenCountsDown) {
     EXPECT_EQ((waitBefore - waitEnd()).TotalMinutes(), 240);
     player.WaitFor("'" + LocalizeHelper::FromSystemMessage("SSE000042") + "'");
     EXPECT_FALSE(player.CanTap("adsButton/button"));
+    player.Screenshot("shop_information_popup_ad_cooling");
 }
 
 // The device's clock may run ahead of the server's. The wait has then ended on the device alone, and the catalogue
@@ -753,6 +758,8 @@ TEST_F(EndedSale, AsksForOneCatalogueAndStopsAtZero) {
     // The page's own and the cell's.
     EXPECT_EQ(std::ranges::count(server.TakeRequests(), Packet::ShopDataPacket::Id), 2);
     EXPECT_EQ(player.Text(left), FromUI("SUI000009") + TimeTool::ToDDdHHmmss(TimeSpan()));
+    // Its own picture, so that a label that overflows at zero is seen.
+    player.Screenshot("shop_page_ended_sale");
     player.Tap("tabs[" + std::to_string(Currency) + "]");
     player.WaitFor(Cell(PearlPouch));
 }

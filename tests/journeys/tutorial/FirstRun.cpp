@@ -3,6 +3,7 @@
 #include "engine/ui/KeepClear.h"
 #include "engine/ui/Spotlight.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "fighting/controls/FightingPlayTimerController.h"
 #include "kit/LocalizeHelper.h"
 #include "state/fight/FightingViewModel.h"
@@ -21,7 +22,9 @@ protected:
 
     /// Waits for the host's box with that line of the tutorial's script, in whatever language the game speaks, and
     /// closes it. `lit` is what the line is about: the box's shade leaves it bright, and the box keeps off it.
-    void Read(const std::string& line, const std::string& screenshot = {}, const std::string& lit = {}) {
+    /// `about` is what else the line talks of: the box covers none of its words.
+    void Read(const std::string& line, const std::string& screenshot = {}, const std::string& lit = {},
+              const std::string& about = {}) {
         WaitForLine("tutorialBox/mediumScriptLabel", line);
         if (!screenshot.empty()) Photograph(screenshot);
         const auto* shade = player.Find("tutorialBox/shade")->GetComponent<Engine::Spotlight>();
@@ -29,8 +32,15 @@ protected:
         if (!lit.empty()) {
             EXPECT_TRUE(shade->Reveals(*player.WaitFor(lit))) << line << " lights " << lit;
         }
-        EXPECT_FALSE(Engine::KeepClear::Footprint(*player.Find("tutorialBox/content")->GetTransform()).Overlaps(hole))
-            << "the box of " << line << " covers what it is about";
+        const Engine::Rect box = Engine::KeepClear::Footprint(*player.Find("tutorialBox/content")->GetTransform());
+        EXPECT_FALSE(box.Overlaps(hole)) << "the box of " << line << " covers what it is about";
+        if (!about.empty()) {
+            for (const auto* text : player.Find(about)->GetComponentsInChildren<Engine::Text>()) {
+                if (text->PlainText().empty()) continue;
+                EXPECT_FALSE(box.Overlaps(Engine::Ui::VisibleRect(*text->GetRectTransform())))
+                    << "the box of " << line << " covers \"" << text->PlainText() << "\", which it talks of";
+            }
+        }
         player.Tap("mediumCloseButton");
     }
 
@@ -70,7 +80,7 @@ protected:
         FollowFinger("tutorial_focus_gear");
         Read("SDE_TUTORIAL_BOX_GEAR", "tutorial_gear_cell", "gearGridContent/gear[0]");
         FollowFinger("tutorial_focus_cell");
-        Read("SDE_TUTORIAL_BOX_HOME", "tutorial_gear", "homeButton");
+        Read("SDE_TUTORIAL_BOX_HOME", "tutorial_gear", "homeButton", "equipGradeBtn");
         FollowFinger();
         player.WaitUntilGone("equipment_page");
         player.SettleAtHome();
@@ -191,7 +201,8 @@ TEST_F(FirstRun, TheFirstRoundIsTalkedThroughToTheStory) {
 
     player.WaitForView("broadcast_round_result_popup");
     Read("SDE_TUTORIAL_BOX_RESULT_STARS", "tutorial_round_result", "roundResultConditionDetail");
-    Read("SDE_TUTORIAL_BOX_RESULT_REWARDS", "tutorial_round_result_rewards", "roundResultBaseRewardDetail");
+    Read("SDE_TUTORIAL_BOX_RESULT_REWARDS", "tutorial_round_result_rewards", "roundResultBaseRewardDetail",
+         "roundResultSupporterDetail");
     Read("SDE_TUTORIAL_BOX_RESULT_STORY", "tutorial_round_result_story");
     player.WaitForView("mission_notification_popup");
     EXPECT_FALSE(player.Sees("broadcast_round_failure_popup")) << "no advice while the host talks";

@@ -1,3 +1,4 @@
+#include "engine/assets/Localization.h"
 #include "screens/profile/ProfileTexts.h"
 #include "tests/support/ScreenTest.h"
 
@@ -26,10 +27,23 @@ TEST_F(ProfileTexts, TheWayToTheNextLevelIsCutOffToAWholePercent) {
     EXPECT_EQ(GetExpString(120, 400, true), "MAX");
 }
 
-TEST_F(ProfileTexts, TheSeasonsPlaceIsALargeNumberOrADashAndThenTheWordForAPlace) {
-    EXPECT_EQ(GetSeasonRankingString(12), "<size=35>12</size> in the ranking");
-    EXPECT_EQ(GetSeasonRankingString(1), "<size=35>1</size> in the ranking");
-    EXPECT_EQ(GetSeasonRankingString(0), "- in the ranking") << "the unranked";
+TEST_F(ProfileTexts, TheSeasonsPlaceIsALargeNumberInTheWordsOfEachLanguageOrADashAlone) {
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"en", 12, "No. <size=35>12</size>"},
+        {"en", 1, "No. <size=35>1</size>"},
+        {"ko", 31, "<size=35>31</size>위"},
+        {"ja", 31, "<size=35>31</size>位"},
+        {"zh-TW", 31, "第<size=35>31</size>名"},
+        {"en", 0, "-"},
+        {"ko", 0, "-"},
+        {"ja", 0, "-"},
+        {"zh-TW", 0, "-"},
+    };
+    for (const auto& [language, rank, text] : cases) {
+        Engine::Localization::SetLanguage(language);
+        EXPECT_EQ(GetSeasonRankingString(rank), text) << language << " " << rank;
+    }
+    Engine::Localization::SetLanguage("en");
 }
 
 TEST_F(ProfileTexts, EachOptionsValueStaysOnTheLineOfItsName) {
