@@ -1,6 +1,8 @@
 #include "MasterData/Constants.h"
+#include "engine/audio/Audio.h"
 #include "engine/ui/Text.h"
 #include "kit/GameTexts.h"
+#include "kit/LocalizeHelper.h"
 #include "tests/journeys/match/MatchJourney.h"
 #include "tests/server/battle/Contestant.h"
 
@@ -139,6 +141,7 @@ TEST_F(MatchJourney, AMatchTakesOneTicketMovesPointsByPlaceAndFillsABoxSlot) {
     EXPECT_THAT(player.Text("matchRewardDetail/rankPointLabel"), HasSubstr(std::to_string(points) + " "));
     player.Screenshot("match_reward_detail");
     player.Tap("matchRewardDetail/confirmButton");
+    EXPECT_FALSE(Audio::IsPlaying("fx_btn_common")) << "the result's confirm is silent";
     player.WaitFor("'The chest is stored in a slot.'");
     EXPECT_EQ(FilledSlots(), slots + 1);
 
@@ -162,10 +165,12 @@ TEST_F(MatchJourney, WithTheMatchServerDownAMessageShowsAndNoTicketGoes) {
     player.Tap("match_ready_page/startButton");
     player.WaitForView("match_waiting_popup");
     player.Screenshot("match_waiting_popup");
-    const std::string said = Acknowledge();
-    EXPECT_THAT(said, AnyOf(HasSubstr("could not be reached"), HasSubstr("does not answer")));
+    // A refused connection is a failed join, told at once; the later "does not answer" never follows it.
+    EXPECT_EQ(Acknowledge(), Lurewick::LocalizeHelper::FromUI("SUI000352"));
     player.WaitForView("match_ready_page");
     EXPECT_FALSE(player.Sees("match_waiting_popup"));
+    player.Wait(11);
+    EXPECT_FALSE(player.Sees("message_popup"));
     EXPECT_EQ(Tickets(), tickets);
     player.Restart();
     EXPECT_EQ(Tickets(), tickets) << "the server kept its ticket too";
@@ -250,9 +255,14 @@ TEST_F(MatchJourney, APeerWhoDropsMidFightRanksLastAndTheMatchEndsForTheRest) {
     EXPECT_EQ(bob.Account.Send<Packet::BattleLastResultPacket>().rank.back().user_sn, bob.Serial());
 }
 
-TEST_F(MatchJourney, TheLoadingPageOpensTheFightThoughNoPeerEverSaysItHasLoaded) {
-    // Three players take the other seats and go silent once they have introduced themselves. With no computer-played
-    // angler in the match, no word of loading comes at all.
+class SilentPeers : public MatchJourney {
+protected:
+    /// Three players take the other seats and wait, silent, once the match has formed. With no computer-played
+    /// angler in the match, nothing else is said in it.
+    std::vector<std::unique_ptr<Contestant>> Form();
+};
+
+std::vector<std::unique_ptr<Contestant>> SilentPeers::Form() {
     server.AdvanceBattles(0);
     Start();
     EnterReady();
@@ -262,7 +272,7 @@ TEST_F(MatchJourney, TheLoadingPageOpensTheFightThoughNoPeerEverSaysItHasLoaded)
         Contestant& peer = *peers.emplace_back(std::make_unique<Contestant>(server, name));
         peer.EachWait = [&] { player.Step(); };
         peer.AskToStart();
-        ASSERT_EQ(peer.Enter(), 0);
+        EXPECT_EQ(peer.Enter(), 0);
     }
     player.Tap("match_ready_page/startButton");
     player.WaitUntil(
@@ -271,9 +281,28 @@ TEST_F(MatchJourney, TheLoadingPageOpensTheFightThoughNoPeerEverSaysItHasLoaded)
             return std::ranges::all_of(peers, [](const auto& peer) { return peer->Group() != 0; });
         },
         "the match to form", 60);
+    return peers;
+}
+
+TEST_F(SilentPeers, TheLoadingPageOpensTheFightThoughNoPeerEverSaysItHasLoaded) {
+    const auto peers = Form();
     for (const auto& peer : peers) peer->Introduce();
     player.WaitForView("match_loading_page", 30);
     player.WaitForView("fighting_match_page", 12);
+}
+
+// The link is given its ten seconds, server or none; then the players who have not introduced themselves are taken
+// as gone.
+TEST_F(SilentPeers, AServerLostOnceTheMatchHasFormedLeavesTheLinkItsTenSeconds) {
+    const auto peers = Form();
+    player.WaitFor("match_waiting_popup/completeMatchingObj", 10);
+    // Once the match's mission has been sent.
+    player.Wait(1);
+    server.Kill();
+    player.Wait(7.5f);
+    EXPECT_EQ(player.TopView(), "match_waiting_popup");
+    player.WaitForView("match_loading_page", 3);
+    server.Start();
 }
 
 TEST_F(MatchJourney, ALostServerOpensTheFightSoonerThanSilentPeersWould) {
