@@ -339,7 +339,8 @@ TEST_F(Tls, AServerWithAValidatorJudgesItsClients) {
     EXPECT_FALSE(Connects(server, Localhost, {.TrustedRoots = {harbour}}));
 }
 
-TEST_F(Tls, RevocationIsCheckedAgainstAGivenList) {
+// Without a list the leaf's status is unknown, which is a chain error; a root's own is never asked.
+TEST_F(Tls, RevocationIsCheckedAtEveryHandshake) {
     const auto root = Certify("root", "DNS:root");
     OpenSsl(
         "req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=leaf -addext "
@@ -353,6 +354,13 @@ TEST_F(Tls, RevocationIsCheckedAgainstAGivenList) {
     const TlsSettings client{.TrustedRoots = {root}, .RevocationList = folder / "list.pem"};
     OpenSsl(authority + "-gencrl -out list.pem");
     EXPECT_TRUE(Connects(server, Localhost, client));
+    EXPECT_FALSE(Connects(server, Localhost, {.TrustedRoots = {root}}));
+    std::optional<SslPolicyErrors> seen;
+    const auto judge = [&](auto&, SslPolicyErrors errors) { return seen = errors, true; };
+    EXPECT_TRUE(Connects(server, Localhost, {.CertValidator = judge, .TrustedRoots = {root}}));
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(seen->RemoteCertificateChainErrors);
+    EXPECT_FALSE(seen->RemoteCertificateNameMismatch);
     OpenSsl(authority + "-revoke leaf.pem");
     OpenSsl(authority + "-gencrl -out list.pem");
     EXPECT_FALSE(Connects(server, Localhost, client));

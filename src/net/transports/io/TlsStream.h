@@ -56,7 +56,8 @@ struct TlsSettings {
     int Protocols = SslProtocols::None;
     /// Trusted in place of the system's.
     std::vector<X509Certificate> TrustedRoots;
-    /// A PEM file. Revocation is checked only when there is one.
+    /// A PEM file of the issuers' revocation lists. Revocation is checked at every handshake: a peer certificate whose
+    /// issuer has no list here has an unknown status, a chain error, unless it is itself a trusted root.
     std::filesystem::path RevocationList;
 };
 
