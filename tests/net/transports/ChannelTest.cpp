@@ -238,6 +238,19 @@ TEST(SocketChannel, CarriesFramesAndEndsForGoodWhenClosed) {
     EXPECT_THROW(SocketChannel("localhost", port), ChannelException);
 }
 
+// A disposed channel keeps its streams, so a read meets the stream's own disposed error; its peer sees the end.
+TEST(SocketChannel, ADisposedChannelFailsAsItsDisposedStreamDoes) {
+    ServerSocketChannel server(0);
+    const auto client = std::make_shared<SocketChannel>(Loopback, PortOf(server));
+    client->OpenAsync().Get();
+    const auto accepted = server.AcceptAsync().Get();
+    client->Dispose();
+    client->Dispose();
+    EXPECT_FAILS(ReadSome(*client), "The socket has been disposed.");
+    EXPECT_FAILS(Send(*client, Bytes{1}), "The socket has been disposed.");
+    EXPECT_TRUE(ReadSome(*accepted).empty());
+}
+
 TEST(SocketChannel, AReadEndsByTimeoutOrCancellation) {
     ServerSocketChannel server(0, {}, 20);
     SocketChannel client("localhost", PortOf(server));
@@ -329,6 +342,19 @@ TEST_F(Tls, AClientOpensAgainAfterACloseAndAnAcceptedChannelDoesNot) {
         accepted->Close();
         EXPECT_FAILS(accepted->OpenAsync().Get(), "Cannot open null host.");
     }
+}
+
+TEST_F(Tls, ADisposedChannelFailsAsItsDisposedTlsStreamDoes) {
+    const auto named = Certify("named", "DNS:localhost");
+    TlsSocketServerChannel server(std::make_shared<TcpListener>(IPEndPoint(), Socket::SupportsIPv6()), {}, {named});
+    const auto client =
+        std::make_shared<TlsSocketChannel>(Localhost, PortOf(server), nullptr, TlsSettings{.TrustedRoots = {named}});
+    auto accepting = server.AcceptAsync().Start();
+    client->OpenAsync().Get();
+    const auto accepted = accepting.get();
+    client->Dispose();
+    EXPECT_FAILS(ReadSome(*client), "The TLS stream has been disposed.");
+    EXPECT_TRUE(ReadSome(*accepted).empty());
 }
 
 TEST_F(Tls, AServerWithAValidatorJudgesItsClients) {

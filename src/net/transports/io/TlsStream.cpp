@@ -164,6 +164,7 @@ Task<> TlsStream::WriteAsync(ByteSpan data, CancellationToken token) {
 }
 
 Task<int> TlsStream::DriveAsync(std::function<int()> call, CancellationToken token) {
+    if (disposed) throw ObjectDisposedException("The TLS stream");
     PreValidations::CheckState(session != nullptr, "The TLS handshake has not been made.");
     for (;;) {
         ThrowIfCancelled(token);

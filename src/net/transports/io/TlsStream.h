@@ -78,7 +78,10 @@ public:
     Task<int> ReadAsync(MutableByteSpan buffer, CancellationToken token) override;
     Task<> WriteAsync(ByteSpan data, CancellationToken token) override;
     Task<> FlushAsync(CancellationToken token) override { return inner->FlushAsync(token); }
-    void Dispose() override { inner->Dispose(); }
+    void Dispose() override {
+        disposed = true;
+        inner->Dispose();
+    }
 
 private:
     struct Verifier;
@@ -94,6 +97,7 @@ private:
     std::string targetHost;
     std::shared_ptr<ssl_st> session;
     Bytes transfer;
+    bool disposed = false;
 };
 
 }  // namespace Zentrel
