@@ -3,6 +3,7 @@
 #include "MasterData/GearTables.h"
 #include "MasterData/SupporterTables.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Effects.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +17,7 @@
 #include "state/avatar/AvatarImageController.h"
 #include "state/avatar/AvatarModel.h"
 #include "state/avatar/AvatarThumbnailGenerator.h"
+#include "state/avatar/AvatarViewModel.h"
 #include "tests/state/StateTest.h"
 
 namespace Testing {
@@ -256,8 +258,9 @@ TEST_F(StateTest, EveryAvatarPartIsDrawnAndAThumbnailIsKept) {
     for (int figure = 0; figure < Figures; ++figure) xml += "<avatar/>";
     const auto figures = ShowOverHome(player, xml + "</grid></box>")->GetComponentsInChildren<AvatarImageController>();
 
+    std::vector<AvatarModel> avatars;
     for (int figure = 0; figure < Figures; ++figure) {
-        AvatarModel avatar({}, {});
+        AvatarModel& avatar = avatars.emplace_back(AvatarModel({}, {}));
         for (const AvatarPartsType slot : EnumValues<AvatarPartsType>()) {
             const auto parts = Avatar::Manager.FindAll([&](const Avatar* row) { return row->AvatarPartsType == slot; });
             const auto colors =
@@ -271,7 +274,21 @@ TEST_F(StateTest, EveryAvatarPartIsDrawnAndAThumbnailIsKept) {
         figures.at(figure)->Setup(avatar);
     }
     player.Screenshot("avatars");
-    EXPECT_TRUE(AvatarThumbnailGenerator::IsExistsThumbnail(Me().UserSerialNumber));
+
+    // A thumbnail is a picture of what the avatar wears: the same avatar draws the same one, each other avatar
+    // another, and the player's own kept file is that of the player's avatar.
+    auto drawn = [serial = int64_t{900}](const AvatarModel& avatar) mutable {
+        AvatarThumbnailGenerator::TryGenerate(++serial, avatar);
+        return Files::Read(AvatarThumbnailGenerator::GetThumbnailPath(serial));
+    };
+    std::vector<std::string> pictures;
+    for (const AvatarModel& avatar : avatars) pictures.push_back(drawn(avatar));
+    EXPECT_TRUE(pictures[0] == drawn(avatars[0]));
+    for (std::size_t figure = 1; figure < pictures.size(); ++figure)
+        EXPECT_FALSE(pictures[figure] == pictures[figure - 1]) << figure;
+    ASSERT_TRUE(AvatarThumbnailGenerator::IsExistsThumbnail(Me().UserSerialNumber));
+    EXPECT_TRUE(Files::Read(AvatarThumbnailGenerator::GetThumbnailPath(Me().UserSerialNumber)) ==
+                drawn(Resolve<AvatarViewModel>().MyAvatar));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ DESCRIBE(MatchRewardDetailController, SubViewController) {
 
 void MatchRewardDetailController::OnCreate() {
     SubViewController::OnCreate();
-    OnClick(confirmButton, this, Fx::fx_btn_common, [this] {
+    OnClick(confirmButton, this, Fx::None, [this] {
         Hide();
         if (!_treasureVm->IsFullBoxSlot) Resolve<HeadlineController>().AddHeadline(FromSystemMessage("SSC000067"));
     });
@@ -96,7 +96,7 @@ public:
 private:
     void OnCreate() override {
         SubViewController::OnCreate();
-        OnClick(confirmButton, this, Fx::fx_btn_common, &Self::Hide);
+        OnClick(confirmButton, this, Fx::None, &Self::Hide);
     }
 
     Ref<Text> titleLabel, beforeTierLabel, changeTierLabel;

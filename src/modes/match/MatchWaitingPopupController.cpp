@@ -1,9 +1,7 @@
-#include "MasterData/FishTables.h"
 #include "engine/core/Random.h"
 #include "kit/ViewKit.h"
 #include "online/NetworkService.h"
 #include "online/TimeTool.h"
-#include "screens/collection/ShowFishDisplayController.h"
 #include "state/ModeGates.h"
 #include "state/PlayerViewModel.h"
 #include "state/fight/FightingTypes.h"
@@ -15,28 +13,6 @@ namespace Lurewick {
 
 using namespace LocalizeHelper;
 using MasterData::CurrencyType;
-
-/// The stage's goal fish, to turn and to tap while the search runs.
-class MatchGoalFishDetail : public SubViewController {
-    COMPONENT(MatchGoalFishDetail);
-
-public:
-    Task<> ShowFish() {
-        const MatchViewModel& match = Resolve<MatchViewModel>();
-        const MasterData::Fish* fish = MasterData::Fish::Manager.GetItemByIndex(match.TargetFishIndex);
-        targetFishNameLabel->SetText(FromName(fish->NameTerm));
-        goalLabel->SetText(match.GetConditionString());
-        featureLabel->SetText(GameModeTool::ToFishTypeString(fish->Type));
-        return fishDisplay->DisplayFish(fish->ModelName, true, true);
-    }
-
-    void DeInitialize() { fishDisplay->DeInitialize(); }
-
-private:
-    Ref<Text> targetFishNameLabel, goalLabel, featureLabel;
-    Ref<ShowFishDisplayController> fishDisplay;
-};
-DESCRIBE(MatchGoalFishDetail, SubViewController) { BIND(targetFishNameLabel, goalLabel, featureLabel, fishDisplay); }
 
 /// The search for three opponents. It may be cancelled until the match is formed, which is when the ticket goes.
 class MatchWaitingPopupController : public PopupController {
@@ -67,7 +43,6 @@ class MatchWaitingPopupController : public PopupController {
 
     Ref<Text> waitTimeLabel, expectedTimeLabel;
     Ref<GameObject> onMatchingObj, completeMatchingObj;
-    Ref<MatchGoalFishDetail> goalFishDetail;
     Inject<MatchViewModel> _matchVm;
 
     /// Owns the listeners and timers; it ends as soon as the popup is on its way out, whichever way that is.
@@ -78,7 +53,7 @@ class MatchWaitingPopupController : public PopupController {
 };
 
 DESCRIBE(MatchWaitingPopupController, PopupController) {
-    BIND(waitTimeLabel, expectedTimeLabel, onMatchingObj, completeMatchingObj, goalFishDetail);
+    BIND(waitTimeLabel, expectedTimeLabel, onMatchingObj, completeMatchingObj);
 }
 
 void MatchWaitingPopupController::OnPush(Parameters parameters) {
@@ -88,7 +63,6 @@ void MatchWaitingPopupController::OnPush(Parameters parameters) {
     ListenToSession();
     ShowSearching(true);
     SetWaitTimer();
-    goalFishDetail->ShowFish();
     _joinGuard = Timer::After(JoinSeconds, _search.Token(), [this] { FailAsync(FromSystemMessage("SSE000056")); });
     if (!Session().IsMatchingComplete()) _matchVm->RequestBattleServerCheck(false);
 }
@@ -96,7 +70,6 @@ void MatchWaitingPopupController::OnPush(Parameters parameters) {
 void MatchWaitingPopupController::OnPop() {
     PopupController::OnPop();
     _search.Cancel();
-    goalFishDetail->DeInitialize();
     if (!_isLeaving) Session().Disconnect();
 }
 
@@ -110,7 +83,6 @@ void MatchWaitingPopupController::ListenToSession() {
     session.MatchCompleteHandler.Subscribe(search, [this] { OnMatchCompleteHandler(); });
     session.DisconnectedUserHandler.Subscribe(search, [] { Session().UpdateP2PLinkComplete(); });
     session.P2PLinkCompleteHandler.Subscribe(search, [this] { OnP2PLinkCompleteHandler(); });
-    session.ServerLostHandler.Subscribe(search, [this] { OnP2PLinkCompleteHandler(); });
 }
 
 void MatchWaitingPopupController::SetWaitTimer() {

@@ -32,6 +32,8 @@ public:
     }
 
 private:
+    void OnDestroy() override { ResourcesLoadHelper::ReleaseSprite(itemImage.Get()); }
+
     Ref<Text> dayText, countLabel, nameLabel;
     Ref<Image> itemImage;
     Ref<GameObject> rewardCheckObject, lastReceiveObject;

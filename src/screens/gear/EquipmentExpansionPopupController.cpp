@@ -13,8 +13,8 @@ class EquipmentExpansionPopupController : public PopupController {
     void OnCreate() override {
         PopupController::OnCreate();
         OnClick(confirmButton, this, Fx::fx_btn_common, &Self::Confirm);
-        OnClick(increaseInvenBtn, this, Fx::fx_btn_check, [this] { ChooseSteps(_addCnt + 1); });
-        OnClick(decreaseInvenBtn, this, Fx::fx_btn_check, [this] { ChooseSteps(_addCnt - 1); });
+        OnClick(increaseInvenBtn, this, Fx::None, [this] { ChooseSteps(_addCnt + 1); });
+        OnClick(decreaseInvenBtn, this, Fx::None, [this] { ChooseSteps(_addCnt - 1); });
     }
 
     void OnPush(Parameters parameters) override {
@@ -38,7 +38,7 @@ class EquipmentExpansionPopupController : public PopupController {
         decreaseInvenBtn->SetInteractable(steps > 1);
         contentText->SetText(Format(LocalizeHelper::FromSystemMessage("SSQ000002"), _increaseInvenCnt));
         expansionCntText->SetText(std::to_string(_increaseInvenCnt));
-        costText->SetText(CurrencyTool::ToString(_cost));
+        costText->SetText(std::to_string(_cost));
         currentEquipText->SetText(
             Format("{0} / <color={1}>{2}</color>", owned, owned < capacity ? "#FEB800" : "#E01944", capacity));
     }

@@ -22,9 +22,9 @@ using LocalizeHelper::FromSystemMessage;
 using LocalizeHelper::FromUI;
 
 constexpr int LongestEntry = 60;
-constexpr Color OwnColor = Color::Hex(0x35C8E8);
-constexpr Color FriendColor = Color::Hex(0x5ED37A);
-constexpr Color OtherColor = Color::Hex(0xF4FAFF);
+constexpr Color OwnColor{0, 0, 1, 1};
+constexpr Color FriendColor{0, 1, 0, 1};
+constexpr Color OtherColor{0, 0, 0, 1};
 
 /// The words that no entry may contain, one to a line.
 std::vector<std::string> LoadInvalidWords(const std::string& key) {
@@ -136,7 +136,8 @@ class GuestBookPopupController : public PopupController {
 
     void Init() {
         contentsWriteBtn->SetInteractable(_isRival);
-        contentsWriteBtn->TargetGraphic()->SetColor(_isRival ? Color::White() : ColorHelper::DisabledColor);
+        contentsWriteBtn->TargetGraphic()->SetColor(_isRival ? ColorHelper::AccidentalMissionBgColor
+                                                             : ColorHelper::DisabledColor);
         _writeAvailability = false;
         inputField->SetText("");
         const int64_t mine = _playerVm->UserSerialNumber;
@@ -144,7 +145,6 @@ class GuestBookPopupController : public PopupController {
                                  : _userSn == mine                  ? FromUI("SUI000459")
                                                    : Format(FromUI("SUI000460"), BaseFrame::KeepTagsAsText(_userName)));
         avatarImageController->Setup(_avatarModel);
-        ownerNameText->SetText(_userName);
         RefreshGuestBookPage();
         if (!_isRival) Resolve<NoticeViewModel>().SetUserInfoNoticeState(false);
     }
@@ -193,7 +193,7 @@ class GuestBookPopupController : public PopupController {
     Ref<GameObject> emptyObj;
     Ref<Button> prevPageBtn, nextPageBtn, firstPageBtn, lastPageBtn, contentsWriteBtn, userInfoBtn;
     Ref<InputField> inputField;
-    Ref<Text> placeHolderText, pageCntText, writableCntText, ownerNameText;
+    Ref<Text> placeHolderText, pageCntText, writableCntText;
 
     Inject<GuestBookViewModel> _guestBookVm;
     Inject<PlayerViewModel> _playerVm;
@@ -207,7 +207,7 @@ class GuestBookPopupController : public PopupController {
 
 DESCRIBE(GuestBookPopupController, PopupController) {
     BIND(avatarImageController, verticalScrollRect, emptyObj, prevPageBtn, nextPageBtn, firstPageBtn, lastPageBtn);
-    BIND(contentsWriteBtn, userInfoBtn, inputField, placeHolderText, pageCntText, writableCntText, ownerNameText);
+    BIND(contentsWriteBtn, userInfoBtn, inputField, placeHolderText, pageCntText, writableCntText);
 }
 
 }  // namespace Lurewick

@@ -19,7 +19,6 @@ using namespace LocalizeHelper;
 using MasterData::NoticeType;
 
 constexpr float RectOffset = 5;
-constexpr float BandFadeSeconds = 0.25f;
 constexpr int Minute = 60, Hour = 60 * Minute;
 
 template <class Row>
@@ -31,7 +30,7 @@ const Row* RowAt(const std::vector<std::string>& values, std::size_t position) {
 }  // namespace
 
 DESCRIBE(SlideNoticeSubController, SubViewController) {
-    BIND(band, viewport, contentText, basicScrollSpeed, fastScrollSpeed, delayTime, noticeSpacing);
+    BIND(viewport, contentText, basicScrollSpeed, fastScrollSpeed, delayTime);
 }
 
 std::string SlideNoticeSubController::GetContentString(const SlideNoticeModel& notice) {
@@ -71,7 +70,6 @@ std::string SlideNoticeSubController::SpecialShopMark(std::int64_t secondsLeft) 
 void SlideNoticeSubController::Show() {
     if (Activated) return;
     SubViewController::Show();
-    SetShown(band.Get(), false);
     if (const auto expiry = Resolve<ShopViewModel>().GetSpecialShopLimitTime()) {
         Timer::Every(0, 1, UntilHid(), [this, expiry] { AnnounceSpecialShop(*expiry); });
     }
@@ -83,10 +81,7 @@ void SlideNoticeSubController::Hide() {
     SubViewController::Hide();
     _slideList.clear();
     _consumer.Stop();
-    for (const RoutineHandle& slide : _slides) slide.Stop();
-    for (const Ref<Text>& text : contentText) text->SetText("");
-    _lastLine.reset();
-    SetShown(band.Get(), false);
+    contentText->SetText("");
 }
 
 void SlideNoticeSubController::Enqueue(const SlideNoticeModel& notice) {
@@ -107,59 +102,25 @@ void SlideNoticeSubController::AnnounceSpecialShop(DateTime expiry) {
 }
 
 Routine SlideNoticeSubController::Consume() {
-    _slides.resize(contentText.size());
+    const Ref<RectTransform> content = contentText->GetRectTransform();
     while (!_slideList.empty()) {
         const SlideNoticeModel notice = _slideList.front();
         _slideList.pop_front();
-        const std::string content = GetContentString(notice);
-        if (content.empty()) continue;
+        contentText->SetText(GetContentString(notice));
+        if (contentText->GetText().empty()) continue;
 
-        const auto free = [this] { return std::ranges::find_if_not(_slides, &RoutineHandle::IsRunning); };
-        while (free() == _slides.end()) co_await NextFrame();
-        const auto line = static_cast<std::size_t>(free() - _slides.begin());
-        const Ref<Text> text = contentText[line];
-        text->SetText(content);
-        const float halfWidth = text->PreferredWidth() / 2;
-        const float start = viewport->Width() / 2 + halfWidth + RectOffset;
-        const bool stops = notice.NoticeAppearType == MasterData::NoticeAppearType::FastAndStop;
-        // Until it sets off it waits beyond the right edge.
-        text->GetRectTransform()->SetAnchoredPosition({start, 0});
-        while (!HasRoomFor(stops ? -halfWidth : start - halfWidth)) co_await NextFrame();
-        _lastLine = line;
-        _lastIsLeaving = !stops;
-        FadeShown(band.Get(), true, BandFadeSeconds);
-        _slides[line] = StartRoutine(Slide(line, start, stops));
+        const float start = viewport->Width() / 2 + contentText->PreferredWidth() / 2 + RectOffset;
+        content->SetAnchoredPosition({start, 0});
+        if (notice.NoticeAppearType == MasterData::NoticeAppearType::FastAndStop) {
+            co_await MoveTo(0, fastScrollSpeed);
+            co_await Delay(delayTime);
+        }
+        co_await MoveTo(-start, basicScrollSpeed);
     }
 }
 
-bool SlideNoticeSubController::HasRoomFor(float leftEdge) const {
-    if (!_lastLine || !_slides[*_lastLine].IsRunning()) return true;
-    const Text& last = *contentText[*_lastLine];
-    const float rightEdge = last.GetRectTransform()->AnchoredPosition().x + last.PreferredWidth() / 2;
-    return _lastIsLeaving && rightEdge + noticeSpacing <= leftEdge;
-}
-
-Routine SlideNoticeSubController::Slide(std::size_t line, float start, bool stops) {
-    const Ref<RectTransform> content = contentText[line]->GetRectTransform();
-    if (stops) {
-        co_await MoveTo(content, 0, fastScrollSpeed);
-        co_await Delay(delayTime);
-        if (_lastLine == line) _lastIsLeaving = true;
-    }
-    co_await MoveTo(content, -start, basicScrollSpeed);
-    contentText[line]->SetText("");
-    if (!IsBusyBesides(line)) FadeShown(band.Get(), false, BandFadeSeconds);
-}
-
-bool SlideNoticeSubController::IsBusyBesides(std::size_t line) const {
-    if (_consumer.IsRunning()) return true;
-    for (std::size_t other = 0; other < _slides.size(); ++other) {
-        if (other != line && _slides[other].IsRunning()) return true;
-    }
-    return false;
-}
-
-Routine SlideNoticeSubController::MoveTo(Ref<RectTransform> content, float x, float speed) {
+Routine SlideNoticeSubController::MoveTo(float x, float speed) {
+    const Ref<RectTransform> content = contentText->GetRectTransform();
     while (content->AnchoredPosition().x > x) {
         co_await NextFrame();
         content->SetAnchoredPosition({content->AnchoredPosition().x - Time::Delta() * speed, 0});

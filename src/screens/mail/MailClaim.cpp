@@ -114,6 +114,8 @@ std::vector<RewardModel> GetItemList(const MailModel& mail, const Response& resp
     if (item && isPayBack) return {RewardModel(RefundOf(*item)->Index, item->RefundAmounts, RewardType::Currency)};
     if (!GivesGear(item) && !(item && item->Type == ConsumableType::PackageBox)) return {RewardOf(mail)};
     auto contents = ItemViewModel::GetEquipClassificationToRandomGearBox(response.reward_gear);
+    // A gear box shows its gear alone; a friendship box and a package also list what they gave besides.
+    if (item->Type == ConsumableType::GearBox || item->Type == ConsumableType::GachaControl) return contents;
     for (const auto& currency : response.reward_currency) contents.emplace_back(currency);
     return contents;
 }

@@ -19,7 +19,6 @@ class LevelUpPopupController : public PopupController {
     void OnPush(Parameters parameters) override {
         PopupController::OnPush(parameters);
         _closeButton->SetInteractable(false);
-        pressScreenLabel->SetActive(false);
         nowLevel = parameters.GetValueOrDefault("level", 0);
         levelupAmount = parameters.GetValueOrDefault("amount", 0);
         levelText->SetText(std::to_string(_playerVm->Level().Value()));
@@ -34,12 +33,13 @@ class LevelUpPopupController : public PopupController {
         _playerVm->LevelUpProcess(nowLevel, levelupAmount);
         Resolve<MissionViewModel>().AddMissionProgressByLevelUp(levelupAmount);
         Resolve<MissionViewModel>().RequestAllMissionUpdate();
-        // "level_achieved" names the level reached, not the one that was left.
-        AttributionHelper::SendLevelUpTrackingEvent(nowLevel + levelupAmount);
+        // The marketing side counts a level as achieved once it is left behind.
+        AttributionHelper::SendLevelUpTrackingEvent(nowLevel);
     }
 
     void OnShowed() override {
         PopupController::OnShowed();
+        pressScreenLabel->SetActive(true);
         AudioHelper::Play(Fx::fx_ui_levelup);
     }
 
@@ -47,7 +47,6 @@ class LevelUpPopupController : public PopupController {
         constexpr float HoldSeconds = 2;
         co_await Delay(HoldSeconds, Token());
         _closeButton->SetInteractable(true);
-        pressScreenLabel->SetActive(true);
     }
 
     void OnClickClose() override {

@@ -1,6 +1,7 @@
 #include "tests/support/game/Journey.h"
 
 #include "engine/core/Format.h"
+#include "engine/audio/Audio.h"
 #include "engine/inject/Inject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Spotlight.h"
@@ -398,7 +399,14 @@ TEST_F(GearJourney, AFullInventoryLeadsToExpansion) {
     player.WaitForView("equipment_expansion_popup");
     EXPECT_FALSE(player.CanTap("decreaseInvenBtn"));
     player.Tap("increaseInvenBtn");
+    EXPECT_FALSE(Audio::IsPlaying("fx_btn_check")) << "the steps are chosen in silence";
     player.Tap("increaseInvenBtn");
+    EXPECT_EQ(player.Text("costText"), "75");
+    // Seventeen steps cost 1020, written plain.
+    for (int step = 3; step < 17; ++step) player.Tap("increaseInvenBtn");
+    EXPECT_EQ(player.Text("costText"), "1020");
+    for (int step = 17; step > 3; --step) player.Tap("decreaseInvenBtn");
+    EXPECT_FALSE(Audio::IsPlaying("fx_btn_check"));
     EXPECT_EQ(player.Text("costText"), "75");
     player.Tap("confirmButton");
     player.WaitFor(Quoted(FromSystemMessage("SSE000006")));

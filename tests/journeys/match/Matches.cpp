@@ -1,6 +1,8 @@
 #include "MasterData/Constants.h"
+#include "engine/audio/Audio.h"
 #include "engine/ui/Text.h"
 #include "kit/GameTexts.h"
+#include "kit/LocalizeHelper.h"
 #include "state/ModeGates.h"
 #include "tests/journeys/match/MatchJourney.h"
 #include "tests/server/battle/Contestant.h"
@@ -74,7 +76,7 @@ TEST_F(MatchJourney, TheStartAsksForATicketFirstThenForRoomForThePrizeAndSendsNo
     EXPECT_EQ(Acknowledge(), FromSystemMessage("SSE000010"));
     player.WaitForView("match_waiting_popup");
     EXPECT_THAT(server.TakeRequests(), Contains(Packet::BattleStartPacket::Id));
-    EXPECT_THAT(Acknowledge(), AnyOf(Eq(FromUI("SUI000352")), Eq(FromSystemMessage("SSE000056"))));
+    EXPECT_EQ(Acknowledge(), FromUI("SUI000352"));
     player.WaitForView("match_ready_page");
     EXPECT_EQ(Tickets(), tickets);
 }
@@ -140,6 +142,7 @@ TEST_F(MatchJourney, AMatchTakesOneTicketMovesPointsByPlaceAndFillsABoxSlot) {
     EXPECT_THAT(player.Text("matchRewardDetail/rankPointLabel"), HasSubstr(std::to_string(points) + " "));
     player.Screenshot("match_reward_detail");
     player.Tap("matchRewardDetail/confirmButton");
+    EXPECT_FALSE(Audio::IsPlaying("fx_btn_common")) << "the result's confirm is silent";
     player.WaitFor(Quoted(FromSystemMessage("SSC000067")));
     EXPECT_EQ(FilledSlots(), slots + 1);
 
@@ -163,10 +166,12 @@ TEST_F(MatchJourney, WithTheMatchServerDownAMessageShowsAndNoTicketGoes) {
     player.Tap("match_ready_page/startButton");
     player.WaitForView("match_waiting_popup");
     player.Screenshot("match_waiting_popup");
-    const std::string said = Acknowledge();
-    EXPECT_THAT(said, AnyOf(Eq(FromUI("SUI000352")), Eq(FromSystemMessage("SSE000056"))));
+    // A refused connection is a failed join, told at once; the later "does not answer" never follows it.
+    EXPECT_EQ(Acknowledge(), FromUI("SUI000352"));
     player.WaitForView("match_ready_page");
     EXPECT_FALSE(player.Sees("match_waiting_popup"));
+    player.Wait(11);
+    EXPECT_FALSE(player.Sees("message_popup"));
     EXPECT_EQ(Tickets(), tickets);
     player.Restart();
     EXPECT_EQ(Tickets(), tickets) << "the server kept its ticket too";
@@ -251,9 +256,14 @@ TEST_F(MatchJourney, APeerWhoDropsMidFightRanksLastAndTheMatchEndsForTheRest) {
     EXPECT_EQ(bob.Account.Send<Packet::BattleLastResultPacket>().rank.back().user_sn, bob.Serial());
 }
 
-TEST_F(MatchJourney, TheLoadingPageOpensTheFightThoughNoPeerEverSaysItHasLoaded) {
-    // Three players take the other seats and go silent once they have introduced themselves. With no computer-played
-    // angler in the match, no word of loading comes at all.
+class SilentPeers : public MatchJourney {
+protected:
+    /// Three players take the other seats and wait, silent, once the match has formed. With no computer-played
+    /// angler in the match, nothing else is said in it.
+    std::vector<std::unique_ptr<Contestant>> Form();
+};
+
+std::vector<std::unique_ptr<Contestant>> SilentPeers::Form() {
     server.AdvanceBattles(0);
     Start();
     EnterReady();
@@ -263,7 +273,7 @@ TEST_F(MatchJourney, TheLoadingPageOpensTheFightThoughNoPeerEverSaysItHasLoaded)
         Contestant& peer = *peers.emplace_back(std::make_unique<Contestant>(server, name));
         peer.EachWait = [&] { player.Step(); };
         peer.AskToStart();
-        ASSERT_EQ(peer.Enter(), 0);
+        EXPECT_EQ(peer.Enter(), 0);
     }
     player.Tap("match_ready_page/startButton");
     player.WaitUntil(
@@ -272,9 +282,28 @@ TEST_F(MatchJourney, TheLoadingPageOpensTheFightThoughNoPeerEverSaysItHasLoaded)
             return std::ranges::all_of(peers, [](const auto& peer) { return peer->Group() != 0; });
         },
         "the match to form", 60);
+    return peers;
+}
+
+TEST_F(SilentPeers, TheLoadingPageOpensTheFightThoughNoPeerEverSaysItHasLoaded) {
+    const auto peers = Form();
     for (const auto& peer : peers) peer->Introduce();
     player.WaitForView("match_loading_page", 30);
     player.WaitForView("fighting_match_page", 12);
+}
+
+// The link is given its ten seconds, server or none; then the players who have not introduced themselves are taken
+// as gone.
+TEST_F(SilentPeers, AServerLostOnceTheMatchHasFormedLeavesTheLinkItsTenSeconds) {
+    const auto peers = Form();
+    player.WaitFor("match_waiting_popup/completeMatchingObj", 10);
+    // Once the match's mission has been sent.
+    player.Wait(1);
+    server.Kill();
+    player.Wait(7.5f);
+    EXPECT_EQ(player.TopView(), "match_waiting_popup");
+    player.WaitForView("match_loading_page", 3);
+    server.Start();
 }
 
 TEST_F(MatchJourney, ALostServerOpensTheFightSoonerThanSilentPeersWould) {

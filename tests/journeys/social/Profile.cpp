@@ -1,9 +1,12 @@
 #include <set>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "net/packet/records/AccountPackets.h"
 #include "net/packet/records/FriendPackets.h"
 #include "net/packet/records/GuestBookPackets.h"
 #include "state/PlayerViewModel.h"
+#include "state/friends/FriendViewModel.h"
 #include "state/guestbook/GuestBookViewModel.h"
 #include "tests/journeys/social/SocialJourney.h"
 
@@ -169,6 +172,22 @@ TEST_F(Profile, AnotherAnglersBookTakesAnEntryButNoForbiddenWordAndNoLongOne) {
     EXPECT_EQ(player.Text("inputField"), "");
     EXPECT_NE(player.Text("writableCntText"), left);
     EXPECT_EQ(player.FindAll("verticalScrollRect/removeBtnObj").size(), 1u) << "only the own entry may go";
+    // The own name is blue, a friend's green and anyone else's black; the write button bears the mission tint.
+    const auto& entries = Book().GetGuestBookList();
+    for (const GameObject* name : player.FindAll("verticalScrollRect/userId")) {
+        const auto& text = *name->GetComponent<Text>();
+        const auto entry = std::ranges::find(entries, text.GetText(), &GuestBookModel::UserName);
+        ASSERT_NE(entry, entries.end()) << text.GetText();
+        const Color blue{0, 0, 1, 1}, green{0, 1, 0, 1}, black{0, 0, 0, 1};
+        const bool mine = entry->UserSn == Me().UserSerialNumber;
+        EXPECT_EQ(text.GetColor(), mine                                                 ? blue
+                                   : Resolve<FriendViewModel>().IsFriend(entry->UserSn) ? green
+                                                                                        : black)
+            << text.GetText();
+    }
+    EXPECT_EQ(player.Find("contentsWriteBtn")->GetComponent<Button>()->TargetGraphic()->GetColor(),
+              Color::Hex(0x1CC6FF, 0.4f));
+    EXPECT_FALSE(player.Sees("ownerNameText"));
 
     player.Tap("verticalScrollRect/removeBtnObj");
     player.WaitForView("message_popup");

@@ -238,6 +238,19 @@ TEST(SocketChannel, CarriesFramesAndEndsForGoodWhenClosed) {
     EXPECT_THROW(SocketChannel("localhost", port), ChannelException);
 }
 
+// A disposed channel keeps its streams, so a read meets the stream's own disposed error; its peer sees the end.
+TEST(SocketChannel, ADisposedChannelFailsAsItsDisposedStreamDoes) {
+    ServerSocketChannel server(0);
+    const auto client = std::make_shared<SocketChannel>(Loopback, PortOf(server));
+    client->OpenAsync().Get();
+    const auto accepted = server.AcceptAsync().Get();
+    client->Dispose();
+    client->Dispose();
+    EXPECT_FAILS(ReadSome(*client), "The socket has been disposed.");
+    EXPECT_FAILS(Send(*client, Bytes{1}), "The socket has been disposed.");
+    EXPECT_TRUE(ReadSome(*accepted).empty());
+}
+
 TEST(SocketChannel, AReadEndsByTimeoutOrCancellation) {
     ServerSocketChannel server(0, {}, 20);
     SocketChannel client("localhost", PortOf(server));
@@ -331,6 +344,19 @@ TEST_F(Tls, AClientOpensAgainAfterACloseAndAnAcceptedChannelDoesNot) {
     }
 }
 
+TEST_F(Tls, ADisposedChannelFailsAsItsDisposedTlsStreamDoes) {
+    const auto named = Certify("named", "DNS:localhost");
+    TlsSocketServerChannel server(std::make_shared<TcpListener>(IPEndPoint(), Socket::SupportsIPv6()), {}, {named});
+    const auto client =
+        std::make_shared<TlsSocketChannel>(Localhost, PortOf(server), nullptr, TlsSettings{.TrustedRoots = {named}});
+    auto accepting = server.AcceptAsync().Start();
+    client->OpenAsync().Get();
+    const auto accepted = accepting.get();
+    client->Dispose();
+    EXPECT_FAILS(ReadSome(*client), "The TLS stream has been disposed.");
+    EXPECT_TRUE(ReadSome(*accepted).empty());
+}
+
 TEST_F(Tls, AServerWithAValidatorJudgesItsClients) {
     const auto harbour = Certify("harbour", "DNS:localhost"), friendly = Certify("friend", "DNS:friend");
     const TlsSettings server{harbour, [](const X509Certificate& peer, auto) { return peer.Subject() == "/CN=friend"; }};
@@ -339,7 +365,8 @@ TEST_F(Tls, AServerWithAValidatorJudgesItsClients) {
     EXPECT_FALSE(Connects(server, Localhost, {.TrustedRoots = {harbour}}));
 }
 
-TEST_F(Tls, RevocationIsCheckedAgainstAGivenList) {
+// Without a list the leaf's status is unknown, which is a chain error; a root's own is never asked.
+TEST_F(Tls, RevocationIsCheckedAtEveryHandshake) {
     const auto root = Certify("root", "DNS:root");
     OpenSsl(
         "req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=leaf -addext "
@@ -353,6 +380,13 @@ TEST_F(Tls, RevocationIsCheckedAgainstAGivenList) {
     const TlsSettings client{.TrustedRoots = {root}, .RevocationList = folder / "list.pem"};
     OpenSsl(authority + "-gencrl -out list.pem");
     EXPECT_TRUE(Connects(server, Localhost, client));
+    EXPECT_FALSE(Connects(server, Localhost, {.TrustedRoots = {root}}));
+    std::optional<SslPolicyErrors> seen;
+    const auto judge = [&](auto&, SslPolicyErrors errors) { return seen = errors, true; };
+    EXPECT_TRUE(Connects(server, Localhost, {.CertValidator = judge, .TrustedRoots = {root}}));
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(seen->RemoteCertificateChainErrors);
+    EXPECT_FALSE(seen->RemoteCertificateNameMismatch);
     OpenSsl(authority + "-revoke leaf.pem");
     OpenSsl(authority + "-gencrl -out list.pem");
     EXPECT_FALSE(Connects(server, Localhost, client));

@@ -11,16 +11,18 @@ namespace {
 
 constexpr int ChilliCocoa = 10600101, Rice = 10700001;
 constexpr int GrillingNotes = 10602001, GrilledRockfish = 10800001;
+constexpr int TackleBox = 10600201, FriendshipBox = 10600301, TackleCrate = 10600401, HarbourSmall = 10500111;
 
 /// The game at home, shown the answer to a claim that the real server would never give at once.
 class MailClaimResult : public StateTest {
 protected:
-    static MailModel NotesMail() {
+    static MailModel ItemMail(int item) {
         return {.MailCategory = MailCategory::Etc,
                 .RewardItemType = Packet::ItemType::Consumable,
-                .RewardItemIdx = GrillingNotes,
+                .RewardItemIdx = item,
                 .RewardItemCnt = 1};
     }
+    static MailModel NotesMail() { return ItemMail(GrillingNotes); }
     static Packet::PostRewardPacket::Res RecipeExp(int exp) {
         Packet::PostRewardPacket::Res answer;
         answer.recipe_get_index = GrilledRockfish;
@@ -66,6 +68,28 @@ TEST_F(MailClaimResult, AnAnswerOfSeveralKindsIsTakenInWholeAndShownAsItsFirst) 
         EXPECT_EQ(kitchen.MaterialAmount(Rice), rice + (answer.reward_food_material.empty() ? 0 : 3));
         EXPECT_EQ(kitchen.GetRecipe(GrilledRockfish)->Exp, exp + 30);
         player.Tap(std::string(view) + "/okButton");
+        player.WaitForView("home_page");
+    }
+}
+
+// A gear box's popup lists the gear it gave and nothing else; a friendship box lists its currencies after its gear.
+TEST_F(MailClaimResult, ABoxShowsItsGearAndOnlyAFriendshipBoxItsCurrenciesBesides) {
+    Start();
+    Packet::PostRewardPacket::Res answer;
+    answer.reward_gear = {{.gear_sn = 9001, .gear_index = HarbourSmall, .gear_grade = 1}};
+    answer.reward_currency = {{.currency_count = 4321, .currency_type = MasterData::CurrencyType::Gold}};
+    const std::string gear = LocalizeHelper::FromName("SNA_GEAR_HARBOUR_SMALL");
+    for (const auto& [box, listsCurrency] :
+         {std::pair{TackleBox, false}, {TackleCrate, false}, {FriendshipBox, true}}) {
+        SCOPED_TRACE(box);
+        answer.reward_gear[0].gear_sn += 1;
+        MailClaim::ApplyResult(ItemMail(box), answer, false);
+        player.WaitFor("receive_reward_popup/loopScrollRect/'" + gear + "'");
+        const std::string shown = player.Text("receive_reward_popup/loopScrollRect");
+        const auto currency = shown.find("4321");
+        EXPECT_EQ(currency != std::string::npos, listsCurrency) << shown;
+        if (listsCurrency) EXPECT_LT(shown.find(gear), currency) << "the currency came before the gear";
+        player.Tap("receive_reward_popup/okButton");
         player.WaitForView("home_page");
     }
 }

@@ -34,6 +34,12 @@ void StreamChannel::Close() {
     ResetConsumedMessageSize();
 }
 
+void StreamChannel::Dispose() {
+    if (std::exchange(disposed, true)) return;
+    if (inputStream) inputStream->Dispose();
+    if (outputStream) outputStream->Dispose();
+}
+
 // Each operation holds its stream, so that closing the channel ends it with an error and not with a dangling pointer.
 Task<int> StreamChannel::ReadCoreAsync(MutableByteSpan buffer, CancellationToken token) {
     const auto input = inputStream;
@@ -95,6 +101,11 @@ SocketChannel::SocketChannel(const std::string& host, int port, ChannelOptionsPt
     : TcpChannel(FirstAddressOf(host), port, std::move(options), timeout) {
     AsChannelError([&] { TcpClient()->Connect(host, port); });
     SetInputOutputStream(TcpClient());
+}
+
+void SocketChannel::Dispose() {
+    if (!std::exchange(disposed, true) && TcpClient()) TcpClient()->Dispose();
+    StreamChannel::Dispose();
 }
 
 Task<> SocketChannel::OpenCoreAsync(CancellationToken token) {

@@ -16,8 +16,10 @@ public:
           outputStream(std::move(outputStream)) {}
 
     bool IsOpened() const override { return true; }
+    /// Disposes the streams and forgets them.
     void Close() override;
-    void Dispose() override { Close(); }
+    /// Disposes the streams but keeps them, so that what comes after meets their own disposed error.
+    void Dispose() override;
 
 protected:
     explicit StreamChannel(ChannelOptionsPtr options) : EndpointChannel(std::move(options)) {}
@@ -32,6 +34,7 @@ private:
 
     std::shared_ptr<Stream> inputStream;
     std::shared_ptr<Stream> outputStream;
+    bool disposed = false;
 };
 
 /// What the plain and the TLS channel share. Time-outs are in milliseconds, 0 for none.
@@ -70,8 +73,13 @@ public:
     /// Blocks, and is connected on return.
     SocketChannel(const std::string& host, int port, ChannelOptionsPtr options = {}, int timeout = 0);
 
+    /// The connection first, then the streams.
+    void Dispose() override;
+
 private:
     Task<> OpenCoreAsync(CancellationToken token) override;
+
+    bool disposed = false;
 };
 
 /// A client's channel can be opened again after a close. A failed handshake closes the channel.

@@ -37,11 +37,20 @@ void SetUpTrust(SSL_CTX* context, const TlsSettings& settings) {
     if (settings.TrustedRoots.empty()) SSL_CTX_set_default_verify_paths(context);
     for (const auto& root : settings.TrustedRoots)
         Require(X509_STORE_add_cert(store, root.Handle.get()) == 1, "trust a root");
+    // Every handshake asks whether the peer's certificate was revoked; one whose issuer's list is not at hand has an
+    // unknown status, which is a chain error.
+    X509_STORE_set_flags(store, X509_V_FLAG_CRL_CHECK);
     if (settings.RevocationList.empty()) return;
     X509_LOOKUP* lookup = X509_STORE_add_lookup(store, X509_LOOKUP_file());
     Require(X509_load_crl_file(lookup, settings.RevocationList.c_str(), X509_FILETYPE_PEM) > 0,
             "read " + settings.RevocationList.string());
-    X509_STORE_set_flags(store, X509_V_FLAG_CRL_CHECK);
+}
+
+/// A root vouches for itself: no issuer lists it as revoked.
+int PassRootsRevocation(int ok, X509_STORE_CTX* store) {
+    if (ok || X509_STORE_CTX_get_error(store) != X509_V_ERR_UNABLE_TO_GET_CRL) return ok;
+    X509* certificate = X509_STORE_CTX_get_current_cert(store);
+    return certificate && (X509_get_extension_flags(certificate) & EXFLAG_SS) ? 1 : 0;
 }
 
 bool IsFor(X509* certificate, const std::string& host) {
@@ -75,6 +84,7 @@ struct TlsStream::Verifier {
     static int Verify(X509_STORE_CTX* store, void* argument) noexcept {
         const auto& stream = *static_cast<TlsStream*>(argument);
         X509* peer = X509_STORE_CTX_get0_cert(store);
+        X509_STORE_CTX_set_verify_cb(store, PassRootsRevocation);
         const SslPolicyErrors errors{
             .RemoteCertificateNameMismatch = !SSL_is_server(stream.session.get()) && !IsFor(peer, stream.targetHost),
             .RemoteCertificateChainErrors = X509_verify_cert(store) != 1};
@@ -154,6 +164,7 @@ Task<> TlsStream::WriteAsync(ByteSpan data, CancellationToken token) {
 }
 
 Task<int> TlsStream::DriveAsync(std::function<int()> call, CancellationToken token) {
+    if (disposed) throw ObjectDisposedException("The TLS stream");
     PreValidations::CheckState(session != nullptr, "The TLS handshake has not been made.");
     for (;;) {
         ThrowIfCancelled(token);

@@ -56,7 +56,8 @@ struct TlsSettings {
     int Protocols = SslProtocols::None;
     /// Trusted in place of the system's.
     std::vector<X509Certificate> TrustedRoots;
-    /// A PEM file. Revocation is checked only when there is one.
+    /// A PEM file of the issuers' revocation lists. Revocation is checked at every handshake: a peer certificate whose
+    /// issuer has no list here has an unknown status, a chain error, unless it is itself a trusted root.
     std::filesystem::path RevocationList;
 };
 
@@ -77,7 +78,10 @@ public:
     Task<int> ReadAsync(MutableByteSpan buffer, CancellationToken token) override;
     Task<> WriteAsync(ByteSpan data, CancellationToken token) override;
     Task<> FlushAsync(CancellationToken token) override { return inner->FlushAsync(token); }
-    void Dispose() override { inner->Dispose(); }
+    void Dispose() override {
+        disposed = true;
+        inner->Dispose();
+    }
 
 private:
     struct Verifier;
@@ -93,6 +97,7 @@ private:
     std::string targetHost;
     std::shared_ptr<ssl_st> session;
     Bytes transfer;
+    bool disposed = false;
 };
 
 }  // namespace Zentrel
