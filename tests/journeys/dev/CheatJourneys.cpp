@@ -5,6 +5,7 @@
 #include "MasterData/TsvTableData.h"
 #include "dev/ComboBox.h"
 #include "engine/assets/Localization.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/core/Settings.h"
 #include "state/ItemViewModel.h"
@@ -38,7 +39,9 @@ protected:
     void Open(const std::string& tab) {
         player.SettleAtHome();
         player.Tap("menuButton");
+        Audio::StopAll();
         player.Tap("cheatButton");
+        EXPECT_FALSE(Audio::IsPlaying("fx_btn_common")) << "the development tool opens without a sound";
         player.WaitForView("cheat_popup");
         player.Tap("cheat_popup/'" + tab + "'");
     }
@@ -47,7 +50,9 @@ protected:
         player.Tap("option[" + std::to_string(row) + "]");
     }
     void Apply() {
+        Audio::StopAll();
         player.TapText("Apply");
+        EXPECT_FALSE(Audio::IsPlaying("fx_btn_common")) << "and applies a cheat without one";
         player.WaitUntilGone("cheat_popup");
     }
 };

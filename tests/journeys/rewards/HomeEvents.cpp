@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "tests/support/game/Journey.h"
 
 namespace Testing {
@@ -118,7 +119,9 @@ TEST_F(HomeEvents, EverySheetShowsAndAShortcutEndsTheChain) {
         EXPECT_EQ(player.Text("home_event_winter_sheet/remainTimeText"), "Collect for");
         EXPECT_THAT(player.Text("home_event_winter_sheet/remainTimeLabel"), ::testing::MatchesRegex("[0-9]+ days"));
     }
+    Engine::Audio::StopAll();
     player.Tap("home_event_popup/shortcutButton");
+    EXPECT_FALSE(Engine::Audio::IsPlaying("fx_btn_common")) << "a sheet's shortcut is silent";
     player.WaitForView("broadcast_page");
     player.Wait(2);
     EXPECT_EQ(player.TopView(), "broadcast_page");
