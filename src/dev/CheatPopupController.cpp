@@ -65,7 +65,7 @@ class CheatAccountSheetController : public TabSheetController {
 
     void OnCreate() override {
         TabSheetController::OnCreate();
-        OnClick(changeAccountLvButton, this, Fx::fx_btn_common, &Self::ChangeAccountLv_Click);
+        OnClick(changeAccountLvButton, this, Fx::None, &Self::ChangeAccountLv_Click);
     }
 
     void OnChangedTab(int index) override {
@@ -104,7 +104,7 @@ class CheatFishBookSheetController : public TabSheetController {
     void OnCreate() override {
         TabSheetController::OnCreate();
         fishCollectionIndexComboBox->SetOptions(OptionsOf(AngledOption, &FishCollection::EpisodeNameTerm));
-        OnClick(requestButton, this, Fx::fx_btn_common, &Self::RequestButton_Click);
+        OnClick(requestButton, this, Fx::None, &Self::RequestButton_Click);
     }
 
     void RequestButton_Click() {
@@ -123,7 +123,7 @@ class CheatGearSheetController : public TabSheetController {
     void OnCreate() override {
         TabSheetController::OnCreate();
         gearIndexComboBox->SetOptions(OptionsOf<Gear>(AngledOption));
-        OnClick(insertGearButton, this, Fx::fx_btn_common, &Self::InsertGear_Click);
+        OnClick(insertGearButton, this, Fx::None, &Self::InsertGear_Click);
     }
 
     void InsertGear_Click() {
@@ -157,7 +157,7 @@ class CheatMailSheetController : public TabSheetController {
         itemTypeDropDownList->GetComponentInChildren<Text>(true)->SetText("");
         itemTypeDropDownList->OnPicked.Subscribe(this,
                                                  [this](int index) { ItemTypeDropDownList_SelectionChanged(index); });
-        OnClick(requestButton, this, Fx::fx_btn_common, &Self::RequestButton_Click);
+        OnClick(requestButton, this, Fx::None, &Self::RequestButton_Click);
     }
 
     void ItemTypeDropDownList_SelectionChanged(int index) {
@@ -191,7 +191,7 @@ class CheatMissionSheetController : public TabSheetController {
 
     void OnCreate() override {
         TabSheetController::OnCreate();
-        OnClick(requestButton, this, Fx::fx_btn_common, &Self::RequestButton_Click);
+        OnClick(requestButton, this, Fx::None, &Self::RequestButton_Click);
     }
 
     void RequestButton_Click() {
@@ -220,7 +220,7 @@ class CheatTrainingSheetController : public TabSheetController {
         trainingTypeDropDownList->SetOptions(NamesOf(Types));
         lvLabel->SetText("1");
         lvSlider->OnValueChanged.Subscribe(this, [this](float level) { lvLabel->SetText(std::to_string(int(level))); });
-        OnClick(requestButton, this, Fx::fx_btn_common, &Self::RequestButton_Click);
+        OnClick(requestButton, this, Fx::None, &Self::RequestButton_Click);
     }
 
     void RequestButton_Click() {

@@ -212,17 +212,17 @@ TEST_F(Popups, VolumesAndLanguageSurviveARestartAndACorruptFileGivesDefaults) {
     EXPECT_EQ(Audio::BusVolume("bgm"), 1);
 }
 
-TEST_F(Popups, DraggingAVolumeSliderTicksOnceAtATime) {
+TEST_F(Popups, DraggingAVolumeSliderTicksAtEveryChange) {
     PushPopup(Popup::Setting);
     Settle();
     int most = 0;
     player.Press("bgSoundSlider");
     for (int stretch = 0; stretch < 6; ++stretch) {
-        player.MoveBy({-12, 0}, 0.05f);
+        player.MoveBy({-12, 0}, 0.02f);
         most = std::max(most, Audio::CopiesPlaying("fx_btn_check"));
     }
     player.Release();
-    EXPECT_EQ(most, 1) << "a tick is not begun while one is heard";
+    EXPECT_GT(most, 1) << "each change begins a tick, even while the last one is heard";
     EXPECT_LT(Audio::BusVolume("bgm"), 0.9f) << "the drag moved the slider";
 }
 

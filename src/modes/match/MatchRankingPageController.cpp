@@ -143,7 +143,7 @@ public:
 
     using TabSheetController::OnChangedTab;
     void OnChangedTab(int index) override {
-        AudioHelper::Play(Fx::fx_btn_tap);
+        if (Pushed) AudioHelper::Play(Fx::fx_btn_tap);
         ShowTab(index);
     }
 

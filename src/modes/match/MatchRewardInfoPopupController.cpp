@@ -85,7 +85,9 @@ class MatchTierSheet : public TabSheetController {
 
 public:
     using TabSheetController::OnChangedTab;
-    void OnChangedTab(int index) override { AudioHelper::Play(Fx::fx_btn_tap); }
+    void OnChangedTab(int index) override {
+        if (Pushed) AudioHelper::Play(Fx::fx_btn_tap);
+    }
 
 protected:
     virtual bool IsListed(const Rank& tier) const { return true; }

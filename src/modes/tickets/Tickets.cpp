@@ -82,8 +82,8 @@ class TicketPurchasePopup : public PopupController {
 
     void OnCreate() override {
         PopupController::OnCreate();
-        OnClick(payButton, this, Fx::fx_btn_common, [this] { Buy(true); });
-        OnClick(fpButton, this, Fx::fx_btn_common, [this] { Buy(false); });
+        OnClick(payButton, this, Fx::None, [this] { Buy(true); });
+        OnClick(fpButton, this, Fx::None, [this] { Buy(false); });
     }
 
     void OnPush(Parameters parameters) override {

@@ -27,7 +27,6 @@ class FishCollectionScrollTabCellController : public NoticeScrollTabCellControll
     }
 
     void OnClickButton() override {
-        AudioHelper::Play(Fx::fx_btn_tap);
         NoticeScrollTabCellController::OnClickButton();
         SetButtonTextColor();
     }

@@ -28,7 +28,7 @@ protected:
 
     void OnCreate() override {
         TabSheetController::OnCreate();
-        OnClick(shortcutButton, this, Fx::fx_btn_common, [this] { Broker::Publish(Shortcut()); });
+        OnClick(shortcutButton, this, Fx::None, [this] { Broker::Publish(Shortcut()); });
     }
 
     void OnChangedTab(TabId id) override {

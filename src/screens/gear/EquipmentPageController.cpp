@@ -207,9 +207,9 @@ void EquipmentPageController::SetEquipMainCategory(FishType type) {
 }
 
 void EquipmentPageController::OnClickMainCategory(FishType type) {
-    AudioHelper::Play(Fx::fx_btn_tap);
     SetEquipMainCategory(type);
     for (const ItemModelPtr& item : cellCreateController->GetNewItems()) _newEquips.insert(item);
+    AudioHelper::Play(Fx::fx_btn_tap);
 }
 
 void EquipmentPageController::PushSubView(EquipmentInfoViewController* view, EquipInfoPopState state,

@@ -35,6 +35,14 @@ class EquipmentUpgradeViewController : public PopupController {
     void OnCreate() override;
     void OnPush(Parameters parameters) override;
     void OnPop() override;
+    void OnClickClose() override {
+        AudioHelper::Play(Fx::fx_btn_cancel);
+        PopupController::OnClickClose();
+    }
+    void OnBackKey() override {
+        AudioHelper::Play(Fx::fx_btn_cancel);
+        PopupController::OnBackKey();
+    }
 
     void Init();
     void SetMc();
@@ -114,7 +122,6 @@ void EquipmentUpgradeViewController::OnPush(Parameters parameters) {
 
 /// Hands the screen back to the page, however the popup was closed.
 void EquipmentUpgradeViewController::OnPop() {
-    AudioHelper::Play(Fx::fx_btn_cancel);
     _preview.Kill();
     _itemVm->EquipVcState = EquipVcState::Normal;
     _itemVm->IsEquipmentUpgradeExpMaximum = false;
@@ -156,7 +163,7 @@ Task<> EquipmentUpgradeViewController::EquipMaxLevelPop() {
     const CancellationToken pushed = Token();
     co_await Notice("SSC000012");
     co_await WaitUntil([] { return FlowNavigationHelper::IsTopMostView(Popup::EquipmentEnhancement); }, pushed);
-    OnClickClose();
+    PopupController::OnClickClose();
 }
 
 void EquipmentUpgradeViewController::PassTheExpOfUpgradeEquip() {

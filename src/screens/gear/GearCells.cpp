@@ -118,9 +118,13 @@ void EquipmentCellController::SetupCell(int index, const std::any& content) {
     lockObj->SetActive(_itemModel->IsLocked);
     upgradeIcon->SetActive(ItemViewModel::IsEquipmentEvolutionPossible(_itemModel));
 
+    // A locked gear can be neither sold nor fed to another: there it answers no tap, not even with a sound.
+    if (_itemModel->IsLocked && _itemVm->EquipVcState != EquipVcState::Normal) {
+        cellButton->OnClick.Unsubscribe(this, "action");
+        return;
+    }
     OnClick(cellButton, this, Fx::fx_btn_common, [this] {
         if (_itemVm->EquipVcState == EquipVcState::Normal) return OnClickEquipSelectedInfoBtn();
-        if (_itemModel->IsLocked) return;
         _itemVm->EquipVcState == EquipVcState::Sell ? OnClickEquipSellBtn() : OnClickEquipUpgradeBtn();
     });
 }

@@ -42,6 +42,7 @@ class MenuPopupController : public PopupController {
     void Notice_Click();
     void CorvantNotifyButton_Click();
     void PlatformAchivements_Click();
+    void Cheat_Click();
     void ShowRedDots();
     void SlideEntriesIn();
     void ShowEventBadges();
@@ -60,7 +61,7 @@ DESCRIBE(MenuPopupController, PopupController) {
          missionNoticeObj, fishBookNoticeObj, socialNoticeObj, shopNoticeObj, menuButtons, cookingEventBonus,
          shopEventBonus);
     HANDLERS(OpenPage, OpenPopup, UserInformation_Click, Notice_Click, CorvantNotifyButton_Click,
-             PlatformAchivements_Click);
+             PlatformAchivements_Click, Cheat_Click);
 }
 
 void MenuPopupController::OnCreate() {
@@ -104,6 +105,9 @@ void MenuPopupController::Notice_Click() {
 void MenuPopupController::CorvantNotifyButton_Click() {
     Flow::PushPopup(Popup::QethWeb, {{"qeth_web_type", QethWebType::Notice}});
 }
+
+// A development tool, not one of the game's entries: it opens without a sound.
+void MenuPopupController::Cheat_Click() { ReplaceMenuWith(Popup::Cheat); }
 
 void MenuPopupController::PlatformAchivements_Click() {
     AudioHelper::Play(Fx::fx_btn_common);

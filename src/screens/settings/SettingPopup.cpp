@@ -87,9 +87,7 @@ void GameSettingSheetController::ShowSettings() {
 void GameSettingSheetController::FollowControls() {
     const auto follow = [this](const auto& changes, auto apply) {
         changes.Subscribe(UntilPopped(), [this, apply](auto value) {
-            // A slider reports in every frame of a drag.
-            if (Activated && !AudioHelper::IsPlayingSound(EnumName(Fx::fx_btn_check)))
-                AudioHelper::Play(Fx::fx_btn_check);
+            if (Activated) AudioHelper::Play(Fx::fx_btn_check);
             apply(value);
         });
     };

@@ -97,7 +97,7 @@ class ShopPurchaseInfoPopup : public PopupController {
             FlowNavigationHelper::PushPopup(Popup::EquipmentInfo, {{"equip_model", _shopItemModel}});
         });
         OnClick(adsButton->button, this, Fx::fx_btn_common, &Self::AdsView_Click);
-        OnClick(percentageGuideObj, this, Fx::fx_btn_common, OpenBoxRates);
+        OnClick(percentageGuideObj, this, Fx::None, OpenBoxRates);
     }
 
     void OnClickClose() override {
@@ -345,7 +345,7 @@ class ShopCookPurchaseInfoPopup : public PopupController {
     void OnCreate() override {
         PopupController::OnCreate();
         OnClick(PucharseBtn, this, Fx::fx_btn_sub, &Self::OnPurchaseButton_Click);
-        OnClick(percentageGuideObj, this, Fx::fx_btn_common, OpenBoxRates);
+        OnClick(percentageGuideObj, this, Fx::None, OpenBoxRates);
     }
 
     void OnClickClose() override {

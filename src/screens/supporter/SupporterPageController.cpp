@@ -168,9 +168,9 @@ void SupporterPageController::OnCreate() {
     }
     for (Toggle* toggle : {friendshipToggle, typeToggle}) {
         toggle->OnValueChanged.Subscribe(this, [this](bool on) {
-            if (!on || !Pushed) return;
+            if (!Pushed) return;
             AudioHelper::Play(Fx::fx_btn_check);
-            SortList();
+            if (on) SortList();
         });
     }
 }

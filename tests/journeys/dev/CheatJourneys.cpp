@@ -5,6 +5,7 @@
 #include "MasterData/TsvTableData.h"
 #include "dev/ComboBox.h"
 #include "engine/assets/Localization.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/core/Settings.h"
 #include "kit/LocalizeHelper.h"
@@ -39,7 +40,9 @@ protected:
     void Open(const std::string& tab) {
         player.SettleAtHome();
         player.Tap("menuButton");
+        Audio::StopAll();
         player.Tap("cheatButton");
+        EXPECT_FALSE(Audio::IsPlaying("fx_btn_common")) << "the development tool opens without a sound";
         player.WaitForView("cheat_popup");
         player.Tap("cheat_popup/'" + LocalizeHelper::FromUI(tab) + "'");
     }
@@ -48,7 +51,9 @@ protected:
         player.Tap("option[" + std::to_string(row) + "]");
     }
     void Apply() {
+        Audio::StopAll();
         player.Tap("cheat_popup/'" + LocalizeHelper::FromUI("CHEAT_APPLY") + "'");
+        EXPECT_FALSE(Audio::IsPlaying("fx_btn_common")) << "and applies a cheat without one";
         player.WaitUntilGone("cheat_popup");
     }
 };

@@ -238,7 +238,9 @@ TEST_F(GearJourney, NewGearKeepsItsMarkUntilItsTabWasChosenAndThePageLeft) {
     EXPECT_TRUE(player.Sees("equipment_page/gear/notiIcon"));
     EXPECT_FALSE(notices.HasEquipmentNotice(0)) << "the tab on show clears its own dot";
     EXPECT_TRUE(notices.HasEquipmentNotice(1));
+    Engine::Audio::StopAll();
     player.Tap(TypeTab(MasterData::FishType::Medium));
+    EXPECT_TRUE(Engine::Audio::IsPlaying("fx_btn_tap")) << "a fish type's tab sounds once its list is drawn";
     EXPECT_FALSE(notices.HasEquipmentNotice(1));
     EXPECT_TRUE(player.Sees("equipment_page/gear/notiIcon"));
     EXPECT_TRUE(medium->IsNew) << "while the page is open";

@@ -1,4 +1,5 @@
 #include "kit/LocalizeHelper.h"
+#include "engine/audio/Audio.h"
 #include "net/packet/records/FishCollectionPackets.h"
 #include "tests/journeys/fight/FightJourney.h"
 
@@ -43,7 +44,9 @@ TEST_F(Collection, AFullPagePaysOnce) {
     player.WaitFor("'" + LocalizeHelper::FromUI("SUI000250") + "'");
     player.Tap("okButton");
 
+    Engine::Audio::StopAll();
     player.Tap("episodeTab[1]");
+    EXPECT_FALSE(Engine::Audio::IsPlaying("fx_btn_tap")) << "an episode's tab is silent";
     EXPECT_EQ(NamedFish(), 7u);
     EXPECT_TRUE(player.Sees("episodeTab[1]/newObj"));
     player.Wait(0.5f);

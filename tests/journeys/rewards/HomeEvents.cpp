@@ -2,6 +2,7 @@
 #include "engine/inject/Inject.h"
 #include "kit/LocalizeHelper.h"
 #include "state/PlayerViewModel.h"
+#include "engine/audio/Audio.h"
 #include "tests/support/game/Journey.h"
 
 namespace Testing {
@@ -137,7 +138,9 @@ TEST_F(HomeEvents, EverySheetShowsAndAShortcutEndsTheChain) {
         days.replace(days.find("{0}"), 3, "[0-9]+");
         EXPECT_THAT(player.Text("home_event_winter_sheet/remainTimeLabel"), ::testing::MatchesRegex(days));
     }
+    Engine::Audio::StopAll();
     player.Tap("home_event_popup/shortcutButton");
+    EXPECT_FALSE(Engine::Audio::IsPlaying("fx_btn_common")) << "a sheet's shortcut is silent";
     player.WaitForView("broadcast_page");
     player.Wait(2);
     EXPECT_EQ(player.TopView(), "broadcast_page");

@@ -1,6 +1,7 @@
 #include "BaseFrame/Navigation/TreeNavigation.h"
 #include "MasterData/CookingTables.h"
 #include "engine/core/Format.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -141,7 +142,9 @@ TEST_F(Shop, TheDrawRatesOfABoxOpenOnThePortalsPage) {
     player.StartAt(Page::Home, {"finish_tutorial_missions"});
     OpenTab(Gear);
     player.Tap(Cell(ProTackleBox) + "/purchaseBtn");
+    Engine::Audio::StopAll();
     player.Tap("shop_information_popup/percentageGuideObj");
+    EXPECT_FALSE(Engine::Audio::IsPlaying("fx_btn_common")) << "the rates link opens without a sound";
     player.WaitForView("qeth_web_popup");
     player.WaitFor("paragraphSample");
     player.Wait(1);

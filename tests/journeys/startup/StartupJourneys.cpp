@@ -1,5 +1,6 @@
 #include "MasterData/TsvTableData.h"
 #include "engine/assets/Content.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/core/Settings.h"
@@ -100,7 +101,9 @@ TEST_F(Journey, TheLoginComesFirstAndOnlyTheRunningEventsAreAskedAbout) {
     player.StartAt(Page::Title, {"skip_tutorial", "attended", "no_events", "event,AttendTime,1", "event,Coupon,1",
                                  "event,ChristmasLimitAvatar2019,1"});
     server.TakeRequests();
+    Engine::Audio::StopAll();
     player.Tap("playButton");
+    EXPECT_FALSE(Engine::Audio::IsPlaying("fx_btn_check")) << "the touch that starts the game is silent";
     player.SettleAtHome();
     const auto requests = server.TakeRequests();
     EXPECT_THAT(Between(requests, Login, UserInfo), ElementsAre(Login, UserData, UserInfo));
