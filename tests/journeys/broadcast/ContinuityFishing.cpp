@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "tests/journeys/broadcast/BroadcastJourney.h"
 
 namespace Testing {
@@ -14,7 +15,9 @@ protected:
         player.TapText("Gull Rock");
         GetReady();
         player.Tap("continuityToggle");
+        Audio::StopAll();
         for (int more = 1; more < count; ++more) player.Tap("continuityDetail/plusButton");
+        EXPECT_FALSE(Audio::IsPlaying("fx_btn_common")) << "the count's buttons are silent";
         player.WaitFor("continuityCountLabel");
         player.Screenshot("fishing_ready_page_continuity");
         price = std::stoi(player.Text("energyAmountLabel"));
