@@ -3,6 +3,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Spotlight.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "kit/ColorHelper.h"
 #include "kit/FlowNavigationHelper.h"
@@ -325,6 +326,28 @@ TEST_F(GearJourney, EvolutionShowsTheTrueOutcomeHoweverSlowTheServerIs) {
     EXPECT_EQ(Pearls(), 0);
     player.Tap("okBtn");
     ReturnTo("equipment_page");
+}
+
+TEST_F(GearJourney, EvolutionIsPricedInTheGearsOwnCostCurrency) {
+    StartInGear({"equip_new," + std::to_string(CorvantMedium), Level(CorvantMedium, 10), "currency,WhitePearl,20",
+                 "currency,Gold,0"},
+                "Medium");
+    // The same gear, priced in gold: twenty pearls buy nothing.
+    const ItemModelPtr item = Resolve<ItemViewModel>().GetItemsByIndex(CorvantMedium).at(0);
+    MasterData::Gear inGold = *item->Data;
+    inGold.GradeUpCostType = MasterData::CurrencyType::Gold;
+    inGold.GradeUpCost = 10;
+    item->Data = &inGold;
+    Pick("equipment_page", 0);
+    player.Tap("equipEvolutionBtn");
+    player.WaitForView("equipment_evolution_popup");
+    EXPECT_THAT(player.WaitFor("evolCostText")->GetComponent<Engine::Text>()->GetText(),
+                HasSubstr(ColorHelper::NotEnoughCode));
+    player.Tap("evolutionBtn");
+    player.Wait(0.5f);
+    EXPECT_FALSE(player.Sees("evolIngAni")) << "nothing is sent";
+    EXPECT_EQ(Pearls(), 20);
+    item->Data = MasterData::Gear::Manager.GetItemByIndex(CorvantMedium);
 }
 
 TEST_F(GearJourney, SellingPaysForAtMostTenAtATime) {
