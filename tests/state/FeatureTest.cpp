@@ -1,10 +1,16 @@
+#include <sstream>
+
 #include "BaseFrame/Utility/FileHelper.h"
 #include "MasterData/AccountTables.h"
 #include "MasterData/Constants.h"
 #include "MasterData/MatchTables.h"
 #include "MasterData/TextTables.h"
+#include "engine/assets/Content.h"
+#include "engine/async/Cancellation.h"
+#include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Text.h"
 #include "engine/reactive/Broker.h"
 #include "kit/FishUnitTool.h"
 #include "kit/LocalizeHelper.h"
@@ -340,7 +346,25 @@ TEST_F(StateTest, EachTournamentStateHasItsRoundItsSuccessorAndItsTexts) {
     using enum TournamentState;
     Start();
     TournamentViewModel& tournament = Resolve<TournamentViewModel>();
+    // The final's row is put first, so that the row of a state without a round is not the qualifier's by chance.
+    const std::optional<std::string> shipped = Files::TryRead(Content::Root() / "tables" / "TournamentStage.txt");
+    ASSERT_TRUE(shipped);
+    const Finally restore([&] {
+        TournamentStage::Manager.Clear();
+        TournamentStage::Manager.Load("MasterData", shipped);
+    });
+    std::vector<std::string> lines;
+    std::istringstream text(*shipped);
+    for (std::string line; std::getline(text, line);)
+        if (!line.empty()) lines.push_back(line);
+    const auto finalRow = std::ranges::find_if(
+        lines, [](const std::string& line) { return line.find("\tFinal\t") != std::string::npos; });
+    ASSERT_NE(finalRow, lines.end());
+    std::rotate(lines.begin() + 1, finalRow, finalRow + 1);
+    TournamentStage::Manager.Clear();
+    TournamentStage::Manager.Load("MasterData", Join(lines, "\n"));
     const TournamentState firstRow = TournamentStage::Manager.Values().at(0)->TournamentType;
+    ASSERT_EQ(firstRow, Final);
     const std::string qualifier = "Qualifier", semi = "Semi-final", final = "Final";
     const std::string badges = "5 gold badges or more", topOfQualifier = "Top 50% of the qualifier",
                       topOfSemi = "Top 30% of the semi-final";
@@ -354,7 +378,7 @@ TEST_F(StateTest, EachTournamentStateHasItsRoundItsSuccessorAndItsTexts) {
         std::string round, condition;
         std::pair<std::string, std::string> record;
     } cases[] = {
-        {None, None, None, firstRow, "", "", byTotalLength},
+        {None, None, None, firstRow, "", "", byLength},
         {QualiFying, QualiFyingCalc, QualiFyingCalc, QualiFying, qualifier, badges, byTotalLength},
         {QualiFyingCalc, SemiFinal, QualiFyingCalc, QualiFying, qualifier, badges, byTotalLength},
         {SemiFinal, SemiFinalCalc, SemiFinalCalc, SemiFinal, semi, topOfQualifier, byTotalWeight},
@@ -363,7 +387,7 @@ TEST_F(StateTest, EachTournamentStateHasItsRoundItsSuccessorAndItsTexts) {
         {FinalCalc, FinalResult, FinalCalc, Final, final, topOfSemi, byLength},
         {FinalResult, FinalResult, FinalResult, Final, "", "", byLength},
         {static_cast<TournamentState>(9), static_cast<TournamentState>(9), static_cast<TournamentState>(9), firstRow,
-         "", "", byTotalLength},  // from a newer server
+         "", "", byLength},  // from a newer server
     };
     for (const auto& expected : cases) {
         const std::string state = EnumName(expected.state);
