@@ -21,7 +21,9 @@ namespace Testing {
 namespace {
 
 using namespace Lurewick;
+using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr int CorvantSmall = 10500211, CorvantMedium = 10500221, CorvantLarge = 10500231, TinKit = 10500921,
               BrassKit = 10500923, WolfSmall = 10500614;
@@ -47,7 +49,8 @@ private:
 
 class GearJourney : public ::testing::Test {
 protected:
-    GearJourney() { player.SetClockToServers(); }
+    GearJourney() : GearJourney({.clock = QuietNoon()}) {}
+    explicit GearJourney(const ServerProcess::Options& options) : server(options) { player.SetClockToServers(); }
 
     void Start(GamePlayer::Commands commands) {
         commands.emplace_back("finish_tutorial_missions");
@@ -132,7 +135,7 @@ protected:
         return names;
     }
 
-    ServerProcess server{{.clock = QuietNoon()}};
+    ServerProcess server;
     HastyPlayer player{server};
 };
 
@@ -328,26 +331,41 @@ TEST_F(GearJourney, EvolutionShowsTheTrueOutcomeHoweverSlowTheServerIs) {
     ReturnTo("equipment_page");
 }
 
-TEST_F(GearJourney, EvolutionIsPricedInTheGearsOwnCostCurrency) {
+/// The medium rod evolves for gold.
+class GoldPricedEvolution : protected ChangedFirst, public GearJourney {
+protected:
+    GoldPricedEvolution()
+        : ChangedFirst(
+              {{"Gear", CorvantMedium, "GradeUpCostType", "Gold"}, {"Gear", CorvantMedium, "GradeUpCost", "10"}}),
+          GearJourney({.clock = QuietNoon(), .tables = tables.Path()}) {}
+};
+
+TEST_F(GoldPricedEvolution, TwentyPearlsDoNotPayForItButTenGoldDo) {
     StartInGear({"equip_new," + std::to_string(CorvantMedium), Level(CorvantMedium, 10), "currency,WhitePearl,20",
                  "currency,Gold,0"},
                 "Medium");
-    // The same gear, priced in gold: twenty pearls buy nothing.
-    const ItemModelPtr item = Resolve<ItemViewModel>().GetItemsByIndex(CorvantMedium).at(0);
-    MasterData::Gear inGold = *item->Data;
-    inGold.GradeUpCostType = MasterData::CurrencyType::Gold;
-    inGold.GradeUpCost = 10;
-    item->Data = &inGold;
-    Pick("equipment_page", 0);
-    player.Tap("equipEvolutionBtn");
-    player.WaitForView("equipment_evolution_popup");
-    EXPECT_THAT(player.WaitFor("evolCostText")->GetComponent<Engine::Text>()->GetText(),
-                HasSubstr(ColorHelper::NotEnoughCode));
+    const auto openPopup = [&] {
+        Pick("equipment_page", 0);
+        player.Tap("equipEvolutionBtn");
+        player.WaitForView("equipment_evolution_popup");
+        return player.WaitFor("evolCostText")->GetComponent<Engine::Text>()->GetText();
+    };
+    EXPECT_THAT(openPopup(), HasSubstr(ColorHelper::NotEnoughCode));
+    server.TakeRequests();
     player.Tap("evolutionBtn");
     player.Wait(0.5f);
-    EXPECT_FALSE(player.Sees("evolIngAni")) << "nothing is sent";
+    EXPECT_FALSE(player.Sees("evolIngAni"));
+    EXPECT_THAT(server.TakeRequests(), Not(Contains(Packet::GearEvolvePacket::Id))) << "nothing is sent";
+
+    server.Prepare({"currency,Gold,10"});
+    player.Restart();
+    OpenGear();
+    player.Tap("typeTab[1]");
+    EXPECT_THAT(openPopup(), HasSubstr(ColorHelper::EnoughCode));
+    player.Tap("evolutionBtn");
+    player.WaitUntil([&] { return player.Sees("successAni") || player.Sees("failAni"); }, "the outcome");
+    EXPECT_THAT(server.TakeRequests(), Contains(Packet::GearEvolvePacket::Id));
     EXPECT_EQ(Pearls(), 20);
-    item->Data = MasterData::Gear::Manager.GetItemByIndex(CorvantMedium);
 }
 
 TEST_F(GearJourney, SellingPaysForAtMostTenAtATime) {
