@@ -3,8 +3,10 @@
 #include "BaseFrame/Utility/FileHelper.h"
 #include "MasterData/AccountTables.h"
 #include "MasterData/Constants.h"
+#include "MasterData/EventTables.h"
 #include "MasterData/MatchTables.h"
 #include "MasterData/TextTables.h"
+#include "MasterData/TsvTableData.h"
 #include "engine/assets/Content.h"
 #include "engine/async/Cancellation.h"
 #include "engine/core/Files.h"
@@ -775,6 +777,40 @@ TEST_F(StateTest, AnEpisodeBonusDotReturnsEachGameDayAndItsTimeLeftIsToldInTheLa
     EXPECT_EQ(events.GetRemainTimeString(Bonus), "Event ends in 23h");
     player.AdvanceClock(TimeSpan::FromHours(23));
     EXPECT_EQ(events.GetRemainTimeString(Bonus), "<color=ff3300>Event ends in 59 min</color>");
+}
+
+/// The game's tables are read again by the next test, after this one's game has gone.
+class TablesReadAgainAfter {
+protected:
+    ~TablesReadAgainAfter() { TsvTableData::Unload(); }
+};
+
+class EventRows : protected TablesReadAgainAfter, public StateTest {};
+
+TEST_F(EventRows, AnEventListWithAKindThatCannotBeBoundTakesOverNothing) {
+    Start({"event,CookingExpBonus,1", "event,GoldDoubleBonus,1"});
+    EventViewModel& events = Resolve<EventViewModel>();
+    const auto running = [&] {
+        return Lists::Map(events.HomeEventModels().Values(),
+                          [](const EventModelPtr& event) { return event->EventType; });
+    };
+    const auto before = running();
+    ASSERT_THAT(before, testing::IsSupersetOf({HomeEventType::CookingExpBonus, HomeEventType::GoldDoubleBonus}));
+
+    // A second row of the gold bonus, which the event list then cannot be bound to.
+    const std::optional<std::string> shipped = Files::TryRead(Content::Root() / "tables" / "EventList.txt");
+    ASSERT_TRUE(shipped);
+    std::istringstream text(*shipped);
+    std::string row;
+    while (std::getline(text, row) && !row.starts_with("11\t")) continue;
+    ASSERT_THAT(row, testing::HasSubstr("GoldDoubleBonus"));
+    EventList::Manager.Load("MasterData", "header\n99" + row.substr(2));
+
+    player.ExpectError("Table EventList has 2 matching rows");
+    const auto refused = events.RequestEventList();
+    Await(refused);
+    EXPECT_EQ(running(), before);
+    EXPECT_TRUE(events.IsAvailEvent(HomeEventType::CookingExpBonus));
 }
 
 TEST_F(StateTest, MailFindsItsTabBySenderFirstAndThenByItsItem) {
