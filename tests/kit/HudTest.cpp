@@ -1,5 +1,11 @@
+#include <sstream>
+
 #include "MasterData/AccountTables.h"
 #include "MasterData/CookingTables.h"
+#include "engine/assets/Content.h"
+#include "engine/async/Cancellation.h"
+#include "engine/core/Files.h"
+#include "engine/core/Text.h"
 #include "engine/render/Effects.h"
 #include "kit/ViewKit.h"
 #include "online/NetworkService.h"
@@ -173,6 +179,24 @@ TEST_F(Hud, EachCurrencysBoxShowsAMaximumAndAWayToBuyOnlyWhereTheyApply) {
     bar->ConvertEnergyGroup(CurrencyType::Energy);
     player.Tap("goldElement/plusButton");
     EXPECT_EQ(player.Text("titleText"), "[Gold]");
+}
+
+TEST_F(Hud, ACurrencyThatTheTablesLackOpensNoBox) {
+    const std::optional<std::string> shipped = Files::TryRead(Content::Root() / "tables" / "Currency.txt");
+    ASSERT_TRUE(shipped);
+    const Finally restore([&] {
+        Currency::Manager.Clear();
+        Currency::Manager.Load("MasterData", shipped);
+    });
+    std::vector<std::string> rows;
+    std::istringstream text(*shipped);
+    for (std::string row; std::getline(text, row);)
+        if (!row.empty() && row.find("\tGold\t") == std::string::npos) rows.push_back(row);
+    Currency::Manager.Clear();
+    Currency::Manager.Load("MasterData", Join(rows, "\n"));
+    player.Tap("goldElement/plusButton");
+    player.Wait(0.2f);
+    EXPECT_FALSE(player.Sees("tooltipBoxObject"));
 }
 
 TEST_F(Hud, TheBellShowsAHeadlineOrTheNotices) {

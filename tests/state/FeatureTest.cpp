@@ -1,10 +1,18 @@
+#include <sstream>
+
 #include "BaseFrame/Utility/FileHelper.h"
 #include "MasterData/AccountTables.h"
 #include "MasterData/Constants.h"
+#include "MasterData/EventTables.h"
 #include "MasterData/MatchTables.h"
 #include "MasterData/TextTables.h"
+#include "MasterData/TsvTableData.h"
+#include "engine/assets/Content.h"
+#include "engine/async/Cancellation.h"
+#include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Text.h"
 #include "engine/reactive/Broker.h"
 #include "kit/FishUnitTool.h"
 #include "kit/LocalizeHelper.h"
@@ -340,7 +348,25 @@ TEST_F(StateTest, EachTournamentStateHasItsRoundItsSuccessorAndItsTexts) {
     using enum TournamentState;
     Start();
     TournamentViewModel& tournament = Resolve<TournamentViewModel>();
+    // The final's row is put first, so that the row of a state without a round is not the qualifier's by chance.
+    const std::optional<std::string> shipped = Files::TryRead(Content::Root() / "tables" / "TournamentStage.txt");
+    ASSERT_TRUE(shipped);
+    const Finally restore([&] {
+        TournamentStage::Manager.Clear();
+        TournamentStage::Manager.Load("MasterData", shipped);
+    });
+    std::vector<std::string> lines;
+    std::istringstream text(*shipped);
+    for (std::string line; std::getline(text, line);)
+        if (!line.empty()) lines.push_back(line);
+    const auto finalRow = std::ranges::find_if(
+        lines, [](const std::string& line) { return line.find("\tFinal\t") != std::string::npos; });
+    ASSERT_NE(finalRow, lines.end());
+    std::rotate(lines.begin() + 1, finalRow, finalRow + 1);
+    TournamentStage::Manager.Clear();
+    TournamentStage::Manager.Load("MasterData", Join(lines, "\n"));
     const TournamentState firstRow = TournamentStage::Manager.Values().at(0)->TournamentType;
+    ASSERT_EQ(firstRow, Final);
     const std::string qualifier = "Qualifier", semi = "Semi-final", final = "Final";
     const std::string badges = "5 gold badges or more", topOfQualifier = "Top 50% of the qualifier",
                       topOfSemi = "Top 30% of the semi-final";
@@ -354,7 +380,7 @@ TEST_F(StateTest, EachTournamentStateHasItsRoundItsSuccessorAndItsTexts) {
         std::string round, condition;
         std::pair<std::string, std::string> record;
     } cases[] = {
-        {None, None, None, firstRow, "", "", byTotalLength},
+        {None, None, None, firstRow, "", "", byLength},
         {QualiFying, QualiFyingCalc, QualiFyingCalc, QualiFying, qualifier, badges, byTotalLength},
         {QualiFyingCalc, SemiFinal, QualiFyingCalc, QualiFying, qualifier, badges, byTotalLength},
         {SemiFinal, SemiFinalCalc, SemiFinalCalc, SemiFinal, semi, topOfQualifier, byTotalWeight},
@@ -363,7 +389,7 @@ TEST_F(StateTest, EachTournamentStateHasItsRoundItsSuccessorAndItsTexts) {
         {FinalCalc, FinalResult, FinalCalc, Final, final, topOfSemi, byLength},
         {FinalResult, FinalResult, FinalResult, Final, "", "", byLength},
         {static_cast<TournamentState>(9), static_cast<TournamentState>(9), static_cast<TournamentState>(9), firstRow,
-         "", "", byTotalLength},  // from a newer server
+         "", "", byLength},  // from a newer server
     };
     for (const auto& expected : cases) {
         const std::string state = EnumName(expected.state);
@@ -751,6 +777,40 @@ TEST_F(StateTest, AnEpisodeBonusDotReturnsEachGameDayAndItsTimeLeftIsToldInTheLa
     EXPECT_EQ(events.GetRemainTimeString(Bonus), "Event ends in 23h");
     player.AdvanceClock(TimeSpan::FromHours(23));
     EXPECT_EQ(events.GetRemainTimeString(Bonus), "<color=ff3300>Event ends in 59 min</color>");
+}
+
+/// The game's tables are read again by the next test, after this one's game has gone.
+class TablesReadAgainAfter {
+protected:
+    ~TablesReadAgainAfter() { TsvTableData::Unload(); }
+};
+
+class EventRows : protected TablesReadAgainAfter, public StateTest {};
+
+TEST_F(EventRows, AnEventListWithAKindThatCannotBeBoundTakesOverNothing) {
+    Start({"event,CookingExpBonus,1", "event,GoldDoubleBonus,1"});
+    EventViewModel& events = Resolve<EventViewModel>();
+    const auto running = [&] {
+        return Lists::Map(events.HomeEventModels().Values(),
+                          [](const EventModelPtr& event) { return event->EventType; });
+    };
+    const auto before = running();
+    ASSERT_THAT(before, testing::IsSupersetOf({HomeEventType::CookingExpBonus, HomeEventType::GoldDoubleBonus}));
+
+    // A second row of the gold bonus, which the event list then cannot be bound to.
+    const std::optional<std::string> shipped = Files::TryRead(Content::Root() / "tables" / "EventList.txt");
+    ASSERT_TRUE(shipped);
+    std::istringstream text(*shipped);
+    std::string row;
+    while (std::getline(text, row) && !row.starts_with("11\t")) continue;
+    ASSERT_THAT(row, testing::HasSubstr("GoldDoubleBonus"));
+    EventList::Manager.Load("MasterData", "header\n99" + row.substr(2));
+
+    player.ExpectError("Table EventList has 2 matching rows");
+    const auto refused = events.RequestEventList();
+    Await(refused);
+    EXPECT_EQ(running(), before);
+    EXPECT_TRUE(events.IsAvailEvent(HomeEventType::CookingExpBonus));
 }
 
 TEST_F(StateTest, MailFindsItsTabBySenderFirstAndThenByItsItem) {

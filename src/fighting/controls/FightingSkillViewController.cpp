@@ -65,7 +65,10 @@ void FightingSkillViewController::UseSkill(MasterData::SupporterType supporterTy
     effect->GetTransform()->SetAsLastSibling();
     effect->SetText(LocalizeHelper::FromDescription(line), LocalizeHelper::FromName(supporter->NameTerm));
     effect->SetPictures(supporter->PortraitName, MasterData::Skill::Manager.GetItemByIndex(skillIndex)->IconName);
-    Timer::After(effect->GetClipSecond(), effect->WhileEnabled(), [effect] { effect->SetActive(false); });
+    // Used again before it ends, the effect starts over but still goes when the first direction ends.
+    Timer::After(effect->GetClipSecond(), _loading.Token(), [effect] {
+        if (effect) effect->SetActive(false);
+    });
 }
 
 }  // namespace Lurewick::Fighting

@@ -63,12 +63,11 @@ int FightingStateMentionController::ChooseVariant(Type mentionType) const {
 void FightingStateMentionController::ShowCaption(Type mentionType, const std::string& variant) {
     const Ref<Image> image = images.at(ToInt(mentionType) - 1);
     const std::string name = Format("fighting_mention_{0}_{1}", ToInt(mentionType), variant);
-    ResourcesLoadHelper::LoadFightingMentionAsync(name, UntilPopped(), [this, image](SpritePtr sprite) {
-        // They share one place on the screen.
-        SetActiveSafe(images, false);
+    ResourcesLoadHelper::LoadFightingMentionAsync(name, UntilPopped(), [image](SpritePtr sprite) {
+        // Only this type's caption starts again; one of another type plays on.
         image->SetSprite(std::move(sprite));
         image->SetNativeSize();
-        image->SetActive(true);
+        Replay(image);
     });
 }
 

@@ -52,6 +52,7 @@ void FightingLureController::Init() {
 
 void FightingLureController::Ready(Transform* parent) {
     SetActive(true);
+    if (trailParticle) trailParticle->Stop();
     HangFrom(parent);
 }
 
@@ -59,10 +60,10 @@ void FightingLureController::Throw() {
     if (trailParticle) trailParticle->Play();
 }
 
+// A hooked fish keeps the thrown lure's trail streaming from its mouth until the lure is made ready again.
 void FightingLureController::BindFish(const FightingFishController* fish) { HangFrom(fish->MouthTransform()); }
 
 void FightingLureController::HangFrom(Transform* parent) {
-    if (trailParticle) trailParticle->Stop();
     Transform* lure = GetTransform();
     lure->SetParent(parent);
     lure->SetLocalPosition(Vector3(0));

@@ -86,8 +86,8 @@ DESCRIBE(FishingReadyContinuityDetail, SubViewController) {
 
 void FishingReadyContinuityDetail::OnCreate() {
     SubViewController::OnCreate();
-    OnClick(minusButton, this, Fx::fx_btn_common, [this] { SetCount(ContinuityCount.Value() - 1); });
-    OnClick(plusButton, this, Fx::fx_btn_common, [this] { SetCount(ContinuityCount.Value() + 1); });
+    OnClick(minusButton, this, Fx::None, [this] { SetCount(ContinuityCount.Value() - 1); });
+    OnClick(plusButton, this, Fx::None, [this] { SetCount(ContinuityCount.Value() + 1); });
 }
 
 int FishingReadyContinuityDetail::MaxCount() const {

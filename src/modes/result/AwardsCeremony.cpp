@@ -144,7 +144,7 @@ void PodiumCellController::Clear() {
     _npcLoad.Renew(this);
 }
 
-Vector3 PodiumCellController::FacePosition() const { return {npcRect->ScreenRect().Center(), 0}; }
+Vector3 PodiumCellController::FacePosition() const { return avatarController->BackHair()->GetTransform()->Position(); }
 
 void PodiumCellController::ActiveInfoButtonAtMatch() {
     infoObj->SetActive(_userSn >= 1 && _userSn != PlayerVm->UserSerialNumber);

@@ -71,6 +71,7 @@ public:
     virtual void PlayDirection();
     void Clear();
     void ActiveInfoButtonAtMatch();
+    /// On screen, where the player's avatar has its head.
     Vector3 FacePosition() const;
 
     PodiumRank RankEnum = PodiumRank::Rank4;

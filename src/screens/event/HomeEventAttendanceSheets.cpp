@@ -23,6 +23,13 @@ std::vector<const AttendanceCount*> DaysOf(int group) {
         [=](const AttendanceCount* row) { return row->Group == group && row->AttendDays != FinalDay; });
 }
 
+/// The last day of the group is its largest, wherever its row stands in the table.
+int LastDayOf(int group) {
+    int last = 0;
+    for (const AttendanceCount* row : DaysOf(group)) last = std::max(last, row->AttendDays);
+    return last;
+}
+
 RewardModel RewardOf(const AttendanceCount& row) { return {row.RewardId, row.RewardAmounts, row.RewardType}; }
 
 bool IsClaimable(const EventAttendanceModel& model, int day) {
@@ -67,7 +74,7 @@ private:
 
     void Claim() {
         const AttendanceModelPtr model = _attendanceModel;
-        const bool isLastDay = _attendanceCountRecord == DaysOf(_attendanceCountRecord->Group).back();
+        const bool isLastDay = _attendanceCountRecord->AttendDays == LastDayOf(_attendanceCountRecord->Group);
         _eventVm->RequestEventReward(model->EventIndex)
             .OnSuccess([=] {
                 // After the last day the final reward is due at once.
@@ -124,7 +131,9 @@ private:
         const auto days = DaysOf(_attendanceModel->EventListData->Group);
         const int today = _attendanceModel->AttendanceCount;
         dayList->Show(days, std::max(std::min(today, static_cast<int>(days.size())) - 1, 0));
-        lastAttendanceDayText->SetText(Format(FromUI("SUI000561"), days.size()));
+        const int group = _attendanceModel->EventListData->Group;
+        if (lastAttendanceDayText) lastAttendanceDayText->SetText(Format(FromUI("SUI000561"), LastDayOf(group)));
+        if (rewardCellTitleLabel) rewardCellTitleLabel->SetText(Format(FromUI("SUI000763"), "15"));
         lastAttendanceEndTimeText->SetText(FormatEventEnd(_attendanceModel->EndTime));
         if (const AttendanceCount* last = LastReward()) SetLastAttendanceCell(*last);
         ShowLastState();
@@ -153,16 +162,16 @@ private:
     Ref<RecyclingList> dayList;
     Ref<RewardItemCellController> lastRewardCell;
     Ref<Button> lastAttendanceBtn;
-    Ref<Text> lastAttendanceDayText, lastAttendanceEndTimeText;
+    /// The general pages count the days above the final reward; the newcomers' page titles it instead.
+    Ref<Text> lastAttendanceDayText, rewardCellTitleLabel, lastAttendanceEndTimeText;
     Ref<GameObject> lastAttendanceReceiveObj, lastAttendanceDoneObj;
     Inject<EventViewModel> _eventVm;
     AttendanceModelPtr _attendanceModel;
 };
 
 DESCRIBE(HomeEventAttendanceTabSheetController, TabSheetController) {
-    BIND(dayList, lastAttendanceBtn, lastAttendanceDayText, lastAttendanceEndTimeText, lastAttendanceReceiveObj,
-         lastAttendanceDoneObj);
-    BIND_OPTIONAL(lastRewardCell);
+    BIND(dayList, lastAttendanceBtn, lastAttendanceEndTimeText, lastAttendanceReceiveObj, lastAttendanceDoneObj);
+    BIND_OPTIONAL(lastRewardCell, lastAttendanceDayText, rewardCellTitleLabel);
 }
 
 /// An attendance event whose final reward is a recipe, cooked before the player's eyes.

@@ -37,6 +37,7 @@ class EquipmentEvolutionController : public PopupController {
     Inject<MissionViewModel> _missionVm;
 
     ItemModelPtr _itemModel;
+    MasterData::CurrencyType _evolCostType = MasterData::CurrencyType::WhitePearl;
     int _evolCost = 0;
     std::function<void()> _onRefereshCell;
 };
@@ -56,14 +57,19 @@ void EquipmentEvolutionController::OnPush(Parameters parameters) {
     _itemModel = parameters.GetValue<ItemModelPtr>("equip_model");
     _onRefereshCell = parameters.GetValueOrDefault<std::function<void()>>("refresh_cell");
     const MasterData::Gear* gear = _itemModel->Data;
+    _evolCostType = gear->GradeUpCostType;
     _evolCost = gear->GradeUpCost;
 
     SetReady(true);
     equipName->SetText(LocalizeHelper::FromName(gear->NameTerm));
     currentEquipmentIcon->SetupCell(0, _itemModel);
     evolutionEquipmentIcon->SetCell(MasterData::Gear::Manager.GetItemByIndex(gear->NextGradeUpItemIndex));
-    _playerVm->Pearl().Subscribe(
-        UntilPopped(), [this](int pearls) { evolCostText->SetText(CurrencyTool::ToColorString(_evolCost, pearls)); });
+    if (const auto* owned = _playerVm->GetCurrencyReactiveProperty(_evolCostType)) {
+        owned->Subscribe(UntilPopped(),
+                         [this](int amount) { evolCostText->SetText(CurrencyTool::ToColorString(_evolCost, amount)); });
+    } else {
+        evolCostText->SetText(CurrencyTool::ToColorString(_evolCost, 0));
+    }
     mcObject->Say(gear, {"SDE_EVOLUTION_POPUP_", SupporterSoundHelper::GetEquipmentUpgradeFirstSelectVoice});
 }
 
@@ -80,7 +86,8 @@ void EquipmentEvolutionController::SetReady(bool ready) {
 
 /// The outcome waits for both the animation and the server, whichever takes longer.
 Task<> EquipmentEvolutionController::Evolve() {
-    if (_playerVm->Pearl().Value() < _evolCost)
+    // The server charges the gear's own cost currency, so that is what must suffice.
+    if (!_playerVm->HasEnoughCurrency(_evolCostType, _evolCost))
         co_return co_await FlowNavigationHelper::WaitForHidePushLackCurrencyPopupAsync();
 
     const CancellationToken pushed = Token();

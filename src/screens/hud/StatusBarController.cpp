@@ -134,6 +134,8 @@ void StatusBarController::ConvertEnergyGroup(CurrencyType type) {
 void StatusBarController::OpenBox(Vector3 position, const CurrencyModel& model) {
     const CurrencyType type = model.Type;
     const Currency* row = MasterData::TableExtension::GetItemByType(Currency::Manager, type);
+    // Tables that lack the currency's row have nothing to tell of it.
+    if (!row) return;
     AudioHelper::Play(Fx::fx_btn_check);
     tooltipBoxObject->SetActive(true);
     tooltipBoxObject->GetTransform()->SetPosition(position + ToolTipOffset);

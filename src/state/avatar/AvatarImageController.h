@@ -28,6 +28,8 @@ public:
     void SetAvatarParts(const AvatarPartsModel& partsModel);
     /// `index` is the part's slot minus 1.
     void SetAvatarTextureColor(int index, const AvatarPartsModel& partsModel);
+    /// The hair drawn behind the head, which marks where the head is.
+    Engine::Image* BackHair() const { return avatarBackHair; }
 
 private:
     /// Null for a slot that has none.

@@ -102,24 +102,29 @@ int EventViewModel::GetBonusIndex(std::string_view value) {
 
 WaitForResponse<EventListPacket::Res> EventViewModel::RequestEventList() {
     return Send<EventListPacket>().OnSuccess(this, [this](const auto& response) {
+        // Every event is bound to its row before any is taken over, so that a kind without one leaves the old list.
+        std::vector<EventModelPtr> events;
+        for (const auto& info : response.event_info) events.push_back(MakeEvent(info));
         Initialize();
         _responseEventInfos = response.event_info;
         EventTypes = Lists::Map(_responseEventInfos, &Common::EventInfo::event_type);
-        for (const auto& info : _responseEventInfos) AddEvent(info);
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            if (events[i]) AddEvent(_responseEventInfos[i], std::move(events[i]));
+        }
     });
 }
 
-void EventViewModel::AddEvent(const Common::EventInfo& info) {
+EventModelPtr EventViewModel::MakeEvent(const Common::EventInfo& info) {
     const HomeEventType type = info.event_type;
-    if (Lists::Contains(GetAttendanceTypes(), type)) return;
-    if (type == HomeEventType::ChristmasLimitAvatar2019) {
-        _homeEventModels[type] = std::make_shared<ChristmasEventModel>(info);
-    } else if (type == HomeEventType::Coupon) {
-        _homeEventModels[type] = std::make_shared<EventSlicedRawFishModel>(info);
-    } else {
-        _homeEventModels[type] = std::make_shared<EventModel>(info);
-    }
+    if (Lists::Contains(GetAttendanceTypes(), type)) return nullptr;
+    if (type == HomeEventType::ChristmasLimitAvatar2019) return std::make_shared<ChristmasEventModel>(info);
+    if (type == HomeEventType::Coupon) return std::make_shared<EventSlicedRawFishModel>(info);
+    return std::make_shared<EventModel>(info);
+}
 
+void EventViewModel::AddEvent(const Common::EventInfo& info, EventModelPtr event) {
+    const HomeEventType type = info.event_type;
+    _homeEventModels[type] = std::move(event);
     if (!IsAvailEvent(type)) return;
     if (type == HomeEventType::EpisodeReward) {
         _noticeVm->SetEpisodeRewardEventNotice(true);
@@ -148,6 +153,7 @@ void EventViewModel::HomeEventScheduler(const Common::EventInfo& eventInfo, std:
 
 WaitForResponse<EventAttendancePacket::Res> EventViewModel::RequestEventAttendanceInfo() {
     return Send<EventAttendancePacket>().OnSuccess(this, [this](const auto& response) {
+        std::vector<std::shared_ptr<EventAttendanceModel>> events;
         for (const auto& attendance : response.event_attendance_datas) {
             const auto info =
                 std::ranges::find(_responseEventInfos, attendance.event_type, &Common::EventInfo::event_type);
@@ -155,8 +161,9 @@ WaitForResponse<EventAttendancePacket::Res> EventViewModel::RequestEventAttendan
             const auto event = std::make_shared<EventAttendanceModel>(*info);
             event->AttendanceCount = attendance.attendance_count;
             event->IsRewardReceived = attendance.is_reward;
-            _homeEventModels[attendance.event_type] = event;
+            events.push_back(event);
         }
+        for (const auto& event : events) _homeEventModels[event->EventType] = event;
     });
 }
 

@@ -51,7 +51,9 @@ public:
     WaitForResponse<Packet::EventRewardPacket::Res> RequestEventReward(int64_t eventIdx);
 
 private:
-    void AddEvent(const Packet::Common::EventInfo& info);
+    /// Null for an attendance kind, which the attendance data bring. Throws for a kind without its one row.
+    static EventModelPtr MakeEvent(const Packet::Common::EventInfo& info);
+    void AddEvent(const Packet::Common::EventInfo& info, EventModelPtr event);
     void HomeEventScheduler(const Packet::Common::EventInfo& eventInfo, std::function<void()> noticeAction);
 
     Engine::Inject<NoticeViewModel> _noticeVm;

@@ -143,14 +143,22 @@ TEST_F(Anglers, CompanionsSkipEmptySeatsAndEmptyCatches) {
     }
 }
 
-// A rival draws each time from [min, max); one that casts in no time never shows its cast.
+// Whatever its row, a rival draws whole seconds from [min, max), and takes at least a second to cast, so that its cast
+// shows.
 TEST_F(Anglers, EveryRivalsTimesAreWholeSecondsThatItCanDraw) {
+    Random::Seed(3);
+    AnglerModel rival(Mc(SupporterType::Mc2));
     for (const AiStatus* status : AiStatus::Manager) {
-        EXPECT_GE(status->CastingMin, 1) << status->Index;
-        for (const auto [least, bound] : {std::pair(status->ReadyMin, status->ReadyMax),
-                                          {status->CastingMin, status->CastingMax},
-                                          {status->FightingMin, status->FightingMax}}) {
-            EXPECT_TRUE(least >= 0 && least <= bound) << status->Index;
+        for (int draw = 0; draw < 50; ++draw) {
+            rival.SetTime(*status);
+            EXPECT_GE(rival.CastingTime, 1) << status->Index;
+            for (const auto [time, least, bound] :
+                 {std::tuple(rival.ReadyDelayTime, status->ReadyMin, status->ReadyMax),
+                  {rival.CastingTime, status->CastingMin, status->CastingMax},
+                  {rival.PlayTime, status->FightingMin, status->FightingMax}}) {
+                ASSERT_EQ(time, std::trunc(time)) << status->Index;
+                ASSERT_TRUE(time >= least && (time < bound || least == bound)) << time << " of " << status->Index;
+            }
         }
     }
 }

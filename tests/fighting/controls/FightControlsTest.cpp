@@ -233,6 +233,14 @@ TEST_F(FightControls, ACastIsCaptionedOneWayOrTheOtherAndAGoalFishHasItsOwnCapti
     EXPECT_EQ(ordinary.size(), 7u) << "six captions, and none";
     vm.BiteFishInfo->IsGoalFish = true;
     EXPECT_FALSE(ordinary.contains(caption(Type::Landing)));
+
+    // A caption at the bottom leaves the one at the top playing.
+    mentions->SetMention(Type::Ready, false);
+    mentions->SetMention(Type::Casting);
+    player.Wait(0.3f);
+    mentions->SetMention(Type::InjuryTime);
+    player.Wait(0.3f);
+    EXPECT_EQ(mentions->GetComponentsInChildren<Image>().size(), 2u);
 }
 
 TEST_F(FightControls, EverySkillHasOneEffectASideHoweverOftenItIsLoaded) {
@@ -251,6 +259,24 @@ TEST_F(FightControls, EverySkillHasOneEffectASideHoweverOftenItIsLoaded) {
     for (const bool fromRival : {false, true, true}) view->PreloadSkillTemplateList(skills, fromRival);
     player.Wait(0.5f);
     EXPECT_EQ(effects(), 2u * 17);
+}
+
+TEST_F(FightControls, AnEffectUsedAgainGoesWhenItsFirstDirectionEnds) {
+    const auto view = Make<FightingSkillViewController>("<skillView/>");
+    const int skill = (*MasterData::Supporter::Manager.begin())->SkillIndex;
+    view->PreloadSkillTemplateList({skill}, false);
+    player.Wait(0.5f);
+    const auto shown = [&] { return view->GetComponentsInChildren<SkillEffectController>(); };
+    view->UseSkill(MasterData::SupporterType::Mc1, skill, false);
+    ASSERT_EQ(shown().size(), 1u);
+    const float clip = shown()[0]->GetClipSecond();
+    ASSERT_GT(clip, 0.5f);
+    player.Wait(clip / 2);
+    view->UseSkill(MasterData::SupporterType::Mc1, skill, false);
+    player.Wait(clip / 2 - 0.2f);
+    EXPECT_EQ(shown().size(), 1u);
+    player.Wait(0.4f);
+    EXPECT_TRUE(shown().empty());
 }
 
 TEST_F(FightControls, TheRivalsThatWereHitSpeakFromLastToFirst) {

@@ -127,6 +127,20 @@ TEST_F(FishingScene, TheLureFliesToItsPointAndTheLineSagsThenStraightens) {
     }
 }
 
+TEST_F(FishingScene, TheLuresTrailStreamsFromTheHookedFishUntilTheLureIsMadeReady) {
+    GetReady();
+    const auto* trail = rod->LureSystem->GetTransform()->FindDescendant("LureTrail")->GetComponent<ParticleSystem>();
+    ASSERT_TRUE(trail && trail->Loops());
+    EXPECT_FALSE(trail->IsEmitting());
+    Throw();
+    AwaitSplash();
+    Hook();
+    EXPECT_EQ(rod->LureSystem->GetTransform()->Parent(), fish->MouthTransform());
+    EXPECT_TRUE(trail->IsEmitting()) << "hooking only moves the lure";
+    rod->Initialize();
+    EXPECT_FALSE(trail->IsEmitting());
+}
+
 TEST_F(FishingScene, AThrowWithoutSwingOrDistanceLandsAtOnce) {
     GetReady();
     const Vector3 tip = rod->GetLineBone()->Position();

@@ -1,5 +1,6 @@
 #include "engine/core/Format.h"
 #include "kit/LocalizeHelper.h"
+#include "engine/audio/Audio.h"
 #include "tests/journeys/broadcast/BroadcastJourney.h"
 
 namespace Testing {
@@ -16,7 +17,9 @@ protected:
         player.Tap("'" + LocalizeHelper::FromName("SNA_EPISODE_GULL_ROCK") + "'");
         GetReady();
         player.Tap("continuityToggle");
+        Audio::StopAll();
         for (int more = 1; more < count; ++more) player.Tap("continuityDetail/plusButton");
+        EXPECT_FALSE(Audio::IsPlaying("fx_btn_common")) << "the count's buttons are silent";
         player.WaitFor("continuityCountLabel");
         player.Screenshot("fishing_ready_page_continuity");
         price = std::stoi(player.Text("energyAmountLabel"));

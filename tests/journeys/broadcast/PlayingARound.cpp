@@ -7,6 +7,7 @@
 #include "fighting/controls/FightingPlayTimerController.h"
 #include "kit/ItemSpriteHelper.h"
 #include "kit/LocalizeHelper.h"
+#include "modes/result/AwardsCeremony.h"
 #include "state/broadcast/EpisodeViewModel.h"
 #include "tests/journeys/broadcast/BroadcastJourney.h"
 #include "tests/support/game/Angler.h"
@@ -60,6 +61,13 @@ protected:
     void OpenResult(std::multiset<std::string> popups = {}) {
         Await("confirmRewardButton");
         player.Screenshot("podium");
+        // The iris that closes on the podium closes on the player's head, in the upper part of the figure.
+        const Rect figure =
+            player.Find("userPodiumCellController/npcRect")->GetComponent<RectTransform>()->ScreenRect();
+        const Vector3 head =
+            player.Find("awardsCeremony")->GetComponent<AwardsCeremonyController>()->GetPlayerPosition();
+        EXPECT_TRUE(figure.Contains(Vector2(head)));
+        EXPECT_GT(head.y, figure.Center().y + figure.Size().y / 8);
         player.Tap("confirmRewardButton");
         player.WaitForView(ResultPopup);
         Await("retryButton", std::move(popups));

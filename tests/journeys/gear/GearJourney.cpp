@@ -5,6 +5,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Spotlight.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "kit/ColorHelper.h"
 #include "kit/FlowNavigationHelper.h"
@@ -26,7 +27,9 @@ using namespace Lurewick;
 using LocalizeHelper::FromName;
 using LocalizeHelper::FromSystemMessage;
 using LocalizeHelper::FromUI;
+using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 /// A text in sight, in single quotes as selectors write it.
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
@@ -55,7 +58,8 @@ private:
 
 class GearJourney : public ::testing::Test {
 protected:
-    GearJourney() { player.SetClockToServers(); }
+    GearJourney() : GearJourney({.clock = QuietNoon()}) {}
+    explicit GearJourney(const ServerProcess::Options& options) : server(options) { player.SetClockToServers(); }
 
     void Start(GamePlayer::Commands commands) {
         commands.emplace_back("finish_tutorial_missions");
@@ -144,7 +148,7 @@ protected:
         return names;
     }
 
-    ServerProcess server{{.clock = QuietNoon()}};
+    ServerProcess server;
     HastyPlayer player{server};
 };
 
@@ -342,6 +346,43 @@ TEST_F(GearJourney, EvolutionShowsTheTrueOutcomeHoweverSlowTheServerIs) {
     EXPECT_EQ(Pearls(), 0);
     player.Tap("okBtn");
     ReturnTo("equipment_page");
+}
+
+/// The medium rod evolves for gold.
+class GoldPricedEvolution : protected ChangedFirst, public GearJourney {
+protected:
+    GoldPricedEvolution()
+        : ChangedFirst(
+              {{"Gear", CorvantMedium, "GradeUpCostType", "Gold"}, {"Gear", CorvantMedium, "GradeUpCost", "10"}}),
+          GearJourney({.clock = QuietNoon(), .tables = tables.Path()}) {}
+};
+
+TEST_F(GoldPricedEvolution, TwentyPearlsDoNotPayForItButTenGoldDo) {
+    StartInGear({"equip_new," + std::to_string(CorvantMedium), Level(CorvantMedium, 10), "currency,WhitePearl,20",
+                 "currency,Gold,0"},
+                MasterData::FishType::Medium);
+    const auto openPopup = [&] {
+        Pick("equipment_page", 0);
+        player.Tap("equipEvolutionBtn");
+        player.WaitForView("equipment_evolution_popup");
+        return player.WaitFor("evolCostText")->GetComponent<Engine::Text>()->GetText();
+    };
+    EXPECT_THAT(openPopup(), HasSubstr(ColorHelper::NotEnoughCode));
+    server.TakeRequests();
+    player.Tap("evolutionBtn");
+    player.Wait(0.5f);
+    EXPECT_FALSE(player.Sees("evolIngAni"));
+    EXPECT_THAT(server.TakeRequests(), Not(Contains(Packet::GearEvolvePacket::Id))) << "nothing is sent";
+
+    server.Prepare({"currency,Gold,10"});
+    player.Restart();
+    OpenGear();
+    player.Tap("typeTab[1]");
+    EXPECT_THAT(openPopup(), HasSubstr(ColorHelper::EnoughCode));
+    player.Tap("evolutionBtn");
+    player.WaitUntil([&] { return player.Sees("successAni") || player.Sees("failAni"); }, "the outcome");
+    EXPECT_THAT(server.TakeRequests(), Contains(Packet::GearEvolvePacket::Id));
+    EXPECT_EQ(Pearls(), 20);
 }
 
 TEST_F(GearJourney, SellingPaysForAtMostTenAtATime) {

@@ -5,6 +5,9 @@
 #include "engine/audio/Audio.h"
 #include "tests/support/game/Journey.h"
 
+#include "engine/core/Format.h"
+#include "kit/LocalizeHelper.h"
+
 namespace Testing {
 namespace {
 
@@ -14,6 +17,8 @@ using ::testing::IsEmpty;
 
 class HomeEvents : public Journey {
 protected:
+    using Journey::Journey;
+
     /// Starts the game again and leaves alone what opens over the home page.
     void ComeBack(int daysLater) {
         player.Close();
@@ -83,7 +88,15 @@ TEST_F(HomeEvents, EventsWithoutATabOpenNoPopup) {
     EXPECT_THAT(ClosePopups(), ::testing::Not(::testing::Contains("home_event_popup")));
 }
 
-TEST_F(HomeEvents, EachDayPaysOnceAndTheLastOpensTheFinalReward) {
+/// The supporter event's first and last days trade places in the table: its last day is the largest, not the last row.
+class ShuffledDays : protected ChangedFirst, public HomeEvents {
+protected:
+    ShuffledDays()
+        : ChangedFirst({{"AttendanceCount", 201, "AttendDays", "5"}, {"AttendanceCount", 205, "AttendDays", "1"}}),
+          HomeEvents({.clock = QuietNoon(), .tables = tables.Path()}) {}
+};
+
+TEST_F(ShuffledDays, EachDayPaysOnceAndTheLastOpensTheFinalReward) {
     player.StartAt(Page::Home, {"event,SuppoterAttend,1", "event,FoodAttend,1"});
     for (int day = 1; day <= 5; ++day) {
         OpenEvents(1);
@@ -131,6 +144,15 @@ TEST_F(HomeEvents, EverySheetShowsAndAShortcutEndsTheChain) {
         player.Tap("home_event_" + event + "_tab");
         player.WaitFor("home_event_" + event + "_sheet");
         player.Screenshot("home_event_" + event);
+        using Lurewick::LocalizeHelper::FromUI;
+        if (event == std::string("newcomer")) {
+            EXPECT_EQ(player.Text("home_event_newcomer_sheet/rewardCellTitleLabel"),
+                      Engine::Format(FromUI("SUI000763"), "15"));
+            EXPECT_FALSE(player.Sees("home_event_newcomer_sheet/lastAttendanceDayText"));
+        }
+        if (event == std::string("attendance"))
+            EXPECT_EQ(player.Text("home_event_attendance_sheet/lastAttendanceDayText"),
+                      Engine::Format(FromUI("SUI000561"), 7));
         if (event != std::string("winter")) continue;
         // The points, and the days left to collect them.
         EXPECT_EQ(player.Text("home_event_winter_sheet/remainTimeText"), Lurewick::LocalizeHelper::FromUI("SUI000705"));

@@ -706,13 +706,6 @@ TEST_F(Shop, TheBroadcastRecommendationBuysTheNextVoyageAtOnce) {
     EXPECT_EQ(Resolve<ShopViewModel>().IsPossibleToBuyRecommend(), std::pair(true, VoyageII));
 }
 
-/// The tables that a test changes come first, so that the server starts with them.
-class ChangedFirst {
-protected:
-    explicit ChangedFirst(const std::vector<ChangedTables::Cell>& cells) : tables(cells) {}
-    ChangedTables tables;
-};
-
 /// A special offer priced for the store.
 class StorePricedSpecial : protected ChangedFirst, public Shop {
 protected:

@@ -108,6 +108,13 @@ private:
     TemporaryFolder _folder;
 };
 
+/// A fixture's base that changes the tables before its other bases start a server with them.
+class ChangedFirst {
+protected:
+    explicit ChangedFirst(const std::vector<ChangedTables::Cell>& cells) : tables(cells) {}
+    ChangedTables tables;
+};
+
 /// Plays the whole game against the real server, from noon of a fixed day on device and server alike. The device is
 /// an American one unless a test sets "device.locale".
 class Journey : public ::testing::Test {
