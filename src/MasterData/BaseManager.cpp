@@ -80,6 +80,13 @@ void TableManager::AddRow(int index, std::shared_ptr<const BaseTable> row) {
         throw std::invalid_argument(fmt::format("an earlier row already has the Index {}", index));
 }
 
+const ColumnNumbers& TableManager::Collected(std::string_view column) const {
+    const auto found = std::ranges::find(collecting, column);
+    if (found == collecting.end())
+        throw std::out_of_range(fmt::format("Column {} of table {} is not collected", column, Engine::EnumName(name)));
+    return collected[found - collecting.begin()];
+}
+
 void TableManager::ThrowNotOne(std::size_t matches) const {
     throw std::logic_error(
         fmt::format("Table {} has {} matching rows where one is needed", Engine::EnumName(name), matches));
