@@ -40,6 +40,11 @@ void TableManager::Load(std::string_view basePath, std::optional<std::string_vie
     }
     const std::string plain = Engine::ReplaceAll(*text, "\r", "");
     const auto lines = Engine::SplitViews(plain, "\n");
+    this->lines.reserve(this->lines.size() + lines.size());
+    for (ColumnNumbers& column : collected) {
+        column.values.reserve(column.values.size() + lines.size());
+        if (column.isList) column.starts.reserve(column.starts.size() + lines.size());
+    }
     for (std::size_t number = 1; number < lines.size(); ++number) LoadLine(basePath, number, lines[number]);
 }
 
