@@ -9,6 +9,7 @@
 #include <set>
 #include <tuple>
 
+#include "MasterData/Constants.h"
 #include "MasterData/TsvTableData.h"
 #include "engine/core/Text.h"
 
@@ -176,7 +177,8 @@ const std::vector<Column>& ColumnsOf(std::string_view entry) {
 Column ColumnOf(std::string_view entry) { return ColumnsOf(entry).front(); }
 
 // Looked up by values of the game's own.
-const Column CurrencyByType = ColumnOf("Currency.Type"), FriendStep = ColumnOf("Friend.Level");
+const Column CurrencyByType = ColumnOf("Currency.Type"), FriendStep = ColumnOf("Friend.Level"),
+             TrainingByType = ColumnOf("Training.Type"), TrainingByLevel = ColumnOf("Training.Lv");
 
 /// The lists above, read once for the run, with the columns that each table gives the checks.
 struct Plan {
@@ -229,8 +231,7 @@ struct Plan {
                 }
             }
         }
-        want(CurrencyByType);
-        want(FriendStep);
+        for (const Column& column : {CurrencyByType, FriendStep, TrainingByType, TrainingByLevel}) want(column);
         for (const auto& [table, names] : wanted) read[table].assign(names.begin(), names.end());
     }
 };
@@ -350,6 +351,22 @@ public:
         }
     }
 
+    /// A row for each pair of an enumeration's value and a level from 1 up to `levels`.
+    template <Engine::NamedEnum E>
+    void EveryValueAndLevel(const Column& kind, const Column& level, int levels) {
+        const std::vector<int>& kinds = columns.Of(kind).values;
+        const std::vector<int>& levelOfRow = columns.Of(level).values;
+        std::set<std::pair<int, int>> present;
+        for (std::size_t row = 0; row < kinds.size(); ++row) present.emplace(kinds[row], levelOfRow[row]);
+        for (const auto& [name, value] : NamesOfEnum(E{}).Entries()) {
+            for (int at = 1; value != 0 && at <= levels; ++at) {
+                if (!present.contains({value, at}))
+                    throw TableError::MissingRow(kind.table, fmt::format("{}, {}", kind.name, level.name),
+                                                 fmt::format("{}, {}", name, at));
+            }
+        }
+    }
+
 private:
     static void Expect(const KeySet& keys, const Column& target, const Column& column, std::size_t line, int value) {
         if (!keys.Contains(value))
@@ -381,6 +398,8 @@ void CheckReferences() {
     // back on.
     check.EveryValue<CurrencyType>(CurrencyByType);
     check.Row(FriendStep, 1, "1");
+    // The training screens show the time of the next level of each status below the top.
+    check.EveryValueAndLevel<TrainingType>(TrainingByType, TrainingByLevel, Constants::TRANINING_MAX_LEVEL - 1);
 }
 
 }  // namespace Lurewick::MasterData

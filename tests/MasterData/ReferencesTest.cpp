@@ -137,6 +137,9 @@ TEST_F(Tables, ARowThatTheGameLooksUpByItsOwnValueMustBeThere) {
     // A friend's cell falls back on a step of friendship when the friend has reached none.
     EXPECT_THAT([] { EditedTables().Empty("Friend").Load(); }, Lacks(TableName::Friend, "Level", "1"));
     EXPECT_THAT([] { EditedTables().Drop("Friend", "Level", "1").Load(); }, Lacks(TableName::Friend, "Level", "1"));
+    // The training screens show how long the next level of a status takes.
+    EXPECT_THAT([] { EditedTables().Drop("Training", "Index", "239").Load(); },
+                Lacks(TableName::Training, "Type, Lv", "Strength, 39"));
     EXPECT_THAT([] { EditedTables().Drop("Currency", "Type", "ChristmasPoint").Load(); },
                 ThrowsMessage<TableError>("The game data could not be read. Table Currency has no row whose Type is "
                                           "ChristmasPoint"));
