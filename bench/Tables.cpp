@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "MasterData/References.h"
 #include "MasterData/TsvTableData.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
@@ -39,6 +40,15 @@ void TablesParse(benchmark::State& state) {
     }
 }
 BENCHMARK(TablesParse)->Unit(benchmark::kMillisecond);
+
+/// The part of the load that checks what the cells name, which the budget allows a tenth of the rest.
+void TablesCheckReferences(benchmark::State& state) {
+    const auto texts = ReadTexts();
+    TsvTableData::Unload();
+    TsvTableData::Load("MasterData", [&](const std::string& address) { return texts.at(address); });
+    for (auto _ : state) CheckReferences();
+}
+BENCHMARK(TablesCheckReferences)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Lurewick::MasterData

@@ -40,6 +40,11 @@ void TableManager::Load(std::string_view basePath, std::optional<std::string_vie
     }
     const std::string plain = Engine::ReplaceAll(*text, "\r", "");
     const auto lines = Engine::SplitViews(plain, "\n");
+    this->lines.reserve(this->lines.size() + lines.size());
+    for (ColumnNumbers& column : collected) {
+        column.values.reserve(column.values.size() + lines.size());
+        if (column.isList) column.starts.reserve(column.starts.size() + lines.size());
+    }
     for (std::size_t number = 1; number < lines.size(); ++number) LoadLine(basePath, number, lines[number]);
 }
 
@@ -78,6 +83,13 @@ const BaseTable* TableManager::GetRow(int index) const {
 void TableManager::AddRow(int index, std::shared_ptr<const BaseTable> row) {
     if (!rowsByIndex.try_emplace(index, std::move(row)).second)
         throw std::invalid_argument(fmt::format("an earlier row already has the Index {}", index));
+}
+
+const ColumnNumbers& TableManager::Collected(std::string_view column) const {
+    const auto found = std::ranges::find(collecting, column);
+    if (found == collecting.end())
+        throw std::out_of_range(fmt::format("Column {} of table {} is not collected", column, Engine::EnumName(name)));
+    return collected[found - collecting.begin()];
 }
 
 void TableManager::ThrowNotOne(std::size_t matches) const {

@@ -43,6 +43,20 @@ private:
     TableError(TableName table, std::string column, std::string value);
 };
 
+/// The whole numbers of one column of a table.
+struct ColumnNumbers {
+    std::vector<int> values;
+    /// For a column of lists, row r holds the values from starts[r] up to starts[r + 1]; otherwise row r is values[r].
+    bool isList = false;
+    std::vector<std::size_t> starts{0};
+
+    std::size_t RowCount() const { return isList ? starts.size() - 1 : values.size(); }
+    std::span<const int> Row(std::size_t row) const {
+        if (!isList) return std::span(values).subspan(row, 1);
+        return std::span(values).subspan(starts[row], starts[row + 1] - starts[row]);
+    }
+};
+
 /// What all tables share, whatever their rows.
 class TableManager {
 public:
@@ -63,15 +77,23 @@ public:
     virtual void Clear() {
         rowsByIndex.clear();
         lines.clear();
+        for (ColumnNumbers& column : collected) column = {.isList = column.isList};
     }
 
     /// The line of the text that gave the row at this place in file order, numbered as TableError numbers them.
     std::size_t LineOf(std::size_t position) const { return lines.at(position); }
-    /// A column's whole numbers, a row at a time in file order: a number, an enumeration's value, or a list's
-    /// elements. Throws std::invalid_argument for a column that the table lacks or that holds something else.
-    virtual std::vector<std::vector<int>> Numbers(std::string_view column) const = 0;
-    /// A column's enumeration names or texts, a row at a time in file order. Throws as Numbers does.
-    virtual std::vector<std::string> Words(std::string_view column) const = 0;
+    /// Gathers the whole numbers of the columns (a number, an enumeration's value, or a list's elements) from the
+    /// rows there are, and from then on from each row as it is added, while it is at hand: for checks over the whole
+    /// table after a load. Throws std::invalid_argument for a column that the table lacks or that holds something
+    /// else.
+    virtual void Collect(std::vector<std::string_view> columns) = 0;
+    const std::vector<std::string_view>& Collecting() const { return collecting; }
+    /// What Collect gathered of a column, a row at a time in file order. Throws std::out_of_range for a column that
+    /// it was not given.
+    const ColumnNumbers& Collected(std::string_view column) const;
+    /// The value that a name has in the enumeration of a column, if it is one of its names. Throws
+    /// std::invalid_argument for a column that the table lacks or that holds no enumeration.
+    virtual std::optional<int> EnumValue(std::string_view column, std::string_view name) const = 0;
 
 protected:
     explicit TableManager(TableName name) : name(name) {}
@@ -80,6 +102,11 @@ protected:
     const BaseTable* GetRow(int index) const;
     void AddRow(int index, std::shared_ptr<const BaseTable> row);
     [[noreturn]] void ThrowNotOne(std::size_t matches) const;
+
+    std::vector<std::string_view> collecting;
+    /// For each field, its place in `collecting`, or -1.
+    std::vector<int> collectSlots;
+    std::vector<ColumnNumbers> collected;
 
 private:
     virtual std::size_t CellCount() const = 0;
@@ -146,10 +173,11 @@ public:
     }
 
     // Defined, and instantiated for every row type, in Catalogue.cpp.
-    std::vector<std::vector<int>> Numbers(std::string_view column) const override;
-    std::vector<std::string> Words(std::string_view column) const override;
+    void Collect(std::vector<std::string_view> columns) override;
+    std::optional<int> EnumValue(std::string_view column, std::string_view name) const override;
 
 private:
+    void Gather(const Row& row);
     std::size_t CellCount() const override;
     void LoadRow(std::span<const std::string_view> dataList, std::string_view& column) override;
 

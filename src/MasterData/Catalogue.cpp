@@ -30,6 +30,7 @@ void BaseManager<Row>::LoadRow(std::span<const std::string_view> dataList, std::
     column = "Index";
     AddRow(row->Index, row);
     rows.push_back(row.get());
+    if (!collecting.empty()) Gather(*row);
 }
 
 namespace {
@@ -42,55 +43,81 @@ struct IsList : std::false_type {};
 template <class T>
 struct IsList<std::vector<T>> : std::true_type {};
 
-template <class Row, class Take>
-void ReadColumn(const std::vector<const Row*>& rows, std::string_view column, Take&& take) {
-    bool found = false;
+/// The place of a column among the row's fields.
+template <class Row>
+int PositionOf(std::string_view column) {
+    int position = -1, at = 0;
     const Row blank;
-    Engine::ForEachField(blank, [&](std::string_view name, const auto&) { found = found || name == column; });
-    if (!found) throw std::invalid_argument(fmt::format("There is no column {}", column));
-    for (const Row* row : rows) {
-        Engine::ForEachField(*row, [&](std::string_view name, const auto& field) {
-            if (name == column) take(field);
-        });
-    }
+    Engine::ForEachField(blank, [&](std::string_view name, const auto&) {
+        if (name == column) position = at;
+        ++at;
+    });
+    if (position < 0) throw std::invalid_argument(fmt::format("There is no column {}", column));
+    return position;
+}
+
+[[noreturn]] void ThrowNot(std::string_view column, std::string_view what) {
+    throw std::invalid_argument(fmt::format("Column {} holds no {}", column, what));
 }
 
 }  // namespace
 
 template <class Row>
-std::vector<std::vector<int>> BaseManager<Row>::Numbers(std::string_view column) const {
-    std::vector<std::vector<int>> numbers;
-    numbers.reserve(rows.size());
-    ReadColumn(rows, column, [&]<class T>(const T& field) {
-        if constexpr (IsNumber<T>) {
-            numbers.push_back({static_cast<int>(field)});
-        } else if constexpr (IsList<T>::value) {
-            if constexpr (IsNumber<typename T::value_type>) {
-                auto& values = numbers.emplace_back();
-                for (const auto& value : field) values.push_back(static_cast<int>(value));
-            } else {
-                throw std::invalid_argument(fmt::format("Column {} holds no numbers", column));
-            }
-        } else {
-            throw std::invalid_argument(fmt::format("Column {} holds no numbers", column));
+void BaseManager<Row>::Collect(std::vector<std::string_view> columns) {
+    std::vector<int> slots(CellCount(), -1);
+    for (std::size_t slot = 0; slot < columns.size(); ++slot)
+        slots[PositionOf<Row>(columns[slot])] = static_cast<int>(slot);
+    std::vector<ColumnNumbers> gathered(columns.size());
+    int at = 0;
+    const Row blank;
+    Engine::ForEachField(blank, [&]<class T>(std::string_view name, const T&) {
+        const int slot = slots[at++];
+        if (slot < 0) return;
+        if constexpr (IsList<T>::value) {
+            if constexpr (!IsNumber<typename T::value_type>) ThrowNot(name, "numbers");
+            gathered[slot].isList = true;
+        } else if constexpr (!IsNumber<T>) {
+            ThrowNot(name, "numbers");
         }
     });
-    return numbers;
+    collecting = std::move(columns);
+    collectSlots = std::move(slots);
+    collected = std::move(gathered);
+    for (const Row* row : rows) Gather(*row);
 }
 
 template <class Row>
-std::vector<std::string> BaseManager<Row>::Words(std::string_view column) const {
-    std::vector<std::string> words;
-    words.reserve(rows.size());
-    ReadColumn(rows, column, [&]<class T>(const T& field) {
-        if constexpr (Engine::NamedEnum<T>)
-            words.push_back(Engine::EnumName(field));
-        else if constexpr (std::is_same_v<T, std::string>)
-            words.push_back(field);
-        else
-            throw std::invalid_argument(fmt::format("Column {} holds no words", column));
+void BaseManager<Row>::Gather(const Row& row) {
+    std::size_t at = 0;
+    Engine::ForEachField(row, [&]<class T>(std::string_view, const T& field) {
+        const int slot = collectSlots[at++];
+        if (slot < 0) return;
+        ColumnNumbers& column = collected[slot];
+        if constexpr (IsNumber<T>) {
+            column.values.push_back(static_cast<int>(field));
+        } else if constexpr (IsList<T>::value) {
+            if constexpr (IsNumber<typename T::value_type>) {
+                for (const auto& value : field) column.values.push_back(static_cast<int>(value));
+                column.starts.push_back(column.values.size());
+            }
+        }
     });
-    return words;
+}
+
+template <class Row>
+std::optional<int> BaseManager<Row>::EnumValue(std::string_view column, std::string_view name) const {
+    const int position = PositionOf<Row>(column);
+    std::optional<int> value;
+    int at = 0;
+    const Row blank;
+    Engine::ForEachField(blank, [&]<class T>(std::string_view, const T& field) {
+        if (at++ != position) return;
+        if constexpr (Engine::NamedEnum<T>)
+            value = NamesOfEnum(field).TryParse(name);
+        else
+            ThrowNot(column, "enumeration");
+    });
+    return value;
 }
 
 #define DEFINE_TABLE(Row)            \

@@ -2,9 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
-#include <unordered_set>
+#include <set>
+#include <tuple>
 
+#include "MasterData/Constants.h"
 #include "MasterData/TsvTableData.h"
 #include "engine/core/Text.h"
 
@@ -116,6 +121,10 @@ const Targets ConsumableValueTargets = {
 const Targets RefundTargets = {{"Manito", {"Currency.Type"}}, {"Essence", {"Currency.Type"}}};
 // A pro's fight data is built with its ultimate skill.
 const Targets UltimateTargets = {{"Pro", {"Skill.Index"}}};
+// Main characters and pros fight with a skill; a main character has one of its own for cooperation and tournaments,
+// which a companion's cell shows.
+const Targets FightSkillTargets = {{"Mc", {"Skill.Index"}}, {"Pro", {"Skill.Index"}}};
+const Targets TeamSkillTargets = {{"Mc", {"Skill.Index"}}};
 
 struct ReferenceByKind {
     std::string_view kindColumn;
@@ -143,109 +152,254 @@ const std::vector<ReferenceByKind> ReferencesByKind = {
     {"Type", ConsumableValueTargets, {"Consumable.Value"}},
     {"Type", RefundTargets, {"Consumable.RefundType"}},
     {"SupporterCategory", UltimateTargets, {"Skill.UltimateSkillId"}},
+    {"Category", FightSkillTargets, {"Supporter.SkillIndex"}},
+    {"Category", TeamSkillTargets, {"Supporter.CorpSkillIndex"}},
 };
 
 struct Column {
     TableName table;
     std::string_view name;
+
+    auto operator<=>(const Column&) const = default;
 };
 
-/// "Table.First,Second" as its columns.
-std::vector<Column> ColumnsOf(std::string_view entry) {
+/// "Table.First,Second" as its columns. The lists are read once for the run, so each entry is kept.
+const std::vector<Column>& ColumnsOf(std::string_view entry) {
+    static std::map<std::string_view, std::vector<Column>, std::less<>> read;
+    if (const auto known = read.find(entry); known != read.end()) return known->second;
     const auto dot = entry.find('.');
     const auto table = Engine::ParseEnum<TableName>(entry.substr(0, dot));
     std::vector<Column> columns;
     for (std::string_view name : Engine::SplitViews(entry.substr(dot + 1), ",")) columns.push_back({table, name});
-    return columns;
+    return read.emplace(entry, std::move(columns)).first->second;
 }
+
+Column ColumnOf(std::string_view entry) { return ColumnsOf(entry).front(); }
+
+// Looked up by values of the game's own.
+const Column CurrencyByType = ColumnOf("Currency.Type"), FriendStep = ColumnOf("Friend.Level"),
+             TrainingByType = ColumnOf("Training.Type"), TrainingByLevel = ColumnOf("Training.Lv");
+
+/// The lists above, read once for the run, with the columns that each table gives the checks.
+struct Plan {
+    struct Cells {
+        Column target;
+        std::vector<Column> columns;
+        bool mayBeNone;
+    };
+    struct Kind {
+        int value;
+        std::string_view name;
+        Column target;
+        int element;
+    };
+    struct CellsByKind {
+        Column kindColumn;
+        Column column;
+        std::vector<Kind> kinds;
+    };
+
+    std::vector<Cells> cells;
+    std::vector<CellsByKind> cellsByKind;
+    std::map<TableName, std::vector<std::string_view>> read;
+
+    Plan() {
+        std::map<TableName, std::set<std::string_view>> wanted;
+        const auto want = [&](const Column& column) { wanted[column.table].insert(column.name); };
+        for (const auto& [target, required, optional] : References) {
+            want(ColumnOf(target));
+            for (const auto& [entries, mayBeNone] : {std::pair(&required, false), std::pair(&optional, true)}) {
+                for (const std::string_view entry : *entries) {
+                    cells.push_back({ColumnOf(target), ColumnsOf(entry), mayBeNone});
+                    for (const Column& column : cells.back().columns) want(column);
+                }
+            }
+        }
+        for (const auto& [kindColumn, targets, entries] : ReferencesByKind) {
+            for (const std::string_view entry : entries) {
+                for (const Column& column : ColumnsOf(entry)) {
+                    CellsByKind& reference = cellsByKind.emplace_back(CellsByKind{{column.table, kindColumn}, column});
+                    const TableManager& table = TsvTableData::Manager(column.table);
+                    for (const auto& [name, target] : targets) {
+                        const auto value = table.EnumValue(kindColumn, name);
+                        if (!value) throw std::logic_error(fmt::format("{} is no {} of {}", name, kindColumn, entry));
+                        reference.kinds.push_back({*value, name, ColumnOf(target.column), target.element});
+                        want(reference.kinds.back().target);
+                    }
+                    want(reference.kindColumn);
+                    want(column);
+                }
+            }
+        }
+        for (const Column& column : {CurrencyByType, FriendStep, TrainingByType, TrainingByLevel}) want(column);
+        for (const auto& [table, names] : wanted) read[table].assign(names.begin(), names.end());
+    }
+};
+
+const Plan& ThePlan() {
+    static const Plan plan;
+    return plan;
+}
+
+/// The columns that the checks read, as their tables gathered them.
+class ColumnCache {
+public:
+    ColumnCache() {
+        for (const auto& [table, names] : ThePlan().read) {
+            TableManager& manager = TsvTableData::Manager(table);
+            if (manager.Collecting() != names) manager.Collect(names);
+        }
+    }
+
+    const ColumnNumbers& Of(const Column& column) const {
+        return TsvTableData::Manager(column.table).Collected(column.name);
+    }
+};
+
+/// The values of a target column, in a table of their own that a value is found in with a probe or two: the check
+/// looks up tens of thousands of cells, and the table's own index is a map of nodes all over memory.
+class KeySet {
+public:
+    KeySet(const ColumnCache& columns, const Column& column) {
+        const std::vector<int>& values = columns.Of(column).values;
+        std::size_t size = 16;
+        while (size < 2 * values.size()) size *= 2;
+        slots.assign(size, Empty);
+        mask = size - 1;
+        for (const int value : values) {
+            if (value == Empty) {
+                hasEmpty = true;
+                continue;
+            }
+            std::size_t at = Slot(value);
+            while (slots[at] != Empty && slots[at] != value) at = (at + 1) & mask;
+            slots[at] = value;
+        }
+    }
+
+    bool Contains(int value) const {
+        if (value == Empty) return hasEmpty;
+        for (std::size_t at = Slot(value);; at = (at + 1) & mask) {
+            if (slots[at] == value) return true;
+            if (slots[at] == Empty) return false;
+        }
+    }
+
+private:
+    static constexpr int Empty = std::numeric_limits<int>::min();
+
+    std::size_t Slot(int value) const {
+        return static_cast<std::size_t>((static_cast<std::uint32_t>(value) * 0x9E3779B1u) >> 7) & mask;
+    }
+
+    std::vector<int> slots;
+    std::size_t mask = 0;
+    bool hasEmpty = false;
+};
 
 class Check {
 public:
-    /// Each cell of the columns names a row of the target, unless it is 0 where `mayBeNone`.
-    void Cells(std::string_view target, std::string_view columns, bool mayBeNone) {
-        for (const Column& column : ColumnsOf(columns)) {
+    /// Each cell of the columns names a row of the target, unless it is 0 where that may stand for none.
+    void Cells(const Plan::Cells& reference) {
+        const KeySet& keys = Keys(reference.target);
+        for (const Column& column : reference.columns) {
             const TableManager& table = TsvTableData::Manager(column.table);
-            const auto numbers = table.Numbers(column.name);
-            for (std::size_t row = 0; row < numbers.size(); ++row) {
-                for (const int value : numbers[row]) {
-                    if (!(mayBeNone && value == 0)) Expect(target, column, table.LineOf(row), value);
+            const ColumnNumbers& numbers = columns.Of(column);
+            for (std::size_t row = 0; row < numbers.RowCount(); ++row) {
+                for (const int value : numbers.Row(row)) {
+                    if (!(reference.mayBeNone && value == 0))
+                        Expect(keys, reference.target, column, table.LineOf(row), value);
                 }
             }
         }
     }
 
-    void CellsByKind(const ReferenceByKind& reference) {
-        for (const std::string_view entry : reference.columns) {
-            for (const Column& column : ColumnsOf(entry)) {
-                const TableManager& table = TsvTableData::Manager(column.table);
-                const auto kinds = table.Words(reference.kindColumn);
-                const auto numbers = table.Numbers(column.name);
-                for (std::size_t row = 0; row < numbers.size(); ++row) {
-                    const auto target = reference.targets.find(kinds[row]);
-                    if (target == reference.targets.end()) continue;
-                    const auto& [name, element] = target->second;
-                    const std::size_t line = table.LineOf(row);
-                    if (element < 0) {
-                        for (const int value : numbers[row]) Expect(name, column, line, value);
-                    } else if (std::cmp_less(element, numbers[row].size())) {
-                        Expect(name, column, line, numbers[row][element]);
-                    } else {
-                        throw TableError(column.table, line, std::string(column.name),
-                                         fmt::format("a {} needs {} elements", kinds[row], element + 1));
-                    }
-                }
+    void CellsByKind(const Plan::CellsByKind& reference) {
+        const Column& column = reference.column;
+        const TableManager& table = TsvTableData::Manager(column.table);
+        const ColumnNumbers& kindOfRow = columns.Of(reference.kindColumn);
+        const ColumnNumbers& numbers = columns.Of(column);
+        std::vector<const KeySet*> keysOfKind;
+        for (const Plan::Kind& kind : reference.kinds) keysOfKind.push_back(&Keys(kind.target));
+        for (std::size_t row = 0; row < numbers.RowCount(); ++row) {
+            const auto kind = std::ranges::find(reference.kinds, kindOfRow.values[row], &Plan::Kind::value);
+            if (kind == reference.kinds.end()) continue;
+            const KeySet& keys = *keysOfKind[kind - reference.kinds.begin()];
+            const std::size_t line = table.LineOf(row);
+            const auto values = numbers.Row(row);
+            if (kind->element < 0) {
+                for (const int value : values) Expect(keys, kind->target, column, line, value);
+            } else if (std::cmp_less(kind->element, values.size())) {
+                Expect(keys, kind->target, column, line, values[kind->element]);
+            } else {
+                throw TableError(column.table, line, std::string(column.name),
+                                 fmt::format("a {} needs {} elements", kind->name, kind->element + 1));
             }
         }
     }
 
     /// Some row of the target holds the value, for lookups that the game makes by a value of its own.
-    void Row(std::string_view target, int value, const std::string& written) {
-        if (!Keys(target).contains(value)) {
-            const Column column = ColumnsOf(target).front();
-            throw TableError::MissingRow(column.table, std::string(column.name), written);
-        }
+    void Row(const Column& target, int value, const std::string& written) {
+        if (!Keys(target).Contains(value))
+            throw TableError::MissingRow(target.table, std::string(target.name), written);
     }
 
     template <Engine::NamedEnum E>
-    void EveryValue(std::string_view target) {
+    void EveryValue(const Column& target) {
         for (const auto& [name, value] : NamesOfEnum(E{}).Entries()) {
             if (value != 0) Row(target, value, std::string(name));
         }
     }
 
-private:
-    void Expect(std::string_view target, const Column& column, std::size_t line, int value) {
-        if (!Keys(target).contains(value))
-            throw TableError(column.table, line, std::string(column.name), fmt::format("no {} is {}", target, value));
+    /// A row for each pair of an enumeration's value and a level from 1 up to `levels`.
+    template <Engine::NamedEnum E>
+    void EveryValueAndLevel(const Column& kind, const Column& level, int levels) {
+        const std::vector<int>& kinds = columns.Of(kind).values;
+        const std::vector<int>& levelOfRow = columns.Of(level).values;
+        std::set<std::pair<int, int>> present;
+        for (std::size_t row = 0; row < kinds.size(); ++row) present.emplace(kinds[row], levelOfRow[row]);
+        for (const auto& [name, value] : NamesOfEnum(E{}).Entries()) {
+            for (int at = 1; value != 0 && at <= levels; ++at) {
+                if (!present.contains({value, at}))
+                    throw TableError::MissingRow(kind.table, fmt::format("{}, {}", kind.name, level.name),
+                                                 fmt::format("{}, {}", name, at));
+            }
+        }
     }
 
-    const std::unordered_set<int>& Keys(std::string_view target) {
+private:
+    static void Expect(const KeySet& keys, const Column& target, const Column& column, std::size_t line, int value) {
+        if (!keys.Contains(value))
+            throw TableError(column.table, line, std::string(column.name),
+                             fmt::format("no {}.{} is {}", Engine::EnumName(target.table), target.name, value));
+    }
+
+    const KeySet& Keys(const Column& target) {
         const auto known = keys.find(target);
         if (known != keys.end()) return known->second;
-        std::unordered_set<int>& found = keys[std::string(target)];
-        const Column column = ColumnsOf(target).front();
-        for (const auto& values : TsvTableData::Manager(column.table).Numbers(column.name))
-            found.insert(values.begin(), values.end());
-        return found;
+        return keys.try_emplace(target, columns, target).first->second;
     }
 
-    std::map<std::string, std::unordered_set<int>, std::less<>> keys;
+    const ColumnCache columns;
+    std::map<Column, KeySet> keys;
 };
 
 }  // namespace
 
+void CollectWhatReferencesRead() {
+    for (const auto& [table, names] : ThePlan().read) TsvTableData::Manager(table).Collect(names);
+}
+
 void CheckReferences() {
     Check check;
-    for (const auto& [target, required, optional] : References) {
-        for (const std::string_view columns : required) check.Cells(target, columns, false);
-        for (const std::string_view columns : optional) check.Cells(target, columns, true);
-    }
-    for (const ReferenceByKind& reference : ReferencesByKind) check.CellsByKind(reference);
-
-    // Rows that the game looks up by a value of its own: a currency by its type wherever one is shown or paid, and
-    // the first friendship step, which a friend's cell falls back on.
-    check.EveryValue<CurrencyType>("Currency.Type");
-    check.Row("Friend.Level", 1, "1");
+    for (const Plan::Cells& reference : ThePlan().cells) check.Cells(reference);
+    for (const Plan::CellsByKind& reference : ThePlan().cellsByKind) check.CellsByKind(reference);
+    // A currency by its type wherever one is shown or paid, and the first friendship step, which a friend's cell falls
+    // back on.
+    check.EveryValue<CurrencyType>(CurrencyByType);
+    check.Row(FriendStep, 1, "1");
+    // The training screens show the time of the next level of each status below the top.
+    check.EveryValueAndLevel<TrainingType>(TrainingByType, TrainingByLevel, Constants::TRANINING_MAX_LEVEL - 1);
 }
 
 }  // namespace Lurewick::MasterData

@@ -7,4 +7,8 @@ namespace Lurewick::MasterData {
 /// for a cell, with its table, row and column; for a row that no cell names, with what the row would hold.
 void CheckReferences();
 
+/// Has the tables gather what CheckReferences reads as their rows come in, while each row is at hand, rather than
+/// walk them again afterwards. For the loader, before it begins.
+void CollectWhatReferencesRead();
+
 }  // namespace Lurewick::MasterData

@@ -21,6 +21,7 @@ void TsvTableData::ThrowIfLoadFailed() {
 }
 
 void TsvTableData::Load(std::string_view basePath, const TableSource& source) {
+    CollectWhatReferencesRead();
     for (int number = 0; number < NumberOfTable; ++number) {
         TableManager& table = TableNumber(number);
         table.Load(basePath, source(table.Address(basePath)));
@@ -60,6 +61,7 @@ TableLoad::TableLoad(std::string basePath, std::function<void(float)> setLoading
       start(startLoadingBarValue),
       weight(endLoadingBarValue - startLoadingBarValue) {
     loadStarted = true;
+    CollectWhatReferencesRead();
 }
 
 TableLoad::~TableLoad() {

@@ -101,7 +101,7 @@ TEST_F(Tables, TheShippedTablesNameOnlyRowsThatAreThere) {
 
 // The places where a row that is not there was met only when a player reached it.
 TEST_F(Tables, ACellThatNamesAMissingRowEndsTheLoadAndSaysWhere) {
-    constexpr int SeasonOne = 1, FirstProTicket = 10601101, FirstChefNote = 10602001;
+    constexpr int SeasonOne = 1, FirstProTicket = 10601101, FirstChefNote = 10602001, FirstMainCharacter = 10310101;
     const int paidTrack = std::stoi(
         Engine::Split(Engine::Split(Engine::Files::Read(TsvTableData::DefaultFolder() / "SeasonPass.txt"), '\n').at(1),
                       '\t')
@@ -110,6 +110,9 @@ TEST_F(Tables, ACellThatNamesAMissingRowEndsTheLoadAndSaysWhere) {
     // The pass's paid track without its steps.
     EXPECT_THAT([&] { EditedTables().Drop("SeasonPassReward", "GroupId", std::to_string(paidTrack)).Load(); },
                 Names(TableName::SeasonPass, LineOf("SeasonPass", SeasonOne), "PayedRewardGroupId"));
+    // A main character without the skill that a companion's cell shows, and that cooperation fights with.
+    EXPECT_THAT([] { EditedTables().Set("Supporter", FirstMainCharacter, "CorpSkillIndex", "0").Load(); },
+                Names(TableName::Supporter, LineOf("Supporter", FirstMainCharacter), "CorpSkillIndex"));
     // A supporter's ticket for a supporter that has no row.
     EXPECT_THAT([] { EditedTables().Set("Consumable", FirstProTicket, "Value", "30|199").Load(); },
                 Names(TableName::Consumable, LineOf("Consumable", FirstProTicket), "Value"));
@@ -134,6 +137,9 @@ TEST_F(Tables, ARowThatTheGameLooksUpByItsOwnValueMustBeThere) {
     // A friend's cell falls back on a step of friendship when the friend has reached none.
     EXPECT_THAT([] { EditedTables().Empty("Friend").Load(); }, Lacks(TableName::Friend, "Level", "1"));
     EXPECT_THAT([] { EditedTables().Drop("Friend", "Level", "1").Load(); }, Lacks(TableName::Friend, "Level", "1"));
+    // The training screens show how long the next level of a status takes.
+    EXPECT_THAT([] { EditedTables().Drop("Training", "Index", "239").Load(); },
+                Lacks(TableName::Training, "Type, Lv", "Strength, 39"));
     EXPECT_THAT([] { EditedTables().Drop("Currency", "Type", "ChristmasPoint").Load(); },
                 ThrowsMessage<TableError>("The game data could not be read. Table Currency has no row whose Type is "
                                           "ChristmasPoint"));

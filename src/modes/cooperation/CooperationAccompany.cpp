@@ -58,14 +58,17 @@ void CooperationAccompanyListCellController::SetupCell(int index, const std::any
     const UserCooperationModel& user = *CooperationModel;
     ShowIntimacy(user.Intimacy);
     clubNameLabel->SetText(user.ClubName.empty() ? LocalizeHelper::FromUI("SUI000320") : user.ClubName);
-    const auto* skill = MasterData::Skill::Manager.GetItemByIndex(user.SupporterModel->CorpSkillIndex);
-    ResourcesLoadHelper::LoadSkillIconAsync(skill->IconName, skillImage);
+    // A supporter without a cooperation skill has 0 there, and shows no icon.
+    if (const auto* skill = MasterData::Skill::Manager.TryGet(user.SupporterModel->CorpSkillIndex))
+        ResourcesLoadHelper::LoadSkillIconAsync(skill->IconName, skillImage);
+    else
+        skillImage->SetSprite(nullptr);
 }
 
 void CooperationAccompanyListCellController::ShowIntimacy(int intimacy) {
     using MasterData::Friend;
     const Friend* step = MasterData::TableExtension::GetFriendStep(Friend::Manager, intimacy);
-    if (!step) step = Friend::Manager.Values().back();
+    if (!step) step = Friend::Manager.Values().back();  // the load makes sure that there is one
     const bool isMax = step->Level >= MasterData::Constants::FRIENDSHIP_MAX_LEVEL;
     intimacyImage->SetSpriteName(isMax ? "Heart_icon_Max" : "Heart_icon");
     intimacyImage->SetFillAmount(isMax ? 1

@@ -113,10 +113,13 @@ void MissionPageController::OnPush(Parameters parameters) {
     PageController::OnPush(parameters);
     AttributionHelper::SendPageTrackingEvent(UserPageTracking::Mission);
 
-    const auto firstStory = _missionVm->GetStoryMissionModelGroups().at(0)->Models.at(0);
+    // Without story missions there is none to show the way to.
+    const auto stories = _missionVm->GetStoryMissionModelGroups();
+    const bool isFirstReady =
+        !stories.empty() && !stories.front()->Models.empty() && stories.front()->Models.front()->IsReady();
     const bool cameForStory =
         parameters.GetValueOrDefault("tab_index", MissionCategory::Daily) == MissionCategory::Story;
-    tutorialVideoController->tutorialBehavior->Variables.Set("is_first_story", cameForStory && firstStory->IsReady());
+    tutorialVideoController->tutorialBehavior->Variables.Set("is_first_story", cameForStory && isFirstReady);
     tutorialVideoController->tutorialBehavior->Restart();
 }
 
