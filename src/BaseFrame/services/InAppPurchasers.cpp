@@ -111,6 +111,7 @@ void OneStoreInAppPurchaser::ConnectBilling(const std::vector<std::string>&, Don
                                             Restored restoreCallback) {
     _onRestoreCallback = std::move(restoreCallback);
     const bool connected = LocalStore::Instance().Connect();
+    _service = connected ? std::make_shared<bool>(true) : nullptr;
     CallSafe(initCallback, connected);
     // Without the service, the question for the owned purchases fails, and such errors are ignored.
     if (connected) RestoreTransactions({});
@@ -119,23 +120,33 @@ void OneStoreInAppPurchaser::ConnectBilling(const std::vector<std::string>&, Don
 void OneStoreInAppPurchaser::BuyProductId(const std::string& productId, const std::string& payload, Bought success,
                                           Failed failure) {
     // The one-store sign-in comes first, and needs the service.
-    if (!LocalStore::Instance().Connect()) return CallSafe(failure, PurchaseFailureReason::Unknown);
+    if (!_service || !LocalStore::Instance().Connect()) return CallSafe(failure, PurchaseFailureReason::Unknown);
+    const std::weak_ptr<bool> service = _service;
     LocalStore::Instance().Buy(
-        productId, payload, [success](const StorePurchase& purchase) { CallSafe(success, BareReceipt(purchase)); },
-        [failure](PurchaseFailureReason reason) {
+        productId, payload,
+        [service, success](const StorePurchase& purchase) {
+            if (!service.expired()) CallSafe(success, BareReceipt(purchase));
+        },
+        [service, failure](PurchaseFailureReason reason) {
+            if (service.expired()) return;
             CallSafe(failure,
                      reason == PurchaseFailureReason::DuplicateTransaction ? reason : PurchaseFailureReason::Unknown);
         });
 }
 
 void OneStoreInAppPurchaser::ConsumeProductId(const std::string& productId) {
-    LocalStore::Instance().Finish(productId);
+    if (_service) LocalStore::Instance().Finish(productId);
 }
 
 void OneStoreInAppPurchaser::RestoreTransactions(Done) {
-    if (!LocalStore::Instance().Connect()) return;
+    if (!_service || !LocalStore::Instance().Connect()) return;
     for (const StorePurchase& purchase : LocalStore::Instance().Pending())
         CallSafe(_onRestoreCallback, BareReceipt(purchase), purchase.productId);
+}
+
+void OneStoreInAppPurchaser::Destroy() {
+    _service.reset();
+    _onRestoreCallback = nullptr;
 }
 
 }  // namespace BaseFrame

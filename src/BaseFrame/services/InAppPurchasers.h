@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "BaseFrame/services/IInAppPurchaser.h"
 
@@ -45,10 +46,15 @@ public:
     void ConsumeProductId(const std::string& productId) override;
     /// Hands every owned purchase to the restore callback; `callback` is not used.
     void RestoreTransactions(Done callback) override;
+    /// Closes the service. Until the next `ConnectBilling`, a buy fails with the reason unknown and nothing is
+    /// restored or consumed; a buy still waiting for its answer is not answered, and its purchase stays pending.
+    void Destroy();
 
 private:
     std::vector<ProductDesc> _products;
     Restored _onRestoreCallback;
+    /// Held while the service is open; a buy's answer reaches its callbacks only through it.
+    std::shared_ptr<bool> _service;
 };
 
 }  // namespace BaseFrame

@@ -319,5 +319,32 @@ TEST_F(PlatformServiceTest, TheOneStoreVariantHandsOverThePurchaseDataUntilItIsC
     EXPECT_THAT(restored, ElementsAre("pearls order-1"));
 }
 
+TEST_F(PlatformServiceTest, AClosedOneStoreServiceSellsNothingAndKeepsWhatWasPaidForTheNextConnection) {
+    OneStoreInAppPurchaser store;
+    const auto connect = [&] {
+        store.ConnectBilling({"pearls"}, {}, [this](const std::string& receipt, const std::string& productId) {
+            restored.push_back(productId + " " + FromJson<ReceiptDesc>(receipt).DeveloperPayload());
+        });
+    };
+    const auto buy = [&](const std::string& order) {
+        store.BuyProductId(
+            "pearls", order, [this](const std::string&) { answers.push_back("bought"); },
+            [this](PurchaseFailureReason reason) { answers.push_back(EnumName(reason)); });
+    };
+    connect();
+    buy("order-1");
+    store.Destroy();
+    player.Tap("sheetConfirmButton");  // paid while the service closed: nobody is answered
+    buy("order-2");
+    store.ConsumeProductId("pearls");
+    store.RestoreTransactions({});
+    EXPECT_THAT(answers, ElementsAre("Unknown"));
+    EXPECT_THAT(restored, IsEmpty());
+    EXPECT_FALSE(player.CanTap("sheetConfirmButton"));
+
+    connect();
+    EXPECT_THAT(restored, ElementsAre("pearls order-1"));
+}
+
 }  // namespace
 }  // namespace BaseFrame
