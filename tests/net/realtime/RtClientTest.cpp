@@ -22,6 +22,7 @@ namespace {
 using asio::ip::tcp;
 using namespace std::chrono_literals;
 using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
 
 /// The other end of the link, as bare bytes: it reads what the client says and answers whatever the test gives it.
 class BareServer {
@@ -468,6 +469,27 @@ TEST(RealtimeClient, GroupsExpandToTheirOtherMembersAndPeerCallsCarryTheirTarget
     ASSERT_TRUE(player.client->GetGroupInfo(L{100}));
     EXPECT_EQ(player.client->GetGroupInfo(L{100})->Members, (LinkIDs{L{7}, L{9}, L{5}}));
     EXPECT_FALSE(player.client->GetGroupInfo(L{200}));
+
+    // The other forms of the directory: a stale snapshot is emptied, and a group made here takes a tag like any.
+    RtPeerGroupInfo info{L{200}, {L{1}}};
+    EXPECT_FALSE(player.client->GetGroupInfo(L{200}, info));
+    EXPECT_EQ(info.GroupID, L::None);
+    EXPECT_THAT(info.Members, IsEmpty());
+    ASSERT_TRUE(player.client->GetGroupInfo(L{100}, info));
+    EXPECT_EQ(info.GroupID, L{100});
+    EXPECT_EQ(info.Members, player.client->GetGroup(L{100})->Members);
+    ASSERT_TRUE(player.client->GetPeer(L{5}) && player.client->GetPeer(L{7}));
+    EXPECT_EQ(player.client->GetPeer(L{5})->JoinedGroups, (LinkIDs{L{100}}));
+    EXPECT_EQ(player.client->GetPeer(L{7})->JoinedGroups, (LinkIDs{L{100}}));
+    EXPECT_FALSE(player.client->GetPeer(L{42}));
+    EXPECT_FALSE(player.client->GetGroup(L{200}));
+    EXPECT_THROW(player.client->CreateGroup(L{100}), ArgumentException);
+    EXPECT_THAT(player.client->CreateGroup(L{300}).Members, IsEmpty());
+    ASSERT_TRUE(player.client->GetGroupInfo(L{300}, info));
+    EXPECT_EQ(info.GroupID, L{300});
+    EXPECT_THAT(info.Members, IsEmpty());
+    EXPECT_TRUE(player.client->SetLinkTag(L{300}, 3));
+    EXPECT_EQ(std::any_cast<int>(player.client->GetGroup(L{300})->LinkTag), 3);
 
     player.client->UnbindProxy(peers);
     player.client->Disconnect(RtDisconnectOptions().SetGracefulDisconnectTimeout(300));

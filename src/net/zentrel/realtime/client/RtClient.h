@@ -29,6 +29,10 @@ struct RtPeerGroupInfo {
     LinkIDs Members;
 };
 
+struct RtPeerInfo {};
+struct RtPeerStats {};
+struct RtClientStats {};
+
 namespace Internal {
 
 struct RtPeer {
@@ -105,6 +109,14 @@ public:
     int64_t ServerTime() const;
 
     std::optional<RtPeerGroupInfo> GetGroupInfo(LinkID groupID) const;
+    /// Resets `info` first, so an unknown group leaves it empty.
+    bool GetGroupInfo(LinkID groupID, RtPeerGroupInfo& info) const;
+    /// Throws ArgumentException for a group that is known already.
+    Internal::RtPeerGroup& CreateGroup(LinkID groupID);
+    /// Null for an unknown id. The group stays until the client leaves it or the connection ends.
+    Internal::RtPeerGroup* GetGroup(LinkID groupID);
+    /// Null for an unknown id. A peer stays until the connection ends.
+    Internal::RtPeer* GetPeer(LinkID linkID);
     /// For the client itself, the server, or a peer or group that is known. A sender's tag comes with its calls.
     bool SetLinkTag(LinkID linkID, std::any tag);
     std::any GetLinkTag(LinkID linkID) const;

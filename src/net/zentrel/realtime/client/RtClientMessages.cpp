@@ -230,10 +230,39 @@ void RtClient::OnGroupMemberLeft(LinkID memberID, LinkID groupID) {
 }
 
 std::optional<RtPeerGroupInfo> RtClient::GetGroupInfo(LinkID groupID) const {
+    RtPeerGroupInfo info;
+    if (!GetGroupInfo(groupID, info)) return std::nullopt;
+    return info;
+}
+
+bool RtClient::GetGroupInfo(LinkID groupID, RtPeerGroupInfo& info) const {
+    info = {};
     const auto guard = TimedLock::Lock(_mainLock);
     const auto group = _session.groups.find(groupID);
-    if (group == _session.groups.end()) return std::nullopt;
-    return RtPeerGroupInfo{groupID, group->second.Members};
+    if (group == _session.groups.end()) return false;
+    info = {groupID, group->second.Members};
+    return true;
+}
+
+Internal::RtPeerGroup& RtClient::CreateGroup(LinkID groupID) {
+    const auto guard = TimedLock::Lock(_mainLock);
+    const auto [group, created] = _session.groups.try_emplace(groupID);
+    if (!created)
+        throw ArgumentException(fmt::format("A group with the id {} is known already.", static_cast<int>(groupID)),
+                                "groupID");
+    return group->second;
+}
+
+Internal::RtPeerGroup* RtClient::GetGroup(LinkID groupID) {
+    const auto guard = TimedLock::Lock(_mainLock);
+    const auto group = _session.groups.find(groupID);
+    return group == _session.groups.end() ? nullptr : &group->second;
+}
+
+Internal::RtPeer* RtClient::GetPeer(LinkID linkID) {
+    const auto guard = TimedLock::Lock(_mainLock);
+    const auto peer = _session.peers.find(linkID);
+    return peer == _session.peers.end() ? nullptr : &peer->second;
 }
 
 auto* RtClient::FindLinkTag(auto& session, LinkID linkID) {
