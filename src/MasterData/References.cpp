@@ -10,6 +10,8 @@
 #include <tuple>
 
 #include "MasterData/Constants.h"
+#include "MasterData/FishTables.h"
+#include "MasterData/SupporterTables.h"
 #include "MasterData/TsvTableData.h"
 #include "engine/core/Text.h"
 
@@ -384,6 +386,21 @@ private:
     std::map<Column, KeySet> keys;
 };
 
+/// A rival whom a main character's fight skill marks loses its fish when the skill's time runs out, so that skill
+/// needs a time: without one the mark would stay, and the rival's next loss would be taken for the skill's doing.
+void MainCharacterSkillsLast() {
+    std::set<int> fightSkills;
+    for (const Supporter* supporter : Supporter::Manager) {
+        if (supporter->Category == SupporterCategory::Mc) fightSkills.insert(supporter->SkillIndex);
+    }
+    const auto& skills = Skill::Manager.Values();
+    for (std::size_t row = 0; row < skills.size(); ++row) {
+        if (fightSkills.contains(skills[row]->Index) && !(skills[row]->Duration > 0))
+            throw TableError(TableName::Skill, Skill::Manager.LineOf(row), "Duration",
+                             "a main character's fight skill lasts more than 0 seconds");
+    }
+}
+
 }  // namespace
 
 void CollectWhatReferencesRead() {
@@ -400,6 +417,7 @@ void CheckReferences() {
     check.Row(FriendStep, 1, "1");
     // The training screens show the time of the next level of each status below the top.
     check.EveryValueAndLevel<TrainingType>(TrainingByType, TrainingByLevel, Constants::TRANINING_MAX_LEVEL - 1);
+    MainCharacterSkillsLast();
 }
 
 }  // namespace Lurewick::MasterData

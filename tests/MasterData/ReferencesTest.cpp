@@ -145,6 +145,21 @@ TEST_F(Tables, ARowThatTheGameLooksUpByItsOwnValueMustBeThere) {
                                           "ChristmasPoint"));
 }
 
+// A rival marked by the player's skill loses its fish only when the skill's time runs out.
+TEST_F(Tables, AMainCharactersFightSkillMustLastWhileOtherSkillsMayEndAtOnce) {
+    constexpr int FirstMainCharacter = 10310101;
+    EditedTables().Load();
+    const int skill = Supporter::Manager.GetItemByIndex(FirstMainCharacter)->SkillIndex;
+    for (const std::string duration : {"0", "-1"}) {
+        EXPECT_THAT([&] { EditedTables().Set("Skill", skill, "Duration", duration).Load(); },
+                    Names(TableName::Skill, LineOf("Skill", skill), "Duration"))
+            << duration;
+    }
+    // A pro's skill of no time sets no end timer and stays loadable, as the shipped ones do.
+    constexpr int InstantProSkill = 203001041;
+    EXPECT_NO_THROW(EditedTables().Set("Skill", InstantProSkill, "Duration", "-1").Load());
+}
+
 TEST_F(Tables, AFailedCheckIsRememberedAsAFailedLoadIs) {
     {
         TableLoad load("MasterData");
