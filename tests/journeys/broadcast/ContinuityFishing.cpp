@@ -1,6 +1,6 @@
+#include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "kit/LocalizeHelper.h"
-#include "engine/audio/Audio.h"
 #include "tests/journeys/broadcast/BroadcastJourney.h"
 
 namespace Testing {

@@ -1,7 +1,7 @@
 #include "BaseFrame/Navigation/TreeNavigation.h"
 #include "MasterData/CookingTables.h"
-#include "engine/core/Format.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Format.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
