@@ -1,7 +1,7 @@
 #include "tests/support/game/Journey.h"
 
-#include "engine/core/Format.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Format.h"
 #include "engine/inject/Inject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Spotlight.h"

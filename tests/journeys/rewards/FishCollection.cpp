@@ -1,5 +1,5 @@
-#include "kit/LocalizeHelper.h"
 #include "engine/audio/Audio.h"
+#include "kit/LocalizeHelper.h"
 #include "net/packet/records/FishCollectionPackets.h"
 #include "tests/journeys/fight/FightJourney.h"
 

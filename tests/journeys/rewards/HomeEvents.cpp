@@ -1,8 +1,8 @@
+#include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/inject/Inject.h"
 #include "kit/LocalizeHelper.h"
 #include "state/PlayerViewModel.h"
-#include "engine/audio/Audio.h"
 #include "tests/support/game/Journey.h"
 
 namespace Testing {
