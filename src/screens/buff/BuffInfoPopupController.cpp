@@ -36,8 +36,7 @@ void GoToShop() { FlowNavigationHelper::PushPage(Page::Shop, {{"tab_index", Shop
 }  // namespace
 
 DESCRIBE(BuffInfoCellController, ListCell) {
-    BIND(buffButton, nameLabel, descLabel, remainTimeLabel, amountLabel, useLabel, buffImage, itemImage, inUsedObj,
-         newObj);
+    BIND(buffButton, nameLabel, descLabel, remainTimeLabel, amountLabel, buffImage, itemImage, inUsedObj, newObj);
 }
 
 void BuffInfoCellController::OnCreate() {
@@ -75,8 +74,6 @@ void BuffInfoCellController::ShowState() {
     for (GameObject* mark : inUsedObj) mark->SetActive(buff.IsActivated);
     amountLabel->SetText(Format("x{0}", buff.BuffItemCount));
     amountLabel->SetColor(buff.BuffItemCount == 0 ? NoItemsColor : Color::White());
-    // With none left a tap leads to the shop, so the cell offers that rather than a use.
-    useLabel->SetText(LocalizeHelper::FromUI(buff.BuffItemCount == 0 ? "BUFF_SHOP" : "BUFF_USE"));
     itemImage->SetColor(buff.IsActivated ? InUseTint : Color::White());
     remainTimeLabel->SetText(buff.RemainSecondsString);
     SetActiveNoticeObj(_buffInfoData->Updated);

@@ -45,7 +45,7 @@ private:
     std::string PoupExplain(BuffEffectionViewModel::BuffUseState state) const;
 
     Ref<Button> buffButton;
-    Ref<Text> nameLabel, descLabel, remainTimeLabel, amountLabel, useLabel;
+    Ref<Text> nameLabel, descLabel, remainTimeLabel, amountLabel;
     Ref<AtlasImage> buffImage;
     Ref<Image> itemImage;
     std::vector<Ref<GameObject>> inUsedObj;

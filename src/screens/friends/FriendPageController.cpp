@@ -109,7 +109,6 @@ protected:
 
     void Fill(const std::optional<FriendModelList>& models) {
         if (!models) return;
-        if (emptyObject) emptyObject->SetActive(models->empty() || !models->front());
         friendScroll->ClearCells();
         friendScroll->Show(*models);
     }
@@ -121,14 +120,12 @@ protected:
 
     Ref<Toggle> levelSortToggle, intimacySortToggle, accessTimeSortToggle;
     Ref<RecyclingList> friendScroll;
-    Ref<GameObject> emptyObject;
     Inject<FriendViewModel> _friendVm;
     FriendSortType _friendSortType = FriendSortType::Level;
 };
 
 DESCRIBE(FriendSheetController, TabSheetController) {
     BIND(levelSortToggle, intimacySortToggle, accessTimeSortToggle, friendScroll);
-    BIND_OPTIONAL(emptyObject);
 }
 
 /// The friends, with the button that sends friendship points to all of them.

@@ -65,7 +65,6 @@ private:
     Task<> RefreshMc();
     void Arrive();
     void ShowRedDotsAndLocks();
-    void ShowBroadcastProgress();
     void ShowContinuityBadge();
     void ArmRankRefresh();
     Task<> RefreshRank();
@@ -82,7 +81,7 @@ private:
     Ref<GameObject> prepareObj, inProgressObj, inCalculateObj, resultObj, lockTournamentObj, tournamentMarks;
     Ref<GameObject> shopEventObj, shopNoticeObj, seasonPassGetRewardGo;
     std::vector<Ref<GameObject>> seasonPassTierImgGoArr, seasonPassTierTextGoArr;
-    Ref<Text> continuityFishingStateLabel, campaignProgressLabel, inProgressLabel, inCalculateLabel, seasonPassTimeText;
+    Ref<Text> continuityFishingStateLabel, inProgressLabel, inCalculateLabel, seasonPassTimeText;
     Ref<BattleRepeatRewardController> repeatRewardController;
     Ref<MatchRankDetail> rankDetail;
     Ref<HomeGuideDetail> homeGuideDetail;
@@ -105,8 +104,8 @@ DESCRIBE(HomePageController, PageController) {
          onContinuityFishingObj, noticeSingleMode, eventModeObject, matchLockImage, onCalculateMatchObj, noticeMatch,
          cooperationLockImage, noticeCooperation, prepareObj, inProgressObj, inCalculateObj, resultObj,
          lockTournamentObj, tournamentMarks, shopEventObj, shopNoticeObj, seasonPassGetRewardGo, seasonPassTierImgGoArr,
-         seasonPassTierTextGoArr, continuityFishingStateLabel, campaignProgressLabel, inProgressLabel, inCalculateLabel,
-         seasonPassTimeText, repeatRewardController, rankDetail, homeGuideDetail);
+         seasonPassTierTextGoArr, continuityFishingStateLabel, inProgressLabel, inCalculateLabel, seasonPassTimeText,
+         repeatRewardController, rankDetail, homeGuideDetail);
 }
 
 void HomePageController::OnCreate() {
@@ -171,7 +170,6 @@ void HomePageController::Arrive() {
             Timer::Every(1, this, [this] { ShowContinuityBadge(); }, TimeMode::Unscaled);
     }
     ShowContinuityBadge();
-    ShowBroadcastProgress();
     onCalculateMatchObj->SetActive(_matchVm->IsCalculateMatchResult());
     ShowRedDotsAndLocks();
     _noticeVm->RequestAlarmCheck();
@@ -199,7 +197,6 @@ void HomePageController::OnBackground(const std::string& viewName) {
 void HomePageController::OnLanguageChanged() {
     PageController::OnLanguageChanged();
     homeGuideDetail->OnLocalize();
-    ShowBroadcastProgress();
     rankDetail->UpdateRankInfo();
 }
 
@@ -214,11 +211,6 @@ void HomePageController::ShowRedDotsAndLocks() {
     cooperationLockImage->SetActive(!cooperationOpen);
     lockTournamentObj->SetActive(_tournamentVm->CheckEnterableState());
     tournamentMarks->SetActive(!lockTournamentObj->IsActiveSelf());
-}
-
-void HomePageController::ShowBroadcastProgress() {
-    const BroadcastRoundModelPtr round = _episodeVm->PlayableLastRoundModel();
-    campaignProgressLabel->SetText(round ? round->GetRoundName() : "");
 }
 
 void HomePageController::ShowContinuityBadge() {

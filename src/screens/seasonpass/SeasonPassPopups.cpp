@@ -399,12 +399,6 @@ class SeasonPassBuyPopupController : public PopupController {
         goldBtnImg->SetAlpha(!gold ? 1 : 0.5f);
         silverBuyBtn->SetInteractable(none);
         silverBtnImg->SetAlpha(none ? 1 : 0.5f);
-        // The pass that the player has says so in place of its price.
-        const bool silver = Pass().isBuySilver && !gold;
-        silverBuyBtn->SetActive(!silver);
-        silverOwnedObj->SetActive(silver);
-        goldBuyBtn->SetActive(!gold);
-        goldOwnedObj->SetActive(gold);
     }
 
     void UpdateTextUI() { seasonPassNameText->SetText(Resolve<SeasonPassViewModel>().GetSeasonPassName()); }
@@ -469,14 +463,13 @@ class SeasonPassBuyPopupController : public PopupController {
 
     Ref<Button> silverBuyBtn, goldBuyBtn;
     Ref<Image> silverBtnImg, goldBtnImg, silverAddItemImg;
-    Ref<GameObject> silverOwnedObj, goldOwnedObj;
     Ref<Text> seasonPassNameText, silverBuyBtnText, goldBuyBtnText, silverAddItemText;
     std::vector<Ref<SeasonPassItemCellController>> silverItemCellArr, goldItemCellArr;
 };
 
 DESCRIBE(SeasonPassBuyPopupController, PopupController) {
     BIND(silverBuyBtn, goldBuyBtn, silverBtnImg, goldBtnImg, silverAddItemImg, seasonPassNameText, silverBuyBtnText,
-         goldBuyBtnText, silverAddItemText, silverItemCellArr, goldItemCellArr, silverOwnedObj, goldOwnedObj);
+         goldBuyBtnText, silverAddItemText, silverItemCellArr, goldItemCellArr);
 }
 
 }  // namespace Lurewick

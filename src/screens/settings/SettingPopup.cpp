@@ -164,19 +164,7 @@ void InformationSheetController::LogoutButton_Click() {
     RestartAtTitle();
 }
 
-DESCRIBE(ChangeLanguagePopupController, PopupController) {
-    BIND(koChosen, enChosen, zhChosen, jaChosen);
-    HANDLERS(ChangeButton_Click);
-}
-
-void ChangeLanguagePopupController::OnShow() {
-    PopupController::OnShow();
-    const std::string& language = Localization::Language();
-    koChosen->SetActive(language == "ko");
-    enChosen->SetActive(language == "en");
-    zhChosen->SetActive(language == "zh-TW");
-    jaChosen->SetActive(language == "ja");
-}
+DESCRIBE(ChangeLanguagePopupController, PopupController) { HANDLERS(ChangeButton_Click); }
 
 void ChangeLanguagePopupController::ChangeButton_Click(const std::string& code) {
     Localization::SetLanguage(code);

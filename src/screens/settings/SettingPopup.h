@@ -90,12 +90,6 @@ class ChangeLanguagePopupController : public PopupController {
     COMPONENT(ChangeLanguagePopupController);
 
     void ChangeButton_Click(const std::string& code);
-
-protected:
-    void OnShow() override;
-
-private:
-    Ref<GameObject> koChosen, enChosen, zhChosen, jaChosen;
 };
 
 }  // namespace Lurewick

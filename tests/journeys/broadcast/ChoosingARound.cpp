@@ -35,9 +35,6 @@ TEST_F(BroadcastJourney, ABuffItemIsUsedFromTheReadyPageAndKeptOverARestart) {
     EXPECT_FALSE(player.Sees("fishing_ready_page/amountLabel"));
     player.Tap("fishing_ready_page/buffStateButton");
     player.WaitForView("buff_info_popup");
-    // What is held can be used; what is not is found in the shop.
-    EXPECT_EQ(player.Text("buffButton[0]/useLabel"), FromUI("BUFF_USE"));
-    EXPECT_EQ(player.Text("buffButton[1]/useLabel"), FromUI("BUFF_SHOP"));
     player.Tap("buff_info_popup/buffButton[0]");
     player.Tap("okButton");
     player.WaitFor("buff_info_popup/remainTimeLabel");

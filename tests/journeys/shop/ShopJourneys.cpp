@@ -798,7 +798,7 @@ TEST_F(PassPurchase, SilverIsUpgradedToGoldAndNeitherIsSoldTwice) {
     player.Tap("seasonPassBuyBtn");
     player.WaitForView("season_pass_buy_popup");
     EXPECT_FALSE(player.CanTap("silverBuyBtn"));
-    EXPECT_TRUE(player.Sees("silverOwnedObj")) << "the pass that the player has says so";
+    EXPECT_TRUE(player.Sees("silverBuyBtn")) << "the pass that the player has keeps its button, dimmed";
     player.Wait(3);  // past the headline of the purchase
     player.Screenshot("season_pass_buy_popup_upgrade");
     player.Back();
