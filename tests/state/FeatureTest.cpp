@@ -875,10 +875,11 @@ TEST_F(StateTest, RankPointsGiveTheirTierAndPlacesTheirBand) {
     EXPECT_EQ(RankingUtil::GetRankBoundaryString(0), "-");
     EXPECT_EQ(RankingUtil::GetRankBoundaryString(11), LocalizeHelper::FromUI("SUI000260"));
 
-    // A place is a phrase of the language, with the number dressed inside it; the unranked have a dash alone.
+    // A place is a phrase of the language, with the number dressed inside it; the unranked have a dash in its seat.
     EXPECT_EQ(RankingUtil::PlaceString(28), "No. 28");
     EXPECT_EQ(RankingUtil::PlaceString(3, "35"), "No. <size=35>3</size>");
-    EXPECT_EQ(RankingUtil::PlaceString(0, "35", "#437ee2"), "-");
+    EXPECT_EQ(RankingUtil::PlaceString(0, "35", "#437ee2"), "No. <color=#437ee2><size=35>-</size></color>");
+    EXPECT_EQ(RankingUtil::PlaceString(-1), "No. -");
 }
 
 TEST_F(StateTest, APlaceMovesTheShownPointsNeverBelowZeroAndTheTierByThePlainSum) {

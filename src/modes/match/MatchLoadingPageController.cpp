@@ -23,7 +23,7 @@ public:
         levelLabel->SetText(Format("Lv {0}", user.Level));
         rankLabel->SetText(RankingUtil::PlaceString(user.Rank));
         winLabel->SetText(Format("{0}{1}", user.WinCount, LocalizeHelper::FromUI("SUI000015")));
-        rankPointLabel->SetText(std::to_string(user.RankPoint));
+        rankPointLabel->SetText(Format(LocalizeHelper::FromUI("MATCH_CARD_POINT"), user.RankPoint));
         skillValueLabel->SetText(StatusUtil::ToSkillValueString(user.SkillValue));
         avatarImageController->Setup(user.Avatar);
     }

@@ -40,7 +40,7 @@ class MatchRatingInformationCellController : public MatchTierCell {
 
     void ShowTier(const Rank& tier) override {
         const bool isLowest = tier.RankType == RankType::Tier1;
-        reqRankPointLabel->SetText(tier.IsOpenRank ? Format("{0:N0}", isLowest ? tier.Max : tier.Min)
+        reqRankPointLabel->SetText(tier.IsOpenRank ? std::to_string(isLowest ? tier.Max : tier.Min)
                                                    : FromUI("SUI000186"));
         aboveBelowLabel->SetText(tier.IsOpenRank ? FromUI(isLowest ? "SUI000276" : "SUI000275") : "");
         stepRect->SetHeight(std::lerp(SizeBound.x, SizeBound.y, tier.Index / float(Rank::Manager.Values().size())));

@@ -25,5 +25,7 @@ struct HomeEventFoodAttendanceMsg {
 
 /// "Until Thu 12/31".
 std::string FormatEventEnd(Engine::DateTime end);
+/// The time left of the episode rewards' event, "(2d 5h left)", "(5h left)" or, in the warning colour, "(59min)".
+std::string FormatEpisodeRewardTimeLeft(Engine::TimeSpan left);
 
 }  // namespace Lurewick

@@ -1,8 +1,10 @@
+#include "BaseFrame/Utility/TextExtension.h"
 #include "MasterData/Constants.h"
 #include "engine/core/Text.h"
 #include "engine/host/Window.h"
 #include "kit/AppHelper.h"
 #include "kit/ViewKit.h"
+#include "online/NetworkService.h"
 #include "screens/event/HomeEventMessages.h"
 #include "screens/web/QethWebPopupController.h"
 #include "state/PlayerViewModel.h"
@@ -19,24 +21,31 @@ std::string FormatEventEnd(DateTime end) {
     return Format(FromUI("SUI000607"), end.Month(), end.Day(), weekdays.at(static_cast<int>(end.DayOfWeek())));
 }
 
+std::string FormatEpisodeRewardTimeLeft(TimeSpan left) {
+    const std::string day = FromUI("SUI000011"), hour = FromUI("SUI000012"), minute = FromUI("SUI000024");
+    const std::string leftWord = FromUI("SUI000026");
+    if (left.Days() >= 1) return Format("({0}{1} {2}{3} {4})", left.Days(), day, left.Hours(), hour, leftWord);
+    if (left.Hours() >= 1) return Format("({0}{1} {2})", left.Hours(), hour, leftWord);
+    return BaseFrame::AddTag(Format("({0}{1})", left.Minutes(), minute), "color", "ff3300");
+}
+
 /// A poster with a button that leads to where the event takes place.
 class HomeEventShortcutTabSheetController : public TabSheetController {
     COMPONENT(HomeEventShortcutTabSheetController);
 
 protected:
     virtual HomeEventShortcutActionMsg Shortcut() const { return {Page::Home}; }
+    virtual std::string PeriodText(HomeEventType type) const {
+        return FormatEventEnd(Resolve<EventViewModel>().GetHomeEventModel(type)->EndTime) + "  ·  " +
+               Resolve<EventViewModel>().GetRemainTimeString(type);
+    }
 
     void OnCreate() override {
         TabSheetController::OnCreate();
         OnClick(shortcutButton, this, Fx::None, [this] { Broker::Publish(Shortcut()); });
     }
 
-    void OnChangedTab(TabId id) override {
-        const auto& events = Resolve<EventViewModel>();
-        const auto type = id.As<HomeEventType>();
-        periodOfTimeLabel->SetText(FormatEventEnd(events.GetHomeEventModel(type)->EndTime) + "  ·  " +
-                                   events.GetRemainTimeString(type));
-    }
+    void OnChangedTab(TabId id) override { periodOfTimeLabel->SetText(PeriodText(id.As<HomeEventType>())); }
 
 private:
     Ref<Button> shortcutButton;
@@ -67,6 +76,11 @@ class HomeEventEpisodeRewardTabSheetController : public HomeEventShortcutTabShee
     COMPONENT(HomeEventEpisodeRewardTabSheetController);
 
     HomeEventShortcutActionMsg Shortcut() const override { return {Page::Broadcast}; }
+    /// The end and, straight after it, the time left.
+    std::string PeriodText(HomeEventType type) const override {
+        const DateTime end = Resolve<EventViewModel>().GetHomeEventModel(type)->EndTime;
+        return FormatEventEnd(end) + FormatEpisodeRewardTimeLeft(end - NetworkService::Now());
+    }
 };
 
 DESCRIBE(HomeEventEpisodeRewardTabSheetController, HomeEventShortcutTabSheetController) {}

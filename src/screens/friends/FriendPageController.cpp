@@ -109,6 +109,8 @@ protected:
 
     void Fill(const std::optional<FriendModelList>& models) {
         if (!models) return;
+        // An empty list says so in words.
+        if (emptyObject) emptyObject->SetActive(models->empty() || !models->front());
         friendScroll->ClearCells();
         friendScroll->Show(*models);
     }
@@ -120,12 +122,14 @@ protected:
 
     Ref<Toggle> levelSortToggle, intimacySortToggle, accessTimeSortToggle;
     Ref<RecyclingList> friendScroll;
+    Ref<GameObject> emptyObject;
     Inject<FriendViewModel> _friendVm;
     FriendSortType _friendSortType = FriendSortType::Level;
 };
 
 DESCRIBE(FriendSheetController, TabSheetController) {
     BIND(levelSortToggle, intimacySortToggle, accessTimeSortToggle, friendScroll);
+    BIND_OPTIONAL(emptyObject);
 }
 
 /// The friends, with the button that sends friendship points to all of them.

@@ -55,10 +55,10 @@ std::string GetExpString(int64_t exp, int64_t nextExp, bool isMaxLevel) {
 }
 
 std::string GetSeasonRankingString(int rank) {
-    // Each language puts its word for a place on its own side of the number, as in "No. 31" and "第31名"; a dash
-    // stands alone, since no place has no word.
-    if (rank == 0) return RankingUtil::DefaultRankString;
-    return Format(FromUI("SUI000010"), AddTag(std::to_string(rank), "size", "35"));
+    // Each language puts its word for a place on its own side of the number, as in "No. 31" and "第31名"; without a
+    // place a plain dash takes the number's seat.
+    const std::string place = rank == 0 ? RankingUtil::DefaultRankString : AddTag(std::to_string(rank), "size", "35");
+    return Format(FromUI("SUI000010"), place);
 }
 
 std::pair<std::string, std::string> GetOptionColumns(std::span<const std::pair<std::string, std::string>> options) {

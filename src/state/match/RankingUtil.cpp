@@ -29,11 +29,10 @@ std::string RankingUtil::GetRankBoundaryString(int rank) {
 }
 
 std::string RankingUtil::PlaceString(int rank, std::string_view numberSize, std::string_view numberColor) {
-    if (rank <= 0) return DefaultRankString;
-    std::string number = std::to_string(rank);
+    std::string number = rank <= 0 ? DefaultRankString : std::to_string(rank);
     if (!numberSize.empty()) number = AddTag(number, "size", numberSize);
     if (!numberColor.empty()) number = AddTag(number, "color", numberColor);
-    return Format(LocalizeHelper::FromUI("SUI000208"), number);
+    return Format(LocalizeHelper::FromUI("SUI000010"), number);
 }
 
 }  // namespace Lurewick

@@ -20,8 +20,8 @@ public:
     /// Rank 0, unranked, is in the last band. Throws for a negative rank.
     static int RankBoundaryIndex(int rank);
     static std::string GetRankBoundaryString(int rank);
-    /// A place in the words of the language ("No. 28", "28위", "28位", "第28名"), or "-" for the unranked; the number
-    /// in the given markup size and colour, if any.
+    /// A place in the words of the language ("No. 28", "28위", "28位", "第28名"), with "-" in the number's seat for the
+    /// unranked; the number in the given markup size and colour, if any.
     static std::string PlaceString(int rank, std::string_view numberSize = {}, std::string_view numberColor = {});
 };
 

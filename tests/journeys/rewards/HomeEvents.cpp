@@ -153,6 +153,11 @@ TEST_F(HomeEvents, EverySheetShowsAndAShortcutEndsTheChain) {
         if (event == std::string("attendance"))
             EXPECT_EQ(player.Text("home_event_attendance_sheet/lastAttendanceDayText"),
                       Engine::Format(FromUI("SUI000561"), 7));
+        if (event == std::string("episode_reward")) {
+            // The end, and straight after it what is left of the event's day.
+            const std::string left = " " + Lurewick::LocalizeHelper::FromUI("SUI000026") + ")";
+            EXPECT_THAT(player.Text("home_event_episode_reward_sheet/periodOfTimeLabel"), ::testing::EndsWith(left));
+        }
         if (event != std::string("winter")) continue;
         // The points, and the days left to collect them.
         EXPECT_EQ(player.Text("home_event_winter_sheet/remainTimeText"), Lurewick::LocalizeHelper::FromUI("SUI000705"));

@@ -27,17 +27,17 @@ TEST_F(ProfileTexts, TheWayToTheNextLevelIsCutOffToAWholePercent) {
     EXPECT_EQ(GetExpString(120, 400, true), "MAX");
 }
 
-TEST_F(ProfileTexts, TheSeasonsPlaceIsALargeNumberInTheWordsOfEachLanguageOrADashAlone) {
+TEST_F(ProfileTexts, TheSeasonsPlaceIsALargeNumberOrADashInTheWordsOfEachLanguage) {
     const std::tuple<const char*, int, const char*> cases[] = {
         {"en", 12, "No. <size=35>12</size>"},
         {"en", 1, "No. <size=35>1</size>"},
         {"ko", 31, "<size=35>31</size>위"},
         {"ja", 31, "<size=35>31</size>位"},
         {"zh-TW", 31, "第<size=35>31</size>名"},
-        {"en", 0, "-"},
-        {"ko", 0, "-"},
-        {"ja", 0, "-"},
-        {"zh-TW", 0, "-"},
+        {"en", 0, "No. -"},
+        {"ko", 0, "-위"},
+        {"ja", 0, "-位"},
+        {"zh-TW", 0, "第-名"},
     };
     for (const auto& [language, rank, text] : cases) {
         Engine::Localization::SetLanguage(language);
