@@ -1,7 +1,7 @@
 #include "BaseFrame/Navigation/TreeNavigation.h"
 #include "MasterData/CookingTables.h"
-#include "engine/core/Format.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Format.h"
 #include "engine/core/Lists.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -409,6 +409,7 @@ TEST_F(Shop, ABoughtPeriodPackageShowsItsDaysAtHome) {
     player.WaitFor("periodObj/remainingText");
     const TimeSpan left = Product(ShopTabCategory::Recommend, PearlTide)->PurchaseLimitDate - server.Now();
     EXPECT_EQ(player.Text("periodObj/remainingText"), std::to_string(left.Days() + 1));
+    player.WaitUntilGone("headlineText", 6);  // the purchase's word lies over the row
     player.Screenshot("home_page_period_package");
 }
 
