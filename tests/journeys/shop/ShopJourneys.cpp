@@ -409,6 +409,7 @@ TEST_F(Shop, ABoughtPeriodPackageShowsItsDaysAtHome) {
     player.WaitFor("periodObj/remainingText");
     const TimeSpan left = Product(ShopTabCategory::Recommend, PearlTide)->PurchaseLimitDate - server.Now();
     EXPECT_EQ(player.Text("periodObj/remainingText"), std::to_string(left.Days() + 1));
+    player.WaitUntilGone("headlineText", 6);  // the purchase's word lies over the row
     player.Screenshot("home_page_period_package");
 }
 

@@ -14,20 +14,8 @@ using namespace Lurewick;
 class Friends : public SocialJourney {
 protected:
     void SignIn(const std::string& name, GamePlayer::Commands commands = {}) {
-        AgreeToKoreanTerms();
         player.SignInAs(name, std::move(commands));
         SettleLate();
-    }
-    /// A device in Korea asks for consent to the terms before anything else, once.
-    void AgreeToKoreanTerms() {
-        constexpr const char* Terms = "privacyPoliceDetail/confirmToggle";
-        player.WaitUntil([&] { return player.CanTap("googlePlayLoginButton") || player.CanTap(Terms); },
-                         "the sign-in or the terms");
-        if (!player.CanTap(Terms)) return;
-        player.Tap(Terms);
-        player.Tap("termsServiceDetail/confirmToggle");
-        player.Tap("confirmButton");
-        player.WaitUntilGone(Terms);
     }
     void LogOut() {
         player.Tap("menuButton");
