@@ -17,7 +17,7 @@ class EpisodeDirectionPageController : public PageController {
     void OnCreate() override;
     Task<> OnPrepareAsync(Parameters parameters) override;
     void OnPush(Parameters parameters) override;
-    void OnShowed() override;
+    void OnShow() override;
     void OnPop() override;
 
     const MasterData::EpisodeRound* Row() const { return _episodeVm->SelectedRoundModel->Data; }
@@ -62,8 +62,9 @@ void EpisodeDirectionPageController::OnPush(Parameters parameters) {
     _environment->SetupInGameEnvironment();
 }
 
-void EpisodeDirectionPageController::OnShowed() {
-    PageController::OnShowed();
+// The music, the flight and the wait for the title begin as the page begins to show, not after its fade.
+void EpisodeDirectionPageController::OnShow() {
+    PageController::OnShow();
     AudioHelper::Play(Bgm::bgm_ui_episode);
     _environment->CameraController->PlayDrone();
     PlayEntry();

@@ -28,7 +28,7 @@ private:
     void OnCreate() override;
     Task<> OnPrepareAsync(Parameters parameters) override;
     void OnPush(Parameters parameters) override;
-    void OnShowed() override;
+    void OnShow() override;
     void OnForeground(const std::string& viewName) override;
     void OnHid() override;
     void OnPop() override;
@@ -105,8 +105,8 @@ void FishingReadyPageController::OnPush(Parameters parameters) {
     AudioHelper::PlaySelectedMcBgm();
 }
 
-void FishingReadyPageController::OnShowed() {
-    PageController::OnShowed();
+void FishingReadyPageController::OnShow() {
+    PageController::OnShow();
     UpdateStatus();
     ConvertBottomSideDetail();
     // The flag goes first; the offer then keeps to what the player has already been shown.

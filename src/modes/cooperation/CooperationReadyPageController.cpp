@@ -30,7 +30,7 @@ private:
     void OnCreate() override;
     Task<> OnPrepareAsync(Parameters parameters) override;
     void OnPush(Parameters parameters) override;
-    void OnShowed() override;
+    void OnShow() override;
     Task<> OnForegroundingAsync(std::string viewName) override;
     void OnForeground(const std::string& viewName) override;
     void OnHid() override;
@@ -87,9 +87,9 @@ void CooperationReadyPageController::OnPush(Parameters parameters) {
     PageController::OnPush(parameters);
 }
 
-void CooperationReadyPageController::OnShowed() {
+void CooperationReadyPageController::OnShow() {
     using MasterData::OccurCondition;
-    PageController::OnShowed();
+    PageController::OnShow();
     ShowPanels(accompanyListToggle->IsOn());
     UpdateRoundState();
     if (std::exchange(_cooperationVm->IsShopRecommendPop, false) && Recommendations::IsDue(OccurCondition::Cooperate))

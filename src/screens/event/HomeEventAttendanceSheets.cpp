@@ -187,11 +187,12 @@ class HomeEventFoodAttendTabSheetController : public HomeEventAttendanceTabSheet
     Task<> PresentLastReward(const AttendanceCount* last) override {
         constexpr float CookingSeconds = 3.5f;
         const FoodRecipe* recipe = FoodRecipe::Manager.GetItemByIndex(last->RewardId);
-        Resolve<CookingViewModel>().UnlockRecipe(recipe->Index);
         AudioHelper::Play(Fx::fx_ui_cooking);
         Broker::Publish(HomeEventActiveBackKey{false});
         Broker::Publish(HomeEventFoodAttendanceMsg{recipe->ResourceName, CookingSeconds});
         co_await Delay(CookingSeconds, Token());
+        // The recipe is the kitchen's once it has been cooked before the player's eyes.
+        Resolve<CookingViewModel>().UnlockRecipe(recipe->Index);
         Broker::Publish(HomeEventActiveBackKey{true});
         FlowNavigationHelper::PushPopup(Popup::Message,
                                         {{"title", FromUI("SUI000134")},

@@ -38,8 +38,8 @@ class ReceiveRewardPopupController : public PopupController {
         _playSoundName = parameters.GetValue<std::string>("sound");
     }
 
-    void OnShowed() override {
-        PopupController::OnShowed();
+    void OnShow() override {
+        PopupController::OnShow();
         if (!_playSoundName.empty()) AudioHelper::PlayToStringName(_playSoundName);
     }
 

@@ -1,5 +1,7 @@
+#include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "kit/LocalizeHelper.h"
+#include "state/broadcast/EpisodeViewModel.h"
 #include "tests/journeys/broadcast/BroadcastJourney.h"
 
 namespace Testing {
@@ -147,6 +149,27 @@ TEST_F(BroadcastJourney, ClearedRoundReplaysItsIntro) {
     EXPECT_EQ(player.Text("broadcast_page/roundText"), Engine::Format(FromUI("SUI000034"), 1));
     player.Tap("backButton");
     player.WaitForView("home_page");
+}
+
+TEST_F(BroadcastJourney, TheIntroPlaysItsMusicAsItBeginsToShow) {
+    Start({"clear_rounds,1"});
+    player.Tap("round1");
+    player.Tap("dialogButton");
+    // The round's music and its flight have begun before the page's fade is over.
+    ASSERT_TRUE(player.CatchFadingIn("episode_direction_page"));
+    EXPECT_TRUE(Engine::Audio::IsPlaying("bgm_ui_episode"));
+}
+
+TEST_F(BroadcastJourney, TheReadyPageTakesUpTheShopOfferAsItBeginsToShow) {
+    Start();
+    Resolve<EpisodeViewModel>().IsShopRecommendPop = true;
+    player.Tap("readyButton");
+    ASSERT_TRUE(player.CatchFadingIn("fishing_ready_page"));
+    EXPECT_FALSE(Resolve<EpisodeViewModel>().IsShopRecommendPop);
+    // The panel of the other mode is put away all the same.
+    player.WaitForView("fishing_ready_page");
+    player.Wait(0.5f);
+    EXPECT_FALSE(player.Sees("continuityDetail/countSettingSlider"));
 }
 
 }  // namespace

@@ -22,6 +22,15 @@ protected:
     std::string Companion(int slot) { return player.Text(Format("accompanyCells[{0}]/userNameLabel", slot)); }
 };
 
+TEST_F(CooperationJourney, TheReadyPageTakesUpTheShopOfferAsItBeginsToShow) {
+    Start();
+    Open("cooperationButton", "cooperation_page");
+    Resolve<CooperationViewModel>().IsShopRecommendPop = true;
+    player.Tap("readyButton");
+    ASSERT_TRUE(player.CatchFadingIn("cooperation_ready_page"));
+    EXPECT_FALSE(Resolve<CooperationViewModel>().IsShopRecommendPop);
+}
+
 TEST_F(CooperationJourney, TheTeamsCatchesAddUpToTiersAnMvpAndRewards) {
     Start();
     GetReady();

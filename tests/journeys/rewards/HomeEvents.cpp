@@ -1,12 +1,11 @@
+#include "MasterData/CookingTables.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/inject/Inject.h"
 #include "kit/LocalizeHelper.h"
 #include "state/PlayerViewModel.h"
+#include "state/cooking/CookingViewModel.h"
 #include "tests/support/game/Journey.h"
-
-#include "engine/core/Format.h"
-#include "kit/LocalizeHelper.h"
 
 namespace Testing {
 namespace {
@@ -106,15 +105,24 @@ TEST_F(ShuffledDays, EachDayPaysOnceAndTheLastOpensTheFinalReward) {
         player.Tap("home_event_food_tab");
         ClaimToday();
     }
+    const auto chowder = [] {
+        const auto* row = Lurewick::MasterData::FoodRecipe::Manager.Find(
+            [](const Lurewick::MasterData::FoodRecipe* each) { return each->NameTerm == "SNA_FOOD_COD_CHOWDER"; });
+        return Engine::Resolve<Lurewick::CookingViewModel>().GetRecipe(row->Index)->State ==
+               Lurewick::RecipeState::Opened;
+    };
+    ASSERT_FALSE(chowder());
     player.Tap("lastAttendanceBtn");
     player.WaitFor("cookingDirectionObj");
     player.Back();
     player.Wait(2.6f);
+    EXPECT_FALSE(chowder()) << "the recipe is the kitchen's once it has been cooked";
     player.Screenshot("home_event_cooking");
     player.WaitFor("'" +
                    Engine::Format(Lurewick::LocalizeHelper::FromSystemMessage("SSC000077"),
                                   Lurewick::LocalizeHelper::FromName("SNA_FOOD_COD_CHOWDER")) +
                    "'");
+    EXPECT_TRUE(chowder());
     player.Wait(0.6f);
     player.Back();
     player.WaitFor("lastAttendanceReceiveObj");

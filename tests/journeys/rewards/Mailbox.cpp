@@ -1,6 +1,7 @@
 #include "MasterData/AccountTables.h"
 #include "MasterData/CookingTables.h"
 #include "MasterData/SupporterTables.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/inject/Inject.h"
 #include "kit/LocalizeHelper.h"
@@ -102,6 +103,9 @@ TEST_F(Mailbox, ReceivingAllLeavesEnergyAndShowsOnlyWhatWasReceived) {
     // The pearls expire while the list is open.
     server.AdvanceClock(TimeSpan::FromDays(1));
     player.Tap("allReceiveBtn");
+    // The popup's sound comes as it begins to show, not after it has popped up.
+    ASSERT_TRUE(player.CatchFadingIn("receive_reward_popup"));
+    EXPECT_TRUE(Engine::Audio::IsPlaying("fx_btn_receive"));
     player.WaitForView("receive_reward_popup");
     EXPECT_EQ(player.Text("receive_reward_popup/loopScrollRect"), "1400 " + FromName("SNA_CURRENCY_GOLD"));
     player.Tap("okButton");

@@ -5,6 +5,7 @@
 #include "BaseFrame/Navigation/TreeNavigation.h"
 #include "BaseFrame/UI/Images.h"
 #include "BaseFrame/Utility/FileHelper.h"
+#include "BaseFrame/Views/ViewControllerEffector.h"
 #include "MasterData/Enums.h"
 #include "MasterData/TsvTableData.h"
 #include "app/Application.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Text.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "kit/Bundles.h"
 #include "net/zentrel/runtime/Clocks.h"
 #include "online/NetworkService.h"
@@ -250,6 +252,16 @@ void GamePlayer::SettleAtHome() {
         Back();
     }
     WaitForView("home_page");
+}
+
+bool GamePlayer::CatchFadingIn(const std::string& view) {
+    const auto fade = [&]() -> float {
+        const GameObject* root = Find(view);
+        const auto* effector = root ? root->GetComponentInChildren<BaseFrame::ViewControllerEffector>() : nullptr;
+        return effector ? effector->GetComponent<CanvasGroup>()->Alpha() : 0;
+    };
+    WaitUntil([&] { return fade() > 0; }, view + " to begin to show");
+    return fade() < 1;
 }
 
 void GamePlayer::AdvanceClock(TimeSpan span) {

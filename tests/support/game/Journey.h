@@ -54,6 +54,10 @@ public:
     /// device, the terms read in the language of the last run.
     void WaitForWords(const std::function<std::string()>& words, float seconds = Patience);
 
+    /// Steps until the view has begun to fade in, and tells whether it is still fading then: for what must happen
+    /// as a view begins to show rather than once it is shown.
+    bool CatchFadingIn(const std::string& view);
+
     /// Moves the clocks of device and server alike.
     void AdvanceClock(Engine::TimeSpan span);
     /// Sets the device's clock to the server's, for a server that was started at a time of the test's choosing.
