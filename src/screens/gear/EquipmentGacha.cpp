@@ -87,7 +87,8 @@ class EquipmentGachaCellController : public ListCell {
         co_await Delay(delaySec, shown);
         SetGachaOpen();
         co_await Delay(SoundDelay, shown);
-        AudioHelper::Play(IsHigh() ? Fx::fx_openitem_high : Fx::fx_openitem_all_normal);
+        // Only a card that waited for its turn sounds as it opens.
+        if (delaySec > 0) AudioHelper::Play(IsHigh() ? Fx::fx_openitem_high : Fx::fx_openitem_all_normal);
     }
 
     Task<> SetGachaOpen() {

@@ -40,7 +40,8 @@ class ReceiveRewardPopupController : public PopupController {
 
     void OnShow() override {
         PopupController::OnShow();
-        if (!_playSoundName.empty()) AudioHelper::PlayToStringName(_playSoundName);
+        // Once for each push: a popup that closes over this one shows it again, and nothing new was received then.
+        if (!_playSoundName.empty()) AudioHelper::PlayToStringName(std::exchange(_playSoundName, {}));
     }
 
     void OnClickClose() override {
