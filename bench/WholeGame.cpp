@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "fighting/controls/FightingPlayTimerController.h"
@@ -277,6 +278,7 @@ void MemoryOverRounds(benchmark::State& state) {
         state.counters["MB after 10"] = resident[9];
         state.counters["MB after 50"] = resident.back();
         state.counters["MB most"] = *std::ranges::max_element(resident);
+        state.counters["MB drawings' own"] = static_cast<double>(Sprite::OwnRasterBytes()) / (1024.0 * 1024.0);
     }
 }
 
