@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "fighting/controls/FightingPlayTimerController.h"
@@ -36,6 +37,15 @@ constexpr int FramesAfterATap = 120;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// A line of /proc/self/status in kB, such as "RssFile", in MB.
+double StatusMegabytes(const std::string& name) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(name + ":")) return std::stod(line.substr(name.size() + 1)) / 1024.0;
+    }
+    return 0;
 }
 
 double ResidentMegabytes() {
@@ -281,6 +291,9 @@ void MemoryOverRounds(benchmark::State& state) {
         if (resident.size() >= 10) state.counters["MB after 10"] = resident[9];
         state.counters["MB after 50"] = resident.back();
         state.counters["MB most"] = *std::ranges::max_element(resident);
+        state.counters["MB files"] = StatusMegabytes("RssFile");
+        state.counters["MB anonymous"] = StatusMegabytes("RssAnon");
+        state.counters["MB drawings' own"] = static_cast<double>(Sprite::OwnRasterBytes()) / (1024.0 * 1024.0);
     }
 }
 

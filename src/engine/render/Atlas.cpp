@@ -114,11 +114,12 @@ TextureRegion Atlas::Solid() {
     return (entry ? *entry : Add(Kind::Solid, 0, Bitmap(1, 1, {255, 255, 255, 255}))).Region;
 }
 
-void Atlas::Trim() {
-    if (_pages.size() <= MaxPages) return;
+bool Atlas::Trim() {
+    if (_pages.size() <= MaxPages) return false;
     // Waited for, since their threads may still be writing into their pictures.
     for (Pending& entry : _pending) entry.Picture.wait();
     *this = {};
+    return true;
 }
 
 }  // namespace Engine

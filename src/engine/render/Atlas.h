@@ -42,8 +42,8 @@ public:
     void FinishPending();
     /// Plain white, for untextured faces.
     TextureRegion Solid();
-    /// Starts afresh when many pages have filled up. Call it between frames.
-    void Trim();
+    /// Starts afresh when many pages have filled up, and then says so. Call it between frames.
+    bool Trim();
 
 private:
     struct Shelf {

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/async/Time.h"
+#include "engine/core/Memory.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
@@ -212,8 +213,11 @@ bool Renderer::IsWorldHidden() { return PerRun<FrameState>().WorldHidden; }
 
 int Renderer::DrawFrame(const RenderTarget& target) {
     BeforeFrame().Emit();
+    const bool atlasRestarted = Atlas::Shared().Trim();
     const int drawCalls = Draw(target, true);
     if (PerRun<FrameState>().FramesDrawn++ > 0) Batcher::WarmUp(target);
+    // Between frames, what has not been drawn for a while goes, and the memory that it took goes back.
+    if (Sprite::LetGoOfUndrawn() > 0 || atlasRestarted) Memory::GiveBackFreed();
     return drawCalls;
 }
 

@@ -1,12 +1,16 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/async/Time.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
+#include <unordered_set>
 #include <vector>
 
 namespace Engine {
@@ -26,6 +30,24 @@ struct PendingRaster {
 std::vector<PendingRaster>& Pending() {
     static std::vector<PendingRaster> rasters;
     return rasters;
+}
+
+/// The sprites that have textures of their own, which LetGoOfUndrawn looks through. Sprites may go on any thread.
+struct Keeping {
+    std::mutex Lock;
+    std::unordered_set<const Sprite*> Sprites;
+    /// Frames counted by LetGoOfUndrawn.
+    std::uint64_t Frame = 0;
+};
+
+Keeping& KeptRasters() {
+    // Never destroyed: sprites held by statics may go after it.
+    static Keeping& keeping = *new Keeping;
+    return keeping;
+}
+
+std::size_t BytesOf(const Texture& texture) {
+    return static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()) * 4;
 }
 
 std::vector<float> Numbers(std::string_view text) {
@@ -80,6 +102,11 @@ SpritePtr Sprite::FromTexture(std::string name, TexturePtr texture) {
     return sprite;
 }
 
+Sprite::~Sprite() {
+    const std::lock_guard lock(KeptRasters().Lock);
+    if (!_rasters.empty()) KeptRasters().Sprites.erase(this);
+}
+
 int Sprite::RasterWidth(float pixelsPerUnit) const {
     const float widest = std::max(1.0f, MaxRasterSide * std::min(1.0f, _size.x / _size.y));
     const float wanted = std::clamp(std::round(_size.x * pixelsPerUnit), 1.0f, widest);
@@ -122,8 +149,55 @@ void Sprite::FinishRasterising() {
     if (failure) std::rethrow_exception(failure);
 }
 
+TexturePtr& Sprite::Kept(int width) const {
+    Keeping& keeping = KeptRasters();
+    const std::lock_guard lock(keeping.Lock);
+    if (_rasters.empty()) keeping.Sprites.insert(this);
+    Raster& raster = _rasters[width];
+    raster.Frame = keeping.Frame;
+    raster.Seconds = Time::UnscaledElapsed();
+    return raster.Picture;
+}
+
+std::size_t Sprite::LetGoOfUndrawn() {
+    Keeping& keeping = KeptRasters();
+    const std::lock_guard lock(keeping.Lock);
+    const std::uint64_t frame = ++keeping.Frame;
+    const double now = Time::UnscaledElapsed();
+    std::size_t bytes = 0;
+    for (auto sprite = keeping.Sprites.begin(); sprite != keeping.Sprites.end();) {
+        auto& rasters = (*sprite)->_rasters;
+        for (auto entry = rasters.begin(); entry != rasters.end();) {
+            Raster& raster = entry->second;
+            // A clock that went back is that of a new run.
+            raster.Seconds = std::min(raster.Seconds, now);
+            // Whoever holds it as a texture still draws it.
+            const bool drawn = frame - raster.Frame <= KeptFrames || now - raster.Seconds <= KeptSeconds ||
+                               raster.Picture.use_count() > 1;
+            if (drawn) {
+                ++entry;
+                continue;
+            }
+            bytes += raster.Picture ? BytesOf(*raster.Picture) : 0;
+            entry = rasters.erase(entry);
+        }
+        sprite = rasters.empty() ? keeping.Sprites.erase(sprite) : std::next(sprite);
+    }
+    return bytes;
+}
+
+std::size_t Sprite::OwnRasterBytes() {
+    Keeping& keeping = KeptRasters();
+    const std::lock_guard lock(keeping.Lock);
+    std::size_t bytes = 0;
+    for (const Sprite* sprite : keeping.Sprites) {
+        for (const auto& [width, raster] : sprite->_rasters) bytes += raster.Picture ? BytesOf(*raster.Picture) : 0;
+    }
+    return bytes;
+}
+
 const Texture& Sprite::OwnRaster(int width) const {
-    TexturePtr& own = _rasters[width];
+    TexturePtr& own = Kept(width);
     if (!own) {
         own = std::make_shared<Texture>(Bitmap(1, 1));
         Pending().push_back({own, RasteriseAside(width)});
@@ -159,7 +233,7 @@ TextureRegion Sprite::Region(float pixelsPerUnit) const {
 TexturePtr Sprite::ToTexture(float pixelsPerUnit) const {
     if (_texture) return _texture;
     const int width = RasterWidth(pixelsPerUnit);
-    TexturePtr& own = _rasters[width];
+    TexturePtr& own = Kept(width);
     // Whoever asks for a texture may draw it at once.
     FinishRasterising();
     if (!own) own = std::make_shared<Texture>(Rasterise(width));

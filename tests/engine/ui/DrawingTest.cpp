@@ -128,6 +128,53 @@ TEST_F(Drawing, ASpriteStandsUprightKeepsItsShapeAndIsSharpWhenEnlarged) {
     EXPECT_THROW(Sprite::FromSvg("sizeless", "<svg/>"), std::runtime_error);
 }
 
+TEST_F(Drawing, ADrawingNotDrawnForAWhileLetsGoOfItsOwnTextureAndIsDrawnAgainWhenShown) {
+    // Too wide for the atlas, so it has a texture of its own.
+    GameObject* flag = Show(R"(<image id="flag" anchor="bottom-left" size="600 300"/>)");
+    const SpritePtr sprite = Sprite::FromSvg("flag", Flag);
+    Get<Image>("flag")->SetSprite(sprite);
+    const RenderTexture frame(1280, 720);
+    const auto longUndrawn = [&] {
+        Runtime::StepFor(Sprite::KeptSeconds + 1);
+        for (std::uint64_t drawn = 0; drawn <= Sprite::KeptFrames; ++drawn) Renderer::DrawFrame(frame.Target());
+    };
+    flag->SetActive(false);
+    // Whatever earlier tests left.
+    longUndrawn();
+    const std::size_t before = Sprite::OwnRasterBytes();
+    flag->SetActive(true);
+    Runtime::Step();
+    Renderer::DrawFrame(frame.Target());
+    const Bitmap shown = frame.ReadPixels();
+    const std::size_t own = Sprite::OwnRasterBytes() - before;
+    EXPECT_GE(own, std::size_t{600} * 300 * 4);
+
+    flag->SetActive(false);
+    for (std::uint64_t drawn = 0; drawn <= Sprite::KeptFrames; ++drawn) Renderer::DrawFrame(frame.Target());
+    EXPECT_EQ(Sprite::OwnRasterBytes(), before + own) << "many frames in a short while keep it";
+    Runtime::StepFor(Sprite::KeptSeconds);
+    Renderer::DrawFrame(frame.Target());
+    EXPECT_EQ(Sprite::OwnRasterBytes(), before) << "let go after many frames and long enough";
+
+    flag->SetActive(true);
+    Runtime::Step();
+    Renderer::DrawFrame(frame.Target());
+    EXPECT_EQ(Sprite::OwnRasterBytes(), before + own);
+    const Bitmap again = frame.ReadPixels();
+    EXPECT_TRUE(again.Pixels == shown.Pixels) << "drawn again in the frame that shows it";
+    EXPECT_THAT(again.At(150, 620), Looks(0xFF0000));
+    EXPECT_THAT(again.At(450, 620), Looks(0x0000FF));
+
+    // One that is held as a texture is kept for as long as it is held, however long it is not drawn.
+    DestroyImmediate(flag);
+    TexturePtr held = sprite->ToTexture(40);
+    longUndrawn();
+    EXPECT_EQ(Sprite::OwnRasterBytes(), before + static_cast<std::size_t>(held->Width() * held->Height() * 4));
+    held.reset();
+    Renderer::DrawFrame(frame.Target());
+    EXPECT_EQ(Sprite::OwnRasterBytes(), before);
+}
+
 TEST_F(Drawing, ASubtreeOffTheCanvasBecomesAPngWithItsTransparency) {
     GameObject* face =
         Template::FromXml(R"(<node size="64" pos="5000 0"><box anchor="top" height="32" fill="#FF0000 0.5"/></node>)")
