@@ -53,14 +53,13 @@ protected:
     void OnPop() override {
         PopupController::OnPop();
         AudioHelper::UnmuteBus(Bus::bgm);
-        if (!isContinue) return;
         if (isReadySound) {
             AudioHelper::Play(Fx::fx_env_sea);
             AudioHelper::Play(Fx::fx_env_seagull);
         } else if (isFightingSound) {
             AudioHelper::Play(Fx::fx_rod_unwind);
         }
-        Util::ResumeTime();
+        if (isContinue) Util::ResumeTime();
     }
 
     virtual void OnGiveUp() {}

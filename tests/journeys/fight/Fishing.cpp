@@ -178,6 +178,7 @@ TEST_F(FightJourney, SpaceIsAFingerOnTheReelAndThePauseFreezesClockAndFish) {
     player.Tap("pauseButton");
     player.Tap("giveUpButton");
     player.Tap("okButton");
+    player.WaitUntil([] { return Audio::IsPlaying("fx_rod_unwind"); }, "the reel's sound given back by the pause");
     player.WaitUntilGone("fighting_broadcast_page");
     player.SettleAtHome();
     EXPECT_EQ(Time::Scale(), 1);
