@@ -25,6 +25,9 @@ constexpr int LongestEntry = 60;
 constexpr Color OwnColor{0, 0, 1, 1};
 constexpr Color FriendColor{0, 1, 0, 1};
 constexpr Color OtherColor{0, 0, 0, 1};
+// No one ground lets pure blue, pure green and black all be read: the name's chip is light under blue and black,
+// dark under green.
+constexpr Color LightChipColor = Color::Hex(0xF4FAFF), DarkChipColor = Color::Hex(0x0B2238);
 
 /// The words that no entry may contain, one to a line.
 std::vector<std::string> LoadInvalidWords(const std::string& key) {
@@ -56,7 +59,9 @@ class GuestBookCellController : public ListCell {
         const bool isMine = entry->UserSn == _playerVm->UserSerialNumber;
         AvatarController->Setup(entry->Avatar);
         userId->SetText(entry->UserName);
-        userId->SetColor(isMine ? OwnColor : _friendVm->IsFriend(entry->UserSn) ? FriendColor : OtherColor);
+        const bool isFriend = !isMine && _friendVm->IsFriend(entry->UserSn);
+        userId->SetColor(isMine ? OwnColor : isFriend ? FriendColor : OtherColor);
+        userIdChip->SetColor(isFriend ? DarkChipColor : LightChipColor);
         contentsText->SetText(entry->ContentsText);
         wroteTime->SetText(entry->WroteTime.ToString("yyyy-MM-dd HH:mm"));
         removeBtnObj->SetActive(!entry->IsRival || isMine);
@@ -84,6 +89,7 @@ class GuestBookCellController : public ListCell {
     Ref<AvatarImageController> AvatarController;
     Ref<Button> userInfoBtn, infoDetailBtn, removeBtnObj;
     Ref<Text> userId, contentsText, wroteTime;
+    Ref<Image> userIdChip;
     Inject<GuestBookViewModel> _guestBookVm;
     Inject<PlayerViewModel> _playerVm;
     Inject<FriendViewModel> _friendVm;
@@ -91,7 +97,7 @@ class GuestBookCellController : public ListCell {
 };
 
 DESCRIBE(GuestBookCellController, ListCell) {
-    BIND(AvatarController, userInfoBtn, infoDetailBtn, removeBtnObj, userId, contentsText, wroteTime);
+    BIND(AvatarController, userInfoBtn, infoDetailBtn, removeBtnObj, userId, contentsText, wroteTime, userIdChip);
 }
 
 /// One player's guest book, a page of eight entries at a time. Parameters: "avatarModel", "isRival", "userSn",

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/packet/records/AccountPackets.h"
 #include "net/packet/records/FriendPackets.h"
@@ -172,7 +173,8 @@ TEST_F(Profile, AnotherAnglersBookTakesAnEntryButNoForbiddenWordAndNoLongOne) {
     EXPECT_EQ(player.Text("inputField"), "");
     EXPECT_NE(player.Text("writableCntText"), left);
     EXPECT_EQ(player.FindAll("verticalScrollRect/removeBtnObj").size(), 1u) << "only the own entry may go";
-    // The own name is blue, a friend's green and anyone else's black; the write button bears the mission tint.
+    // The own name is blue, a friend's green and anyone else's black, each on a chip it can be read on; the write
+    // button bears the mission tint.
     const auto& entries = Book().GetGuestBookList();
     for (const GameObject* name : player.FindAll("verticalScrollRect/userId")) {
         const auto& text = *name->GetComponent<Text>();
@@ -180,10 +182,10 @@ TEST_F(Profile, AnotherAnglersBookTakesAnEntryButNoForbiddenWordAndNoLongOne) {
         ASSERT_NE(entry, entries.end()) << text.GetText();
         const Color blue{0, 0, 1, 1}, green{0, 1, 0, 1}, black{0, 0, 0, 1};
         const bool mine = entry->UserSn == Me().UserSerialNumber;
-        EXPECT_EQ(text.GetColor(), mine                                                 ? blue
-                                   : Resolve<FriendViewModel>().IsFriend(entry->UserSn) ? green
-                                                                                        : black)
-            << text.GetText();
+        const bool friendly = !mine && Resolve<FriendViewModel>().IsFriend(entry->UserSn);
+        EXPECT_EQ(text.GetColor(), mine ? blue : friendly ? green : black) << text.GetText();
+        const Color chip = name->GetTransform()->Parent()->GetGameObject()->GetComponent<Image>()->GetColor();
+        EXPECT_EQ(chip, friendly ? Color::Hex(0x0B2238) : Color::Hex(0xF4FAFF)) << text.GetText();
     }
     EXPECT_EQ(player.Find("contentsWriteBtn")->GetComponent<Button>()->TargetGraphic()->GetColor(),
               Color::Hex(0x1CC6FF, 0.4f));
