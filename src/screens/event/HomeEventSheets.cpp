@@ -35,24 +35,17 @@ class HomeEventShortcutTabSheetController : public TabSheetController {
 
 protected:
     virtual HomeEventShortcutActionMsg Shortcut() const { return {Page::Home}; }
-    virtual std::string PeriodText(HomeEventType type) const {
-        return FormatEventEnd(Resolve<EventViewModel>().GetHomeEventModel(type)->EndTime) + "  ·  " +
-               Resolve<EventViewModel>().GetRemainTimeString(type);
-    }
 
     void OnCreate() override {
         TabSheetController::OnCreate();
         OnClick(shortcutButton, this, Fx::None, [this] { Broker::Publish(Shortcut()); });
     }
 
-    void OnChangedTab(TabId id) override { periodOfTimeLabel->SetText(PeriodText(id.As<HomeEventType>())); }
-
 private:
     Ref<Button> shortcutButton;
-    Ref<Text> periodOfTimeLabel;
 };
 
-DESCRIBE(HomeEventShortcutTabSheetController, TabSheetController) { BIND(shortcutButton, periodOfTimeLabel); }
+DESCRIBE(HomeEventShortcutTabSheetController, TabSheetController) { BIND(shortcutButton); }
 
 class HomeEventChristmasTabSheetController : public HomeEventShortcutTabSheetController {
     COMPONENT(HomeEventChristmasTabSheetController);
@@ -76,14 +69,18 @@ class HomeEventEpisodeRewardTabSheetController : public HomeEventShortcutTabShee
     COMPONENT(HomeEventEpisodeRewardTabSheetController);
 
     HomeEventShortcutActionMsg Shortcut() const override { return {Page::Broadcast}; }
+
     /// The end and, straight after it, the time left.
-    std::string PeriodText(HomeEventType type) const override {
-        const DateTime end = Resolve<EventViewModel>().GetHomeEventModel(type)->EndTime;
-        return FormatEventEnd(end) + FormatEpisodeRewardTimeLeft(end - NetworkService::Now());
+    void OnPush(Parameters parameters) override {
+        HomeEventShortcutTabSheetController::OnPush(std::move(parameters));
+        const DateTime end = Resolve<EventViewModel>().GetHomeEventModel(HomeEventType::EpisodeReward)->EndTime;
+        periodOfTimeLabel->SetText(FormatEventEnd(end) + FormatEpisodeRewardTimeLeft(end - NetworkService::Now()));
     }
+
+    Ref<Text> periodOfTimeLabel;
 };
 
-DESCRIBE(HomeEventEpisodeRewardTabSheetController, HomeEventShortcutTabSheetController) {}
+DESCRIBE(HomeEventEpisodeRewardTabSheetController, HomeEventShortcutTabSheetController) { BIND(periodOfTimeLabel); }
 
 /// The player's coupon, to copy and take to the partner's page.
 class HomeEventSlicedRawFishTabSheetController : public TabSheetController {

@@ -76,17 +76,16 @@ protected:
         clearObject->SetActive(group.IsLastMissionOfGroup());
 
         const auto condition = card.IsLocked ? std::nullopt : MissionCondition::Of(model->Status);
-        // A mission that the chain has not come to is locked; any other without a badge is only dimmed.
-        lockObject->SetActive(model->IsNone());
-        maskObject->SetActive(!condition && !model->IsNone());
+        // A mission without a badge, the chain's next ones among them, is dimmed.
+        maskObject->SetActive(!condition);
         ShowCondition(condition, condition.has_value());
     }
 
 private:
-    Ref<GameObject> maskObject, lockObject, clearObject;
+    Ref<GameObject> maskObject, clearObject;
 };
 
-DESCRIBE(ChainMissionCellBase, HorizontalTypeMissionCellBase) { BIND(maskObject, lockObject, clearObject); }
+DESCRIBE(ChainMissionCellBase, HorizontalTypeMissionCellBase) { BIND(maskObject, clearObject); }
 
 class StoryMissionCellController : public ChainMissionCellBase {
     COMPONENT(StoryMissionCellController);

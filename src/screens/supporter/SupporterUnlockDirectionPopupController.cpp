@@ -71,17 +71,17 @@ class UnlockSupporterDetailSubController : public SubViewController {
 
     Ref<Animator> supporterDetailAnimator;
     Ref<Image> npcImage, npcTagImage, skillIconImage;
-    Ref<Text> npcDialogText, npcNameText, npcTitleText, npcTagText, skillNameText, skillcostText, skillContentText,
-        confirmText;
-    Ref<SupporterStats> npcStats;
+    Ref<Text> npcDialogText, npcNameText, npcTitleText, npcTagText, npcAbilityText, skillNameText, skillcostText,
+        skillContentText, confirmText;
     std::vector<Ref<Text>> npcOptionTexts;
     Ref<Button> confirmButton;
     std::deque<int> _supporterQueue;
 };
 
 DESCRIBE(UnlockSupporterDetailSubController, SubViewController) {
-    BIND(supporterDetailAnimator, npcImage, npcDialogText, npcNameText, npcTitleText, npcTagImage, npcTagText, npcStats,
-         npcOptionTexts, skillNameText, skillIconImage, skillcostText, skillContentText, confirmButton, confirmText);
+    BIND(supporterDetailAnimator, npcImage, npcDialogText, npcNameText, npcTitleText, npcTagImage, npcTagText,
+         npcAbilityText, npcOptionTexts, skillNameText, skillIconImage, skillcostText, skillContentText, confirmButton,
+         confirmText);
 }
 
 void UnlockSupporterDetailSubController::OnCreate() {
@@ -142,7 +142,8 @@ void UnlockSupporterDetailSubController::ShowProfile(const Supporter* row) {
 }
 
 void UnlockSupporterDetailSubController::ShowAbilities(const SupporterModelPtr& model) {
-    npcStats->Show(model);
+    const auto stats = SupporterViewModel::GetModelStatusStrings(model);
+    npcAbilityText->SetText(stats.empty() ? "" : stats.size() == 1 ? stats[0] : stats[0] + " / " + stats[1]);
     const auto options = SupporterViewModel::GetModelOptionString(model);
     for (std::size_t i = 0; i < npcOptionTexts.size(); ++i)
         npcOptionTexts[i]->SetText(i < options.size() ? options[i] : "");

@@ -40,6 +40,13 @@ TEST_F(BroadcastJourney, GainedSupportersAreIntroducedInTurnAndAnOwnedOneKeepsIt
     EXPECT_EQ(player.Text("resultSubController/confirmText"), LocalizeHelper::FromUI("SUI000031") + "(1)");
     player.Tap("resultSubController/confirmButton");
     EXPECT_EQ(player.Text("resultSubController/npcNameText"), LocalizeHelper::FromName("SNA_SUPPORT_103_10101"));
+    // The first ability, and the second after a slash when there is one.
+    const std::vector<std::string> abilities = SupporterViewModel::GetModelStatusStrings(gained);
+    ASSERT_FALSE(abilities.empty());
+    player.Wait(1);
+    player.Screenshot("supporter_introduction");
+    EXPECT_EQ(player.Text("resultSubController/npcAbilityText"),
+              abilities.size() == 1 ? abilities[0] : abilities[0] + " / " + abilities[1]);
     EXPECT_EQ(player.Text("resultSubController/confirmText"), LocalizeHelper::FromUI("SUI000031"));
     player.Tap("resultSubController/confirmButton");
     player.WaitForView("home_page");

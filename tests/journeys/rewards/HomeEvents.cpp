@@ -166,6 +166,8 @@ TEST_F(HomeEvents, EverySheetShowsAndAShortcutEndsTheChain) {
             const std::string left = " " + Lurewick::LocalizeHelper::FromUI("SUI000026") + ")";
             EXPECT_THAT(player.Text("home_event_episode_reward_sheet/periodOfTimeLabel"), ::testing::EndsWith(left));
         }
+        if (event == std::string("cooking_exp") || event == std::string("winter"))
+            EXPECT_FALSE(player.Sees("home_event_" + event + "_sheet/periodOfTimeLabel")) << "only its button";
         if (event != std::string("winter")) continue;
         // The points, and the days left to collect them.
         EXPECT_EQ(player.Text("home_event_winter_sheet/remainTimeText"), Lurewick::LocalizeHelper::FromUI("SUI000705"));

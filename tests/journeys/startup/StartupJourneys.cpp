@@ -299,6 +299,10 @@ TEST_F(Journey, AEuropeanPlayerIsAskedOnceAndARefusalLeadsOnlyToQuitting) {
     player.WaitFor("privacyReadAndAgreeButton");
     player.Tap("preferencesButton");
     player.Tap("preferencesPrivacyPolicyDisagreeButton");
+    player.Tap("accountRemoveLink");
+    EXPECT_TRUE(player.Sees("accountField"));
+    player.Screenshot("gdpr_account_remove");
+    player.Tap("noAccountRemoveButton");
     player.Tap("quitButton");
     EXPECT_TRUE(Runtime::IsQuitRequested());
 
