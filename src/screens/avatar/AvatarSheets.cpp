@@ -98,7 +98,6 @@ class AvatarCellController : public ListCell {
         }
         specialMark->SetActive(row.EmphasisIconType != AvatarEmphasisIconType::None);
         if (specialMark->IsActiveSelf()) specialMark->SetSpriteName("icon_" + EnumName(row.EmphasisIconType));
-        nameText->SetText(LocalizeHelper::FromName(row.NameTerm));
     }
 
     void SelectBtn_Click() {
@@ -109,7 +108,7 @@ class AvatarCellController : public ListCell {
 
     Ref<AtlasImage> avatarAtlasImage, purchaseAtlasImage, specialMark;
     Ref<GameObject> priceObj, selectObj, soldOutImage;
-    Ref<Text> purchasePriceText, nameText;
+    Ref<Text> purchasePriceText;
     Ref<Button> selectBtn;
     Inject<AvatarViewModel> _avatarVm;
     AvatarPartsModelPtr _avatarPartsModel;
@@ -118,7 +117,7 @@ class AvatarCellController : public ListCell {
 
 DESCRIBE(AvatarCellController, ListCell) {
     BIND(avatarAtlasImage, purchaseAtlasImage, specialMark, priceObj, selectObj, soldOutImage, purchasePriceText);
-    BIND(nameText, selectBtn);
+    BIND(selectBtn);
 }
 
 /// One swatch of the palette; switched on, it colours the slot.

@@ -100,7 +100,6 @@ class EquipmentGachaCellController : public ListCell {
         opening->SetActive(true);
         opening->Play(clip);
         EquipBaseController->SetCell(_gearRecord);
-        gearNameText->SetText(LocalizeHelper::FromName(_gearRecord->NameTerm));
 
         const float secondsToFace = _gearRecord->Grade == HighGrade ? 1.5f : 1;
         co_await Delay(secondsToFace, shown);
@@ -115,7 +114,6 @@ class EquipmentGachaCellController : public ListCell {
 
     Ref<EquipmentCellBaseController> EquipBaseController;
     Ref<GameObject> cardFace, generalEquipEffect;
-    Ref<Text> gearNameText;
     /// For low, middle and high grades.
     std::vector<Ref<Button>> readyButtons;
     std::vector<Ref<Animator>> openAnimators;
@@ -127,7 +125,7 @@ class EquipmentGachaCellController : public ListCell {
 };
 
 DESCRIBE(EquipmentGachaCellController, ListCell) {
-    BIND(EquipBaseController, cardFace, generalEquipEffect, gearNameText, readyButtons, openAnimators);
+    BIND(EquipBaseController, cardFace, generalEquipEffect, readyButtons, openAnimators);
 }
 
 /// Reveals the gear of a draw, and offers another. Parameters: "reward_list" (std::vector<RewardModel>) and "shopModel"
@@ -139,7 +137,6 @@ class EquipmentGachaPopupController : public PopupController {
     void OnPush(Parameters parameters) override;
     void OnClickClose() override;
     void OnPop() override;
-    void OnLateUpdate() override;
 
     /// `isAgain` for a draw again from the finished reveal.
     void Reveal(std::vector<RewardModel> rewards, bool isAgain);
@@ -156,7 +153,6 @@ class EquipmentGachaPopupController : public PopupController {
     Ref<Image> currencyImage;
     Ref<Text> currencyText;
     Ref<Fighting::ScrollingUVs> scrollingUVs;
-    Ref<RectTransform> drawnRibbon;
     Inject<ItemViewModel> _itemVm;
     Inject<ShopViewModel> _shopVm;
 
@@ -167,7 +163,7 @@ class EquipmentGachaPopupController : public PopupController {
 
 DESCRIBE(EquipmentGachaPopupController, PopupController) {
     BIND(purchaseOneAni, purchaseTenAni, loopScrollRect, OpenAtOnceButton, DrawAgainButton, currencyImage, currencyText,
-         scrollingUVs, drawnRibbon);
+         scrollingUVs);
 }
 
 void EquipmentGachaPopupController::OnCreate() {
@@ -200,20 +196,6 @@ void EquipmentGachaPopupController::OnPop() {
     scrollingUVs->Stop();
     loopScrollRect->ClearCells();
     PopupController::OnPop();
-}
-
-void EquipmentGachaPopupController::OnLateUpdate() {
-    // The ribbon heads the cards, one row of them or two, however tall the screen is.
-    constexpr float Gap = 14;
-    const ListCell* first = loopScrollRect->CellAt(0);
-    const auto* parent = drawnRibbon ? RectTransform::Of(drawnRibbon->GetTransform()->Parent()) : nullptr;
-    if (!first || !parent) return;
-    const Rect card = first->GetRectTransform()->ScreenRect();
-    const float cardTop = parent->ScreenToLocal({card.Center().x, card.Top()}).y;
-    const float highest = parent->LocalRect().Top() - 8;
-    const float top = std::min(cardTop + Gap + drawnRibbon->Height(), highest);
-    const Vector3 at = drawnRibbon->LocalPosition();
-    if (std::abs(at.y - top) > 0.5f) drawnRibbon->SetLocalPosition({at.x, top, at.z});
 }
 
 void EquipmentGachaPopupController::Reveal(std::vector<RewardModel> rewards, bool isAgain) {
