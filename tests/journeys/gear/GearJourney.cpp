@@ -32,8 +32,6 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 /// A text in sight, in single quotes as selectors write it.
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
 constexpr int CorvantSmall = 10500211, CorvantMedium = 10500221, CorvantLarge = 10500231, TinKit = 10500921,
               BrassKit = 10500923, WolfSmall = 10500614;
 constexpr int Refused = static_cast<int>(SERVER_ERROR::NOT_ENOUHG_EXP);

@@ -22,8 +22,6 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 /// A text in sight, in single quotes as selectors write it.
-inline std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
 /// A player who has the badges for the modes, and rods that land their fish.
 class ModeJourney : public ::testing::Test {
 protected:

@@ -26,7 +26,6 @@ using ::testing::HasSubstr;
 std::string TabLabel(const char* term, int count) { return FromUI(term) + Engine::Format("({0})", count); }
 std::string CurrencyTab(int count) { return TabLabel("SUI000211", count); }
 std::string ItemsTab(int count) { return TabLabel("SUI000212", count); }
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 std::string ItemName(int consumable) {
     return FromName(MasterData::Consumable::Manager.GetItemByIndex(consumable)->NameTerm);
 }

@@ -54,7 +54,6 @@ protected:
     static std::string Said(const char* term, const Args&... args) {
         return Engine::Format(Lurewick::LocalizeHelper::FromSystemMessage(term), args...);
     }
-    static std::string Quoted(const std::string& text) { return "'" + text + "'"; }
     /// Until a text in sight is that message about whomever: its one parameter may be anything.
     void WaitForMessageAboutAnyone(const char* term) {
         const std::string pattern = Lurewick::LocalizeHelper::FromSystemMessage(term);

@@ -21,6 +21,8 @@ inline Engine::DateTime QuietNoon() { return {2026, 6, 10, 12}; }
 std::string Stretch(std::string_view words);
 /// A selector for a text that shows that stretch of these words.
 inline std::string Showing(std::string_view words) { return "'" + Stretch(words) + "'"; }
+/// A selector for a text that shows these words exactly, as the game filled them in.
+inline std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 /// A person with the whole game on a device of their own, and a real server to play against.
 class GamePlayer : public Driver {
