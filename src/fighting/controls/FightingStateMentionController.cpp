@@ -31,14 +31,27 @@ void FightingStateMentionController::OnPush(Parameters parameters) {
         _fightingVm->ActiveSkillData.IsHittedSkill.Set(false);
         SetMention(Type::Skill_Hitted);
     });
+    LoadHitCaption();
+}
+
+void FightingStateMentionController::LoadHitCaption() {
+    const auto mc = Resolve<SupporterViewModel>().GetEquipMc();
+    if (!mc) return;
+    const Ref<Image> image = images.at(ToInt(Type::Skill_Hitted) - 1);
+    const std::string name = Format("fighting_mention_{0}_mc{1}", ToInt(Type::Skill_Hitted), ToInt(mc->Type));
+    ResourcesLoadHelper::LoadFightingMentionAsync(name, UntilPopped(), [image](SpritePtr sprite) {
+        image->SetSprite(std::move(sprite));
+        image->SetNativeSize();
+    });
 }
 
 void FightingStateMentionController::SetMention(Type mentionType, bool isShow) {
     if (mentionType == Type::None) return;
     if (mentionType == Type::Ready) isShowReadyMention = isShow;
     if (mentionType == Type::Fighting_Skill_Defence) AudioHelper::Play(Fx::fx_ui_subtitle_def);
+    // A rival's hit is the one caption whose picture waits ready from the start, so that it comes with the blow.
     if (mentionType == Type::Skill_Hitted) {
-        ShowCaption(mentionType, Format("mc{0}", ToInt(Resolve<SupporterViewModel>().GetEquipMc()->Type)));
+        Replay(images.at(ToInt(mentionType) - 1));
     } else if (const int variant = ChooseVariant(mentionType)) {
         ShowCaption(mentionType, std::to_string(variant));
     }

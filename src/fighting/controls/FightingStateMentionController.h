@@ -30,6 +30,7 @@ protected:
 private:
     /// From 1; 0 for no caption.
     int ChooseVariant(eFightingStateMentionType mentionType) const;
+    void LoadHitCaption();
     void ShowCaption(eFightingStateMentionType mentionType, const std::string& variant);
 
     /// One for each type; each plays its clip when it is activated.

@@ -246,11 +246,12 @@ void TournamentPageController::CheckRefreshTime() {
 void TournamentPageController::TickRefreshTime() {
     DateTime& next = *_tournamentVm->RefreshRemainTime;
     const DateTime now = NetworkService::Now();
+    // The tick that opens the refresh still reads the hour that has run out; the next one counts the new hour.
+    const std::string remaining = TimeTool::Tommss(std::max(next - now, TimeSpan()));
     while (next <= now) {
         next = next.AddHours(1);
         _tournamentVm->Refreshable = true;
     }
-    const std::string remaining = TimeTool::Tommss(next - now);
     refreshButton->SetInteractable(_tournamentVm->Refreshable);
     remainRefreshLabel->SetText(_tournamentVm->Refreshable ? FromUI("TOURNAMENT_REFRESH") + " " + remaining
                                                            : remaining);

@@ -243,6 +243,22 @@ TEST_F(FightControls, ACastIsCaptionedOneWayOrTheOtherAndAGoalFishHasItsOwnCapti
     EXPECT_EQ(mentions->GetComponentsInChildren<Image>().size(), 2u);
 }
 
+TEST_F(FightControls, ARivalsHitIsCaptionedWithTheBlowAndEveryHitAgain) {
+    const auto mentions = Make<FightingStateMentionController>("<stateMentions/>");
+    player.Wait(0.5f);
+    const auto hitCaption = [&] {
+        const GameObject* shown = player.Find("images");
+        return shown ? shown->GetComponent<Image>()->GetSprite() : nullptr;
+    };
+    EXPECT_EQ(hitCaption(), nullptr) << "ready, but not shown before a hit";
+    for (int hit = 0; hit < 2; ++hit) {
+        vm.ActiveSkillData.IsHittedSkill.Set(true);
+        EXPECT_NE(hitCaption(), nullptr) << "in the frame of hit " << hit;
+        EXPECT_FALSE(vm.ActiveSkillData.IsHittedSkill.Value());
+        player.Wait(3);
+    }
+}
+
 TEST_F(FightControls, EverySkillHasOneEffectASideHoweverOftenItIsLoaded) {
     const auto view = Make<FightingSkillViewController>("<skillView/>");
     const auto effects = [&] { return view->GetComponentsInChildren<SkillEffectController>(true).size(); };

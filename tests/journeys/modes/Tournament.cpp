@@ -235,6 +235,8 @@ TEST_F(TournamentJourney, TheRankingOpensToARefreshOnTheHourAndCountsOnToTheNext
     // The page was away over two of the hours at which the ranking may be asked for again.
     tournament.RefreshRemainTime = NetworkService::Now() - TimeSpan::FromMinutes(90);
     player.WaitUntil([&] { return player.CanTap("refreshButton"); }, "the refresh to open");
+    EXPECT_EQ(player.Text("remainRefreshLabel"), FromUI("TOURNAMENT_REFRESH") + " 00:00") << "the hour that ran out";
+    player.Wait(1.2f);
     EXPECT_THAT(player.Text("remainRefreshLabel"), testing::StartsWith(FromUI("TOURNAMENT_REFRESH") + " 29:"));
     EXPECT_GT(*tournament.RefreshRemainTime, NetworkService::Now());
 
