@@ -11,6 +11,8 @@ namespace {
 
 constexpr Color DistanceBgColorNormal = Color::Hex(0x1E1E3C);
 constexpr Color DistanceBgColorWarning = Color::Hex(0xFF8000);
+// The distance is foam on the dark ground and ink on the orange, where foam cannot be read.
+constexpr Color DistanceTextColorNormal = Color::Hex(0xF4FAFF), DistanceTextColorWarning = Color::Hex(0x0B2238);
 constexpr float WarningShare = 0.9f;
 constexpr float WarningScale = 1.2f, StrikeScale = 1.5f;
 constexpr int CommentCount = 3;
@@ -85,6 +87,7 @@ void FishIndicatorController::ShowDistance(float distance) {
     const bool warning = distance > _fightingVm->LineLength * WarningShare;
     if (std::exchange(_isWarningDistance, warning) && warning) return;
     currentDistanceBg->SetColor(warning ? DistanceBgColorWarning : DistanceBgColorNormal);
+    currentDistanceLabel->SetColor(warning ? DistanceTextColorWarning : DistanceTextColorNormal);
     if (!_fightingVm->Strike.IsStrikeDamage.Value()) ScaleDistanceMarker(warning ? WarningScale : 1);
 }
 

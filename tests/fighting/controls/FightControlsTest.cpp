@@ -5,6 +5,7 @@
 #include "BaseFrame/Utility/TemplatePoolSystem.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Contrast.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -19,6 +20,7 @@
 #include "fighting/controls/FightingSkillButtonController.h"
 #include "fighting/controls/FightingSkillViewController.h"
 #include "fighting/controls/FightingStateMentionController.h"
+#include "fighting/controls/FishIndicatorController.h"
 #include "fighting/controls/SkillGaugeBarController.h"
 #include "fighting/states/FightingFsm.h"
 #include "kit/TemplateSystem.h"
@@ -209,6 +211,27 @@ TEST_F(FightControls, EachKindOfNumberReadsRightAndGoesBackToItsPool) {
     for (const DamageType type : EnumValues<DamageType>()) {
         EXPECT_EQ(show(type, 0), type == DamageType::Miss ? "MISS" : type == DamageType::RestoreHp ? "+150" : "150");
     }
+}
+
+TEST_F(FightControls, TheDistanceTurnsOrangeBeyondNineTenthsOfTheLineAndCanBeReadOnEitherGround) {
+    vm.LineLength = 100;
+    vm.Fish.Distance.Set(40);
+    Make<FishIndicatorController>("<fishIndicator/>");
+    EXPECT_EQ(player.Text("maxDistanceLabel"), "/100m");
+    const auto shown = [this](float distance) {
+        vm.Fish.Distance.Set(distance);
+        player.Step();
+        const GameObject* label = player.Find("currentDistanceLabel");
+        const Color text = label->GetComponent<Text>()->GetColor();
+        const Color ground = label->GetTransform()->Parent()->GetGameObject()->GetComponent<Image>()->GetColor();
+        EXPECT_GE(Contrast(text, ground), 4.5f) << "at " << distance << " m";
+        return std::pair{player.Text("currentDistanceLabel"), ground};
+    };
+    const Color normal = Color::Hex(0x1E1E3C), warning = Color::Hex(0xFF8000);
+    EXPECT_EQ(shown(90), std::pair(std::string("90.0m"), normal));
+    EXPECT_EQ(shown(90.1f), std::pair(std::string("90.1m"), warning));
+    EXPECT_EQ(shown(95), std::pair(std::string("95.0m"), warning));
+    EXPECT_EQ(shown(12.34f), std::pair(std::string("12.3m"), normal));
 }
 
 TEST_F(FightControls, ACastIsCaptionedOneWayOrTheOtherAndAGoalFishHasItsOwnCaption) {
