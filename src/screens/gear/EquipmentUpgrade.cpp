@@ -278,6 +278,7 @@ class EquipmentUpgradeSuccessController : public PopupController {
         titleTextObj->SetActive(!isBigHit);
         bigHitAni->SetActive(isBigHit);
         bigHitMainEffectObj->SetActive(isBigHit);
+        bigHitSubEffectObj->SetActive(isBigHit);
         if (isBigHit) {
             bigHitAni->Play("Equipment_bigenhancement");
             mcObject->Say(item->Data,
@@ -301,15 +302,15 @@ class EquipmentUpgradeSuccessController : public PopupController {
 
     Ref<EquipmentCellBaseController> currentEquipmentIcon;
     std::vector<Ref<Text>> beforeStatTexts, currentStatTexts;
-    Ref<GameObject> titleTextObj, bigHitMainEffectObj;
+    Ref<GameObject> titleTextObj, bigHitMainEffectObj, bigHitSubEffectObj;
     Ref<Animator> bigHitAni;
     Ref<GearMcGuide> mcObject;
     std::function<void()> _onUpgradePopRefresh;
 };
 
 DESCRIBE(EquipmentUpgradeSuccessController, PopupController) {
-    BIND(currentEquipmentIcon, beforeStatTexts, currentStatTexts, titleTextObj, bigHitMainEffectObj, bigHitAni,
-         mcObject);
+    BIND(currentEquipmentIcon, beforeStatTexts, currentStatTexts, titleTextObj, bigHitMainEffectObj, bigHitSubEffectObj,
+         bigHitAni, mcObject);
 }
 
 }  // namespace Lurewick

@@ -53,11 +53,14 @@ Task<> OfferAccidentalMission(Packet::Common::AccidentalMissionData data) {
     if (model) co_await FlowNavigationHelper::WaitForHidePushPopup(Popup::MissionNotification, {{"model", model}});
 }
 
-DESCRIBE(GearOptionList, Component) { BIND(optionTypeText, remarkText, noticeObj, specialStatusText, specialUnitText); }
+DESCRIBE(GearOptionList, Component) {
+    BIND(optionTypeText, remarkText, specialStatusText, specialUnitText);
+    BIND_OPTIONAL(noticeObj);
+}
 
 void GearOptionList::SetSpecialStatus(const ItemModelPtr& item) {
     const ItemCategory category = item->Data->Category;
-    noticeObj->SetActive(category == ItemCategory::General);
+    if (noticeObj) noticeObj->SetActive(category == ItemCategory::General);
     remarkText->SetText("");
     for (const auto* column : {&specialStatusText, &specialUnitText}) {
         for (const Ref<Text>& text : *column) text->SetText("");

@@ -40,6 +40,7 @@ private:
     void ShowRemark(const char* titleTerm, const std::string& remark);
 
     Ref<Text> optionTypeText, remarkText;
+    /// The set options' rule, where the screen has it.
     Ref<GameObject> noticeObj;
     std::vector<Ref<Text>> specialStatusText, specialUnitText;
 };

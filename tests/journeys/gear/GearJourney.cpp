@@ -279,6 +279,11 @@ TEST_F(GearJourney, TheUpgradePreviewEqualsTheResult) {
     const int gold = Gold() - std::stoi(player.Text("equipUpgradeCostText"));
     player.Tap("equipUpgradeBtn");
     player.WaitForView("equipment_enhancement_success_popup");
+    // A big hit shows its word and both its effects, an ordinary level its title alone.
+    const bool bigHit = player.Sees("bigHitAni");
+    EXPECT_EQ(player.Sees("bigHitMainEffectObj"), bigHit);
+    EXPECT_EQ(player.Sees("bigHitSubEffectObj"), bigHit);
+    EXPECT_NE(player.Sees("titleTextObj"), bigHit);
     EXPECT_EQ(Stats("equipment_enhancement_success_popup/currentStatTexts"), preview);
     EXPECT_EQ(Stats("beforeStatTexts"), before);
     EXPECT_EQ(Gold(), gold);
@@ -341,8 +346,9 @@ TEST_F(GearJourney, EvolutionShowsTheTrueOutcomeHoweverSlowTheServerIs) {
     player.Screenshot("equipment_evolution_burst");
     player.WaitForView("equipment_evolution_success_popup");
     EXPECT_EQ(player.FindAll("equipmentCellBase/StarAtlasImages").size(), 2u);
+    EXPECT_FALSE(player.Sees("equipment_evolution_success_popup/noticeObj")) << "the set options' rule is the info's";
     EXPECT_EQ(Pearls(), 0);
-    player.Tap("okBtn");
+    player.Tap("equipment_evolution_success_popup/closeButton");
     ReturnTo("equipment_page");
 }
 
