@@ -98,7 +98,6 @@ class FishCollectionPageController : public PageController {
         OnClick(nextSeasonButton, this, Fx::fx_btn_common, [this] { SelectSeason(_lastSelectSeasonNum + 1); });
         OnClick(changeBroadcastModeButton, this, Fx::fx_btn_common, [this] { ShowMode(true); });
         OnClick(changeOverseasModeButton, this, Fx::fx_btn_common, [this] { ShowMode(false); });
-        fishcollectionTabSheet->RewardTaken.Subscribe(this, [this] { tabView->UpdateScrollTabInfo(); });
     }
 
     /// The fish icons come in with the collection, so that no cell shows an empty picture first.

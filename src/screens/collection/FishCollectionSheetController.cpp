@@ -100,7 +100,6 @@ Task<> FishCollectionSheetController::RequestReward_Action() {
     }
     if (pushed.IsCancellationRequested()) co_return;
     SetEpisodeData();
-    if (entry->HasReward) RewardTaken.Emit();
 }
 
 }  // namespace Lurewick

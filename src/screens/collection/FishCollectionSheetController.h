@@ -17,8 +17,6 @@ public:
     void SetFishCollectionModelGroupData(FishCollectionModelGroupPtr group, int episodeIndex);
     void OnChangedTab(int index) override;
 
-    Signal RewardTaken;
-
 private:
     void OnCreate() override;
     void SetEpisodeData();

@@ -353,7 +353,6 @@ class FriendPageController : public PageController {
             SetFriendRatioText();
             SetResponseFriendNotice();
         });
-        Broker::Receive<ResponseFriendTabSortMessage>().Subscribe(UntilHid(), [this] { SetResponseFriendNotice(); });
     }
 
     void OnForeground(const std::string& viewName) override {

@@ -37,8 +37,8 @@ class LevelUpPopupController : public PopupController {
         AttributionHelper::SendLevelUpTrackingEvent(nowLevel);
     }
 
-    void OnShowed() override {
-        PopupController::OnShowed();
+    void OnShow() override {
+        PopupController::OnShow();
         pressScreenLabel->SetActive(true);
         AudioHelper::Play(Fx::fx_ui_levelup);
     }

@@ -219,6 +219,8 @@ Task<> SupporterPageController::ProcessPopupAsync() {
 void SupporterPageController::OnPop() {
     PageController::OnPop();
     _supporterVm->ChangeSlotStateOfNewSupporters();
+    mcUIComponents->Release();
+    for (SupporterUIComponents* panel : proUIComponents) panel->Release();
     _missionVm->RequestProgressMission();
 }
 

@@ -117,6 +117,8 @@ Routine UnlockSupporterDetailSubController::Introduce(SupporterModelPtr model) {
     ShowAbilities(model);
     const int waiting = static_cast<int>(_supporterQueue.size());
     confirmText->SetText(LocalizeHelper::FromUI("SUI000031") + (waiting > 0 ? Format("({0})", waiting) : ""));
+
+    co_await NextFrame();
     supporterDetailAnimator->SetEnabled(true);
     supporterDetailAnimator->Play(ResultAnimationName, 0);
 

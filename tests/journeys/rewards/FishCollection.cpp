@@ -56,6 +56,8 @@ TEST_F(Collection, AFullPagePaysOnce) {
     player.Wait(1);
     player.Tap("treasureBoxButton");
     player.WaitForView("receive_reward_popup");
+    // The tab's mark goes as the page shows again, once the rewards have been seen.
+    EXPECT_TRUE(player.Sees("episodeTab[1]/newObj"));
     player.Tap("okButton");
     player.WaitFor("openedBoxObject");
     EXPECT_FALSE(player.Sees("episodeTab[1]/newObj"));

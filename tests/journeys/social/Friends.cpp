@@ -180,6 +180,23 @@ TEST_F(Friends, AFullListTakesNobodyMoreUntilAFriendLeaves) {
     EXPECT_EQ(player.Text("friendRatioText"), "30/30");
 }
 
+TEST_F(Friends, ARefusalClearsTheReceivedSheetsDotAndTheTabsDotGoesWithTheNextVisit) {
+    StartAtHome({"friends,0,1"});
+    OpenFriends();
+    EXPECT_TRUE(player.Sees("responseNoticeObj"));
+    OpenTab("friendResponseTab");
+    EXPECT_TRUE(player.Sees("friendResponseSheet/noticeObj"));
+    player.Tap("friendResponseSheet/deleteButton");
+    Confirm("friend_request_popup");
+    WaitForMessageAboutAnyone("SSC000048");
+    // The sheet draws its dot with its list; the tab's dot is drawn with the friend list, which a refusal leaves alone.
+    EXPECT_FALSE(player.Sees("friendResponseSheet/noticeObj"));
+    EXPECT_TRUE(player.Sees("responseNoticeObj"));
+    BackTo("home_page");
+    OpenFriends();
+    EXPECT_FALSE(player.Sees("responseNoticeObj"));
+}
+
 TEST_F(Friends, RecommendationsAreAskedForAtMostEveryFiveMinutesWhileSomeAreLeft) {
     StartAtHome();
     const auto searches = [this] {

@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "fighting/controls/FightingPlayTimerController.h"
 #include "platform/Analytics.h"
 #include "state/PlayerViewModel.h"
@@ -29,6 +30,10 @@ protected:
         player.WaitForView("receive_reward_popup");
         player.Tap("receive_reward_popup/okButton");
         player.Tap("confirmRewardButton", 60);
+        player.WaitUntil([&] { return player.Find("level_up_popup") != nullptr; }, "the level-up popup", 60);
+        // Its fanfare comes as it begins to show, not once it has faded in.
+        EXPECT_TRUE(player.CatchFadingIn("level_up_popup"));
+        EXPECT_TRUE(Engine::Audio::IsPlaying("fx_ui_levelup"));
         player.WaitForView("level_up_popup", 60);
     }
 

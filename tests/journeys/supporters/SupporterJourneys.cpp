@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingList.h"
+#include "engine/ui/Text.h"
 #include "kit/LocalizeHelper.h"
 #include "net/packet/records/CookingPackets.h"
 #include "net/packet/records/SupporterPackets.h"
@@ -104,12 +105,14 @@ protected:
         player.Tap("supporter_detail_popup/closeButton");
         player.WaitUntil([&] { return watch.popped; }, "the detail popup to be popped");
     }
-    /// Runs the checks as the popup is popped, while it is still whole.
+    /// Runs the checks as the popup or page is popped, while it is still whole.
     struct PopWatch {
-        PopWatch(Popup popup, std::function<void()> checks) {
+        template <class View>
+        PopWatch(View watched, std::function<void()> checks) {
             BaseFrame::TreeNavigation::Instance().Popped.Subscribe(
-                source.Token(), [this, popup, checks = std::move(checks)](const std::string& view) {
-                    if (view != EnumName(popup)) return;
+                source.Token(),
+                [this, name = std::string(EnumName(watched)), checks = std::move(checks)](const std::string& view) {
+                    if (view != name) return;
                     popped = true;
                     checks();
                 });
@@ -125,13 +128,13 @@ protected:
             EXPECT_FALSE(picture->GetSprite()) << id;
         }
     }
-    /// The portraits and skills of the pros in the change popup, once all of them are drawn.
-    std::map<std::string, Ref<Image>> ProPanelPictures() {
+    /// The portraits and skills of the panels of a view (the pros in the change popup), once all of them are drawn.
+    std::map<std::string, Ref<Image>> ProPanelPictures(const std::string& view = "supporter_change_popup") {
         std::map<std::string, Ref<Image>> pictures;
         const auto drawn = [&] {
             pictures.clear();
             for (const char* id : {"NpcImage", "NpcSkillImage"}) {
-                const auto found = player.FindAll("supporter_change_popup/" + std::string(id));
+                const auto found = player.FindAll(view + "/" + std::string(id));
                 for (std::size_t i = 0; i < found.size(); ++i)
                     pictures[id + ("[" + std::to_string(i) + "]")] = found[i]->GetComponent<Image>();
             }
@@ -201,6 +204,15 @@ TEST_F(Supporters, ProsFillBoughtSlotsAndThenOneMustMakeRoom) {
     player.WaitUntil([&] { return watch.popped; }, "the change popup to be popped");
     EXPECT_EQ(Crew().GetModelBySupporterType(SupporterType::Pro1)->SlotState, SupporterSlotState::Normal);
 
+    {
+        // Leaving the page lets go of the portraits and skills of its three panels.
+        const auto panels = ProPanelPictures("supporter_page");
+        EXPECT_EQ(panels.size(), 6u);
+        const PopWatch left(Page::Supporter, [&] { ExpectReleased(panels); });
+        player.Back();
+        player.WaitUntil([&] { return left.popped; }, "the supporter page to be popped");
+    }
+
     player.Restart();
     EXPECT_EQ(Crew().GetEquipSlot(Slot::ProSlot01)->Type, SupporterType::Pro3);
     EXPECT_EQ(Crew().GetEquipSlot(Slot::ProSlot02)->Type, SupporterType::Pro2);
@@ -214,6 +226,26 @@ TEST_F(Supporters, ANewSupporterIsPresentedTakesABoughtSlotAndLendsASkill) {
     player.Tap("broadcastScrollTabView/button[0]");  // the first episode's tab
     player.Tap("broadcastStarRewardCells[1]/rewardButton");
     player.Tap("receive_reward_popup/okButton");
+    {
+        // The introduction's animation starts a frame after the newcomer is drawn into it.
+        const std::string name = LocalizeHelper::FromName(Crew().GetModelBySupporterType(Newcomer)->NameTerm);
+        GameObject* const popup = player.WaitFor("supporter_unlock_direction_popup");
+        Ref<Animator> introduction;
+        player.WaitUntil(
+            [&] {
+                for (Animator* animator : popup->GetComponentsInChildren<Animator>(true)) {
+                    const auto texts = animator->GetComponentsInChildren<Text>(true);
+                    if (std::ranges::any_of(texts, [&](const Text* text) { return text->GetText() == name; }))
+                        introduction = animator;
+                }
+                return bool(introduction);
+            },
+            "the newcomer's name");
+        ASSERT_TRUE(introduction);
+        EXPECT_EQ(introduction->CurrentState(), "");
+        player.Step();
+        EXPECT_EQ(introduction->CurrentState(), "Relationship_result");
+    }
     player.WaitFor("supporter_unlock_direction_popup/" + NameOf(Newcomer));
     player.Tap("confirmButton");
     GoHome();
