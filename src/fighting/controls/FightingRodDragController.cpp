@@ -96,9 +96,10 @@ bool FightingRodDragController::IsDamaging() const {
 
 void FightingRodDragController::SetFishMoveNoti(Vector3 direct) {
     fishMoveDirect = direct;
-    if (direct.x == 0) fishMoveDirectForComment = NoRun;
-    ShowHints(direct);
+    // The run's hint comes after whatever blows the run sets off, which hide the hint of the run before.
     CheckFishDamage();
+    ShowHints(direct);
+    if (direct.x == 0) fishMoveDirectForComment = NoRun;
 }
 
 void FightingRodDragController::ShowHints(Vector3 run) {

@@ -170,7 +170,7 @@ private:
     void StopTournamentTime() { TimeCheckHelper::RemoveTimeCheckEvent(TournamentViewModel::TimeCheckKey, this); }
     void Next(double remainSeconds);
     Task<> ClickStartTournamentButton();
-    Task<bool> BuyTicketsAsync();
+    Task<> BuyTicketsAsync();
     void ToDirectFightingPage();
 
     Ref<Text> rivalRankGuideLabel;
@@ -281,11 +281,12 @@ Task<> TournamentReadyPageController::ClickStartTournamentButton() {
                                         {{"explain", FromSystemMessage(isUsedUp ? "SSE000075" : "SSE000074")}});
         co_return;
     }
-    if (!hasTicket && !co_await BuyTicketsAsync()) co_return;
+    // The start is asked for whatever came of the offer: the server says so if there is still no ticket.
+    if (!hasTicket) co_await BuyTicketsAsync();
     _tournamentVm->RequestTournamentStart(!isFree).OnSuccess(UntilPopped(), [this] { ToDirectFightingPage(); });
 }
 
-Task<bool> TournamentReadyPageController::BuyTicketsAsync() {
+Task<> TournamentReadyPageController::BuyTicketsAsync() {
     const TicketBuyModel offer{
         .CurrencyType = CurrencyType::TournamentEnergy,
         .SpriteName = "lwk_icon_shop_tournament_ticket01",
@@ -298,10 +299,8 @@ Task<bool> TournamentReadyPageController::BuyTicketsAsync() {
         .EnergyBuyPacket = [](bool isPay) {
             return TicketBuyModel::Accepted(Resolve<TournamentViewModel>().RequestBuyTicket(isPay));
         }};
-    const PopupEndCode answer =
-        co_await FlowNavigationHelper::WaitForHidePushPopup(Popup::TicketBuy, {{"model", offer}});
-    freeTicketTicketInfoDetail->CheckTicketAmountLabel();
-    co_return answer == PopupEndCode::Ok;
+    if (co_await FlowNavigationHelper::WaitForHidePushPopup(Popup::TicketBuy, {{"model", offer}}) == PopupEndCode::Ok)
+        freeTicketTicketInfoDetail->CheckTicketAmountLabel();
 }
 
 void TournamentReadyPageController::ToDirectFightingPage() {

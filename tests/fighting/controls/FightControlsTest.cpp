@@ -7,6 +7,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Contrast.h"
 #include "engine/input/Input.h"
+#include "engine/reactive/Broker.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,13 +18,16 @@
 #include "fighting/controls/FightingInputController.h"
 #include "fighting/controls/FightingMcSkillBuffController.h"
 #include "fighting/controls/FightingPlayTimerController.h"
+#include "fighting/controls/FightingRodDragController.h"
 #include "fighting/controls/FightingSkillButtonController.h"
 #include "fighting/controls/FightingSkillViewController.h"
 #include "fighting/controls/FightingStateMentionController.h"
 #include "fighting/controls/FishIndicatorController.h"
 #include "fighting/controls/SkillGaugeBarController.h"
+#include "fighting/scene/FightingFishController.h"
 #include "fighting/states/FightingFsm.h"
 #include "kit/TemplateSystem.h"
+#include "state/fight/FightingTypes.h"
 #include "state/tournament/TournamentViewModel.h"
 #include "tests/state/fight/SimulatedFight.h"
 #include "tests/support/Driver.h"
@@ -280,6 +284,30 @@ TEST_F(FightControls, ARivalsHitIsCaptionedWithTheBlowAndEveryHitAgain) {
         EXPECT_FALSE(vm.ActiveSkillData.IsHittedSkill.Value());
         player.Wait(3);
     }
+}
+
+/// A run that begins against a rod still swung, with the reel held, starts the blows, and its hint shows after that:
+/// the hint is the run's, and comes after the blows that the run's start set off.
+TEST_F(FightControls, ARunAgainstASwungRodStartsTheBlowsAndThenShowsItsHint) {
+    auto* rod = GameObject::Create("rod")->AddComponent<RodController>();
+    Container::ForScene().BindObject(rod);
+    const auto drag = Make<FightingRodDragController>("<rodDrag/>");
+    drag->SetActive(true);
+    std::vector<DamageType> blows;
+    Broker::Receive<DamageMessage>().Subscribe(drag.Get(),
+                                               [&](const DamageMessage& hit) { blows.push_back(hit.Type); });
+    vm.FishEvent.IsReelPress = true;
+    rod->rodDirect = eRodDirect::Right;
+
+    Broker::Publish(FightingFishController::SideRunStarted{Vector3(-1, 0, 0)});
+    EXPECT_TRUE(rod->isRodDamageDirect.Value());
+    EXPECT_THAT(blows, ElementsAre(DamageType::Additive));
+    EXPECT_TRUE(player.Sees("NotiAniRight"));
+    EXPECT_FALSE(player.Sees("NotiAniLeft"));
+
+    // Pressed again while it deals its blows, the reel hides the hint.
+    drag->CheckRodDirectDamage(true);
+    EXPECT_FALSE(player.Sees("NotiAniRight"));
 }
 
 TEST_F(FightControls, EverySkillHasOneEffectASideHoweverOftenItIsLoaded) {
