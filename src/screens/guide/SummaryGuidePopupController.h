@@ -5,7 +5,6 @@
 
 namespace Engine {
 class Image;
-class Text;
 }  // namespace Engine
 
 namespace Lurewick {
@@ -26,7 +25,6 @@ private:
     void ShowPage(int index);
 
     Ref<Image> guideImage;
-    Ref<Text> guideCaption;
     Ref<Button> prevButton, nextButton;
 
     int _guideCount = 0;
