@@ -13,14 +13,24 @@ DESCRIBE(SummaryGuidePopupController, PopupController) { BIND(guideImage, prevBu
 
 /// The pictures carry their words, so each language has its own.
 Task<> SummaryGuidePopupController::PreloadGuideImagesAsync() {
+    _guideLanguage = LocalizeHelper::GetLanguageCode();
     _guideSpriteOpHandle = ResourcesLoadHelper::LoadAssetsAsync<Sprite>(
-        std::string(EnumName(AssetBundleLabel::SummaryGuideImage)) + "_" + LocalizeHelper::GetLanguageCode());
+        std::string(EnumName(AssetBundleLabel::SummaryGuideImage)) + "_" + _guideLanguage);
     _guideSprites = co_await _guideSpriteOpHandle;
 }
 
 void SummaryGuidePopupController::ReleaseResources() {
     _guideSpriteOpHandle.Release();
     _guideSprites.clear();
+    _guideLanguage.clear();
+}
+
+/// On a first start the language is settled only after the title has loaded the pictures.
+Task<> SummaryGuidePopupController::OnPrepareAsync(Parameters parameters) {
+    co_await PopupController::OnPrepareAsync(parameters);
+    if (_guideLanguage == LocalizeHelper::GetLanguageCode()) co_return;
+    ReleaseResources();
+    co_await PreloadGuideImagesAsync();
 }
 
 void SummaryGuidePopupController::OnCreate() {

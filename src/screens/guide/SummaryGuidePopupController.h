@@ -19,6 +19,7 @@ public:
 
 private:
     void OnCreate() override;
+    Task<> OnPrepareAsync(Parameters parameters) override;
     void OnPush(Parameters parameters) override;
     void OnPop() override;
     void OnClickClose() override;
@@ -28,6 +29,8 @@ private:
     Ref<Button> prevButton, nextButton;
 
     int _guideCount = 0;
+    /// The language of the loaded pictures.
+    std::string _guideLanguage;
     std::vector<SpritePtr> _guideSprites;
     LoadListHandle<Sprite> _guideSpriteOpHandle;
 };
