@@ -232,6 +232,15 @@ TEST_F(TableReferences, EveryPictureAndModelExists) {
             EXPECT_TRUE(std::ranges::count(guides, key) > 0) << "Guide " << page->Index << ": no " << key;
         }
     }
+    // The title's picture guide carries its words, so each language has a set of its own, all of one length.
+    const auto summaries = [](const std::string& language) {
+        return Engine::AssetKind<Engine::Sprite>::KeysOf("SummaryGuideImage_" +
+                                                         (language == "zh-TW" ? std::string("ct") : language));
+    };
+    const std::size_t pages = summaries("en").size();
+    EXPECT_GT(pages, 1u);
+    for (const std::string& language : Engine::Localization::Languages())
+        EXPECT_EQ(summaries(language).size(), pages) << "the title's guide in " << language;
     for (const auto& [folder, columns] : Models) {
         auto keys = Engine::Content::List("scenes/" + folder);
         // The members of a family are named in its table or its parts file.

@@ -1,31 +1,36 @@
 #include "screens/guide/SummaryGuidePopupController.h"
 
-#include "engine/core/Format.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "kit/AudioHelper.h"
 #include "kit/LocalizeHelper.h"
 #include "kit/ResourcesLoadHelper.h"
 
 namespace Lurewick {
 
-DESCRIBE(SummaryGuidePopupController, PopupController) { BIND(guideImage, guideCaption, prevButton, nextButton); }
+DESCRIBE(SummaryGuidePopupController, PopupController) { BIND(guideImage, prevButton, nextButton); }
 
-/// Each language may have its own pictures; without them the set that holds no words serves, and the captions are
-/// terms.
+/// The pictures carry their words, so each language has its own.
 Task<> SummaryGuidePopupController::PreloadGuideImagesAsync() {
-    const std::string common = EnumName(AssetBundleLabel::SummaryGuideImage);
-    const std::string own = common + "_" + LocalizeHelper::GetLanguageCode();
-    _guideSpriteOpHandle =
-        ResourcesLoadHelper::LoadAssetsAsync<Sprite>(AssetKind<Sprite>::KeysOf(own).empty() ? common : own);
+    _guideLanguage = LocalizeHelper::GetLanguageCode();
+    _guideSpriteOpHandle = ResourcesLoadHelper::LoadAssetsAsync<Sprite>(
+        std::string(EnumName(AssetBundleLabel::SummaryGuideImage)) + "_" + _guideLanguage);
     _guideSprites = co_await _guideSpriteOpHandle;
 }
 
 void SummaryGuidePopupController::ReleaseResources() {
     _guideSpriteOpHandle.Release();
     _guideSprites.clear();
+    _guideLanguage.clear();
+}
+
+/// On a first start the language is settled only after the title has loaded the pictures.
+Task<> SummaryGuidePopupController::OnPrepareAsync(Parameters parameters) {
+    co_await PopupController::OnPrepareAsync(parameters);
+    if (_guideLanguage == LocalizeHelper::GetLanguageCode()) co_return;
+    ReleaseResources();
+    co_await PreloadGuideImagesAsync();
 }
 
 void SummaryGuidePopupController::OnCreate() {
@@ -54,7 +59,6 @@ void SummaryGuidePopupController::ShowPage(int index) {
     if (count == 0) return;
     _guideCount = (index + count) % count;
     guideImage->SetSprite(_guideSprites[_guideCount]);
-    guideCaption->SetText(LocalizeHelper::FromEmbedded(Format("SUMMARY_GUIDE_{0}", _guideCount + 1)));
 }
 
 }  // namespace Lurewick

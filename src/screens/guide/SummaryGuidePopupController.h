@@ -5,7 +5,6 @@
 
 namespace Engine {
 class Image;
-class Text;
 }  // namespace Engine
 
 namespace Lurewick {
@@ -20,16 +19,18 @@ public:
 
 private:
     void OnCreate() override;
+    Task<> OnPrepareAsync(Parameters parameters) override;
     void OnPush(Parameters parameters) override;
     void OnPop() override;
     void OnClickClose() override;
     void ShowPage(int index);
 
     Ref<Image> guideImage;
-    Ref<Text> guideCaption;
     Ref<Button> prevButton, nextButton;
 
     int _guideCount = 0;
+    /// The language of the loaded pictures.
+    std::string _guideLanguage;
     std::vector<SpritePtr> _guideSprites;
     LoadListHandle<Sprite> _guideSpriteOpHandle;
 };

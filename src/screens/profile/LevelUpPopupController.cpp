@@ -1,3 +1,5 @@
+#include "engine/animation/TweenAnimation.h"
+#include "engine/render/Effects.h"
 #include "engine/ui/RecyclingList.h"
 #include "kit/AttributionHelper.h"
 #include "kit/ViewKit.h"
@@ -40,6 +42,8 @@ class LevelUpPopupController : public PopupController {
     void OnShow() override {
         PopupController::OnShow();
         pressScreenLabel->SetActive(true);
+        levelUpTweenAnimation->DORestartAll();
+        levelUpParticle->Play();
         AudioHelper::Play(Fx::fx_ui_levelup);
     }
 
@@ -62,6 +66,8 @@ class LevelUpPopupController : public PopupController {
 
     Ref<Text> levelText, increaseTrainingPointLabel, pressScreenLabel;
     Ref<RecyclingList> loopScrollRect;
+    Ref<TweenAnimation> levelUpTweenAnimation;
+    Ref<ParticleSystem> levelUpParticle;
 
     Inject<PlayerViewModel> _playerVm;
     int nowLevel = 0;
@@ -69,7 +75,8 @@ class LevelUpPopupController : public PopupController {
 };
 
 DESCRIBE(LevelUpPopupController, PopupController) {
-    BIND(levelText, increaseTrainingPointLabel, pressScreenLabel, loopScrollRect);
+    BIND(levelText, increaseTrainingPointLabel, pressScreenLabel, loopScrollRect, levelUpTweenAnimation,
+         levelUpParticle);
 }
 
 }  // namespace Lurewick

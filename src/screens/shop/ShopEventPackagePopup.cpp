@@ -109,7 +109,8 @@ private:
 
 DESCRIBE(ShopEventPackageTabSheetController, TabSheetController) { BIND(packageLists); }
 
-/// A package paid at the store.
+/// A package paid at the store: its picture and its price. What it holds, and whether any is left to buy, the
+/// confirmation and the store's own check say.
 class ShopEventPackageCellController : public PurchaseBase {
     COMPONENT(ShopEventPackageCellController);
 
@@ -119,18 +120,9 @@ public:
         const Shop* row = ShopModel->Data;
         GetGameObject()->SetName("product" + std::to_string(ShopModel->ShopIndex));
         ResourcesLoadHelper::LoadShopIconAsync(row->IconName, shopImage.Get());
-        nameText->SetText(LocalizeHelper::FromName(row->NameTerm));
-        descriptionText->SetText(LocalizeHelper::FromDescription(row->DescriptionTerm));
         priceText->SetText(Price(row));
         recommendObj->SetActive(Lists::Contains(row->EmphasisIconType, EmphasisIconType::Recommend));
-
-        // What is left of a product that may be bought more than once, and whether the store sells it at all.
-        const int limit = row->PurchaseLimitCounts;
-        purchaseCntText->GetGameObject()->SetActive(limit >= 2);
-        purchaseCntText->SetText(Format("({0}/{1})", ShopModel->IsLimit ? ShopModel->PurchaseLimitCnt : limit, limit));
-        const bool soldOut = ShopModel->IsLimit && ShopModel->IsSoldOut;
-        soldOutObj->SetActive(soldOut);
-        purchaseButton->SetInteractable(TableExtension::IsUsable(row) && !soldOut);
+        purchaseButton->SetInteractable(TableExtension::IsUsable(row));
     }
 
     void ReturnCell() override { ResourcesLoadHelper::ReleaseSprite(shopImage.Get()); }
@@ -146,11 +138,11 @@ protected:
     Ref<Image> shopImage;
     Ref<GameObject> recommendObj, soldOutObj;
     Ref<Button> purchaseButton;
-    Ref<Text> nameText, descriptionText, priceText, purchaseCntText;
+    Ref<Text> priceText, purchaseCntText;
 };
 
 DESCRIBE(ShopEventPackageCellController, PurchaseBase) {
-    BIND(shopImage, recommendObj, soldOutObj, purchaseButton, nameText, descriptionText, priceText, purchaseCntText);
+    BIND(shopImage, recommendObj, soldOutObj, purchaseButton, priceText, purchaseCntText);
 }
 
 /// A package that pays more as the player's level rises. It shows what each level pays and covers the levels reached
@@ -174,7 +166,6 @@ public:
 
         // A bought package can be bought no more; its price gives way to how far it has paid.
         purchaseButton->SetInteractable(TableExtension::IsUsable(row) && !ShopModel->IsLimit);
-        purchaseButton->SetActive(true);
         if (!ShopModel->IsLimit) {
             for (GameObject* blind : paymentBlindObjs) blind->SetActive(false);
             soldOutObj->SetActive(false);
@@ -186,8 +177,6 @@ public:
             paymentBlindObjs[slot]->SetActive(slot < steps.size() && level >= steps[slot]->ConditionValue);
         priceText->SetText(level < top ? LocalizeHelper::FromUI("SUI000308") : "");
         soldOutObj->SetActive(level >= top);
-        // Once every step has paid out, the stamp says it all: an empty button would only look broken.
-        purchaseButton->SetActive(level < top);
     }
 
 private:

@@ -345,6 +345,8 @@ class ShopCookPurchaseInfoPopup : public PopupController {
     void OnCreate() override {
         PopupController::OnCreate();
         OnClick(PucharseBtn, this, Fx::fx_btn_sub, &Self::OnPurchaseButton_Click);
+        // The template keeps it hidden: no cooking material is given away for now.
+        OnClick(FreeBtn, this, Fx::fx_btn_sub, &Self::OnPurchaseButton_Click);
         OnClick(percentageGuideObj, this, Fx::None, OpenBoxRates);
     }
 
@@ -387,7 +389,7 @@ class ShopCookPurchaseInfoPopup : public PopupController {
 
     Ref<Image> singleImage, nonePayImage;
     Ref<Text> tagText, Name, ProductIntroductionText, costText, payUnitText;
-    Ref<Button> percentageGuideObj, PucharseBtn;
+    Ref<Button> percentageGuideObj, PucharseBtn, FreeBtn;
     Inject<PlayerViewModel> _playerVm;
     Inject<CookingViewModel> _cookVm;
     std::shared_ptr<CookShopModel> _cookShopModel;
@@ -395,7 +397,7 @@ class ShopCookPurchaseInfoPopup : public PopupController {
 
 DESCRIBE(ShopCookPurchaseInfoPopup, PopupController) {
     BIND(singleImage, nonePayImage, tagText, Name, ProductIntroductionText, costText, payUnitText, percentageGuideObj,
-         PucharseBtn);
+         PucharseBtn, FreeBtn);
 }
 
 }  // namespace Lurewick

@@ -533,10 +533,8 @@ TEST_F(Shop, TheEventPackagesListEachCategoryAndSellAtTheStore) {
     player.WaitFor("product11100602");
     player.Wait(0.6f);
     player.Screenshot("recommend_event_popup_collector");
-    EXPECT_FALSE(player.Sees("product11100602/purchaseCntText")) << "one to an account: nothing to count";
     player.Tap("loopScrollRect/button[0]");
     player.WaitFor("product11100601");
-    EXPECT_EQ(player.Text("product11100601/purchaseCntText"), "(3/3)");
     player.Wait(0.6f);
     player.Screenshot("recommend_event_popup_fan_club");
     const int mails = Resolve<MailViewModel>().TotalMailCount();
@@ -555,8 +553,12 @@ TEST_F(Shop, TheEventPackagesListEachCategoryAndSellAtTheStore) {
         "the package");
     player.WaitForView("recommend_event_popup");
     EXPECT_TRUE(player.Sees("product11100601"));
-    player.WaitUntil([&] { return player.Text("product11100601/purchaseCntText") == "(2/3)"; }, "one fewer left");
+    // A plain package, bought once of three, shows its picture and price as before: no count, no sold-out mark.
+    player.WaitUntil([] { return Product(ShopTabCategory::EventPackage, 11100601)->PurchaseLimitCnt == 2; },
+                     "one fewer left");
+    player.Wait(0.3f);
     EXPECT_TRUE(player.CanTap("product11100601/purchaseButton"));
+    EXPECT_FALSE(player.Sees("product11100601/purchaseCntText"));
     EXPECT_FALSE(player.Sees("product11100601/soldOutObj"));
 }
 
@@ -613,7 +615,7 @@ TEST_F(Shop, TheLevelUpPackageCoversTheLevelsItHasPaidAndSellsOutAtTheLast) {
     EXPECT_EQ(player.FindAll(cell + "/paymentBlindObjs").size(), 4u);
     EXPECT_TRUE(player.Sees(cell + "/soldOutObj"));
     EXPECT_FALSE(player.SeesText(FromUI("SUI000308")));
-    EXPECT_FALSE(player.Sees(cell + "/purchaseButton"));
+    EXPECT_FALSE(player.CanTap(cell + "/purchaseButton"));
     player.Screenshot("recommend_event_popup_level_up_complete");
 }
 

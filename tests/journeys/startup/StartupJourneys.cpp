@@ -1,10 +1,12 @@
 #include "MasterData/TsvTableData.h"
+#include "engine/assets/Catalog.h"
 #include "engine/assets/Content.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
+#include "engine/ui/Image.h"
 #include "kit/FlowNavigationHelper.h"
 #include "kit/LocalizeHelper.h"
 #include "online/NetworkService.h"
@@ -66,6 +68,13 @@ TEST_F(Journey, AReturningPlayerGoesFromTheLogoToTheHomePage) {
     player.Wait(0.3f);
     player.Screenshot("loading_guide_popup");
     EXPECT_TRUE(player.Sees("loading_guide_popup/loadProgressSlider"));  // the bar stays in sight over the guide
+    // Its pictures carry their words: they are the language's own, though a first start settles the language only
+    // after the title has loaded them.
+    const Engine::SpritePtr& picture =
+        player.Find("loading_guide_popup/guideImage")->GetComponent<Engine::Image>()->GetSprite();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture, Engine::Catalog::Get<Engine::Sprite>(
+                           Format("SummaryGuideImage/{0}/summary_1.png", Lurewick::LocalizeHelper::GetLanguageCode())));
     player.WaitUntil([&] { return player.CanTap("playButton"); }, "the guide to close by itself");
     EXPECT_FALSE(player.Sees("guideButton"));
     EXPECT_FALSE(player.Sees("loadProgressSlider"));
