@@ -24,6 +24,10 @@ void MoveUnder(Transform* box, Transform* anchor) {
 constexpr float EdgeGap = 16;
 /// What the box keeps free round what it moves off.
 constexpr float BoxGap = 8;
+/// The box narrows in these steps of its own units, where that leaves more of the screen in sight, to no less than
+/// this share of its full width.
+constexpr float WidthStep = 40;
+constexpr float NarrowestShare = 0.6f;
 
 float Area(const Rect& box) { return box.IsEmpty() ? 0 : box.width * box.height; }
 
@@ -63,6 +67,7 @@ DESCRIBE(DialogueStyle3Controller, SubViewController) {
 
 void DialogueStyle3Controller::OnCreate() {
     SubViewController::OnCreate();
+    _fullWidth = RectTransform::Of(content.Get())->Width();
     OnClick(mediumCloseButton, this, Fx::fx_btn_check, &Self::Close);
 }
 
@@ -70,6 +75,8 @@ bool DialogueStyle3Controller::OpenScript(int index, GameObject* lit, std::vecto
     const TutorialScript* row = TutorialScript::Manager.TryGet(index);
     if (!row) return false;
     mediumScriptLabel->SetText(LocalizeHelper::FromDescription(row->TextTerm));
+    // Each line starts at the box's full width, which it keeps wherever that is as clear as a narrower one.
+    RectTransform::Of(content.Get())->SetWidth(_fullWidth);
     shade->Light(lit);
     _about = std::move(about);
     SetupPosition(row->MiniPortraitPosition);
@@ -106,6 +113,19 @@ std::vector<Rect> DialogueStyle3Controller::AboutBoxes() const {
     return boxes;
 }
 
+float DialogueStyle3Controller::NarrowestWidth() const {
+    // The line fills the box but for its margins, which keep the face and the button beside it.
+    const Edges margin = mediumScriptLabel->GetRectTransform()->Margin();
+    const float height = RectTransform::Of(content.Get())->Height() - margin.Vertical();
+    const float narrowest = std::max(_fullWidth * NarrowestShare, margin.Horizontal() + 1);
+    // The narrowest width, in steps, at which the line still fits at its own size, wrapped onto more lines.
+    float width = _fullWidth;
+    while (width - WidthStep >= narrowest &&
+           *mediumScriptLabel->Measure(1, width - WidthStep - margin.Horizontal()) <= height)
+        width -= WidthStep;
+    return width;
+}
+
 void DialogueStyle3Controller::TakeClearestPlace() {
     Transform* holder = content->Parent();
     const Rect shown = KeepClear::Footprint(*content);
@@ -126,40 +146,56 @@ void DialogueStyle3Controller::TakeClearestPlace() {
         const Vector2 origin = rect->ScreenToLocal({0, 0});
         return Vector2(rect->ScreenToLocal({1, 0}).x - origin.x, rect->ScreenToLocal({0, 1}).y - origin.y);
     };
+    RectTransform* box = RectTransform::Of(content.Get());
+    const float width = box->Width();
+    // The screen's length of one of the box's own.
+    const float scale = shown.width / width;
     // The box at its place's own point, before that place moved it and before the box moved from it.
     const Vector2 offset = Vector2(content->LocalPosition()) / localUnits(*holder);
     const Rect home = shown.Moved(-moveOf(*holder) - homeOf(*holder) - offset);
     struct Place {
         Transform* anchor;
         Vector2 offset;
+        float width;
         Cover cover;
     };
     const auto coverOf = [&](const Rect& placed) {
         const float offScreen = Area(placed) - Area(placed.Intersection(screen));
         return Cover{Covered(placed, about) + offScreen, Touched(placed, rest)};
     };
-    Place best{holder, offset, coverOf(shown)};
+    Place best{holder, offset, width, coverOf(shown)};
     std::vector<Rect> shownBoxes = about;
     std::ranges::copy(rest, std::back_inserter(shownBoxes));
-    for (Transform* anchor : {anchorTop.Get(), anchorMiddle.Get(), anchorBottom.Get()}) {
-        const Rect centred = home.Moved(homeOf(*anchor));
-        const auto* keep = anchor->GetGameObject()->GetComponent<KeepClear>();
-        // In the middle, or against either side of the screen, where a wide screen leaves room; where the place puts
-        // it, or on from there, up or down, to where it covers nothing.
-        for (const float side :
-             {0.0f, screen.Left() + EdgeGap - centred.Left(), screen.Right() - EdgeGap - centred.Right()}) {
-            const Rect placed = keep ? keep->Placed(centred.Moved({side, 0})) : centred.Moved({side, 0});
-            for (const float rise : {0.0f, KeepClear::Distance(placed, shownBoxes, KeepClear::Way::Up, BoxGap),
-                                     -KeepClear::Distance(placed, shownBoxes, KeepClear::Way::Down, BoxGap)}) {
-                const Rect moved = placed.Moved({0, rise});
-                const Vector2 from = moved.Min() - centred.Min();
-                if (anchor == holder && glm::length(from - offset) < 0.5f) continue;
-                if (const Cover cover = coverOf(moved); cover.IsBetterThan(best.cover)) best = {anchor, from, cover};
+    // The full width first, so that a narrower box, its line on more lines, is taken only where it covers less.
+    const float narrowest = NarrowestWidth();
+    for (float tried = _fullWidth; tried >= narrowest; tried -= WidthStep) {
+        const float narrowing = (width - tried) * scale;
+        const Rect sized{home.x + narrowing / 2, home.y, home.width - narrowing, home.height};
+        for (Transform* anchor : {anchorTop.Get(), anchorMiddle.Get(), anchorBottom.Get()}) {
+            const Rect centred = sized.Moved(homeOf(*anchor));
+            const auto* keep = anchor->GetGameObject()->GetComponent<KeepClear>();
+            // In the middle, or against either side of the screen, where a wide screen leaves room; where the place
+            // puts it, on from there, up or down, to where it covers nothing, or against the top or foot of the
+            // screen, where a popup leaves the screen's edge free.
+            for (const float side :
+                 {0.0f, screen.Left() + EdgeGap - centred.Left(), screen.Right() - EdgeGap - centred.Right()}) {
+                const Rect placed = keep ? keep->Placed(centred.Moved({side, 0})) : centred.Moved({side, 0});
+                for (const float rise :
+                     {0.0f, KeepClear::Distance(placed, shownBoxes, KeepClear::Way::Up, BoxGap),
+                      -KeepClear::Distance(placed, shownBoxes, KeepClear::Way::Down, BoxGap),
+                      screen.Top() - EdgeGap - placed.Top(), screen.Bottom() + EdgeGap - placed.Bottom()}) {
+                    const Rect moved = placed.Moved({0, rise});
+                    const Vector2 from = moved.Min() - centred.Min();
+                    if (anchor == holder && tried == width && glm::length(from - offset) < 0.5f) continue;
+                    if (const Cover cover = coverOf(moved); cover.IsBetterThan(best.cover))
+                        best = {anchor, from, tried, cover};
+                }
             }
         }
     }
-    if (best.anchor == holder && glm::length(best.offset - offset) < 0.5f) return;
+    if (best.anchor == holder && best.width == width && glm::length(best.offset - offset) < 0.5f) return;
     MoveUnder(content, best.anchor);
+    box->SetWidth(best.width);
     content->SetLocalPosition(Vector3(best.offset * localUnits(*best.anchor), 0));
 }
 

@@ -20,7 +20,8 @@ class DialogueStyle3Controller : public SubViewController {
 public:
     /// `lit`, if any, is what the line asks for: it stays bright under the box's shade. The box takes the one of its
     /// places that covers least of `lit` and of `about`, what else the line talks of, and then least of the rest of
-    /// the screen's texts and controls; the line's own place where that is as good.
+    /// the screen's texts and controls; the line's own place where that is as good. Where a narrower box, its line
+    /// wrapped onto more lines, covers less, it narrows.
     bool OpenScript(int index, GameObject* lit = nullptr, std::vector<Ref<GameObject>> about = {});
     void SetupPosition(MasterData::MiniPortraitPosition position);
     void Close();
@@ -30,14 +31,17 @@ private:
     void OnLateUpdate() override;
     /// On the screen: what the line is about, lit or not.
     std::vector<Engine::Rect> AboutBoxes() const;
-    /// Moves the box to the place that covers least of what it should not.
+    /// Moves the box to the place that covers least of what it should not, narrowing it where that helps.
     void TakeClearestPlace();
+    /// The narrowest the box may grow for its line: the line still fits at its own size, wrapped onto more lines.
+    float NarrowestWidth() const;
 
     Ref<Transform> content, anchorTop, anchorMiddle, anchorBottom;
     std::vector<Ref<GameObject>> _about;
     Ref<Text> mediumScriptLabel;
     Ref<Button> mediumCloseButton;
     Ref<Spotlight> shade;
+    float _fullWidth = 0;
 };
 
 NAMED_ENUM(TutorialTensionWarningPosition, Top, Bottom);

@@ -616,6 +616,12 @@ TEST_F(Shop, TheLevelUpPackageCoversTheLevelsItHasPaidAndSellsOutAtTheLast) {
     EXPECT_TRUE(player.Sees(cell + "/soldOutObj"));
     EXPECT_FALSE(player.SeesText(FromUI("SUI000308")));
     EXPECT_FALSE(player.CanTap(cell + "/purchaseButton"));
+    // The stamp leaves every level's row and its reward in sight.
+    const auto boxOf = [&](const std::string& part) {
+        return Engine::RectTransform::Of(player.WaitFor(cell + "/" + part))->ScreenRect();
+    };
+    for (int step = 0; step < 4; ++step)
+        EXPECT_FALSE(boxOf("soldOutStamp").Overlaps(boxOf("stepObjs[" + std::to_string(step) + "]"))) << step;
     player.Screenshot("recommend_event_popup_level_up_complete");
 }
 

@@ -75,7 +75,8 @@ protected:
         Read("SDE_TUTORIAL_BOX_MENU", "tutorial_home", "menuButton");
         player.Back();
         FollowFinger("tutorial_focus_menu");
-        Read("SDE_TUTORIAL_BOX_INVENTORY", "tutorial_inventory", "inventoryButton");
+        // The menu leaves no room beside it for the box at its full width: narrowed, it still cuts no other tile.
+        Read("SDE_TUTORIAL_BOX_INVENTORY", "tutorial_inventory", "inventoryButton", "menu_popup");
         player.Back();
         FollowFinger("tutorial_focus_gear");
         Read("SDE_TUTORIAL_BOX_GEAR", "tutorial_gear_cell", "gearGridContent/gear[0]");
