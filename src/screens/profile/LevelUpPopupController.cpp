@@ -1,3 +1,5 @@
+#include "engine/animation/TweenAnimation.h"
+#include "engine/render/Effects.h"
 #include "engine/ui/RecyclingList.h"
 #include "kit/AttributionHelper.h"
 #include "kit/ViewKit.h"
@@ -37,9 +39,13 @@ class LevelUpPopupController : public PopupController {
         AttributionHelper::SendLevelUpTrackingEvent(nowLevel);
     }
 
-    void OnShowed() override {
-        PopupController::OnShowed();
-        pressScreenLabel->SetActive(true);
+    /// The celebration starts as the popup begins to show, not after its fade.
+    void OnShow() override {
+        PopupController::OnShow();
+        pressScreenTweenAnimation->GetGameObject()->SetActive(true);
+        pressScreenTweenAnimation->DORestartAll();
+        levelUpTweenAnimation->DORestartAll();
+        levelUpParticle->Play();
         AudioHelper::Play(Fx::fx_ui_levelup);
     }
 
@@ -60,7 +66,9 @@ class LevelUpPopupController : public PopupController {
         if (askForRating) FlowNavigationHelper::PushPopup(Popup::Rate);
     }
 
-    Ref<Text> levelText, increaseTrainingPointLabel, pressScreenLabel;
+    Ref<Text> levelText, increaseTrainingPointLabel;
+    Ref<TweenAnimation> levelUpTweenAnimation, pressScreenTweenAnimation;
+    Ref<ParticleSystem> levelUpParticle;
     Ref<RecyclingList> loopScrollRect;
 
     Inject<PlayerViewModel> _playerVm;
@@ -69,7 +77,8 @@ class LevelUpPopupController : public PopupController {
 };
 
 DESCRIBE(LevelUpPopupController, PopupController) {
-    BIND(levelText, increaseTrainingPointLabel, pressScreenLabel, loopScrollRect);
+    BIND(levelText, increaseTrainingPointLabel, levelUpTweenAnimation, pressScreenTweenAnimation, levelUpParticle,
+         loopScrollRect);
 }
 
 }  // namespace Lurewick
