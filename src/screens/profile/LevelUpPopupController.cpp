@@ -39,9 +39,11 @@ class LevelUpPopupController : public PopupController {
         AttributionHelper::SendLevelUpTrackingEvent(nowLevel);
     }
 
+    /// The celebration starts as the popup begins to show, not after its fade.
     void OnShow() override {
         PopupController::OnShow();
-        pressScreenLabel->SetActive(true);
+        pressScreenTweenAnimation->GetGameObject()->SetActive(true);
+        pressScreenTweenAnimation->DORestartAll();
         levelUpTweenAnimation->DORestartAll();
         levelUpParticle->Play();
         AudioHelper::Play(Fx::fx_ui_levelup);
@@ -64,10 +66,10 @@ class LevelUpPopupController : public PopupController {
         if (askForRating) FlowNavigationHelper::PushPopup(Popup::Rate);
     }
 
-    Ref<Text> levelText, increaseTrainingPointLabel, pressScreenLabel;
-    Ref<RecyclingList> loopScrollRect;
-    Ref<TweenAnimation> levelUpTweenAnimation;
+    Ref<Text> levelText, increaseTrainingPointLabel;
+    Ref<TweenAnimation> levelUpTweenAnimation, pressScreenTweenAnimation;
     Ref<ParticleSystem> levelUpParticle;
+    Ref<RecyclingList> loopScrollRect;
 
     Inject<PlayerViewModel> _playerVm;
     int nowLevel = 0;
@@ -75,8 +77,8 @@ class LevelUpPopupController : public PopupController {
 };
 
 DESCRIBE(LevelUpPopupController, PopupController) {
-    BIND(levelText, increaseTrainingPointLabel, pressScreenLabel, loopScrollRect, levelUpTweenAnimation,
-         levelUpParticle);
+    BIND(levelText, increaseTrainingPointLabel, levelUpTweenAnimation, pressScreenTweenAnimation, levelUpParticle,
+         loopScrollRect);
 }
 
 }  // namespace Lurewick
