@@ -96,6 +96,8 @@ TEST_F(RivalJourney, ASkillReachesThePlayerOnlyInAFightAndCanCostARivalTheFish) 
     EXPECT_FALSE(skills.HasAnyActiveMcSkillFromAi());
     player.Wait(attacker->Skill->Duration + 0.2f);
     EXPECT_EQ(victim->CurrentState.Value(), AnglerState::Failure);
+    // The rival who lost the fish to the skill says so in the second bubble, whose words the look checks read.
+    player.Screenshot("rivals_lost_to_a_skill");
     const float gauge = victim->SkillGauge.Value();
     player.Wait(2);
     EXPECT_EQ(victim->SkillGauge.Value(), gauge + 20);
