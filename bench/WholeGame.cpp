@@ -4,9 +4,12 @@
 // that stay flat.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 
 #include "engine/assets/Template.h"
@@ -16,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "fighting/controls/FightingPlayTimerController.h"
 #include "tests/journeys/broadcast/BroadcastJourney.h"
@@ -55,6 +59,55 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+/// The process's page faults that needed no disk: memory newly mapped and first touched. Their count, unlike the time
+/// they take, does not move with the load of the machine.
+double MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_minflt);
+}
+
+double Megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
+
+/// Where a round's memory is, in the counts of what holds it: these do not move with the load of the machine.
+struct MemorySample {
+    double resident, anonymous, files;
+    /// The allocator's: in use, held free, and in blocks mapped on their own.
+    double heapUsed, heapFree, heapMapped;
+    double atlasPages, glyphs, atlasSprites;
+    double textures, textureMegabytes, ownRasterMegabytes;
+    double objects;
+
+    static MemorySample Now() {
+        const struct mallinfo2 heap = mallinfo2();
+        return {ResidentMegabytes(),
+                StatusMegabytes("RssAnon"),
+                StatusMegabytes("RssFile"),
+                Megabytes(heap.uordblks),
+                Megabytes(heap.fordblks),
+                Megabytes(heap.hblkhd),
+                static_cast<double>(Atlas::Shared().PageCount()),
+                static_cast<double>(Atlas::Shared().EntryCount(Atlas::Kind::Glyph)),
+                static_cast<double>(Atlas::Shared().EntryCount(Atlas::Kind::Sprite)),
+                static_cast<double>(Texture::DeviceCount()),
+                Megabytes(Texture::DeviceBytes()),
+                Megabytes(Sprite::OwnRasterBytes()),
+                static_cast<double>(Scenes::ObjectCount())};
+    }
+
+    /// One line a round, with LUREWICK_BENCH_MEMORY_LOG set.
+    void Print(int round) const {
+        if (round == 1)
+            std::fprintf(stderr,
+                         "round resident anon files | heap used free mapped | atlas pages glyphs sprites | "
+                         "textures MB own-MB | objects\n");
+        std::fprintf(stderr,
+                     "%5d %8.1f %4.1f %5.1f | %9.1f %4.1f %6.1f | %11.0f %6.0f %7.0f | %8.0f %5.1f %5.1f | %7.0f\n",
+                     round, resident, anonymous, files, heapUsed, heapFree, heapMapped, atlasPages, glyphs,
+                     atlasSprites, textures, textureMegabytes, ownRasterMegabytes, objects);
+    }
+};
+
 void StepOnce() { Runtime::Step(); }
 
 /// Game logic, then drawing and waiting for it; in milliseconds.
@@ -72,8 +125,10 @@ void Frames(benchmark::State& state, const RenderTexture& into, const std::funct
     constexpr int WarmUp = 60;
     for (int frame = 0; frame < WarmUp; ++frame) Frame(into, step);
     double logic = 0;
+    const double faults = MinorFaults();
     for ([[maybe_unused]] const auto iteration : state) logic += Frame(into, step).first;
     state.counters["logic ms"] = logic / static_cast<double>(state.iterations());
+    state.counters["faults"] = (MinorFaults() - faults) / static_cast<double>(state.iterations());
 }
 
 /// The game's player, who can also draw the frames that it steps, as a device would.
@@ -219,6 +274,7 @@ void PagesOpening(benchmark::State& state) {
         {"cooking", {"menuButton", "cookingButton"}},
         {"shop", {"menuButton", "shopButton"}}};
     double longest = 0;
+    const double faults = MinorFaults();
     for ([[maybe_unused]] const auto iteration : state) {
         for (const auto& [page, taps] : pages) {
             for (size_t tap = 0; tap + 1 < taps.size(); ++tap) game.player.Tap(taps[tap]);
@@ -230,6 +286,7 @@ void PagesOpening(benchmark::State& state) {
         }
     }
     state.counters["longest ms"] = longest;
+    state.counters["faults"] = MinorFaults() - faults;
 }
 
 /// Frames of whole fights, one fish after another; the time is that of the average frame.
@@ -241,6 +298,7 @@ void FightPage(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
         double logic = 0, total = 0;
         size_t frames = 0;
+        const double faults = MinorFaults();
         while (frames < FightFrames) {
             game.Hook();
             // The angler's reading of the gauge is no part of the frame.
@@ -262,6 +320,7 @@ void FightPage(benchmark::State& state) {
         state.SetIterationTime(total / static_cast<double>(frames) / 1000);
         state.counters["logic ms"] = logic / static_cast<double>(frames);
         state.counters["frames"] = static_cast<double>(frames);
+        state.counters["faults"] = (MinorFaults() - faults) / static_cast<double>(frames);
     }
     game.FinishRound();
     player.Tap("broadcast_round_result_popup/homeButton");
@@ -277,9 +336,11 @@ void MemoryOverRounds(benchmark::State& state) {
         game.player.DrawsInto = &game.frame;
         game.player.FramesDrawn = 0;
         std::vector<double> resident;
+        const bool log = std::getenv("LUREWICK_BENCH_MEMORY_LOG") != nullptr;
         for (int round = 1; round <= Rounds; ++round) {
             game.FinishRound();
             resident.push_back(ResidentMegabytes());
+            if (log) MemorySample::Now().Print(round);
             if (round < Rounds) {
                 game.player.Tap("retryButton");
                 game.player.WaitForView("fighting_broadcast_page");
@@ -293,7 +354,8 @@ void MemoryOverRounds(benchmark::State& state) {
         state.counters["MB most"] = *std::ranges::max_element(resident);
         state.counters["MB files"] = StatusMegabytes("RssFile");
         state.counters["MB anonymous"] = StatusMegabytes("RssAnon");
-        state.counters["MB drawings' own"] = static_cast<double>(Sprite::OwnRasterBytes()) / (1024.0 * 1024.0);
+        state.counters["MB drawings' own"] = Megabytes(Sprite::OwnRasterBytes());
+        state.counters["MB held free"] = MemorySample::Now().heapFree;
     }
 }
 

@@ -38,21 +38,38 @@ void TableManager::Load(std::string_view basePath, std::optional<std::string_vie
                                          Engine::EnumName(name)));
         return;
     }
-    const std::string plain = Engine::ReplaceAll(*text, "\r", "");
-    const auto lines = Engine::SplitViews(plain, "\n");
+    // Most texts have no carriage returns, and are read where they lie.
+    std::string plain;
+    if (text->find('\r') != std::string_view::npos) {
+        plain = Engine::ReplaceAll(*text, "\r", "");
+        text = plain;
+    }
+    const auto lines = Engine::SplitViews(*text, "\n");
     this->lines.reserve(this->lines.size() + lines.size());
     for (ColumnNumbers& column : collected) {
         column.values.reserve(column.values.size() + lines.size());
         if (column.isList) column.starts.reserve(column.starts.size() + lines.size());
     }
-    for (std::size_t number = 1; number < lines.size(); ++number) LoadLine(basePath, number, lines[number]);
+    // Counted once: each count makes a blank row.
+    const std::size_t cellCount = CellCount();
+    std::vector<std::string_view> cells;
+    cells.reserve(cellCount);
+    for (std::size_t number = 1; number < lines.size(); ++number)
+        LoadLine(basePath, number, lines[number], cells, cellCount);
 }
 
-void TableManager::LoadLine(std::string_view basePath, std::size_t lineNumber, std::string_view line) {
-    const auto cells = Engine::SplitViews(line, "\t");
-    if (cells.size() != CellCount()) {
+void TableManager::LoadLine(std::string_view basePath, std::size_t lineNumber, std::string_view line,
+                            std::vector<std::string_view>& cells, std::size_t cellCount) {
+    cells.clear();
+    for (std::size_t start = 0;;) {
+        const std::size_t end = line.find('\t', start);
+        cells.push_back(line.substr(start, end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    if (cells.size() != cellCount) {
         Engine::Log::Warning(fmt::format("[Path: {}/{}, Row: {}] 필드 수량 불일치 {} != {}", basePath,
-                                         Engine::EnumName(name), lineNumber, cells.size(), CellCount()));
+                                         Engine::EnumName(name), lineNumber, cells.size(), cellCount));
         return;
     }
     std::string_view column;

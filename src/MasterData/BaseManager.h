@@ -103,16 +103,25 @@ protected:
     void AddRow(int index, std::shared_ptr<const BaseTable> row);
     [[noreturn]] void ThrowNotOne(std::size_t matches) const;
 
+    /// How one gathered column takes its numbers from a row: the field at this many bytes from the row's start.
+    struct Gatherer {
+        std::ptrdiff_t offset;
+        void (*add)(const void* field, ColumnNumbers& into);
+        std::size_t slot;
+    };
+
     std::vector<std::string_view> collecting;
-    /// For each field, its place in `collecting`, or -1.
-    std::vector<int> collectSlots;
+    /// Only the gathered columns, so that a row of many fields costs no more than its few gathered ones.
+    std::vector<Gatherer> gatherers;
     std::vector<ColumnNumbers> collected;
 
 private:
     virtual std::size_t CellCount() const = 0;
     /// Keeps the name of the column that it is reading in `column`, for the error message.
     virtual void LoadRow(std::span<const std::string_view> dataList, std::string_view& column) = 0;
-    void LoadLine(std::string_view basePath, std::size_t lineNumber, std::string_view line);
+    /// `cells` is the room for the line's cells, kept from line to line, and `cellCount` their number in a row.
+    void LoadLine(std::string_view basePath, std::size_t lineNumber, std::string_view line,
+                  std::vector<std::string_view>& cells, std::size_t cellCount);
 
     TableName name;
     std::unordered_map<int, std::shared_ptr<const BaseTable>> rowsByIndex;

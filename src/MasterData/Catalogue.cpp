@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cstddef>
 #include <type_traits>
 
 #include "MasterData/Cells.h"
@@ -39,9 +40,13 @@ template <class T>
 constexpr bool IsNumber = std::is_same_v<T, int> || Engine::NamedEnum<T>;
 
 template <class T>
-struct IsList : std::false_type {};
+struct IsList : std::false_type {
+    using Element = void;
+};
 template <class T>
-struct IsList<std::vector<T>> : std::true_type {};
+struct IsList<std::vector<T>> : std::true_type {
+    using Element = T;
+};
 
 /// The place of a column among the row's fields.
 template <class Row>
@@ -60,6 +65,18 @@ int PositionOf(std::string_view column) {
     throw std::invalid_argument(fmt::format("Column {} holds no {}", column, what));
 }
 
+/// Adds a field's numbers to its column: a number, an enumeration's value, or a list's elements.
+template <class T>
+void AddNumbers(const void* field, ColumnNumbers& column) {
+    const T& value = *static_cast<const T*>(field);
+    if constexpr (IsList<T>::value) {
+        for (const auto& element : value) column.values.push_back(static_cast<int>(element));
+        column.starts.push_back(column.values.size());
+    } else {
+        column.values.push_back(static_cast<int>(value));
+    }
+}
+
 }  // namespace
 
 template <class Row>
@@ -68,9 +85,11 @@ void BaseManager<Row>::Collect(std::vector<std::string_view> columns) {
     for (std::size_t slot = 0; slot < columns.size(); ++slot)
         slots[PositionOf<Row>(columns[slot])] = static_cast<int>(slot);
     std::vector<ColumnNumbers> gathered(columns.size());
+    std::vector<Gatherer> gathering;
     int at = 0;
     const Row blank;
-    Engine::ForEachField(blank, [&]<class T>(std::string_view name, const T&) {
+    const auto* start = reinterpret_cast<const std::byte*>(&blank);
+    Engine::ForEachField(blank, [&]<class T>(std::string_view name, const T& field) {
         const int slot = slots[at++];
         if (slot < 0) return;
         if constexpr (IsList<T>::value) {
@@ -79,29 +98,20 @@ void BaseManager<Row>::Collect(std::vector<std::string_view> columns) {
         } else if constexpr (!IsNumber<T>) {
             ThrowNot(name, "numbers");
         }
+        if constexpr (IsNumber<T> || (IsList<T>::value && IsNumber<typename IsList<T>::Element>))
+            gathering.push_back(
+                {reinterpret_cast<const std::byte*>(&field) - start, &AddNumbers<T>, static_cast<std::size_t>(slot)});
     });
     collecting = std::move(columns);
-    collectSlots = std::move(slots);
+    gatherers = std::move(gathering);
     collected = std::move(gathered);
     for (const Row* row : rows) Gather(*row);
 }
 
 template <class Row>
 void BaseManager<Row>::Gather(const Row& row) {
-    std::size_t at = 0;
-    Engine::ForEachField(row, [&]<class T>(std::string_view, const T& field) {
-        const int slot = collectSlots[at++];
-        if (slot < 0) return;
-        ColumnNumbers& column = collected[slot];
-        if constexpr (IsNumber<T>) {
-            column.values.push_back(static_cast<int>(field));
-        } else if constexpr (IsList<T>::value) {
-            if constexpr (IsNumber<typename T::value_type>) {
-                for (const auto& value : field) column.values.push_back(static_cast<int>(value));
-                column.starts.push_back(column.values.size());
-            }
-        }
-    });
+    const auto* start = reinterpret_cast<const std::byte*>(&row);
+    for (const Gatherer& gatherer : gatherers) gatherer.add(start + gatherer.offset, collected[gatherer.slot]);
 }
 
 template <class Row>

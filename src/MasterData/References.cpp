@@ -309,8 +309,8 @@ public:
             const ColumnNumbers& numbers = columns.Of(column);
             for (std::size_t row = 0; row < numbers.RowCount(); ++row) {
                 for (const int value : numbers.Row(row)) {
-                    if (!(reference.mayBeNone && value == 0))
-                        Expect(keys, reference.target, column, table.LineOf(row), value);
+                    if (!(reference.mayBeNone && value == 0) && !keys.Contains(value))
+                        ThrowMissing(reference.target, column, table.LineOf(row), value);
                 }
             }
         }
@@ -327,14 +327,16 @@ public:
             const auto kind = std::ranges::find(reference.kinds, kindOfRow.values[row], &Plan::Kind::value);
             if (kind == reference.kinds.end()) continue;
             const KeySet& keys = *keysOfKind[kind - reference.kinds.begin()];
-            const std::size_t line = table.LineOf(row);
             const auto values = numbers.Row(row);
             if (kind->element < 0) {
-                for (const int value : values) Expect(keys, kind->target, column, line, value);
+                for (const int value : values) {
+                    if (!keys.Contains(value)) ThrowMissing(kind->target, column, table.LineOf(row), value);
+                }
             } else if (std::cmp_less(kind->element, values.size())) {
-                Expect(keys, kind->target, column, line, values[kind->element]);
+                if (const int value = values[kind->element]; !keys.Contains(value))
+                    ThrowMissing(kind->target, column, table.LineOf(row), value);
             } else {
-                throw TableError(column.table, line, std::string(column.name),
+                throw TableError(column.table, table.LineOf(row), std::string(column.name),
                                  fmt::format("a {} needs {} elements", kind->name, kind->element + 1));
             }
         }
@@ -370,10 +372,9 @@ public:
     }
 
 private:
-    static void Expect(const KeySet& keys, const Column& target, const Column& column, std::size_t line, int value) {
-        if (!keys.Contains(value))
-            throw TableError(column.table, line, std::string(column.name),
-                             fmt::format("no {}.{} is {}", Engine::EnumName(target.table), target.name, value));
+    [[noreturn]] static void ThrowMissing(const Column& target, const Column& column, std::size_t line, int value) {
+        throw TableError(column.table, line, std::string(column.name),
+                         fmt::format("no {}.{} is {}", Engine::EnumName(target.table), target.name, value));
     }
 
     const KeySet& Keys(const Column& target) {
@@ -404,7 +405,11 @@ void MainCharacterSkillsLast() {
 }  // namespace
 
 void CollectWhatReferencesRead() {
-    for (const auto& [table, names] : ThePlan().read) TsvTableData::Manager(table).Collect(names);
+    // A table that was cleared for a new load goes on gathering what it gathered.
+    for (const auto& [table, names] : ThePlan().read) {
+        TableManager& manager = TsvTableData::Manager(table);
+        if (manager.Collecting() != names) manager.Collect(names);
+    }
 }
 
 void CheckReferences() {

@@ -14,4 +14,9 @@ void GiveBackFreed() {
     giving = std::async(std::launch::async, [] { malloc_trim(0); });
 }
 
+void MapLargeBlocksApart() {
+    // A size set by hand stays: the allocator no longer moves it, nor the size above which it trims its heap.
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+}
+
 }  // namespace Engine::Memory

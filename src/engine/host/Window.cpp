@@ -1,5 +1,6 @@
 #include "engine/host/Window.h"
 
+#include "engine/core/Memory.h"
 #include "engine/host/Screen.h"
 #include "engine/input/Input.h"
 
@@ -58,6 +59,7 @@ bool StartVideo() {
 }
 
 void CreateContext(const std::string& title, int width, int height, Uint32 flags) {
+    Memory::MapLargeBlocksApart();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

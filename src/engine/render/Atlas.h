@@ -44,6 +44,9 @@ public:
     TextureRegion Solid();
     /// Starts afresh when many pages have filled up, and then says so. Call it between frames.
     bool Trim();
+    /// The pages in use, and the entries of a kind in them.
+    std::size_t PageCount() const { return _pages.size(); }
+    std::size_t EntryCount(Kind kind) const { return _entries[static_cast<std::size_t>(kind)].size(); }
 
 private:
     struct Shelf {

@@ -137,6 +137,30 @@ Rect Affine2D::Bounds(const Rect& box) const {
     return Rect::FromCorners(center - half, center + half);
 }
 
+Batcher::Room& Batcher::Spare() {
+    // Batchers live on the drawing thread alone.
+    static Room room;
+    return room;
+}
+
+Batcher::Batcher(const RenderTarget& target) : _target(target) {
+    // A batcher made while another draws, for a capture, starts with room of its own.
+    Room& spare = Spare();
+    _batches = std::move(spare.Batches);
+    _vertices = std::move(spare.Vertices);
+    _indices = std::move(spare.Indices);
+    spare = {};
+}
+
+Batcher::~Batcher() {
+    Room& spare = Spare();
+    if (_vertices.capacity() <= spare.Vertices.capacity()) return;
+    _batches.clear();
+    _vertices.clear();
+    _indices.clear();
+    spare = {std::move(_batches), std::move(_vertices), std::move(_indices)};
+}
+
 void Batcher::SetClip(const ClipArea& clip) { _clip = clip; }
 
 void Batcher::Draw(const Mesh2D& mesh, const Affine2D& toPixels, Color tint, Paint paint) {

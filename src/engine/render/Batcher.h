@@ -49,7 +49,10 @@ struct ClipArea {
 /// change, so glyphs and pictures that are new in a frame are all uploaded first, and the frame is drawn in one go.
 class Batcher {
 public:
-    explicit Batcher(const RenderTarget& target) : _target(target) {}
+    explicit Batcher(const RenderTarget& target);
+    ~Batcher();
+    Batcher(const Batcher&) = delete;
+    Batcher& operator=(const Batcher&) = delete;
 
     const RenderTarget& Target() const { return _target; }
     void SetClip(const ClipArea& clip);
@@ -80,6 +83,15 @@ private:
     };
 
     void DrawBatch(const Batch& batch);
+
+    /// What a frame collects, kept for the next batcher when this one goes: a frame's triangles take more than the
+    /// allocator hands out of its heaps, and memory mapped anew for every frame is paid for in page faults.
+    struct Room {
+        std::vector<Batch> Batches;
+        std::vector<PackedVertex> Vertices;
+        std::vector<std::uint32_t> Indices;
+    };
+    static Room& Spare();
 
     RenderTarget _target;
     ClipArea _clip;

@@ -4,8 +4,19 @@
 #include "engine/render/Gl.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Engine {
+namespace {
+
+// Textures may go on any thread.
+std::atomic<std::size_t> onDevice = 0, bytesOnDevice = 0;
+
+std::size_t BytesOf(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
+}  // namespace
 
 Texture::Texture(Bitmap picture, bool repeat)
     : _width(picture.Width), _height(picture.Height), _repeat(repeat), _pending(std::move(picture)) {}
@@ -17,6 +28,10 @@ Texture::~Texture() { ReleaseHandle(); }
 std::shared_ptr<Texture> Texture::FromPng(std::string_view bytes) {
     return std::make_shared<Texture>(Bitmap::FromPng(bytes));
 }
+
+std::size_t Texture::DeviceCount() { return onDevice; }
+
+std::size_t Texture::DeviceBytes() { return bytesOnDevice; }
 
 unsigned Texture::Handle() const {
     if (_handle == 0) Create();
@@ -34,6 +49,8 @@ void Texture::Create() const {
     Window::EnsureContext();
     _pending.Premultiply();
     glGenTextures(1, &_handle);
+    ++onDevice;
+    bytesOnDevice += BytesOf(_width, _height);
     glBindTexture(GL_TEXTURE_2D, _handle);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  _pending.Pixels.empty() ? nullptr : _pending.Pixels.data());
@@ -59,7 +76,11 @@ void Texture::Replace(Bitmap picture) {
 }
 
 void Texture::ReleaseHandle() {
-    if (_handle != 0) glDeleteTextures(1, &_handle);
+    if (_handle != 0) {
+        glDeleteTextures(1, &_handle);
+        --onDevice;
+        bytesOnDevice -= BytesOf(_width, _height);
+    }
     _patches.clear();
     _handle = 0;
 }

@@ -17,6 +17,9 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     static std::shared_ptr<Texture> FromPng(std::string_view bytes);
+    /// The textures that are on the graphics device now, and their pixels in bytes (mipmaps not counted).
+    static std::size_t DeviceCount();
+    static std::size_t DeviceBytes();
 
     /// For pictures that are also seen much smaller than they are. Set it before the first use.
     bool Mipmapped = false;
