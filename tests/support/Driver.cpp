@@ -201,9 +201,18 @@ Driver::~Driver() {
 
 void Driver::BeforeStep() { Http::WaitForAnswer(TimeSpan::FromSeconds(2)); }
 
+void Driver::SendWhatTheFrameAsked() {
+    // A request that the frame began has only its connection open until the game's next frame sends it, and the local
+    // server closes a connection that stays silent for a second. Between two frames a journey may photograph and look
+    // over a screen, which takes longer than that on a loaded machine, where a player's game would go straight on.
+    constexpr TimeSpan Moment = TimeSpan::FromMilliseconds(5);
+    Http::WaitForAnswer(Moment);
+}
+
 void Driver::Step() {
     BeforeStep();
     Runtime::Step();
+    SendWhatTheFrameAsked();
     ReportErrors();
     constexpr int FramesBetweenLooks = 10;
     if (!PhotographsViews || Time::FrameCount() % FramesBetweenLooks != 0) return;

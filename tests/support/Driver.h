@@ -124,6 +124,8 @@ private:
     std::vector<Engine::GameObject*> Match(const std::string& selector, bool scrolledAwayToo = false) const;
     std::optional<Engine::Vector2> TapPoint(const std::string& selector) const;
     Engine::Vector2 Reach(const std::string& selector, float seconds);
+    /// Sends the requests that the last frame began, before the journey's own work between frames.
+    void SendWhatTheFrameAsked();
     void ScrollTowards(const std::string& selector);
     void PhotographNewView();
     std::filesystem::path SavePicture(const std::string& name);

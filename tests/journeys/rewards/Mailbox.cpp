@@ -90,10 +90,13 @@ TEST_F(Mailbox, SortsIntoTabsAndStaysSeenAfterARestart) {
 TEST_F(Mailbox, ReceivingAllLeavesEnergyAndShowsOnlyWhatWasReceived) {
     player.StartAt(Page::Home, {Pearls});
     Open();
-    const int days = std::stoi(player.Text("remainExpireTimeText"));
+    const Engine::DateTime expiry =
+        Engine::Resolve<MailViewModel>().GetMail(MailCategory::Currency).at(0)->RemainExpireTime;
     player.Wait(0.6f);
     player.Back();
-    player.AdvanceClock(TimeSpan::FromDays(days));
+    // Half a day before the pearls expire. The whole days that the list shows are their whole life when the game's
+    // clock stands a moment behind the server's, and a move by those would end them before the list opens again.
+    player.AdvanceClock(expiry - NetworkService::Now() - TimeSpan::FromHours(12));
     server.Prepare({"attended", Gold, Gold, Energy});
     player.Restart();
     Open();
