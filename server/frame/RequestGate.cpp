@@ -253,7 +253,9 @@ struct RequestGate::State {
 
     void AwaitRequest(const std::shared_ptr<Connection>& link) {
         link->Forget();
-        link->deadline = Clock::now() + (link->received.empty() ? IdleLimit : RequestDeadline);
+        link->deadline = Clock::now() + (!link->received.empty() ? RequestDeadline
+                                         : link->answered == 0   ? FirstRequestLimit
+                                                                 : IdleLimit);
         switch (Examine(link)) {
             case Progress::Whole: return Hand(link);
             case Progress::Ended: return;

@@ -24,8 +24,11 @@ public:
 
     /// The gate waits for a body of declared length up to this, and refuses a longer one.
     static constexpr size_t LongestBody = 256 * 1024;
-    /// A connection on which no request begins for this long is closed, a new one as well as a kept one.
+    /// A kept connection on which no next request begins for this long is closed.
     static constexpr std::chrono::seconds IdleLimit{1};
+    /// A new connection on which no request begins for this long is closed: a player's device may open it and write
+    /// its request a long frame later, when it is slow or busy.
+    static constexpr std::chrono::seconds FirstRequestLimit{5};
     static constexpr int RequestsPerConnection = 1000;
 
     explicit RequestGate(Answer answer);

@@ -502,5 +502,24 @@ TEST_F(HttpFront, APeerThatSendsATooLongBodyAtOnceReadsItsRefusal) {
     }
 }
 
+TEST_F(HttpFront, ANewConnectionWaitsLongerForItsFirstRequestThanAKeptOneForItsNext) {
+    // A device that opens its connection and writes the request a long frame later is still answered.
+    Peer late(PortOf(server.Url()), "127.0.0.1");
+    std::this_thread::sleep_for(2500ms);
+    ASSERT_FALSE(late.Ended()) << "closed before its first request";
+    late.Write(std::string(CheckRequest));
+    ASSERT_TRUE(late.Await("HTTP/1.1 200", 2s)) << late.heard;
+    // Kept, it is closed after a second of silence.
+    const auto answered = Clock::now();
+    while (!late.Ended() && Clock::now() - answered < 4s) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(late.Ended());
+    EXPECT_LT(Clock::now() - answered, 2500ms);
+    // A new connection that never speaks is closed too.
+    Peer silent(PortOf(server.Url()), "127.0.0.1");
+    const auto opened = Clock::now();
+    while (!silent.Ended() && Clock::now() - opened < 8s) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(silent.Ended());
+}
+
 }  // namespace
 }  // namespace Lurewick::ServerTesting
