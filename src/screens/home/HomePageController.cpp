@@ -252,8 +252,7 @@ void HomePageController::ShowTournamentState() {
     resultObj->SetActive(state == TournamentState::FinalResult);
     TimeCheckHelper::RemoveTimeCheckEvent(TournamentViewModel::TimeCheckKey, this);
     if (IsRunning(state)) {
-        // The state on a line of its own, as on the tournament page, so that no script breaks inside its word.
-        inProgressLabel->SetText(AddTag(_tournamentVm->GetRoundNameString(state), "color", "#8EC841") + "\n" +
+        inProgressLabel->SetText(AddTag(_tournamentVm->GetRoundNameString(state), "color", "#8EC841") + " " +
                                  FromUI("SUI000308"));
     } else if (IsCalculating(state)) {
         TimeCheckHelper::AddTimeCheckEvent(

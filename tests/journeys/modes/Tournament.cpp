@@ -63,6 +63,9 @@ TEST_F(TournamentJourney, BothModesOpenWithTheFifthGoldBadge) {
 
     server.Prepare({"clear_rounds,5"});
     player.Restart();
+    const TournamentViewModel& tournament = Resolve<TournamentViewModel>();
+    EXPECT_EQ(player.Text("inProgressLabel"),
+              tournament.GetRoundNameString(tournament.TournamentState) + " " + FromUI("SUI000308"));
     Open("tournamentButton", "tournament_summary_popup");
     Dismiss();
     Open("cooperationButton", "cooperation_page");
