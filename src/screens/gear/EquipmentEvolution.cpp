@@ -30,6 +30,8 @@ class EquipmentEvolutionController : public PopupController {
         failEquipmentIcon, successEquipmentIcon;
     Ref<Animator> evolIngAni, successAni, failAni;
     Ref<Text> equipName, evolCostText;
+    /// The cost currency's own icon, whatever currency the gear is priced in.
+    Ref<Image> evolCostIcon;
     Ref<Button> evolutionBtn;
     Ref<GearMcGuide> mcObject;
     Inject<PlayerViewModel> _playerVm;
@@ -44,7 +46,7 @@ class EquipmentEvolutionController : public PopupController {
 
 DESCRIBE(EquipmentEvolutionController, PopupController) {
     BIND(currentEquipmentIcon, evolutionEquipmentIcon, evolvingEquipmentIcon, failEquipmentIcon, successEquipmentIcon,
-         evolIngAni, successAni, failAni, equipName, evolCostText, evolutionBtn, mcObject);
+         evolIngAni, successAni, failAni, equipName, evolCostText, evolCostIcon, evolutionBtn, mcObject);
 }
 
 void EquipmentEvolutionController::OnCreate() {
@@ -62,6 +64,7 @@ void EquipmentEvolutionController::OnPush(Parameters parameters) {
 
     SetReady(true);
     equipName->SetText(LocalizeHelper::FromName(gear->NameTerm));
+    ResourcesLoadHelper::LoadCurrencyIconAsync(CurrencyTool::GetIconName(_evolCostType), evolCostIcon);
     currentEquipmentIcon->SetupCell(0, _itemModel);
     evolutionEquipmentIcon->SetCell(MasterData::Gear::Manager.GetItemByIndex(gear->NextGradeUpItemIndex));
     if (const auto* owned = _playerVm->GetCurrencyReactiveProperty(_evolCostType)) {

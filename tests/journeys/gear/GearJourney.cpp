@@ -3,12 +3,15 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/inject/Inject.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Spotlight.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "kit/ColorHelper.h"
 #include "kit/FlowNavigationHelper.h"
+#include "kit/GameTexts.h"
 #include "kit/LocalizeHelper.h"
 #include "screens/gear/EquipmentGacha.h"
 #include "screens/gear/ShowEquipmentDisplayController.h"
@@ -372,6 +375,10 @@ TEST_F(GoldPricedEvolution, TwentyPearlsDoNotPayForItButTenGoldDo) {
         return player.WaitFor("evolCostText")->GetComponent<Engine::Text>()->GetText();
     };
     EXPECT_THAT(openPopup(), HasSubstr(ColorHelper::NotEnoughCode));
+    const auto* costIcon = player.Find("evolCostIcon")->GetComponent<Engine::Image>();
+    player.WaitUntil([&] { return costIcon->GetSprite() != nullptr; }, "the cost's icon");
+    EXPECT_THAT(costIcon->GetSprite()->Name, HasSubstr(CurrencyTool::GetIconName(MasterData::CurrencyType::Gold)))
+        << "the cost shows the gold it is priced in";
     server.TakeRequests();
     player.Tap("evolutionBtn");
     player.Wait(0.5f);
