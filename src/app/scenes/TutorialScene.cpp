@@ -145,7 +145,7 @@ DESCRIBE(TutorialGuideAnglerCellTarget, Component) { BIND(cellIndex, offsetPosit
 
 namespace Fighting::FSM {
 
-/// Only the sound of the sea: no challenge and no countdown.
+/// Only the sound of the sea, over the intro's music: no challenge and no countdown.
 class TutorialEntryStateController : public EntryStateController {
     COMPONENT(TutorialEntryStateController);
 
@@ -156,7 +156,6 @@ class TutorialEntryStateController : public EntryStateController {
         AudioHelper::Play(Fx::fx_env_sea);
         co_await Delay(MusicSeconds, token);
         AudioHelper::StopSelectedMcBgm();
-        AudioHelper::Stop(Bgm::bgm_ui_episode);
         co_await Delay(SeaSeconds, token);
         ChangeState(FightingState::Ready);
     }

@@ -96,7 +96,6 @@ void MatchLoadingPageController::ListenToSession() {
     const auto done = [this](std::int64_t userSn) { UpdateLoadingComplete(userSn); };
     session.LoadCompleteHandler.Subscribe(UntilPopped(), done);
     session.DisconnectedUserHandler.Subscribe(UntilPopped(), done);
-    session.ServerLostHandler.Subscribe(UntilPopped(), [this] { ScheduleFight(LoadedShortWaitTime); });
     session.FightingResultHandler.Subscribe(UntilPopped(), [this](const RankInfo& result) {
         _matchVm->SetEndMatchOnBackGround(true);
         _matchVm->SetResultRankInfo(result);

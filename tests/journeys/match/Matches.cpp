@@ -306,15 +306,20 @@ TEST_F(SilentPeers, AServerLostOnceTheMatchHasFormedLeavesTheLinkItsTenSeconds) 
     server.Start();
 }
 
-TEST_F(MatchJourney, ALostServerOpensTheFightSoonerThanSilentPeersWould) {
+// As silent peers do, a lost server leaves the loading page its wait; the fight then goes straight to its end.
+TEST_F(MatchJourney, ALostServerLeavesTheLoadingPageItsTenSeconds) {
     Start();
     EnterReady();
     player.Tap("match_ready_page/startButton");
     player.WaitForView("match_loading_page", 60);
     // Gone before this game has said that it has loaded, so that no peer answers either.
     server.Kill();
-    player.WaitForView("fighting_match_page", 6);
+    player.Wait(7.5f);
+    EXPECT_EQ(player.TopView(), "match_loading_page");
+    player.WaitForView("fighting_match_page", 4);
     server.Start();
+    player.WaitFor("exitButton", 30);
+    EXPECT_TRUE(player.SeesText(FromUI("MATCH_NO_RESULT")));
 }
 
 TEST_F(MatchJourney, AGameMinimisedUntilTheEndComesBackToItsResult) {

@@ -1,4 +1,5 @@
 #include "engine/async/Time.h"
+#include "engine/audio/Audio.h"
 #include "engine/inject/Inject.h"
 #include "engine/ui/KeepClear.h"
 #include "engine/ui/Spotlight.h"
@@ -122,6 +123,7 @@ TEST_F(FirstRun, LeadsANewcomerFromTheIntroToTheFirstBroadcast) {
     Photograph("dialogue_style1");
     ListenToDialogue();
     Read("SDE_TUTORIAL_BOX_CAST", "tutorial_cast", "reelButton");
+    EXPECT_TRUE(Engine::Audio::IsPlaying("bgm_ui_episode")) << "the intro's music goes on into the fight";
 
     // The first bite is missed. No clock runs, however long the player takes, and there is no way out.
     angler.Cast();
