@@ -18,6 +18,8 @@ public:
     /// Fills the scene's container, as soon as the scene exists.
     virtual void InstallBindings() {}
     virtual Task<> InitializeAsync(Parameters parameters) { return {}; }
+    /// A scene's own clean-up; the navigation does not call it, and no scene needs one yet.
+    virtual void Finalized() {}
     /// The scene change is over, its transition included.
     virtual void FinishTransition() {}
     /// Nothing for a scene without a root page.

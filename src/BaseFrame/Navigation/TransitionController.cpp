@@ -58,4 +58,8 @@ Task<> EntryTransitionController::HideAsync() {
     return {};
 }
 
+DESCRIBE(PageTransition, Component) {}
+
+Task<> PageTransition::PopAsync() { co_await NextFrame(); }
+
 }  // namespace BaseFrame

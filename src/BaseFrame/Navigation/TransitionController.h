@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseFrame/Namespace.h"
+#include "BaseFrame/Navigation/Parameters.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -46,6 +47,16 @@ class EntryTransitionController : public TransitionController {
 public:
     Task<> ShowAsync() override;
     Task<> HideAsync() override;
+};
+
+/// A transition that belongs to a page of its own rather than to the navigation, which does not call it: it shows with
+/// the push's parameters, and its pop ends a frame later.
+class PageTransition : public Component {
+    COMPONENT(PageTransition);
+
+public:
+    virtual void Show(Parameters parameters) {}
+    virtual Task<> PopAsync();
 };
 
 }  // namespace BaseFrame

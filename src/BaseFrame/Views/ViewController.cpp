@@ -10,6 +10,7 @@ namespace BaseFrame {
 
 DESCRIBE(ViewControllerElement, Component) { BIND(ignoreManaged); }
 DESCRIBE(ViewController, Component) { BIND(isShowOnPushed); }
+DESCRIBE(DialogController, ViewController) {}
 
 void ViewController::OnCreate() { FindSubViews(*GetTransform()); }
 

@@ -80,6 +80,11 @@ private:
     Signal _onPopped, _onHid;
 };
 
+/// A view that is neither page, popup nor sub view, with nothing of its own; no screen of the game is one yet.
+class DialogController : public ViewController {
+    COMPONENT(DialogController);
+};
+
 /// With `ignoreManaged`, keeps its object and everything below it out of the sub views.
 class ViewControllerElement : public Component {
     COMPONENT(ViewControllerElement);

@@ -358,6 +358,15 @@ TEST_F(NavigationTest, ALoadingPageShownAgainWhileItWaitsToGoBelongsToTheLaterTr
     EXPECT_FALSE(covered());
 }
 
+TEST_F(NavigationTest, APageBoundTransitionEndsItsPopAFrameLater) {
+    auto* transition = GameObject::Create("transition")->AddComponent<PageTransition>();
+    transition->Show({{"why", 1}});
+    const auto pop = transition->PopAsync();
+    EXPECT_FALSE(pop.IsDone());
+    player.Step();
+    EXPECT_TRUE(pop.IsDone());
+}
+
 struct Stats {
     int attack = 0;
 };
