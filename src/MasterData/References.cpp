@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "MasterData/Constants.h"
+#include "MasterData/EventTables.h"
 #include "MasterData/FishTables.h"
 #include "MasterData/SupporterTables.h"
 #include "MasterData/TsvTableData.h"
@@ -402,6 +403,27 @@ void MainCharacterSkillsLast() {
     }
 }
 
+/// An attendance event pays its final reward once every day is attended, and its page shows that reward beside the
+/// days: each group of days has one, neither none nor a second that the page would never show.
+void AttendanceGroupsHaveOneFinalReward() {
+    constexpr int FinalDay = -1;
+    std::map<int, bool> hasFinal;
+    const auto& rows = AttendanceCount::Manager.Values();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        bool& seen = hasFinal[rows[row]->Group];
+        if (rows[row]->AttendDays != FinalDay) continue;
+        if (seen)
+            throw TableError(TableName::AttendanceCount, AttendanceCount::Manager.LineOf(row), "AttendDays",
+                             fmt::format("group {} has a final reward ({}) already", rows[row]->Group, FinalDay));
+        seen = true;
+    }
+    for (const auto& [group, seen] : hasFinal) {
+        if (!seen)
+            throw TableError::MissingRow(TableName::AttendanceCount, "Group, AttendDays",
+                                         fmt::format("{}, {}", group, FinalDay));
+    }
+}
+
 }  // namespace
 
 void CollectWhatReferencesRead() {
@@ -423,6 +445,7 @@ void CheckReferences() {
     // The training screens show the time of the next level of each status below the top.
     check.EveryValueAndLevel<TrainingType>(TrainingByType, TrainingByLevel, Constants::TRANINING_MAX_LEVEL - 1);
     MainCharacterSkillsLast();
+    AttendanceGroupsHaveOneFinalReward();
 }
 
 }  // namespace Lurewick::MasterData

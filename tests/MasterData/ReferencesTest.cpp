@@ -145,6 +145,19 @@ TEST_F(Tables, ARowThatTheGameLooksUpByItsOwnValueMustBeThere) {
                                           "ChristmasPoint"));
 }
 
+// An attendance page shows its group's final reward beside the days and pays it once every day is attended.
+TEST_F(Tables, EachAttendanceGroupHasOneFinalReward) {
+    constexpr int CheckInFinal = 199, CheckInFirstDay = 101, FoodFinal = 399;
+    // Without one, the page's final cell is empty and its button claims nothing that the player can see.
+    EXPECT_THAT([] { EditedTables().Set("AttendanceCount", FoodFinal, "AttendDays", "7").Load(); },
+                Lacks(TableName::AttendanceCount, "Group, AttendDays", "3, -1"));
+    // A second is never shown, whichever the server pays.
+    EXPECT_THAT([] { EditedTables().Set("AttendanceCount", CheckInFirstDay, "AttendDays", "-1").Load(); },
+                Names(TableName::AttendanceCount, LineOf("AttendanceCount", CheckInFinal), "AttendDays"));
+    EXPECT_THAT([] { EditedTables().Set("AttendanceCount", CheckInFirstDay, "AttendDays", "-1").Load(); },
+                ThrowsMessage<TableError>(HasSubstr("group 1 has a final reward (-1) already")));
+}
+
 // A rival marked by the player's skill loses its fish only when the skill's time runs out.
 TEST_F(Tables, AMainCharactersFightSkillMustLastWhileOtherSkillsMayEndAtOnce) {
     constexpr int FirstMainCharacter = 10310101;

@@ -44,6 +44,7 @@ private:
     void ConvertBottomSideDetail();
     void OnClickToggleLock();
     Task<> OnToggleChangeContinuity(bool on);
+    void ChangePlayMode();
     void OnClickStartFishing();
     Task<> StartRound();
     void StartContinuityRun();
@@ -184,12 +185,15 @@ Task<> FishingReadyPageController::OnToggleChangeContinuity(bool on) {
         co_await FlowNavigationHelper::WaitForHidePushPopup(
             Popup::Message, {{"title", LocalizeHelper::FromUI("SUI000134")},
                              {"explain", LocalizeHelper::FromSystemMessage("SSE000011")}});
-        continuityToggle->SetIsOnWithoutNotify(false);
+        // Off again as the player would turn it: the toggle sounds as the message closes, and the mode stays.
+        continuityToggle->SetIsOn(false);
         co_return;
     }
-    _isNormalMode = !on;
+    if (_isNormalMode == on) ChangePlayMode();
     ConvertBottomSideDetail();
 }
+
+void FishingReadyPageController::ChangePlayMode() { _isNormalMode = !_isNormalMode; }
 
 void FishingReadyPageController::ConvertBottomSideDetail() {
     _isNormalMode ? continuityDetail->Hide() : continuityDetail->Show();

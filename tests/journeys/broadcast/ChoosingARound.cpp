@@ -27,6 +27,9 @@ TEST_F(BroadcastJourney, NewAccountHasOneOpenRound) {
     player.Tap("prevSeasonButton");
     GetReady();
     EXPECT_EQ(player.Text("fishing_ready_page/roundText"), Engine::Format(FromUI("SUI000034"), 1));
+    // The supporters' panel is their cells and the change button, with no heading over them.
+    EXPECT_TRUE(player.Sees("supporterDetail/changeSupporterButton"));
+    EXPECT_FALSE(player.Sees("supporterDetail/'" + FromUI("RESULT_SUPPORTERS") + "'"));
     player.Tap("toggleLockButton");
     player.WaitFor("'" + Engine::Format(FromSystemMessage("SSC000051"), FromName("SNA_EPISODE_GULL_ROCK")) + "'");
 }

@@ -133,10 +133,17 @@ TEST_F(ContinuityJourney, NeedsAPerfectRound) {
     Start({"clear_rounds,5", "round_stars,10201021,3"});
     player.Tap("round1");
     GetReady();
+    const std::string energy = player.Text("energyAmountLabel");
     player.Tap("continuityToggle");
-    Acknowledge("message_popup");
+    player.WaitForView("message_popup");
+    Audio::StopAll();
+    player.Tap("message_popup/okButton");
+    // The toggle goes off as a touch would turn it, and sounds so, as the message closes.
+    player.WaitUntil([] { return Audio::IsPlaying("fx_btn_check"); }, "the toggle's sound as it goes off", 3);
+    player.WaitUntilGone("message_popup");
     player.WaitUntilGone("continuityToggle/whenOn");
     EXPECT_FALSE(player.Sees("continuityCountLabel"));
+    EXPECT_EQ(player.Text("energyAmountLabel"), energy) << "still a single round";
 }
 
 }  // namespace

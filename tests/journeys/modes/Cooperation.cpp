@@ -102,6 +102,8 @@ TEST_F(CooperationJourney, ALockedRoundCanBeLookedAtButNotFished) {
     player.Tap("selectButton[0]");
     Open("readyButton", "cooperation_ready_page");
     EXPECT_EQ(player.Text("stageNameLabel"), FromName("SNA_COOP_GULL_ROCK"));
+    EXPECT_TRUE(player.Sees("supporterDetail/changeSupporterButton"));
+    EXPECT_FALSE(player.Sees("supporterDetail/'" + FromUI("RESULT_SUPPORTERS") + "'")) << "the panel has no heading";
 
     // Back from another page, the ready page sets out its panels by the toggle again, and says so.
     Open("supporterDetail/changeSupporterButton", "mission_notification_popup");
