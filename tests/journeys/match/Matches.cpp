@@ -21,6 +21,8 @@ TEST_F(MatchJourney, TheGateOpensWithTheFirstEpisodeOntoTheLobbyAndItsRankings) 
     EnterReady();
     player.Wait(1);
     player.Screenshot("match_ready_page");
+    EXPECT_TRUE(player.Sees("supporterDetail/changeSupporterButton"));
+    EXPECT_FALSE(player.Sees("supporterDetail/'" + FromUI("RESULT_SUPPORTERS") + "'")) << "the panel has no heading";
 
     Open("matchRankDetail/rankButton", "match_ranking_page");
     player.Wait(1);
