@@ -464,6 +464,7 @@ TEST_F(GearJourney, AFullInventoryLeadsToExpansion) {
     EXPECT_EQ(player.Text("currentEquipText"), "30 / 40");
     player.Tap("confirmButton");
     player.WaitFor(Quoted(Engine::Format(FromSystemMessage("SSC000071"), 10)));
+    EXPECT_NE(player.TopView(), "equipment_expansion_popup") << "the popup closes before it tells the gain";
     EXPECT_EQ(Pearls(), 0);
 
     player.Tap("equipmentChangeButton");
