@@ -10,6 +10,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <deque>
 #include <future>
 #include <set>
 #include <utility>
@@ -24,6 +26,7 @@ constexpr int MusicFadeMilliseconds = 300;
 constexpr int NoChannel = -1;
 /// More of one sound at a time only makes it louder.
 constexpr int MostOfOneSound = 4;
+constexpr std::size_t RecentPlays = 64;
 
 struct Sound {
     SoundRecipe recipe;
@@ -73,6 +76,9 @@ public:
     }
 
     void Play(const std::string& name, Sound& sound, float volume) {
+        ++asked;
+        recent.push_back(name);
+        if (recent.size() > RecentPlays) recent.pop_front();
         const auto copies = std::ranges::count(playing, name, &Playing::name);
         if (copies > 0 && sound.recipe.Loop) return;
         if (sound.recipe.Bus == MusicBus)
@@ -106,6 +112,8 @@ public:
     std::vector<Playing> playing;
     std::map<std::string, Bus> buses;
     std::set<std::string> muted;
+    int asked = 0;
+    std::deque<std::string> recent;
 
 private:
     void Update() {
@@ -158,6 +166,15 @@ bool Play(const std::string& name, float volume) {
         Log::Error("Missing sound '" + name + "': add its recipe to a file of content/sound");
     }
     return sound != nullptr;
+}
+
+int PlayCount() { return TheMixer().asked; }
+
+std::vector<std::string> PlayedSince(int count) {
+    const Mixer& mixer = TheMixer();
+    const auto after =
+        static_cast<std::size_t>(std::clamp(mixer.asked - count, 0, static_cast<int>(mixer.recent.size())));
+    return {mixer.recent.end() - static_cast<std::ptrdiff_t>(after), mixer.recent.end()};
 }
 
 bool Exists(const std::string& name) { return TheMixer().Find(name) != nullptr; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// Plays the sounds of content/sound/ by name. Each belongs to a bus: "bgm", "fx" or "voice". What is playing follows
 /// the frame clock, so the game behaves the same with no sound device, and is merely silent.
@@ -12,6 +13,11 @@ inline constexpr const char* MusicBus = "bgm";
 /// playing goes on.
 bool Play(const std::string& name, float volume = 1);
 bool Exists(const std::string& name);
+/// How many sounds have been asked for since the run began, played or not.
+int PlayCount();
+/// The names of the sounds asked for after the first `count` (a `PlayCount` taken before), oldest first; only the
+/// latest few dozen are kept.
+std::vector<std::string> PlayedSince(int count);
 bool IsPlaying(const std::string& name);
 /// How many of that sound are heard at once.
 int CopiesPlaying(const std::string& name);

@@ -18,7 +18,7 @@ public:
         constexpr float StampScale = 5, StampSeconds = 0.7f;
         if (const auto icon = ItemSpriteHelper::GetRewardIconSprite(row.RewardType, row.RewardId)) {
             ResourcesLoadHelper::LoadSpriteAsync(icon->SpritePath, itemImage);
-            if (nameLabel) nameLabel->SetText(icon->ItemName);
+            nameLabel->SetText(icon->ItemName);
         }
         countLabel->SetText(std::to_string(row.RewardAmounts));
         dayText->SetText(std::to_string(row.Day));
@@ -42,8 +42,7 @@ private:
 };
 
 DESCRIBE(AttendanceCellController, Component) {
-    BIND(dayText, countLabel, itemImage, rewardCheckObject, lastReceiveObject, markCompleteObject, tooltip);
-    BIND_OPTIONAL(nameLabel);
+    BIND(dayText, countLabel, nameLabel, itemImage, rewardCheckObject, lastReceiveObject, markCompleteObject, tooltip);
 }
 
 /// Shows the cycle's days, and claims today's by itself. It cannot be closed while it does.

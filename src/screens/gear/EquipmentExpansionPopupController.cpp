@@ -50,16 +50,15 @@ class EquipmentExpansionPopupController : public PopupController {
         const CancellationToken pushed = Token();
         const auto request = _itemVm->RequestAddGearInven(_itemVm->InventorySlotIndex().Value() + _addCnt);
         co_await request;
-        if (request.IsSuccess()) {
-            auto& missionVm = Resolve<MissionViewModel>();
-            missionVm.AddMissionProgress(MasterData::MissionType::GetInventorySlots, _increaseInvenCnt);
-            missionVm.RequestAllMissionUpdate();
-            Resolve<HeadlineController>().AddHeadline(
-                Format(LocalizeHelper::FromSystemMessage("SSC000071"), _increaseInvenCnt));
-        }
         // A refusal puts its alert on top first.
         co_await WaitUntil([] { return FlowNavigationHelper::IsTopMostView(Popup::EquipmentExpansion); }, pushed);
-        FlowNavigationHelper::Pop();
+        const int gained = _increaseInvenCnt;
+        co_await FlowNavigationHelper::Pop();
+        if (!request.IsSuccess()) co_return;
+        auto& missionVm = Resolve<MissionViewModel>();
+        missionVm.AddMissionProgress(MasterData::MissionType::GetInventorySlots, gained);
+        missionVm.RequestAllMissionUpdate();
+        Resolve<HeadlineController>().AddHeadline(Format(LocalizeHelper::FromSystemMessage("SSC000071"), gained));
     }
 
     Ref<Button> confirmButton, decreaseInvenBtn, increaseInvenBtn;

@@ -26,6 +26,19 @@ TEST_F(Sound, MusicPlaysOneTrackAtATimeAndEffectsEnd) {
     EXPECT_FALSE(Audio::Play("fx_nothing"));
 }
 
+// A touch that plays nothing can be told from one whose sound is already over or was refused as a repeat.
+TEST_F(Sound, WhatWasAskedForSinceAMarkIsKept) {
+    Audio::Play("fx_env_sea");
+    const int mark = Audio::PlayCount();
+    EXPECT_TRUE(Audio::PlayedSince(mark).empty());
+    for (const char* name : {"fx_btn_main", "fx_env_sea", "fx_btn_main"}) Audio::Play(name);
+    player.Wait(10);
+    EXPECT_EQ(Audio::PlayedSince(mark), (std::vector<std::string>{"fx_btn_main", "fx_env_sea", "fx_btn_main"}));
+    EXPECT_EQ(Audio::PlayedSince(mark + 2), std::vector<std::string>{"fx_btn_main"});
+    for (int more = 0; more < 100; ++more) Audio::Play("fx_btn_main");
+    EXPECT_EQ(Audio::PlayedSince(mark).size(), 64u) << "only the latest are kept";
+}
+
 TEST_F(Sound, MutingKeepsTheBusVolume) {
     Audio::Play("bgm_title");
     Audio::SetBusVolume("bgm", 0.4f);

@@ -32,6 +32,7 @@ using LocalizeHelper::FromSystemMessage;
 using LocalizeHelper::FromUI;
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::Not;
 
 /// A text in sight, in single quotes as selectors write it.
@@ -452,15 +453,15 @@ TEST_F(GearJourney, AFullInventoryLeadsToExpansion) {
     player.Tap("startButton");
     player.WaitForView("equipment_expansion_popup");
     EXPECT_FALSE(player.CanTap("decreaseInvenBtn"));
+    const int sounds = Audio::PlayCount();
     player.Tap("increaseInvenBtn");
-    EXPECT_FALSE(Audio::IsPlaying("fx_btn_check")) << "the steps are chosen in silence";
     player.Tap("increaseInvenBtn");
     EXPECT_EQ(player.Text("costText"), "75");
     // Seventeen steps cost 1020, written plain.
     for (int step = 3; step < 17; ++step) player.Tap("increaseInvenBtn");
     EXPECT_EQ(player.Text("costText"), "1020");
     for (int step = 17; step > 3; --step) player.Tap("decreaseInvenBtn");
-    EXPECT_FALSE(Audio::IsPlaying("fx_btn_check"));
+    EXPECT_THAT(Audio::PlayedSince(sounds), IsEmpty()) << "the steps are chosen in silence";
     EXPECT_EQ(player.Text("costText"), "75");
     player.Tap("confirmButton");
     player.WaitFor(Quoted(FromSystemMessage("SSE000006")));
@@ -470,6 +471,7 @@ TEST_F(GearJourney, AFullInventoryLeadsToExpansion) {
     EXPECT_EQ(player.Text("currentEquipText"), "30 / 40");
     player.Tap("confirmButton");
     player.WaitFor(Quoted(Engine::Format(FromSystemMessage("SSC000071"), 10)));
+    EXPECT_NE(player.TopView(), "equipment_expansion_popup") << "the popup closes before it tells the gain";
     EXPECT_EQ(Pearls(), 0);
 
     player.Tap("equipmentChangeButton");

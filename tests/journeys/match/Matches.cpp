@@ -143,8 +143,10 @@ TEST_F(MatchJourney, AMatchTakesOneTicketMovesPointsByPlaceAndFillsABoxSlot) {
     const int points = std::max(0, 20 + MatchViewModel::RankPointResult.at(place - 1));
     EXPECT_THAT(player.Text("matchRewardDetail/rankPointLabel"), HasSubstr(std::to_string(points) + " "));
     player.Screenshot("match_reward_detail");
+    const int sounds = Audio::PlayCount();
     player.Tap("matchRewardDetail/confirmButton");
-    EXPECT_FALSE(Audio::IsPlaying("fx_btn_common")) << "the result's confirm is silent";
+    // The confirm is silent; the headline that tells of the filled slot has its own sound.
+    EXPECT_THAT(Audio::PlayedSince(sounds), ::testing::ElementsAre("fx_ui_subtitle_wait"));
     player.WaitFor(Quoted(FromSystemMessage("SSC000067")));
     EXPECT_EQ(FilledSlots(), slots + 1);
 

@@ -3,11 +3,13 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/core/Lists.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "kit/AudioHelper.h"
+#include "kit/ColorHelper.h"
 #include "kit/FlowNavigationHelper.h"
 #include "kit/LocalizeHelper.h"
 #include "online/TimeTool.h"
@@ -30,6 +32,7 @@ constexpr int ChilliCocoa = 11100501, ProTackleBox = 11100402, PearlPouch = 1110
 constexpr int GoldPouch = 11100111, WeeklySupplies = 11100302, PearlTide = 11100304;
 constexpr int RodOfTheDay = 11100201, McInvitation = 11100203;
 constexpr int VoyageI = 11100314, VoyageII = 11100315, VoyageIII = 11100316;
+constexpr int FanClubPack = 11100601, CollectorsPack = 11100602;
 enum Tab { Featured, Currency, Specials, Gear, Boosts, Kitchen };
 using LocalizeHelper::FromUI;
 // What a purchase tells: goods that went to the bag and the mailbox say so.
@@ -560,6 +563,58 @@ TEST_F(Shop, TheEventPackagesListEachCategoryAndSellAtTheStore) {
     EXPECT_TRUE(player.CanTap("product11100601/purchaseButton"));
     EXPECT_FALSE(player.Sees("product11100601/purchaseCntText"));
     EXPECT_FALSE(player.Sees("product11100601/soldOutObj"));
+}
+
+/// The fan club pack, limited for every player and for each account.
+class LimitedForAll : protected ChangedFirst, public Shop {
+protected:
+    LimitedForAll()
+        : ChangedFirst({{"Shop", FanClubPack, "PurchaseLimitConditionType", "AllUserAmountLimitAndAccountLimit"},
+                        {"Shop", FanClubPack, "PurchaseLimitConditionValue", "3"},
+                        {"Shop", FanClubPack, "PurchaseLimitCounts", "100"}}),
+          Shop({.clock = QuietNoon(), .tables = tables.Path()}) {}
+};
+
+// A product that every account has had its share of shows none left and a grey buy button that cannot be pressed; the
+// next product's popup has its own button again.
+TEST_F(LimitedForAll, ShowsNoneLeftAndTheNextProductHasItsOwnBuyButton) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    LinkAccount();
+    const auto tint = [&] {
+        return player.Find("shop_information_popup/PucharseBtn")
+            ->GetComponent<Engine::Button>()
+            ->TargetGraphic()
+            ->GetColor();
+    };
+    const auto show = [&](int tab, int shopIndex) {
+        player.Tap("loopScrollRect/button[" + std::to_string(tab) + "]");
+        player.WaitFor(Cell(shopIndex));
+        player.Wait(0.6f);
+        player.Tap(Cell(shopIndex) + "/purchaseButton");
+        player.WaitForView("shop_information_popup");
+        player.WaitUntil([] { return !BaseFrame::TreeNavigation::Instance().IsInTransition(); }, "the popup to open");
+    };
+    const auto close = [&] {
+        player.Back();
+        player.WaitForView("recommend_event_popup");
+    };
+    FlowNavigationHelper::PushPopup(Popup::RecommendEvent, {{"tab_index", 1}, {"request", true}});
+    player.WaitForView("recommend_event_popup");
+    show(1, CollectorsPack);
+    const Engine::Color own = tint();
+    close();
+    const ShopModelPtr limited = Product(ShopTabCategory::Special, FanClubPack);
+    ASSERT_TRUE(limited);
+    limited->IsLimit = true;
+    limited->PurchaseLimitCnt = 0;
+    show(0, FanClubPack);
+    EXPECT_EQ(player.Text("AccountAndGlobalLimitText"), "0/3");
+    EXPECT_EQ(tint(), ColorHelper::DisabledColor);
+    EXPECT_FALSE(player.CanTap("shop_information_popup/PucharseBtn"));
+    close();
+    show(1, CollectorsPack);
+    EXPECT_EQ(tint(), own);
+    EXPECT_TRUE(player.CanTap("shop_information_popup/PucharseBtn"));
 }
 
 TEST_F(Shop, TheLevelUpPackageCoversTheLevelsItHasPaidAndSellsOutAtTheLast) {

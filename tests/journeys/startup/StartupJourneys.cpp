@@ -24,6 +24,7 @@ using Engine::Format;
 using Engine::Runtime;
 using Engine::TimeSpan;
 using Lurewick::LocalizeHelper::FromEmbedded;
+using Lurewick::LocalizeHelper::FromName;
 using Lurewick::LocalizeHelper::FromSystemMessage;
 using Lurewick::LocalizeHelper::FromUI;
 using testing::Contains;
@@ -434,6 +435,11 @@ TEST_F(Journey, AttendancePaysOnceADay) {
     player.Tap("playButton");
     WaitForAttendance(player);
     EXPECT_EQ(player.Text("rewardNoticeText"), Format(FromUI("SUI000375"), 1));
+    // Each day says what it gives: a currency, a gear, an item, and the gift boxes that look like any gift.
+    for (const auto& [day, name] :
+         {std::pair(1, "SNA_CURRENCY_GOLD"), std::pair(3, "SNA_GEAR_KIT_TIN"), std::pair(5, "SNA_ITEM_CHILLI_COCOA"),
+          std::pair(6, "SNA_CURRENCY_FRIENDSHIP_GIFT_BOX")})
+        EXPECT_EQ(player.Text("attendanceCells[" + std::to_string(day - 1) + "]/nameLabel"), FromName(name)) << day;
     player.SettleAtHome();
     player.Restart();
     EXPECT_EQ(std::ranges::count(server.TakeRequests(), AttendanceCheck), 1);
