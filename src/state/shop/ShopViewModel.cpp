@@ -150,11 +150,14 @@ void ShopViewModel::CreateShopModels(const std::vector<Common::ShopLimitData>& l
         _shopDic[ShopTabCategory::Cook].push_back(std::make_shared<CookShopModel>(row));
     _shopDic[ShopTabCategory::SeasonPass] = ProductsWhere(
         ShopTabCategory::SeasonPass, [](const Shop* row) { return row->Category == ShopCategory::SeasonPass; });
-    // They are listed with the specials but sold like event packages.
-    Lists::Append(
-        _shopDic[ShopTabCategory::Special],
-        ProductsOf(ShopTabCategory::EventPackage, TableExtension::GetItemsByPurchaseLimitConditionType(
-                                                      Shop::Manager, Limit::AllUserAmountLimitAndAccountLimit)));
+    // They are listed with the specials but sold like event packages. An event package keeps one entry in both lists,
+    // so that what its account has bought counts wherever it is read.
+    for (const Shop* row : TableExtension::GetItemsByPurchaseLimitConditionType(
+             Shop::Manager, Limit::AllUserAmountLimitAndAccountLimit)) {
+        const ShopModelPtr package = FindProduct(_shopDic[ShopTabCategory::EventPackage], row->Index);
+        _shopDic[ShopTabCategory::Special].push_back(
+            package ? package : std::make_shared<ShopModel>(ShopTabCategory::EventPackage, row));
+    }
 
     ApplyLimits(limits);
     SortByPlace(_shopDic[ShopTabCategory::Recommend]);
@@ -201,8 +204,10 @@ void ShopViewModel::RefreshShopLimitModel(const std::optional<Common::ShopLimitD
     const Shop* bought = Shop::Manager.GetItemByIndex(limit->product_index);
     if (IsChainStep(bought)) return AdvanceChain(bought, limit->expire_date);
 
-    const ShopTabCategory tab =
-        IsEventPackage(bought) ? ShopTabCategory::EventPackage : ToShopTabCategory(bought->Category);
+    // Every product limited for all players has its entry with the specials, whatever its category.
+    const ShopTabCategory tab = IsLimitedForAll(bought)  ? ShopTabCategory::Special
+                                : IsEventPackage(bought) ? ShopTabCategory::EventPackage
+                                                         : ToShopTabCategory(bought->Category);
     const ShopModelPtr product = FindProduct(GetShopList(tab), bought->Index);
     if (!product) return;
     const int allowed = IsLimitedForAll(bought) ? bought->PurchaseLimitConditionValue : bought->PurchaseLimitCounts;

@@ -575,8 +575,8 @@ protected:
           Shop({.clock = QuietNoon(), .tables = tables.Path()}) {}
 };
 
-// A product that every account has had its share of shows none left and a grey buy button that cannot be pressed; the
-// next product's popup has its own button again.
+// A product bought at the store until the account has had its share shows none left and a grey buy button that cannot
+// be pressed; the next product's popup has its own button again.
 TEST_F(LimitedForAll, ShowsNoneLeftAndTheNextProductHasItsOwnBuyButton) {
     player.StartAt(Page::Home, {"finish_tutorial_missions"});
     LinkAccount();
@@ -603,14 +603,26 @@ TEST_F(LimitedForAll, ShowsNoneLeftAndTheNextProductHasItsOwnBuyButton) {
     show(1, CollectorsPack);
     const Engine::Color own = tint();
     close();
-    const ShopModelPtr limited = Product(ShopTabCategory::Special, FanClubPack);
-    ASSERT_TRUE(limited);
-    limited->IsLimit = true;
-    limited->PurchaseLimitCnt = 0;
+    // Each purchase counts on the popup, from the first to the last that the account may make.
+    for (int left = 3; left > 0; --left) {
+        show(0, FanClubPack);
+        EXPECT_EQ(player.Text("AccountAndGlobalLimitText"), Engine::Format("{0}/3", left));
+        ASSERT_TRUE(player.CanTap("shop_information_popup/PucharseBtn")) << left;
+        player.Tap("shop_information_popup/PucharseBtn");
+        player.Tap("sheetConfirmButton");
+        player.WaitUntil(
+            [&] {
+                const ShopModelPtr pack = Product(ShopTabCategory::EventPackage, FanClubPack);
+                return pack && pack->PurchaseLimitCnt == left - 1;
+            },
+            "the purchase");
+        player.WaitForView("recommend_event_popup");
+    }
     show(0, FanClubPack);
     EXPECT_EQ(player.Text("AccountAndGlobalLimitText"), "0/3");
     EXPECT_EQ(tint(), ColorHelper::DisabledColor);
     EXPECT_FALSE(player.CanTap("shop_information_popup/PucharseBtn"));
+    player.Screenshot("shop_information_popup_none_left");
     close();
     show(1, CollectorsPack);
     EXPECT_EQ(tint(), own);
