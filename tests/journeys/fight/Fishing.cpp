@@ -98,10 +98,16 @@ TEST_F(FightJourney, EachWayOfLosingAFishHasItsOwnPopup) {
     angler.Cast();
     angler.Hook();
     player.WaitFor("pinImage");
+    // Past nine tenths of the line the distance warns on orange, in words that its ground lets be read.
+    bool warned = false;
     while (angler.IsFighting()) {
         angler.SetReelHeld(angler.Tension() < 0.05f);
         player.Wait(0.1f);
+        if (warned || Fight().Fish.Distance.Value() < Fight().LineLength * 0.92f) continue;
+        player.Screenshot("fight_distance_warning");
+        warned = true;
     }
+    EXPECT_TRUE(warned);
     expectFailure(LocalizeHelper::FromSystemMessage("SSC000018"));
     EXPECT_FALSE(Audio::IsPlaying("fx_ui_warning02") || Audio::IsPlaying("fx_rod_unwind"));
 }
