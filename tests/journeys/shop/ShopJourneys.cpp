@@ -60,14 +60,19 @@ protected:
             if (product->ShopIndex == shopIndex) return product;
         return nullptr;
     }
-    /// The mean light of the picture over an element's box, 0 for black to 1 for white.
-    float Brightness(const Engine::Bitmap& picture, const std::string& selector) const {
+    /// The mean light of the screen at rest over an element's box, 0 for black to 1 for white.
+    float Brightness(const std::string& selector) {
+        player.WaitFor(selector);
+        player.Settle();
         const Engine::Rect box = Engine::RectTransform::Of(player.Find(selector))->ScreenRect();
+        const Engine::Bitmap picture = Engine::Renderer::Screenshot();
         const float scale = Engine::Screen::Scale();
         float sum = 0;
         int count = 0;
-        for (int y = Engine::FloorToInt(box.Bottom() * scale); y < Engine::FloorToInt(box.Top() * scale); ++y) {
-            for (int x = Engine::FloorToInt(box.Left() * scale); x < Engine::FloorToInt(box.Right() * scale); ++x) {
+        const int top = std::min(Engine::FloorToInt(box.Top() * scale), picture.Height);
+        const int right = std::min(Engine::FloorToInt(box.Right() * scale), picture.Width);
+        for (int y = std::max(Engine::FloorToInt(box.Bottom() * scale), 0); y < top; ++y) {
+            for (int x = std::max(Engine::FloorToInt(box.Left() * scale), 0); x < right; ++x) {
                 const auto& pixel = picture.At(x, picture.Height - 1 - y);
                 sum += Engine::Luminance({pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1});
                 ++count;
@@ -450,6 +455,7 @@ TEST_F(Shop, TheVoyageChainRunsToSoldOut) {
         player.SettleAtHome();
     }
     OpenTab(Featured);
+    const float hotOnSale = Brightness(Cell(WeeklySupplies) + "/specialMarkAtlas");
     const auto last = Product(ShopTabCategory::Recommend, VoyageIII);
     ASSERT_TRUE(last);
     EXPECT_TRUE(last->IsSoldOut);
@@ -460,9 +466,7 @@ TEST_F(Shop, TheVoyageChainRunsToSoldOut) {
     player.Wait(1);
     player.Screenshot("shop_page_chain_sold_out");
     // The sold-out card dims as a whole, its ribbon too: its mark is darker than the same mark on a card on sale.
-    const Engine::Bitmap picture = Engine::Renderer::Screenshot();
-    const auto markOf = [&](int product) { return Brightness(picture, Cell(product) + "/specialMarkAtlas"); };
-    EXPECT_LT(markOf(VoyageIII), markOf(WeeklySupplies) / 2);
+    EXPECT_LT(Brightness(Cell(VoyageIII) + "/specialMarkAtlas"), hotOnSale / 2);
 }
 
 TEST_F(Shop, PassStepsAreClaimedInOrderAcrossAnEmptySlotAndSilverOpensThePaidTrack) {
