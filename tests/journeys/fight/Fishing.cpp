@@ -106,6 +106,11 @@ TEST_F(FightJourney, EachWayOfLosingAFishHasItsOwnPopup) {
         if (warned || Fight().Fish.Distance.Value() < Fight().LineLength * 0.92f) continue;
         player.Screenshot("fight_distance_warning");
         warned = true;
+        // Out there the fish swims under a rival's boat; its distance keeps off the rival's tag.
+        const Engine::Transform* panel = player.Find("currentDistanceBg")->GetTransform()->Parent();
+        const Engine::Rect distance = Engine::RectTransform::Of(panel->GetGameObject())->ScreenRect();
+        for (Engine::GameObject* tag : player.FindAll("skillGauge"))
+            EXPECT_FALSE(Engine::RectTransform::Of(tag)->ScreenRect().Overlaps(distance)) << tag->Path();
     }
     EXPECT_TRUE(warned);
     expectFailure(LocalizeHelper::FromSystemMessage("SSC000018"));
