@@ -447,8 +447,8 @@ void Driver::HitKey(Key key) {
     Step();
 }
 
-std::filesystem::path Driver::Screenshot(const std::string& name) {
-    Settle();
+std::filesystem::path Driver::Screenshot(const std::string& name, float settleSeconds) {
+    Settle(settleSeconds);
     // The checks read the screen as the picture shows it, with a blinking or pulsing part at its pose at rest.
     const LoopsAtRest rest;
     const Bitmap picture = Renderer::Screenshot();

@@ -97,8 +97,9 @@ public:
     /// Saves build/screenshots/<PictureFolder>/<name>.png once the screen has settled, and fails the test for each text
     /// that overflows its box and for each finding of LookChecks that LookExceptions does not excuse, naming the file.
     /// Loops are shown at their start, so that nothing is caught mid-blink. A name taken before in this test gets a
-    /// number ("home_page 2"), so that no picture replaces another.
-    std::filesystem::path Screenshot(const std::string& name);
+    /// number ("home_page 2"), so that no picture replaces another. A passing moment, such as a number that rises and
+    /// fades, is photographed with a shorter wait for rest, or none.
+    std::filesystem::path Screenshot(const std::string& name, float settleSeconds = SettleSeconds);
     /// A line for each text in sight that does not fit.
     std::vector<std::string> Overflows() const;
     /// Whether each view gets a Screenshot under its name when it is first reached.

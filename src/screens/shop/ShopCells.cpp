@@ -228,14 +228,17 @@ public:
         _timer.Dispose();
         countdown->SetActive(model->Data->VisibleTime);
         if (!model->Data->VisibleTime || !model->Data->EndDate) return;
-        _timer = Timer::Every(0, 1, cell->WhileEnabled(), [label, model] {
+        // The first tick is now, so that the countdown is never drawn without its time.
+        const auto tick = [label, model] {
             const DateTime end = *model->Data->EndDate;
             const TimeSpan left = end - NetworkService::Now();
             if (left.TotalSeconds() < 0 && IsFirstAskAbout(model->ShopIndex, end))
                 Resolve<ShopViewModel>().RequestShopList().OnSuccess(
                     [tab = model->ShopTabCategory] { Broker::Publish(SheetRefreshMessage{tab}); });
             label->SetText(FromUI("SUI000009") + TimeTool::ToDDdHHmmss(std::max(left, TimeSpan())));
-        });
+        };
+        tick();
+        _timer = Timer::Every(1, cell->WhileEnabled(), tick);
     }
     void Stop() { _timer.Dispose(); }
 
@@ -297,7 +300,8 @@ class ShopEquipmentCellController : public ShopCurrencyItemCellController {
         purchaseNoneCashImage->SetColor(ColorHelper::ConfirmColor);
         if (usableAds) TryPlayAdsAnimation();
         _freeTimer.Dispose();
-        _freeTimer = Timer::Every(0, 1, WhileEnabled(), [this] { CountdownRemainingTime(); });
+        CountdownRemainingTime();
+        _freeTimer = Timer::Every(1, WhileEnabled(), [this] { CountdownRemainingTime(); });
     }
 
     /// While the free box waits, its button asks a price, so the card does not also call it free.
@@ -323,14 +327,15 @@ class ShopEquipmentCellController : public ShopCurrencyItemCellController {
         KillTweens(move.Get());
     }
 
-    /// At the end of the wait one catalogue is asked for, and the time shown stays at zero.
+    /// At the end of the wait one catalogue is asked for, and the time shown stays at zero. The hours are all of them:
+    /// a wait of a day, read on a clock a moment behind the server's, is a little over 24 hours, not a few seconds.
     void CountdownRemainingTime() {
         const TimeSpan left = ShopModel->PurchaseLimitDate - NetworkService::Now();
         if (left.TotalSeconds() < 0 && IsFirstAskAbout(ShopModel->ShopIndex, ShopModel->PurchaseLimitDate)) {
             ShopVm->RequestShopList().OnSuccess(
                 [tab = ShopModel->ShopTabCategory] { Broker::Publish(SheetRefreshMessage{tab}); });
         }
-        freeTimeLabel->SetText(TimeTool::ToHHmmss(std::max(left, TimeSpan())));
+        freeTimeLabel->SetText(TimeTool::ToTotalHHmmss(std::max(left, TimeSpan())));
     }
 
     Task<> PurchaseNotCash_Click() override {

@@ -98,10 +98,21 @@ TEST_F(FightJourney, EachWayOfLosingAFishHasItsOwnPopup) {
     angler.Cast();
     angler.Hook();
     player.WaitFor("pinImage");
+    // Past nine tenths of the line the distance warns on orange, in words that its ground lets be read.
+    bool warned = false;
     while (angler.IsFighting()) {
         angler.SetReelHeld(angler.Tension() < 0.05f);
         player.Wait(0.1f);
+        if (warned || Fight().Fish.Distance.Value() < Fight().LineLength * 0.92f) continue;
+        player.Screenshot("fight_distance_warning");
+        warned = true;
+        // Out there the fish swims under a rival's boat; its distance keeps off the rival's tag.
+        const Engine::Transform* panel = player.Find("currentDistanceBg")->GetTransform()->Parent();
+        const Engine::Rect distance = Engine::RectTransform::Of(panel->GetGameObject())->ScreenRect();
+        for (Engine::GameObject* tag : player.FindAll("skillGauge"))
+            EXPECT_FALSE(Engine::RectTransform::Of(tag)->ScreenRect().Overlaps(distance)) << tag->Path();
     }
+    EXPECT_TRUE(warned);
     expectFailure(LocalizeHelper::FromSystemMessage("SSC000018"));
     EXPECT_FALSE(Audio::IsPlaying("fx_ui_warning02") || Audio::IsPlaying("fx_rod_unwind"));
 }

@@ -1,8 +1,11 @@
 #include "BaseFrame/Navigation/TreeNavigation.h"
 #include "MasterData/CookingTables.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Contrast.h"
 #include "engine/core/Format.h"
 #include "engine/core/Lists.h"
+#include "engine/host/Screen.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -59,6 +62,26 @@ protected:
         for (const auto& product : Resolve<ShopViewModel>().GetShopList(tab))
             if (product->ShopIndex == shopIndex) return product;
         return nullptr;
+    }
+    /// The mean light of the screen at rest over an element's box, 0 for black to 1 for white.
+    float Brightness(const std::string& selector) {
+        player.WaitFor(selector);
+        player.Settle();
+        const Engine::Rect box = Engine::RectTransform::Of(player.Find(selector))->ScreenRect();
+        const Engine::Bitmap picture = Engine::Renderer::Screenshot();
+        const float scale = Engine::Screen::Scale();
+        float sum = 0;
+        int count = 0;
+        const int top = std::min(Engine::FloorToInt(box.Top() * scale), picture.Height);
+        const int right = std::min(Engine::FloorToInt(box.Right() * scale), picture.Width);
+        for (int y = std::max(Engine::FloorToInt(box.Bottom() * scale), 0); y < top; ++y) {
+            for (int x = std::max(Engine::FloorToInt(box.Left() * scale), 0); x < right; ++x) {
+                const auto& pixel = picture.At(x, picture.Height - 1 - y);
+                sum += Engine::Luminance({pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1});
+                ++count;
+            }
+        }
+        return count > 0 ? sum / static_cast<float>(count) : 0;
     }
     static int Pearls() { return Resolve<PlayerViewModel>().Pearl().Value(); }
     static int Gold() { return Resolve<PlayerViewModel>().Gold().Value(); }
@@ -263,6 +286,8 @@ TEST_F(Shop, TooLittleGoldLeadsToTheCurrencyTab) {
 
 TEST_F(Shop, TheFreeBoxRevealsGearAndThenCountsDown) {
     player.StartAt(Page::Home, {"finish_tutorial_missions"});
+    // A device's clock a moment behind the server's: a day's wait is then a little more than 24 hours.
+    server.AdvanceClock(TimeSpan::FromSeconds(5));
     const int gear = static_cast<int>(Resolve<ItemViewModel>().HaveItems().size());
     OpenTab(Gear);
     // The card is called free while it is, and not while its button asks a price.
@@ -275,13 +300,13 @@ TEST_F(Shop, TheFreeBoxRevealsGearAndThenCountsDown) {
     player.WaitForView("shop_page");
     EXPECT_GT(static_cast<int>(Resolve<ItemViewModel>().HaveItems().size()), gear);
 
-    const std::string wait = Cell(ProTackleBox) + "/freeTimeLabel";
+    // The time left from the frame the countdown shows.
+    const std::string wait = Cell(ProTackleBox) + "/freeRemainingTime";
     player.WaitFor(wait);
-    const std::string before = player.Text(wait);
-    EXPECT_THAT(before, ::testing::StartsWith("23:59"));
+    EXPECT_THAT(player.Text(wait), ::testing::StartsWith("24:00:0"));
     player.AdvanceClock(TimeSpan::FromMinutes(2));
     player.Wait(1.5f);
-    EXPECT_THAT(player.Text(wait), ::testing::StartsWith("23:57"));
+    EXPECT_THAT(player.Text(wait), ::testing::StartsWith("23:58:0"));
     EXPECT_FALSE(player.Sees(Cell(ProTackleBox) + "/specialMarkAtlas"));
     EXPECT_TRUE(player.Sees(Cell(ProTackleBox) + "/purchaseBtnImage"));
     player.Screenshot("shop_page_free_box_waits");
@@ -433,6 +458,7 @@ TEST_F(Shop, TheVoyageChainRunsToSoldOut) {
         player.SettleAtHome();
     }
     OpenTab(Featured);
+    const float hotOnSale = Brightness(Cell(WeeklySupplies) + "/specialMarkAtlas");
     const auto last = Product(ShopTabCategory::Recommend, VoyageIII);
     ASSERT_TRUE(last);
     EXPECT_TRUE(last->IsSoldOut);
@@ -442,6 +468,8 @@ TEST_F(Shop, TheVoyageChainRunsToSoldOut) {
     player.Drag("scroller", {-800, 0});
     player.Wait(1);
     player.Screenshot("shop_page_chain_sold_out");
+    // The sold-out card dims as a whole, its ribbon too: its mark is darker than the same mark on a card on sale.
+    EXPECT_LT(Brightness(Cell(VoyageIII) + "/specialMarkAtlas"), hotOnSale / 2);
 }
 
 TEST_F(Shop, PassStepsAreClaimedInOrderAcrossAnEmptySlotAndSilverOpensThePaidTrack) {
@@ -824,12 +852,20 @@ TEST_F(EndedSale, AsksForOneCatalogueAndStopsAtZero) {
     player.StartAt(Page::Home, {"finish_tutorial_missions"});
     server.TakeRequests();
     Open();
+    // From the frame it shows, the countdown tells its time, and it stands clear of the product's picture.
+    const std::string countdown = Cell(VoyageI) + "/purchaseRemainingTime";
+    player.WaitFor(countdown);
+    const std::string zero = FromUI("SUI000009") + TimeTool::ToDDdHHmmss(TimeSpan());
+    EXPECT_EQ(player.Text(countdown), zero);
+    const auto boxOf = [&](const std::string& part) {
+        return RectTransform::Of(player.Find(Cell(VoyageI) + "/" + part))->ScreenRect();
+    };
+    EXPECT_GT(boxOf("itemImage").Bottom(), boxOf("purchaseRemainingTime").Top());
     const std::string left = Cell(VoyageI) + "/purchaseTimeLabel";
-    player.WaitFor(left);
     player.Wait(4);
     // The page's own and the cell's.
     EXPECT_EQ(std::ranges::count(server.TakeRequests(), Packet::ShopDataPacket::Id), 2);
-    EXPECT_EQ(player.Text(left), FromUI("SUI000009") + TimeTool::ToDDdHHmmss(TimeSpan()));
+    EXPECT_EQ(player.Text(left), zero);
     // Its own picture, so that a label that overflows at zero is seen.
     player.Screenshot("shop_page_ended_sale");
     player.Tap("tabs[" + std::to_string(Currency) + "]");

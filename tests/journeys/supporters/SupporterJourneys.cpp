@@ -439,6 +439,10 @@ TEST_F(Cooking, GuestsEatForExperienceAndTheTableSurvivesARestart) {
     Open("cookingButton", "cooking_page");
     const int expBefore = Crew().GetEquipMc()->NowExp;
     player.Tap("eatButton");
+    // The closeness each guest gains rises over its seat, and is photographed as it rises.
+    player.WaitFor("intimacyLabel");
+    player.Wait(0.5f);
+    player.Screenshot("cooking_page_closeness", 0);
     player.WaitFor("breakGroup");
     player.Wait(0.7f);
     EXPECT_EQ(player.FindAll("foodObj").size(), 4u);
