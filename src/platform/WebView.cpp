@@ -84,15 +84,6 @@ std::vector<WebBlock> WebBlock::Parse(std::string_view html) {
     return blocks;
 }
 
-std::string WebBlock::TitleOf(std::string_view html) {
-    constexpr std::string_view Open = "<title>", Close = "</title>";
-    const std::string lower = ToLower(html);
-    const auto open = lower.find(Open);
-    if (open == lower.npos) return {};
-    const auto start = open + Open.size();
-    return Decode(std::string(html.substr(start, lower.find(Close, start) - start)));
-}
-
 DESCRIBE(WebView, Component) {
     BIND(pageScroll, headingSample, paragraphSample, linkSample, loadingMark, failureNotice);
 }
@@ -108,14 +99,12 @@ Task<> WebView::Load(std::string url) {
     loadingMark->SetActive(false);
     failureNotice->SetActive(!response.IsSuccess());
     if (!response.IsSuccess()) co_return;
-    _title = WebBlock::TitleOf(response.body);
     for (const WebBlock& block : WebBlock::Parse(response.body)) Add(block);
     pageScroll->ScrollTo(0);
 }
 
 void WebView::Clear() {
     _loading.Cancel();
-    _title.clear();
     for (GameObject* object : std::exchange(_shown, {})) DestroyImmediate(object);
     loadingMark->SetActive(false);
     failureNotice->SetActive(false);

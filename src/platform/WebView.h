@@ -23,8 +23,6 @@ struct WebBlock {
     std::string target;
 
     static std::vector<WebBlock> Parse(std::string_view html);
-    /// What the page's <title> says; empty when it has none.
-    static std::string TitleOf(std::string_view html);
 };
 
 /// Stands in for an embedded browser: a panel with a page's text and links. It runs no scripts; a link to
@@ -40,7 +38,6 @@ public:
     /// How much of its height the page shown leaves empty, once laid out; 0 for a page that scrolls.
     float SpareHeight();
     /// The title of the page shown, for the window round it; empty when it has none or nothing is shown.
-    const std::string& Title() const { return _title; }
 
     Engine::Subject<std::string> MessageReceived;
 
@@ -54,7 +51,7 @@ private:
     Engine::Ref<Engine::GameObject> loadingMark, failureNotice;
 
     std::vector<Engine::Ref<Engine::GameObject>> _shown;
-    std::string _url, _title;
+    std::string _url;
     Engine::CancellationSource _loading;
 };
 

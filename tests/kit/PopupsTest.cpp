@@ -203,7 +203,7 @@ TEST_F(Popups, VolumesAndLanguageSurviveARestartAndACorruptFileGivesDefaults) {
     EXPECT_FALSE(Resolve<GameConfig>().VibrationEnable);
     PushPopup(Popup::Setting, {{"from_ingame", true}});
     Settle();
-    EXPECT_EQ(player.Text("titleText"), "設定");
+    EXPECT_EQ(player.Text("gameTab"), "ゲーム");
     EXPECT_FALSE(player.Sees("accountTab"));
 
     runtime.reset();

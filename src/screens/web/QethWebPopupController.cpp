@@ -6,9 +6,7 @@
 #include "engine/http/Http.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "kit/AppHelper.h"
-#include "kit/LocalizeHelper.h"
 #include "platform/WebView.h"
 #include "state/PlayerViewModel.h"
 
@@ -28,9 +26,7 @@ std::string BoardAddress(const std::string& path) {
 
 }  // namespace
 
-DESCRIBE(QethWebPopupController, PopupController) {
-    BIND(webViewScript, popupPanel, titleText, landscapeWidth, portraitWidth);
-}
+DESCRIBE(QethWebPopupController, PopupController) { BIND(webViewScript, popupPanel, landscapeWidth, portraitWidth); }
 
 Task<> QethWebPopupController::OnPrepareAsync(Parameters parameters) {
     co_await PopupController::OnPrepareAsync(parameters);
@@ -48,10 +44,6 @@ Task<> QethWebPopupController::LoadPage(std::string address) {
     if (_fit && popupPanel->Height() == _fit->After) popupPanel->SetHeight(_fit->Before);
     _fit.reset();
     co_await webViewScript->Load(std::move(address));
-    // The window is named after the page that it shows, such as the draw rates, and the portal's name stands for a
-    // page that names nothing.
-    const std::string& title = webViewScript->Title();
-    titleText->SetText(title.empty() ? LocalizeHelper::FromUI("WEB_TITLE") : title);
     co_await EndOfFrame(shown);
     const float before = popupPanel->Height();
     const float spare = std::clamp(webViewScript->SpareHeight(), 0.0f, std::max(0.0f, before - LeastHeight));

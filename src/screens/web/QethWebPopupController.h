@@ -34,7 +34,6 @@ class QethWebPopupController : public PopupController {
 
     Ref<Platform::WebView> webViewScript;
     Ref<RectTransform> popupPanel;
-    Ref<Engine::Text> titleText;
     float landscapeWidth = 0, portraitWidth = 0;
 
     /// The panel's height before and after it was fitted to the page shown, while it is.

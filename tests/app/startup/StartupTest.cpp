@@ -326,14 +326,5 @@ TEST(WebPage, KeepsHeadingsTextAndLinksAndNoScripts) {
     EXPECT_EQ(blocks[2].target, "/a?b=1&c");
 }
 
-TEST(WebPage, NamesItsWindowAfterItsTitleOrNothing) {
-    const std::pair<const char*, const char*> cases[]{
-        {"<meta charset=\"utf-8\"><TITLE> Draw &amp; rates </TITLE><h1>x</h1>", "Draw & rates"},
-        {"<title>提供割合</title>", "提供割合"},
-        {"<h1>No title</h1>", ""},
-    };
-    for (const auto& [html, title] : cases) EXPECT_EQ(Platform::WebBlock::TitleOf(html), title) << html;
-}
-
 }  // namespace
 }  // namespace Lurewick

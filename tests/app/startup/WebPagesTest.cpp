@@ -79,7 +79,7 @@ TEST_F(WebPages, TheFrameFitsAShortPageAndKeepsItsHeightForOneThatScrolls) {
         const float shortFrame = frameHeight("/short");
         const float longFrame = frameHeight("/long");
         EXPECT_LT(shortFrame, 400) << round;
-        EXPECT_EQ(longFrame, 640) << round;
+        EXPECT_EQ(longFrame, 566) << round;
     }
 }
 

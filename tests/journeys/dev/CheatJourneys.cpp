@@ -134,7 +134,7 @@ TEST_F(Cheats, TheLanguageSwitchesWhileThePopupStaysOpen) {
     Open("CHEAT_LANGUAGE");
     player.Tap("changeButton2");
     EXPECT_EQ(Localization::Language(), "zh-TW");
-    player.WaitFor("cheat_popup/'作弊'");
+    player.WaitFor("cheat_popup/'語言'");
 }
 
 TEST_F(Journey, APlayersMenuOffersNoCheats) {

@@ -57,7 +57,7 @@ TEST_F(Journey, SigningInKeepsTheAccountAndANewLanguageOutlastsARestart) {
     passTheTitle();
     player.Restart();
     OpenSettings(player);
-    EXPECT_EQ(player.Text("setting_popup/titleText"), "설정");
+    EXPECT_TRUE(player.SeesText("계정")) << "the settings speak the language chosen";
 
     player.Tap("accountTab");
     player.Tap("logoutButton");

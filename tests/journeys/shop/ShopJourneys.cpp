@@ -175,10 +175,10 @@ TEST_F(Shop, TheDrawRatesOfABoxOpenOnThePortalsPage) {
     player.WaitFor("paragraphSample");
     player.Wait(1);
     player.Screenshot("shop_box_rates_page");
-    // In the player's language, with the shop's own names, under the page's own title.
+    // In the player's language, with the shop's own names, under the page's own heading: the window adds no title.
     const auto* box = MasterData::Shop::Manager.GetItemByIndex(ProTackleBox);
     EXPECT_TRUE(player.SeesText(Lurewick::LocalizeHelper::FromName(box->NameTerm)));
-    EXPECT_NE(player.Text("qeth_web_popup/titleText"), Lurewick::LocalizeHelper::FromUI("WEB_TITLE"));
+    EXPECT_FALSE(player.Sees("qeth_web_popup/titleText"));
 }
 
 TEST_F(Shop, AGoldPurchaseMovesBalanceAndLimitAndOutlastsARestart) {
