@@ -65,6 +65,17 @@ bool ShowsSomething(const UiEntry& entry, bool icons) {
     });
 }
 
+/// A control, though it cannot be pressed yet (not a progress bar), or a heading: what a player finds the way on by.
+bool IsSign(const UiEntry& entry) {
+    if (entry.IsOverlay || entry.Alpha < Faint) return false;
+    const UiParts& parts = entry.Element->Parts();
+    if (parts.Control && parts.Control->IsTouchArea() && !KeepClear::IsGround(entry.VisibleRect())) return true;
+    return std::ranges::any_of(parts.Graphics, [](const auto& graphic) {
+        const auto* text = graphic ? dynamic_cast<const Text*>(graphic.As) : nullptr;
+        return text && text->IsHeading() && text->Alpha() >= Faint && !Trim(text->PlainText()).empty();
+    });
+}
+
 /// Whether any part of it is on the screen and not faded out; an anchor without a size of its own shows its
 /// children.
 bool IsShowing(RectTransform& element) {
@@ -82,8 +93,9 @@ bool InMovingList(const GameObject& object) {
 }
 
 /// The boxes of the texts and controls that the screen shows under `self`, from the last layer that covers it all;
-/// without the rows of lists that the player can move, unless `rows`, and with its icons if `icons`.
-std::vector<Rect> ContentBoxes(const GameObject* self, bool rows, bool icons) {
+/// without the rows of lists that the player can move, unless `rows`, and with its icons if `icons`. With `signs`,
+/// the controls and headings go there instead.
+std::vector<Rect> ContentBoxes(const GameObject* self, bool rows, bool icons, std::vector<Rect>* signs = nullptr) {
     const std::vector<UiEntry> entries = UiTree::Get().Flatten();
     std::size_t first = 0, end = entries.size();
     for (std::size_t at = 0; at < entries.size(); ++at) {
@@ -96,9 +108,10 @@ std::vector<Rect> ContentBoxes(const GameObject* self, bool rows, bool icons) {
     }
     std::vector<Rect> boxes;
     for (std::size_t at = first; at < end; ++at) {
-        if (!ShowsSomething(entries[at], icons) || (!rows && InMovingList(*entries[at].Element->GetGameObject())))
-            continue;
-        if (const Rect shown = entries[at].VisibleRect(); !shown.IsEmpty()) boxes.push_back(shown);
+        if (!rows && InMovingList(*entries[at].Element->GetGameObject())) continue;
+        const bool sign = signs && IsSign(entries[at]);
+        if (!sign && !ShowsSomething(entries[at], icons)) continue;
+        if (const Rect shown = entries[at].VisibleRect(); !shown.IsEmpty()) (sign ? *signs : boxes).push_back(shown);
     }
     return boxes;
 }
@@ -220,7 +233,11 @@ Vector2 KeepClear::Move(const Rect& box, std::string_view of, Way way, float gap
     return {0, 0};
 }
 
-std::vector<Rect> KeepClear::ContentUnder(const GameObject* self) { return ContentBoxes(self, true, true); }
+KeepClear::Shown KeepClear::ContentUnder(const GameObject* self) {
+    Shown shown;
+    shown.Rest = ContentBoxes(self, true, true, &shown.Signs);
+    return shown;
+}
 
 Rect KeepClear::Placed(const Rect& box) const { return box.Moved(Move(box, of, way, gap, GetGameObject())); }
 

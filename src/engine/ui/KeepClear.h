@@ -51,9 +51,13 @@ public:
     static Rect Footprint(const Transform& element);
     /// The move, in units of the screen, that takes `box` along `way` off the zones of the groups named in `of`.
     static Vector2 Move(const Rect& box, std::string_view of, Way way, float gap, const GameObject* self = nullptr);
-    /// The boxes of the texts, controls and icons that the screen shows under `self`, from the last layer that covers
-    /// it all, the rows of lists too.
-    static std::vector<Rect> ContentUnder(const GameObject* self);
+    /// What the screen shows under `self`, from the last layer that covers it all, the rows of lists too, on the
+    /// screen: `Signs` are the controls (one that cannot be pressed yet too) and the headings, by which a player finds
+    /// the way on; `Rest` the other texts, controls and icons.
+    struct Shown {
+        std::vector<Rect> Signs, Rest;
+    };
+    static Shown ContentUnder(const GameObject* self);
 
     /// Where `box`, put at this element's place as its template has it, comes to lie once moved off what it keeps
     /// clear of; on the screen.

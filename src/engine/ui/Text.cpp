@@ -7,7 +7,7 @@ namespace Engine {
 DESCRIBE(Text, Graphic) {
     type.Tag("text");
     type.Attribute("text", &Self::SetText);
-    BIND(_fontSize, _minSize, _bold, _rich, _wrap, _ellipsis, _lineSpacing, _align, _outline, _shadow);
+    BIND(_fontSize, _minSize, _bold, _rich, _wrap, _ellipsis, _heading, _lineSpacing, _align, _outline, _shadow);
 }
 
 void Text::CopyFrom(const Component& source) {

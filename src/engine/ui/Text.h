@@ -7,7 +7,8 @@ namespace Engine {
 
 /// `<text text="..." fontSize="22" bold="true" align="left" outline="3 ink">`: it wraps, and shrinks down to minSize
 /// (16) when it does not fit. Further attributes: wrap, ellipsis (cut what still does not fit), lineSpacing,
-/// shadow ("2 ink 0.5"), and rich="false" for anything that a player wrote, so that tags in it stay text.
+/// shadow ("2 ink 0.5"), rich="false" for anything that a player wrote, so that tags in it stay text, and
+/// heading="true" for a title or a heading, by which a player finds their way about a screen.
 class Text : public Graphic, public ILayoutContent {
     COMPONENT(Text);
 
@@ -25,6 +26,7 @@ public:
     void SetRich(bool rich) { Restyle(_rich, rich); }
     void SetWrap(bool wrap) { Restyle(_wrap, wrap); }
     void SetEllipsis(bool ellipsis) { _ellipsis = ellipsis; }
+    bool IsHeading() const { return _heading; }
     /// (0, 0) is the bottom left and (1, 1) the top right.
     void SetAlignment(Vector2 point) { _align.Point = point; }
     const Stroke& GetOutline() const { return _outline; }
@@ -73,6 +75,7 @@ private:
     bool _rich = true;
     bool _wrap = true;
     bool _ellipsis = false;
+    bool _heading = false;
     float _lineSpacing = 1;
     Alignment _align;
     Stroke _outline;

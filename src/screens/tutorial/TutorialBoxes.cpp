@@ -1,5 +1,7 @@
 #include "screens/tutorial/TutorialBoxes.h"
 
+#include <optional>
+
 #include "BaseFrame/Utility/Util.h"
 #include "MasterData/TextTables.h"
 #include "engine/host/Screen.h"
@@ -46,16 +48,57 @@ float Touched(const Rect& box, const std::vector<Rect>& boxes) {
     return area;
 }
 
-/// What a place costs: first what the line is about, with what would lie off the screen, then the rest of the screen.
+/// What a place costs: first what the line is about, with what would lie off the screen, then the controls and
+/// headings that the player finds the way on by, then the rest of the screen, and of that what it cuts rather than
+/// hides, since a word cut in half shows that something is missing under it.
 struct Cover {
-    float about = 0, rest = 0;
+    float about = 0, signs = 0, rest = 0, cut = 0;
 
     /// Better by more than a sliver, so that the box does not hop between places that are as good.
+    static constexpr float Sliver = 64;
     bool IsBetterThan(const Cover& other) const {
-        constexpr float Sliver = 64;
-        if (about < other.about - Sliver) return true;
-        if (about > other.about + Sliver) return false;
-        return rest < other.rest - Sliver;
+        for (const auto [mine, theirs] :
+             {std::pair{about, other.about}, {signs, other.signs}, {rest, other.rest}, {cut, other.cut}}) {
+            if (mine < theirs - Sliver) return true;
+            if (mine > theirs + Sliver) return false;
+        }
+        return false;
+    }
+};
+
+/// What the screen shows, of what a place is weighed against.
+struct Shown {
+    std::vector<Rect> about, signs, rest;
+
+    /// What lies across the strip of the screen between these two lengths, in which the box moves up and down.
+    Shown Across(float left, float right) const {
+        Shown across;
+        const auto keep = [&](const std::vector<Rect>& from, std::vector<Rect>& to) {
+            std::ranges::copy_if(from, std::back_inserter(to),
+                                 [&](const Rect& box) { return box.Right() > left && box.Left() < right; });
+        };
+        keep(about, across.about);
+        keep(signs, across.signs);
+        keep(rest, across.rest);
+        return across;
+    }
+
+    /// What `placed` costs where it is better than `than`, weighed only as far as shows whether it is; with no
+    /// `than`, whatever it costs.
+    std::optional<Cover> IfBetter(const Rect& placed, const Rect& screen, const std::optional<Cover>& than) const {
+        Cover cover;
+        cover.about = Covered(placed, about) + Area(placed) - Area(placed.Intersection(screen));
+        if (than && cover.about > than->about + Cover::Sliver) return {};
+        cover.signs = Touched(placed, signs);
+        if (than && cover.about >= than->about - Cover::Sliver && cover.signs > than->signs + Cover::Sliver) return {};
+        for (const Rect& other : rest) {
+            const float covered = Area(placed.Intersection(other));
+            if (covered <= 0) continue;
+            cover.rest += Area(other);
+            if (covered < Area(other)) cover.cut += Area(other);
+        }
+        if (than && !cover.IsBetterThan(*than)) return {};
+        return cover;
     }
 };
 
@@ -77,6 +120,7 @@ bool DialogueStyle3Controller::OpenScript(int index, GameObject* lit, std::vecto
     mediumScriptLabel->SetText(LocalizeHelper::FromDescription(row->TextTerm));
     // Each line starts at the box's full width, which it keeps wherever that is as clear as a narrower one.
     RectTransform::Of(content.Get())->SetWidth(_fullWidth);
+    _weighedFor.clear();
     shade->Light(lit);
     _about = std::move(about);
     SetupPosition(row->MiniPortraitPosition);
@@ -131,7 +175,7 @@ void DialogueStyle3Controller::TakeClearestPlace() {
     const Rect shown = KeepClear::Footprint(*content);
     if (shown.IsEmpty()) return;
     const std::vector<Rect> about = AboutBoxes();
-    const std::vector<Rect> rest = KeepClear::ContentUnder(content->GetGameObject());
+    const auto [signs, rest] = KeepClear::ContentUnder(content->GetGameObject());
     const Rect screen = Screen::Bounds();
     const auto moveOf = [](const Transform& anchor) {
         const auto* keep = anchor.GetGameObject()->GetComponent<KeepClear>();
@@ -140,6 +184,21 @@ void DialogueStyle3Controller::TakeClearestPlace() {
     const auto homeOf = [&](const Transform& anchor) {
         return RectTransform::Of(anchor.GetGameObject())->ScreenRect().Center() - moveOf(anchor);
     };
+    // The places are weighed again only once the box, its places or what lies round them has moved.
+    std::vector<float> seen;
+    const auto see = [&seen](const Rect& box) { seen.insert(seen.end(), {box.x, box.y, box.width, box.height}); };
+    for (const std::vector<Rect>* boxes : {&about, &signs, &rest}) {
+        seen.push_back(static_cast<float>(boxes->size()));
+        std::ranges::for_each(*boxes, see);
+    }
+    see(shown);
+    see(screen);
+    for (const Transform* anchor : {anchorTop.Get(), anchorMiddle.Get(), anchorBottom.Get()}) {
+        const Vector2 home = homeOf(*anchor), move = moveOf(*anchor);
+        seen.insert(seen.end(), {home.x, home.y, move.x, move.y});
+    }
+    if (seen == _weighedFor) return;
+    _weighedFor = std::move(seen);
     // Units of a place for one of the screen.
     const auto localUnits = [](const Transform& anchor) {
         const RectTransform* rect = RectTransform::Of(anchor.GetGameObject());
@@ -159,13 +218,8 @@ void DialogueStyle3Controller::TakeClearestPlace() {
         float width;
         Cover cover;
     };
-    const auto coverOf = [&](const Rect& placed) {
-        const float offScreen = Area(placed) - Area(placed.Intersection(screen));
-        return Cover{Covered(placed, about) + offScreen, Touched(placed, rest)};
-    };
-    Place best{holder, offset, width, coverOf(shown)};
-    std::vector<Rect> shownBoxes = about;
-    std::ranges::copy(rest, std::back_inserter(shownBoxes));
+    const Shown all{about, signs, rest};
+    Place best{holder, offset, width, *all.IfBetter(shown, screen, std::nullopt)};
     // The full width first, so that a narrower box, its line on more lines, is taken only where it covers less.
     const float narrowest = NarrowestWidth();
     for (float tried = _fullWidth; tried >= narrowest; tried -= WidthStep) {
@@ -175,20 +229,40 @@ void DialogueStyle3Controller::TakeClearestPlace() {
             const Rect centred = sized.Moved(homeOf(*anchor));
             const auto* keep = anchor->GetGameObject()->GetComponent<KeepClear>();
             // In the middle, or against either side of the screen, where a wide screen leaves room; where the place
-            // puts it, on from there, up or down, to where it covers nothing, or against the top or foot of the
-            // screen, where a popup leaves the screen's edge free.
+            // puts it, on from there, up or down, to where it covers nothing, against the top or foot of the screen,
+            // where a popup leaves the screen's edge free, or just above or below anything shown, so that it can lie
+            // between a heading and a button over what matters less.
             for (const float side :
                  {0.0f, screen.Left() + EdgeGap - centred.Left(), screen.Right() - EdgeGap - centred.Right()}) {
                 const Rect placed = keep ? keep->Placed(centred.Moved({side, 0})) : centred.Moved({side, 0});
-                for (const float rise :
-                     {0.0f, KeepClear::Distance(placed, shownBoxes, KeepClear::Way::Up, BoxGap),
-                      -KeepClear::Distance(placed, shownBoxes, KeepClear::Way::Down, BoxGap),
-                      screen.Top() - EdgeGap - placed.Top(), screen.Bottom() + EdgeGap - placed.Bottom()}) {
+                const Shown across = all.Across(placed.Left(), placed.Right());
+                std::vector<Rect> shownBoxes = across.about;
+                std::ranges::copy(across.signs, std::back_inserter(shownBoxes));
+                std::ranges::copy(across.rest, std::back_inserter(shownBoxes));
+                std::vector<float> rises{0.0f, KeepClear::Distance(placed, shownBoxes, KeepClear::Way::Up, BoxGap),
+                                         -KeepClear::Distance(placed, shownBoxes, KeepClear::Way::Down, BoxGap),
+                                         screen.Top() - EdgeGap - placed.Top(),
+                                         screen.Bottom() + EdgeGap - placed.Bottom()};
+                // Against everything shown, beside its strip too, so that it may line up with what lies beside it.
+                for (const std::vector<Rect>* boxes : {&about, &signs, &rest}) {
+                    for (const Rect& other : *boxes) {
+                        for (const float rise :
+                             {other.Top() + BoxGap - placed.Bottom(), other.Bottom() - BoxGap - placed.Top()}) {
+                            if (placed.Bottom() + rise >= screen.Bottom() && placed.Top() + rise <= screen.Top())
+                                rises.push_back(rise);
+                        }
+                    }
+                }
+                // The shortest moves first, so that of places as clear the nearest is kept.
+                std::ranges::sort(rises, {}, [](float rise) { return std::abs(rise); });
+                rises.erase(std::ranges::unique(rises, [](float a, float b) { return std::abs(a - b) < 0.5f; }).begin(),
+                            rises.end());
+                for (const float rise : rises) {
                     const Rect moved = placed.Moved({0, rise});
                     const Vector2 from = moved.Min() - centred.Min();
                     if (anchor == holder && tried == width && glm::length(from - offset) < 0.5f) continue;
-                    if (const Cover cover = coverOf(moved); cover.IsBetterThan(best.cover))
-                        best = {anchor, from, tried, cover};
+                    if (const auto cover = across.IfBetter(moved, screen, best.cover))
+                        best = {anchor, from, tried, *cover};
                 }
             }
         }

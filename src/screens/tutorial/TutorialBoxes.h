@@ -42,6 +42,8 @@ private:
     Ref<Button> mediumCloseButton;
     Ref<Spotlight> shade;
     float _fullWidth = 0;
+    /// What the box's place was last weighed for.
+    std::vector<float> _weighedFor;
 };
 
 NAMED_ENUM(TutorialTensionWarningPosition, Top, Bottom);

@@ -130,5 +130,24 @@ TEST_F(KeepClearTest, AToastKeepsOffAPopupsFrameWhereTheScreenLeavesRoomBesideIt
     EXPECT_THAT(BoxOf("band"), IsBox(490, 10, 300, 60)) << "no room beside the frames: off their words alone";
 }
 
+TEST_F(KeepClearTest, ControlsAndHeadingsAreTheSignsThatAScreenIsFoundBy) {
+    Show(R"(<node>
+      <button id="ground" size="fill"/>
+      <text id="heading" heading="true" anchor="top-left" size="300 40">Finds</text>
+      <text id="blank" heading="true" anchor="top-right" size="300 40"/>
+      <text id="plain" anchor="top-left" size="300 40" pos="0 -60">Nothing this time</text>
+      <button id="retry" anchor="bottom" size="200 60" pos="0 10"/>
+      <button id="later" anchor="bottom" size="200 60" pos="0 90" interactable="false"/>
+      <slider id="bar" anchor="center" size="300 20" interactable="false"><image name="sliderFill"/></slider>
+    </node>)");
+    Runtime::Step();
+    const auto [signs, rest] = KeepClear::ContentUnder(nullptr);
+    // A button that cannot be pressed yet is one all the same; a progress bar, an empty heading and a control the size
+    // of a ground are not.
+    EXPECT_THAT(signs, testing::UnorderedElementsAre(BoxOf("heading"), BoxOf("retry"), BoxOf("later")));
+    EXPECT_THAT(rest, testing::Contains(BoxOf("plain")));
+    EXPECT_THAT(rest, testing::Not(testing::Contains(BoxOf("heading"))));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/async/Time.h"
 #include "engine/audio/Audio.h"
 #include "engine/inject/Inject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/KeepClear.h"
 #include "engine/ui/Spotlight.h"
 #include "engine/ui/Text.h"
@@ -23,9 +24,10 @@ protected:
 
     /// Waits for the host's box with that line of the tutorial's script, in whatever language the game speaks, and
     /// closes it. `lit` is what the line is about: the box's shade leaves it bright, and the box keeps off it.
-    /// `about` is what else the line talks of: the box covers none of its words.
+    /// `about` is what else the line talks of: the box covers none of its words. Under `inSight`, the box covers no
+    /// heading and none of the buttons that lead on from the screen.
     void Read(const std::string& line, const std::string& screenshot = {}, const std::string& lit = {},
-              const std::string& about = {}) {
+              const std::string& about = {}, const std::string& inSight = {}) {
         WaitForLine("tutorialBox/mediumScriptLabel", line);
         if (!screenshot.empty()) Photograph(screenshot);
         const auto* shade = player.Find("tutorialBox/shade")->GetComponent<Engine::Spotlight>();
@@ -42,7 +44,28 @@ protected:
                     << "the box of " << line << " covers \"" << text->PlainText() << "\", which it talks of";
             }
         }
+        if (!inSight.empty()) ExpectInSight(box, line, inSight);
         player.Tap("mediumCloseButton");
+    }
+
+    void ExpectInSight(const Engine::Rect& box, const std::string& line, const std::string& view) {
+        int headings = 0;
+        for (const auto* text : player.Find(view)->GetComponentsInChildren<Engine::Text>()) {
+            if (!text->IsHeading() || text->PlainText().empty()) continue;
+            ++headings;
+            EXPECT_FALSE(box.Overlaps(Engine::Ui::VisibleRect(*text->GetRectTransform())))
+                << "the box of " << line << " covers the heading \"" << text->PlainText() << "\"";
+        }
+        EXPECT_GE(headings, 2) << view << " shows its headings";
+        int buttons = 0;
+        for (const auto* button : player.Find(view + "/buttonGroup")->GetComponentsInChildren<Engine::Button>()) {
+            const Engine::Rect shown = Engine::Ui::VisibleRect(*button->GetRectTransform());
+            if (shown.IsEmpty()) continue;
+            ++buttons;
+            EXPECT_FALSE(box.Overlaps(shown))
+                << "the box of " << line << " covers the button " << button->GetGameObject()->Name();
+        }
+        EXPECT_GE(buttons, 2) << view << " shows its buttons";
     }
 
     void WaitForLine(const std::string& label, const std::string& line) {
@@ -203,10 +226,12 @@ TEST_F(FirstRun, TheFirstRoundIsTalkedThroughToTheStory) {
     player.Tap("confirmRewardButton");
 
     player.WaitForView("broadcast_round_result_popup");
-    Read("SDE_TUTORIAL_BOX_RESULT_STARS", "tutorial_round_result", "roundResultConditionDetail");
+    // The popup's headings and its ways on stay in sight, the energy that a retry costs too.
+    const std::string result = "broadcast_round_result_popup";
+    Read("SDE_TUTORIAL_BOX_RESULT_STARS", "tutorial_round_result", "roundResultConditionDetail", {}, result);
     Read("SDE_TUTORIAL_BOX_RESULT_REWARDS", "tutorial_round_result_rewards", "roundResultBaseRewardDetail",
-         "roundResultSupporterDetail");
-    Read("SDE_TUTORIAL_BOX_RESULT_STORY", "tutorial_round_result_story");
+         "roundResultSupporterDetail", result);
+    Read("SDE_TUTORIAL_BOX_RESULT_STORY", "tutorial_round_result_story", {}, {}, result);
     player.WaitForView("mission_notification_popup");
     EXPECT_FALSE(player.Sees("broadcast_round_failure_popup")) << "no advice while the host talks";
     EXPECT_EQ(player.Text("missionNameText"), Lurewick::LocalizeHelper::FromUI("SUI000482"));
