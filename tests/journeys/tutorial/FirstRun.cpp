@@ -55,12 +55,15 @@ protected:
         return box;
     }
 
-    /// A line of the fight's, which talks of reeling: its box leaves the reel button and the anglers' name tags in
-    /// sight.
+    /// A line of the fight's, which talks of reeling: its box leaves the reel button, the fish's distance and the
+    /// anglers' name tags in sight.
     void ReadInFight(const std::string& line, const std::string& screenshot, const std::string& lit) {
         const Engine::Rect box = Look(line, screenshot, lit);
         EXPECT_FALSE(box.Overlaps(Engine::Ui::VisibleRect(*Engine::RectTransform::Of(player.Find("reelButton")))))
             << "the box of " << line << " covers the reel button";
+        const auto* distance = Engine::RectTransform::Of(player.Find("healthPointFillImage"))->Parent();
+        EXPECT_FALSE(box.Overlaps(Engine::Ui::VisibleRect(*Engine::RectTransform::Of(distance->GetGameObject()))))
+            << "the box of " << line << " covers the fish's distance";
         const std::vector<Engine::Rect> tags = Engine::ClearZone::Boxes("nameTags");
         EXPECT_GE(tags.size(), 3u) << "the rivals' tags are shown";
         for (const Engine::Rect& tag : tags)
