@@ -76,6 +76,15 @@ bool IsSign(const UiEntry& entry) {
     });
 }
 
+/// A bar that fills to show a value, such as a fish's distance or health.
+bool IsGauge(const UiEntry& entry) {
+    if (entry.IsOverlay || entry.Alpha < Faint) return false;
+    return std::ranges::any_of(entry.Element->Parts().Graphics, [](const auto& graphic) {
+        const auto* image = graphic ? dynamic_cast<const Image*>(graphic.As) : nullptr;
+        return image && image->GetFillMethod() != FillMethod::None && image->Alpha() >= Faint;
+    });
+}
+
 /// Whether any part of it is on the screen and not faded out; an anchor without a size of its own shows its
 /// children.
 bool IsShowing(RectTransform& element) {
@@ -94,7 +103,7 @@ bool InMovingList(const GameObject& object) {
 
 /// The boxes of the texts and controls that the screen shows under `self`, from the last layer that covers it all;
 /// without the rows of lists that the player can move, unless `rows`, and with its icons if `icons`. With `signs`,
-/// the controls and headings go there instead.
+/// the controls and headings go there instead, and the gauges count as what the screen shows.
 std::vector<Rect> ContentBoxes(const GameObject* self, bool rows, bool icons, std::vector<Rect>* signs = nullptr) {
     const std::vector<UiEntry> entries = UiTree::Get().Flatten();
     std::size_t first = 0, end = entries.size();
@@ -110,7 +119,7 @@ std::vector<Rect> ContentBoxes(const GameObject* self, bool rows, bool icons, st
     for (std::size_t at = first; at < end; ++at) {
         if (!rows && InMovingList(*entries[at].Element->GetGameObject())) continue;
         const bool sign = signs && IsSign(entries[at]);
-        if (!sign && !ShowsSomething(entries[at], icons)) continue;
+        if (!sign && !(signs && IsGauge(entries[at])) && !ShowsSomething(entries[at], icons)) continue;
         if (const Rect shown = entries[at].VisibleRect(); !shown.IsEmpty()) (sign ? *signs : boxes).push_back(shown);
     }
     return boxes;

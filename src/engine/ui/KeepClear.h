@@ -53,7 +53,7 @@ public:
     static Vector2 Move(const Rect& box, std::string_view of, Way way, float gap, const GameObject* self = nullptr);
     /// What the screen shows under `self`, from the last layer that covers it all, the rows of lists too, on the
     /// screen: `Signs` are the controls (one that cannot be pressed yet too) and the headings, by which a player finds
-    /// the way on; `Rest` the other texts, controls and icons.
+    /// the way on; `Rest` the other texts, controls, icons and gauges.
     struct Shown {
         std::vector<Rect> Signs, Rest;
     };

@@ -105,7 +105,7 @@ struct Shown {
 }  // namespace
 
 DESCRIBE(DialogueStyle3Controller, SubViewController) {
-    BIND(content, anchorTop, anchorMiddle, anchorBottom, mediumScriptLabel, mediumCloseButton, shade);
+    BIND(content, anchorTop, anchorMiddle, anchorBottom, mediumScriptLabel, mediumCloseButton, shade, keepOff);
 }
 
 void DialogueStyle3Controller::OnCreate() {
@@ -175,7 +175,9 @@ void DialogueStyle3Controller::TakeClearestPlace() {
     const Rect shown = KeepClear::Footprint(*content);
     if (shown.IsEmpty()) return;
     const std::vector<Rect> about = AboutBoxes();
-    const auto [signs, rest] = KeepClear::ContentUnder(content->GetGameObject());
+    KeepClear::Shown under = KeepClear::ContentUnder(content->GetGameObject());
+    std::ranges::copy(ClearZone::Boxes(keepOff, content->GetGameObject()), std::back_inserter(under.Signs));
+    const std::vector<Rect>&signs = under.Signs, &rest = under.Rest;
     const Rect screen = Screen::Bounds();
     const auto moveOf = [](const Transform& anchor) {
         const auto* keep = anchor.GetGameObject()->GetComponent<KeepClear>();

@@ -19,9 +19,10 @@ class DialogueStyle3Controller : public SubViewController {
 
 public:
     /// `lit`, if any, is what the line asks for: it stays bright under the box's shade. The box takes the one of its
-    /// places that covers least of `lit` and of `about`, what else the line talks of, and then least of the rest of
-    /// the screen's texts and controls; the line's own place where that is as good. Where a narrower box, its line
-    /// wrapped onto more lines, covers less, it narrows.
+    /// places that covers least of `lit` and of `about`, what else the line talks of, then least of the screen's
+    /// controls and headings and of the zones that it keeps off, and then least of the rest of its texts and controls;
+    /// the line's own place where that is as good. Where a narrower box, its line wrapped onto more lines, covers less,
+    /// it narrows.
     bool OpenScript(int index, GameObject* lit = nullptr, std::vector<Ref<GameObject>> about = {});
     void SetupPosition(MasterData::MiniPortraitPosition position);
     void Close();
@@ -41,6 +42,9 @@ private:
     Ref<Text> mediumScriptLabel;
     Ref<Button> mediumCloseButton;
     Ref<Spotlight> shade;
+    /// The group of zones that the box weighs as it weighs the screen's controls and headings, wherever they are
+    /// drawn: the fight's name tags.
+    std::string keepOff;
     float _fullWidth = 0;
     /// What the box's place was last weighed for.
     std::vector<float> _weighedFor;

@@ -139,6 +139,8 @@ TEST_F(KeepClearTest, ControlsAndHeadingsAreTheSignsThatAScreenIsFoundBy) {
       <button id="retry" anchor="bottom" size="200 60" pos="0 10"/>
       <button id="later" anchor="bottom" size="200 60" pos="0 90" interactable="false"/>
       <slider id="bar" anchor="center" size="300 20" interactable="false"><image name="sliderFill"/></slider>
+      <image id="gauge" anchor="center" size="200 12" pos="0 -80" fillMethod="Horizontal" fillAmount="0.5"/>
+      <image id="stripe" anchor="center" size="200 12" pos="0 -120"/>
     </node>)");
     Runtime::Step();
     const auto [signs, rest] = KeepClear::ContentUnder(nullptr);
@@ -147,6 +149,9 @@ TEST_F(KeepClearTest, ControlsAndHeadingsAreTheSignsThatAScreenIsFoundBy) {
     EXPECT_THAT(signs, testing::UnorderedElementsAre(BoxOf("heading"), BoxOf("retry"), BoxOf("later")));
     EXPECT_THAT(rest, testing::Contains(BoxOf("plain")));
     EXPECT_THAT(rest, testing::Not(testing::Contains(BoxOf("heading"))));
+    // A gauge shows a value, as a text does; a plain stripe of the same size shows nothing.
+    EXPECT_THAT(rest, testing::Contains(BoxOf("gauge")));
+    EXPECT_THAT(rest, testing::Not(testing::Contains(BoxOf("stripe"))));
 }
 
 }  // namespace

@@ -28,6 +28,13 @@ protected:
     /// heading and none of the buttons that lead on from the screen.
     void Read(const std::string& line, const std::string& screenshot = {}, const std::string& lit = {},
               const std::string& about = {}, const std::string& inSight = {}) {
+        Look(line, screenshot, lit, about, inSight);
+        player.Tap("mediumCloseButton");
+    }
+
+    /// As Read, but leaves the box open; its place on the screen.
+    Engine::Rect Look(const std::string& line, const std::string& screenshot = {}, const std::string& lit = {},
+                      const std::string& about = {}, const std::string& inSight = {}) {
         WaitForLine("tutorialBox/mediumScriptLabel", line);
         if (!screenshot.empty()) Photograph(screenshot);
         const auto* shade = player.Find("tutorialBox/shade")->GetComponent<Engine::Spotlight>();
@@ -45,6 +52,23 @@ protected:
             }
         }
         if (!inSight.empty()) ExpectInSight(box, line, inSight);
+        return box;
+    }
+
+    /// A line of the fight's, which talks of reeling: its box leaves the reel button, the fish's distance and the
+    /// anglers' name tags in sight.
+    void ReadInFight(const std::string& line, const std::string& screenshot, const std::string& lit) {
+        const Engine::Rect box = Look(line, screenshot, lit);
+        EXPECT_FALSE(box.Overlaps(Engine::Ui::VisibleRect(*Engine::RectTransform::Of(player.Find("reelButton")))))
+            << "the box of " << line << " covers the reel button";
+        const auto* distance = Engine::RectTransform::Of(player.Find("healthPointFillImage"))->Parent();
+        EXPECT_FALSE(box.Overlaps(Engine::Ui::VisibleRect(*Engine::RectTransform::Of(distance->GetGameObject()))))
+            << "the box of " << line << " covers the fish's distance";
+        const std::vector<Engine::Rect> tags = Engine::ClearZone::Boxes("nameTags");
+        EXPECT_GE(tags.size(), 3u) << "the rivals' tags are shown";
+        for (const Engine::Rect& tag : tags)
+            EXPECT_FALSE(box.Overlaps(tag))
+                << "the box of " << line << " covers a name tag at " << tag.x << ", " << tag.y;
         player.Tap("mediumCloseButton");
     }
 
@@ -162,7 +186,7 @@ TEST_F(FirstRun, LeadsANewcomerFromTheIntroToTheFirstBroadcast) {
     Read("SDE_TUTORIAL_BOX_HOOK", {}, "reelButton");
     angler.Hook(true);
     angler.SetReelHeld(false);
-    Read("SDE_TUTORIAL_BOX_REEL_BONUS", "tutorial_reel", "reelButton");
+    ReadInFight("SDE_TUTORIAL_BOX_REEL_BONUS", "tutorial_reel", "reelButton");
 
     // Neither end of the gauge loses the fish.
     player.Wait(0.2f);
@@ -175,7 +199,7 @@ TEST_F(FirstRun, LeadsANewcomerFromTheIntroToTheFirstBroadcast) {
     Photograph("tutorial_tension");
     player.WaitFor("mediumCloseButton");
     angler.SetReelHeld(false);
-    Read("SDE_TUTORIAL_BOX_STRIKE", "tutorial_strike", "tensionGaugeBarController");
+    ReadInFight("SDE_TUTORIAL_BOX_STRIKE", "tutorial_strike", "tensionGaugeBarController");
     player.Wait(30);
     EXPECT_TRUE(Says("tensionWarningBox/smallScriptLabel",
                      Lurewick::LocalizeHelper::FromDescription("SDE_TUTORIAL_BOX_TENSION_LOW")));
