@@ -68,12 +68,12 @@ public:
         fishCollectionTabSheet->SetFishCollectionModelGroupData(_fishModelGroup, _lastIndex);
     }
 
-    /// Takes the mark off entries whose reward has been taken.
+    /// Takes the mark off the chosen tab once its reward has been taken. The other tabs keep the marks of the push.
     void UpdateScrollTabInfo() {
-        for (const auto& info : _scrollTabCellInfos) {
-            static_cast<FishCollectionScrollTabCellInfo&>(*info).IsNew =
-                _fishModelGroup->ModelList.at(info->Index)->IsRewardable();
-        }
+        if (_lastIndex < 0 || _lastIndex >= std::ssize(_scrollTabCellInfos)) return;
+        auto& chosen = static_cast<FishCollectionScrollTabCellInfo&>(*_scrollTabCellInfos[_lastIndex]);
+        if (!chosen.IsNew) return;
+        chosen.IsNew = _fishModelGroup->ModelList.at(chosen.Index)->IsRewardable();
         loopScrollRect->RefreshCells();
     }
 

@@ -98,7 +98,7 @@ Task<> HomeGuideDetail::SetGuide(const MasterData::Supporter* newMcData) {
 
 Task<> HomeGuideDetail::ShowPortrait() {
     const MasterData::Supporter* mc = _mcData;
-    ResourcesLoadHelper::ReleaseSkeletonAnimation(_portrait);
+    DestroyMcPortrait();
     mcObject->SetActive(true);
     OnLocalize();
     const Ref<GameObject> portrait =
@@ -108,6 +108,8 @@ Task<> HomeGuideDetail::ShowPortrait() {
     _portrait = portrait->GetComponent<Figure>();
     _portrait->SetAnimation("basic", true);
 }
+
+void HomeGuideDetail::DestroyMcPortrait() { ResourcesLoadHelper::ReleaseSkeletonAnimation(_portrait); }
 
 void HomeGuideDetail::OnLocalize() {
     if (!_mcData) return;

@@ -26,6 +26,8 @@ public:
     /// Draws a new line each time.
     Task<> SetGuide(const MasterData::Supporter* newMcData);
     void OnLocalize();
+    /// Gives the portrait back to the catalog, if there is one.
+    void DestroyMcPortrait();
 
 private:
     void OnCreate() override;
