@@ -22,6 +22,11 @@ using namespace BaseFrame;
 
 namespace Sample {
 class Service : public ComponentSingleton<Service> {};
+/// As a scene may place one: it belongs to its scene.
+class HarbourService : public ComponentSingleton<HarbourService> {
+public:
+    HarbourService() { _isPersistant = false; }
+};
 
 /// "hop" hands over to "land" before it returns.
 class Hopper : public AsyncFsm {
@@ -170,6 +175,24 @@ TEST_F(UtilityTest, ASingletonIsMadeOnDemandOutlivesScenesAndRemovesARival) {
     player.Step();
     EXPECT_EQ(&Service::Instance(), first);
     EXPECT_EQ(Scenes::Find("object"), nullptr);
+}
+
+TEST_F(UtilityTest, ASingletonPlacedForOneSceneGoesWithItAndIsThenMadeAnew) {
+    using Sample::HarbourService;
+    Scenes::SetBuilder([](const std::string& name) {
+        if (name == "Harbour") Add<HarbourService>();
+    });
+    Scenes::LoadNow("Harbour");
+    player.Step();
+    ASSERT_TRUE(HarbourService::HasInstance());
+    const Ref placed = &HarbourService::Instance();
+    EXPECT_EQ(placed->GetGameObject()->Name(), "object");
+
+    Scenes::LoadNow("Sea");
+    player.Step();
+    EXPECT_FALSE(placed);
+    EXPECT_FALSE(HarbourService::HasInstance()) << "nothing is searched for or made until it is asked for";
+    EXPECT_EQ(HarbourService::Instance().GetGameObject()->Name(), "HarbourService");
 }
 
 TEST_F(UtilityTest, TheReactiveMachineRunsOneLoopAndIgnoresARequestForTheRunningState) {
