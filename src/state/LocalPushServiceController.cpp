@@ -17,15 +17,20 @@ constexpr int InvitationDays = 7;
 constexpr int NightStartHour = 21;
 constexpr int NightEndHour = 8;
 
-/// The terms are "SNA_" and "SDE_" followed by the key.
-void Schedule(const std::string& key, DateTime gameTime) {
+/// The same moment on the device's clock.
+DateTime OnDeviceClock(DateTime gameTime) {
     // The two clocks differ by whole quarters of an hour, however far apart they were read.
     const double quarters = std::round((DateTime::Now() - NetworkService::Now()).TotalMinutes() / 15);
+    return gameTime.AddMinutes(quarters * 15);
+}
+
+/// The terms are "SNA_" and "SDE_" followed by the key. The time is on the device's clock.
+void Schedule(const std::string& key, DateTime fireTime) {
     Platform::Notifications::Schedule({.channel = Channel,
                                        .title = LocalizeHelper::FromName("SNA_" + key),
                                        .text = LocalizeHelper::FromDescription("SDE_" + key),
                                        .smallIcon = "push_icon_small",
-                                       .fireTime = gameTime.AddMinutes(quarters * 15),
+                                       .fireTime = fireTime,
                                        .autoCancel = true});
 }
 
@@ -34,7 +39,8 @@ int FirstInvitationNumber(DayOfWeek day) { return day == DayOfWeek::Saturday ? 3
 }  // namespace
 
 bool PushMessageModel::IsExpired() const { return NetworkService::Now() >= FireTime; }
-bool PushMessageModel::IsNight() const { return LocalPushServiceController::CheckNightTime(FireTime); }
+/// The player's own night, wherever the device is.
+bool PushMessageModel::IsNight() const { return LocalPushServiceController::CheckNightTime(OnDeviceClock(FireTime)); }
 void PushMessageModel::Clear() { FireTime = NetworkService::Now(); }
 
 LocalPushServiceController* LocalPushServiceController::Instance() {
@@ -96,17 +102,20 @@ void LocalPushServiceController::SendPushMessage() {
     const bool nightAllowed = config.IsEnableNotification(GameConfig::NotificationType::Night);
     for (const PushMessageModel& model : _localPushDict) {
         if (model.IsExpired() || (model.IsNight() && !nightAllowed)) continue;
-        Schedule(Format("PUSH_{0}", ToInt(model.LocalPushCallType) + 1), model.FireTime);
+        Schedule(Format("PUSH_{0}", ToInt(model.LocalPushCallType) + 1), OnDeviceClock(model.FireTime));
     }
 }
 
+/// The days are those of the game clock, and each invitation comes at noon or in the evening of the device's own clock.
 void LocalPushServiceController::SendLocalPushEvent() {
-    const DateTime now = NetworkService::Now();
+    const DateTime now = NetworkService::Now(), deviceNow = DateTime::Now();
     for (int offset = 0; offset < InvitationDays; ++offset) {
         const DateTime day = now.Date().AddDays(offset);
         int number = FirstInvitationNumber(day.DayOfWeek());
         for (const int hour : LocalPushEventHour) {
-            if (day.AddHours(hour) > now) Schedule(Format("PUSH_EVENT_{0}", number), day.AddHours(hour));
+            const DateTime at = day.AddHours(hour);
+            // East of the game's zone, today's noon may already be over on the device; a phone would show it at once.
+            if (at > now && at > deviceNow) Schedule(Format("PUSH_EVENT_{0}", number), at);
             ++number;
         }
     }

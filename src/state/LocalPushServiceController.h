@@ -10,7 +10,7 @@ namespace Lurewick {
 
 NAMED_ENUM(LocalPushCallType, TrainingPage, ContinuityFishing, ChargeEnergy, ShopSpecialGoods);
 
-/// One planned reminder. Its time is on the game clock.
+/// One planned reminder. Its time is on the game clock, and goes to the device on the device's.
 struct PushMessageModel {
     Lurewick::LocalPushCallType LocalPushCallType{};
     DateTime FireTime;

@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "BaseFrame/Navigation/TreeNavigation.h"
 #include "MasterData/AccountTables.h"
 #include "MasterData/CookingTables.h"
 #include "engine/assets/Content.h"
@@ -285,6 +286,14 @@ TEST_F(Hud, ATooltipOpensBesideItsItemAndOnlyForTheTopView) {
     PushPopup(Popup::Message);
     Settle();
     EXPECT_FALSE(opensAt(left));
+    // While the popup is still fading out, the page below is the top view again, and its items answer.
+    Pop();
+    player.Step();
+    ASSERT_TRUE(BaseFrame::TreeNavigation::Instance().IsInTransition());
+    player.TapAt(left.Center());
+    EXPECT_TRUE(BaseFrame::TreeNavigation::Instance().IsInTransition()) << "the touch came after the hide effect";
+    player.Wait(0.2f);
+    EXPECT_TRUE(player.Sees("tooltipRect"));
 }
 
 }  // namespace

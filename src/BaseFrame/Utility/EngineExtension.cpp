@@ -1,6 +1,7 @@
 #include "BaseFrame/Utility/EngineExtension.h"
 
 #include "BaseFrame/UI/TextAnimations.h"
+#include "BaseFrame/Utility/ListPool.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiTweens.h"
@@ -92,13 +93,18 @@ void SetPivot(RectTransform* rect, PivotPresets preset) {
     if (IsNamed(preset)) rect->SetPivot(GridPoint(ToInt(preset)));
 }
 
+// A hit test may run every frame, so its list of hits is a pooled one.
+
 bool IsUIHit(Vector2 screenPosition, const GameObject* target) {
-    const GameObject* top = Ui::TopAt(screenPosition);
-    return top && target && top->GetTransform()->IsChildOf(target->GetTransform());
+    auto hits = ListPool<GameObject*>::GetSmart();
+    Ui::Raycast(screenPosition, hits);
+    return hits.Count() > 0 && target && hits.GetList().front()->GetTransform()->IsChildOf(target->GetTransform());
 }
 
 bool IsUIHitForThrough(Vector2 screenPosition, const GameObject* target) {
-    return std::ranges::count(Ui::Raycast(screenPosition), target) > 0;
+    auto hits = ListPool<GameObject*>::GetSmart();
+    Ui::Raycast(screenPosition, hits);
+    return std::ranges::count(hits.GetList(), target) > 0;
 }
 
 void ChangeColorToHex(Graphic* graphic, std::string_view code) { graphic->SetColor(HexadecimalToColor(code)); }

@@ -163,6 +163,8 @@ void CanvasViewController::OnPop() {
 
 void CanvasViewController::OnBackKey() { TreeNavigation::Instance().PopAsync(); }
 
+DESCRIBE(CanvasViewControllerExtension, Component) {}
+
 DESCRIBE(PageController, CanvasViewController) {}
 
 void PageController::OnCreate() {

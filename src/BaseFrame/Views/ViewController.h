@@ -141,6 +141,16 @@ private:
     int _entrances = 0;
 };
 
+/// The base of an add-on component that is to hear of a page's or popup's push and pop. The navigation does not tell
+/// it; whoever adds one to a view does, and by default it does nothing.
+class CanvasViewControllerExtension : public Component {
+    COMPONENT(CanvasViewControllerExtension);
+
+public:
+    virtual void OnPush(CanvasViewController* canvasViewController) {}
+    virtual void OnPop(CanvasViewController* canvasViewController) {}
+};
+
 /// A full screen. Its child "Background", if it has one, is active while it is shown.
 class PageController : public CanvasViewController {
     COMPONENT(PageController);

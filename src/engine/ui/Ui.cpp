@@ -149,11 +149,16 @@ void Ui::UpdateLayout() {
 
 std::vector<GameObject*> Ui::Raycast(Vector2 screenPoint) {
     std::vector<GameObject*> hits;
+    Raycast(screenPoint, hits);
+    return hits;
+}
+
+void Ui::Raycast(Vector2 screenPoint, std::vector<GameObject*>& hits) {
+    hits.clear();
     for (const UiEntry& entry : UiTree::Get().Flatten()) {
         if (IsHit(entry, screenPoint)) hits.push_back(entry.Element->GetGameObject());
     }
     std::ranges::reverse(hits);
-    return hits;
 }
 
 GameObject* Ui::TopAt(Vector2 screenPoint) {

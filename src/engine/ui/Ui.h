@@ -15,6 +15,8 @@ public:
 
     /// The elements that take touches at a point of the screen, top-most first.
     static std::vector<GameObject*> Raycast(Vector2 screenPoint);
+    /// The same, into a list of the caller's, which is emptied first.
+    static void Raycast(Vector2 screenPoint, std::vector<GameObject*>& hits);
     /// The first of them, or null.
     static GameObject* TopAt(Vector2 screenPoint);
     /// The element whose handlers a tap at the point would reach, or null.

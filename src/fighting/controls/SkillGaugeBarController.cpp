@@ -109,9 +109,14 @@ Routine SkillGaugeBarController::CoLaunchBalls(Ref<Transform> from, int points) 
     Vector3 target = GetStrikePointMoveEffectTargetPosition();
     for (int ball = 0; ball < points; ++ball) {
         AudioHelper::Play(Fx::fx_ui_striking_ball);
-        Resolve<TemplatePoolSystem>()
-            .Spawn<FightingStrikePointMoveEffect>(ParticlePool, "particle_strike_point_move_effect", from)
-            ->SetMove(BallFlightSeconds, target);
+        auto* effect = Resolve<TemplatePoolSystem>().Spawn<FightingStrikePointMoveEffect>(
+            ParticlePool, "particle_strike_point_move_effect", from);
+        // With every ball of a limited pool in flight, the point is still the player's, only without its ball.
+        if (effect) {
+            effect->SetMove(BallFlightSeconds, target);
+        } else {
+            Resolve<FightingViewModel>().Skill.AddSkillGaugePoint(1);
+        }
         target = NextStrikePointMoveEffectTargetPosition();
         co_await Delay(BallGapSeconds);
     }

@@ -89,12 +89,6 @@ public:
         PlayAnew(label->GetGameObject());
     }
 
-    /// A guest's line gives way to a dialogue, which would otherwise stand over half of it.
-    void HideScript() { scriptAnimation->SetActive(false); }
-
-    /// While a guest speaks in the dialogue, its portrait stands for it: the seated figure steps out of view.
-    void SetFigureShown(bool shown) { guestPosition->GetGameObject()->SetActive(shown); }
-
     /// A guest without a line for the moment lets it pass in silence.
     void DoPlayScript(SupporterType type, ScriptType scriptType) {
         const ScriptSupporter* line = LineOf(type, scriptType);
@@ -374,9 +368,8 @@ void CookingPageController::SetCookedFood() {
     for (std::size_t i = 0; i < foods.size(); ++i) foodCells.at(i)->AddFood(foods[i].Data->ResourceName);
     for (std::size_t seat = 0; seat < _invitedSupporterModels.size(); ++seat) {
         CookingPageGuestCellController& cell = *guestCells[seat];
-        // Nobody praises an empty table.
-        const ScriptType line = foods.empty() ? ScriptType::EnterFoodUi : ScriptType::CompleteCooking;
-        cell.DoPlayScript(_invitedSupporterModels[seat].SupporterType, cell.IsRejected ? ScriptType::Reject : line);
+        cell.DoPlayScript(_invitedSupporterModels[seat].SupporterType,
+                          cell.IsRejected ? ScriptType::Reject : ScriptType::CompleteCooking);
     }
     CheckButtons();
 }
@@ -473,7 +466,6 @@ void CookingPageController::ClickGift(std::size_t seat) {
         TakeGift(type);
     };
     SetTalking(true);
-    guestCells[seat]->SetFigureShown(false);
     dialogue->PushAndShow({{"group_id", line->DialogueId}});
 }
 
@@ -486,13 +478,7 @@ void CookingPageController::TakeGift(SupporterType type) {
 }
 
 void CookingPageController::SetTalking(bool isTalking) {
-    if (!isTalking) {
-        dialogue->PopAndHide();
-        for (const auto& seat : guestCells) seat->SetFigureShown(true);
-    }
-    if (isTalking) {
-        for (const auto& seat : guestCells) seat->HideScript();
-    }
+    if (!isTalking) dialogue->PopAndHide();
     SetActiveBackKey(!isTalking);
     Resolve<NavigationController>().SetVisible(!isTalking);
     Resolve<StatusBarController>().SetVisible(!isTalking);

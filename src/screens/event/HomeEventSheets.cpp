@@ -1,3 +1,5 @@
+#include <array>
+
 #include "BaseFrame/Utility/TextExtension.h"
 #include "MasterData/Constants.h"
 #include "engine/core/Text.h"
@@ -15,10 +17,10 @@ namespace Lurewick {
 using LocalizeHelper::FromUI;
 using MasterData::HomeEventType;
 
+/// Event periods name the day by its short Korean name, whatever the player's language.
 std::string FormatEventEnd(DateTime end) {
-    const std::string names = FromUI("EVENT_WEEKDAYS");
-    const auto weekdays = Split(names, ',');
-    return Format(FromUI("SUI000607"), end.Month(), end.Day(), weekdays.at(static_cast<int>(end.DayOfWeek())));
+    static constexpr std::array<std::string_view, 7> KoreanWeekdays{"일", "월", "화", "수", "목", "금", "토"};
+    return Format(FromUI("SUI000607"), end.Month(), end.Day(), KoreanWeekdays.at(static_cast<int>(end.DayOfWeek())));
 }
 
 std::string FormatEpisodeRewardTimeLeft(TimeSpan left) {

@@ -108,8 +108,9 @@ void TooltipController::OnUpdate() {
         if (!IsUIHitForThrough(pointer, shortcutButton->GetGameObject())) FadeOutTooltip();
         return;
     }
-    if (TreeNavigation::Instance().IsInTransition()) return;
-    for (const GameObject* hit : Ui::Raycast(pointer)) {
+    // Also while a view comes or goes: what lies under the finger belongs to the view on top by then.
+    Ui::Raycast(pointer, _raycastResult);
+    for (const GameObject* hit : _raycastResult) {
         const auto* marker = hit->GetComponentInParent<PressureTypeTooltip>();
         if (marker && Qualifies(*marker)) return Open(*marker, pointer);
     }

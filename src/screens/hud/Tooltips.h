@@ -2,6 +2,7 @@
 
 #include <any>
 #include <optional>
+#include <vector>
 
 #include "BaseFrame/Namespace.h"
 #include "MasterData/Enums.h"
@@ -80,6 +81,8 @@ private:
     Inject<ShortcutService> _shortcutService;
     Inject<FishCollectionViewModel> _fishCollectionVm;
     bool _isOpen = false;
+    /// Reused by every search.
+    std::vector<GameObject*> _raycastResult;
 };
 
 /// The base of detail boxes, which are open while their object is active and close on a touch outside or the back key.

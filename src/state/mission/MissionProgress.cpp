@@ -1,5 +1,6 @@
 #include "state/mission/MissionViewModel.h"
 
+#include "BaseFrame/Utility/ListPool.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Math.h"
 #include "kit/LocalizeHelper.h"
@@ -103,18 +104,19 @@ void MissionViewModel::SeasonPassMissionUpdateProcess(MissionType missionType) {
     }
 }
 
-// Batching. A mission that completes takes its pending count along to the complete batch.
+// Batching. A mission that completes takes its pending count along to the complete batch. The updates of one event
+// are sorted into two pooled lists, because every catch and every cast comes through here.
 
 void MissionViewModel::AddMissionProgressToDailyMissionUpdateList(int value1,
                                                                   const std::vector<DailyMissionModelPtr>& models) {
+    auto completed = BaseFrame::ListPool<Update>::GetSmart(), progressed = BaseFrame::ListPool<Update>::GetSmart();
     for (const DailyMissionModelPtr& model : models) {
-        const Update update{model->Row->Index, value1};
-        if (AddMissionProgressToDailyMissionModel(model, value1)) {
-            _completeMissionList.AppendDailyMission(_progressMissionList.ExtractCompleteDailyMissionList({update}));
-        } else {
-            _progressMissionList.AppendDailyMission({update});
-        }
+        (AddMissionProgressToDailyMissionModel(model, value1) ? completed : progressed)
+            .Add({model->Row->Index, value1});
     }
+    if (completed.Count() > 0)
+        _completeMissionList.AppendDailyMission(_progressMissionList.ExtractCompleteDailyMissionList(completed));
+    _progressMissionList.AppendDailyMission(progressed);
 }
 
 void MissionViewModel::AddMissionProgressToStoryMissionUpdateList(Update update, const StoryMissionModelPtr& model) {
@@ -127,16 +129,18 @@ void MissionViewModel::AddMissionProgressToStoryMissionUpdateList(Update update,
 
 void MissionViewModel::AddMissionProgressToAchievementsMissionUpdateList(
     const std::vector<Update>& updates, const std::vector<AchievementsModelPtr>& models) {
+    auto completed = BaseFrame::ListPool<Update>::GetSmart(), progressed = BaseFrame::ListPool<Update>::GetSmart();
     for (const AchievementsModelPtr& model : models) {
         const auto update = std::ranges::find(updates, model->Row->Index, &Update::mission_index);
         if (update == updates.end()) continue;
-        if (AddMissionProgressToAchievementsMissionModel(model, update->mission_count)) {
-            _completeMissionList.AppendAchievementMission(
-                _progressMissionList.ExtractCompleteAchievementsMissionList({*update}));
-        } else {
-            _progressMissionList.AppendAchievementMission({*update});
-        }
+        (AddMissionProgressToAchievementsMissionModel(model, update->mission_count) ? completed : progressed)
+            .Add(*update);
     }
+    if (completed.Count() > 0) {
+        _completeMissionList.AppendAchievementMission(
+            _progressMissionList.ExtractCompleteAchievementsMissionList(completed));
+    }
+    _progressMissionList.AppendAchievementMission(progressed);
 }
 
 /// The server hears of a tutorial mission only when it is complete.

@@ -59,6 +59,20 @@ class ProbePopup : public Probe<PopupController> {
 };
 DESCRIBE(ProbePopup, PopupController) {}
 
+/// An add-on that notes what it is told.
+class ProbeExtension : public CanvasViewControllerExtension {
+    COMPONENT(ProbeExtension);
+
+public:
+    void OnPush(CanvasViewController* view) override {
+        Journal().push_back("add-on.push " + view->GetGameObject()->Name());
+    }
+    void OnPop(CanvasViewController* view) override {
+        Journal().push_back("add-on.pop " + view->GetGameObject()->Name());
+    }
+};
+DESCRIBE(ProbeExtension, CanvasViewControllerExtension) {}
+
 class ProbeScene : public SceneController {
     std::optional<Configuration> GetRootViewConfiguration() override {
         return Configuration{.Name = "Home", .TemplateName = "Home"};
@@ -153,6 +167,25 @@ TEST_F(NavigationTest, APageCoversTheOneBelowAndGivesItBack) {
     EXPECT_THAT(Journal(), ElementsAre("Home.back from Shop", "Shop.hide", "Shop.pop"));
     EXPECT_TRUE(player.CanTap("Home/go"));
     EXPECT_THAT(Navigation().Tree().BranchHistory, ElementsAre("Home", "Home"));
+}
+
+// A popup does not cover the page: what is bound to the page's hide goes on. An add-on on a view hears of its push
+// and pop only from whoever tells it, never from the navigation.
+TEST_F(NavigationTest, APopupLeavesThePageShownAndAnAddOnIsToldOnlyByItsOwner) {
+    const auto shop = Open("Shop");
+    const Owner untilHid = shop->UntilHid();
+    auto* addOn = static_cast<CanvasViewControllerExtension*>(shop->GetGameObject()->AddComponent<ProbeExtension>());
+    addOn->OnPush(shop.Get());
+    addOn->OnPop(shop.Get());
+    EXPECT_THAT(std::exchange(Journal(), {}), ElementsAre("add-on.push Shop", "add-on.pop Shop"));
+
+    Start(View("a"));
+    Settle();
+    Back();
+    EXPECT_FALSE(untilHid.IsCancellationRequested());
+    Back();
+    EXPECT_THAT(Journal(), testing::Contains("Shop.pop"));
+    EXPECT_THAT(Journal(), testing::Not(testing::Contains(testing::StartsWith("add-on"))));
 }
 
 TEST_F(NavigationTest, OnlyTheNewestPopupIsAboveTheBlurAndTheBackKeyUnwindsOneAtATimeEvenInAPause) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "BaseFrame/Utility/FileHelper.h"
+#include "BaseFrame/Utility/ListPool.h"
 #include "BaseFrame/Utility/ObjectPool.h"
 #include "BaseFrame/Utility/SceneComponents.h"
 #include "BaseFrame/Utility/Singleton.h"
@@ -21,6 +22,11 @@ using namespace BaseFrame;
 
 namespace Sample {
 class Service : public ComponentSingleton<Service> {};
+/// As a scene may place one: it belongs to its scene.
+class HarbourService : public ComponentSingleton<HarbourService> {
+public:
+    HarbourService() { _isPersistant = false; }
+};
 
 /// "hop" hands over to "land" before it returns.
 class Hopper : public AsyncFsm {
@@ -171,6 +177,24 @@ TEST_F(UtilityTest, ASingletonIsMadeOnDemandOutlivesScenesAndRemovesARival) {
     EXPECT_EQ(Scenes::Find("object"), nullptr);
 }
 
+TEST_F(UtilityTest, ASingletonPlacedForOneSceneGoesWithItAndIsThenMadeAnew) {
+    using Sample::HarbourService;
+    Scenes::SetBuilder([](const std::string& name) {
+        if (name == "Harbour") Add<HarbourService>();
+    });
+    Scenes::LoadNow("Harbour");
+    player.Step();
+    ASSERT_TRUE(HarbourService::HasInstance());
+    const Ref placed = &HarbourService::Instance();
+    EXPECT_EQ(placed->GetGameObject()->Name(), "object");
+
+    Scenes::LoadNow("Sea");
+    player.Step();
+    EXPECT_FALSE(placed);
+    EXPECT_FALSE(HarbourService::HasInstance()) << "nothing is searched for or made until it is asked for";
+    EXPECT_EQ(HarbourService::Instance().GetGameObject()->Name(), "HarbourService");
+}
+
 TEST_F(UtilityTest, TheReactiveMachineRunsOneLoopAndIgnoresARequestForTheRunningState) {
     auto* machine = Add<ReactiveAsyncFsm>();
     for (const std::string name : {"a", "b"}) {
@@ -281,6 +305,48 @@ TEST(ObjectPool, HandsBackTheLastReleasedAndCountsWhatItMade) {
     EXPECT_TRUE(again->empty());
     EXPECT_EQ(std::tuple(pool.CountAll(), pool.CountActive(), pool.CountInActive()), std::tuple(2, 1, 1));
     EXPECT_EQ(calls, "ggrrg");
+}
+
+TEST(ListPool, ListsComeBackEmptyWithTheirRoomAndABorrowedOneGoesBackOnce) {
+    using Pool = ListPool<double>;
+    auto list = Pool::Get();
+    EXPECT_TRUE(list->empty());
+    list->assign({1, 2, 3});
+    const std::vector<double>* address = list.get();
+    const std::size_t room = list->capacity();
+    Pool::Release(std::move(list));
+    const int made = Pool::Pool().CountAll();
+    {
+        auto borrowed = Pool::GetSmart();
+        EXPECT_EQ(&borrowed.GetList(), address);
+        EXPECT_EQ(borrowed.Count(), 0);
+        EXPECT_GE(borrowed.GetList().capacity(), room);
+        borrowed.Add(4);
+        borrowed.AddRange({5.0, 6.0});
+        borrowed.AddRange(std::vector{7.0});
+        // The list is the borrowed one itself; the array is the caller's own copy.
+        std::vector<double>& same = borrowed;
+        same.push_back(8);
+        std::vector<double> copy = borrowed.ToArray();
+        copy.push_back(9);
+        EXPECT_THAT(borrowed.GetList(), testing::ElementsAre(4, 5, 6, 7, 8));
+        EXPECT_EQ(borrowed.Count(), 5);
+
+        SmartListPool<double> moved = std::move(borrowed);
+        EXPECT_EQ(Pool::Pool().CountActive(), 1);
+        moved.Dispose();
+        moved.Dispose();
+        EXPECT_EQ(std::tuple(Pool::Pool().CountActive(), Pool::Pool().CountInActive()), std::tuple(0, 1));
+    }
+    EXPECT_EQ(std::tuple(Pool::Pool().CountAll(), Pool::Pool().CountInActive()), std::tuple(made, 1));
+    auto again = Pool::Get();
+    EXPECT_EQ(again.get(), address);
+    EXPECT_TRUE(again->empty());
+    Pool::Release(std::move(again));
+    std::vector<double> own{1, 2};
+    Pool::Clear(own);
+    EXPECT_TRUE(own.empty());
+    EXPECT_EQ(Pool::Pool().CountInActive(), 1) << "clearing a list of one's own leaves the pool alone";
 }
 
 TEST_F(UtilityTest, ASimplePoolGrowsOnDemandNamesWhatIsOutAndTakesACopyBackOnce) {

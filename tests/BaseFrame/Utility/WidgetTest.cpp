@@ -5,6 +5,7 @@
 #include "BaseFrame/UI/Images.h"
 #include "BaseFrame/UI/Toggles.h"
 #include "BaseFrame/Utility/EngineExtension.h"
+#include "BaseFrame/Utility/ListPool.h"
 #include "engine/animation/TweenAnimation.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -129,10 +130,14 @@ TEST_F(WidgetTest, ATouchOnAPartOfTheTargetHitsItAndOneUnderACoverOnlyPassesThro
         {middle, false, true},                   // the cover over both
         {middle + Vector2(200, 0), false, false},
     };
+    const int lists = ListPool<GameObject*>::Pool().CountAll();
     for (const auto& [point, hit, through] : cases) {
         EXPECT_EQ(IsUIHit(point, area), hit) << point.x;
         EXPECT_EQ(IsUIHitForThrough(point, area), through) << point.x;
     }
+    // Every test borrows its list of hits and gives it back, so a test a frame allocates no list.
+    EXPECT_EQ(ListPool<GameObject*>::Pool().CountAll(), std::max(lists, 1));
+    EXPECT_EQ(ListPool<GameObject*>::Pool().CountActive(), 0);
 }
 
 TEST_F(WidgetTest, TogglesStarsAndNamedSprites) {

@@ -113,26 +113,67 @@ TEST_F(Startup, ALogoutLeavesNothingOfTheAccountButTheDevicesReminders) {
     EXPECT_TRUE(Files::Exists(data.Path() / "localpush.json"));
 }
 
-TEST_F(Startup, RemindersGoByTheGameClockAndANightOneDropsOnlyItself) {
-    // Friday 13:00 in the game, on a device in London.
-    WallClock::SetSource([] { return DateTime(2027, 1, 8, 4, 0, 0); });
-    WallClock::SetZoneOffset(TimeSpan::Zero());
-    VisitTitle();
-    Resolve<GameConfig>().SetEnableNotification(GameConfig::NotificationType::All, true);
-    Resolve<GameConfig>().SetEnableNotification(GameConfig::NotificationType::Night, false);
-    auto* push = LocalPushServiceController::Instance();
-    push->Initialize();
-    push->RegisterPushMessage(LocalPushCallType::TrainingPage, 10 * 3600);
-    push->RegisterPushMessage(LocalPushCallType::ChargeEnergy, 600);
+// The days are the game's, the hours and the night the device's own. With the night switch off, a reminder due at
+// night is dropped, and the kinds after it still go.
+TEST_F(Startup, RemindersComeByTheDevicesClockAndANightOneDropsOnlyItself) {
+    struct Case {
+        const char* where;
+        DateTime utcNow;
+        int zoneHours;
+        DateTime firstInvitation;
+        std::vector<std::pair<std::string, DateTime>> reminders;
+    };
+    // Every case registers: a training in 10 h, a long haul in 17 h, the energy in 10 min and an offer in 8 h.
+    const Case cases[] = {
+        // Friday 13:00 in the game, 04:00 on the device.
+        {"London",
+         DateTime(2027, 1, 8, 4, 0, 0),
+         0,
+         DateTime(2027, 1, 8, 19, 0, 0),
+         {{"Training complete", DateTime(2027, 1, 8, 14, 0, 0)},
+          {"An offer is ending", DateTime(2027, 1, 8, 12, 0, 0)}}},
+        // The game's own zone: the training at 23:00, the haul at 06:00 and the offer at 21:00 fall in the night.
+        {"Seoul",
+         DateTime(2027, 1, 8, 4, 0, 0),
+         9,
+         DateTime(2027, 1, 8, 19, 0, 0),
+         {{"Energy is full", DateTime(2027, 1, 8, 13, 10, 0)}}},
+        // Friday 15:00 in the game and 20:00 on the device, whose evening has passed: the first invitation is
+        // Saturday's.
+        {"Kiritimati",
+         DateTime(2027, 1, 8, 6, 0, 0),
+         14,
+         DateTime(2027, 1, 9, 12, 0, 0),
+         {{"The long haul is in", DateTime(2027, 1, 9, 13, 0, 0)},
+          {"Energy is full", DateTime(2027, 1, 8, 20, 10, 0)}}},
+    };
+    for (const Case& place : cases) {
+        SCOPED_TRACE(place.where);
+        WallClock::SetSource([now = place.utcNow] { return now; });
+        WallClock::SetZoneOffset(TimeSpan::FromHours(place.zoneHours));
+        VisitTitle();
+        Resolve<GameConfig>().SetEnableNotification(GameConfig::NotificationType::All, true);
+        Resolve<GameConfig>().SetEnableNotification(GameConfig::NotificationType::Night, false);
+        auto* push = LocalPushServiceController::Instance();
+        push->Initialize();
+        push->RegisterPushMessage(LocalPushCallType::TrainingPage, 10 * 3600);
+        push->RegisterPushMessage(LocalPushCallType::ContinuityFishing, 17 * 3600);
+        push->RegisterPushMessage(LocalPushCallType::ChargeEnergy, 600);
+        push->RegisterPushMessage(LocalPushCallType::ShopSpecialGoods, 8 * 3600);
 
-    Runtime::SetPaused(true);
-    const auto planned = Platform::Notifications::Scheduled();
-    ASSERT_EQ(planned.size(), 13u + 1);
-    EXPECT_EQ(planned[0].title, "The evening bite");
-    EXPECT_EQ(planned[0].fireTime, DateTime(2027, 1, 8, 10, 0, 0));
-    EXPECT_EQ(planned[1].title, "Saturday on the water");
-    EXPECT_EQ(planned[13].title, "Energy is full");
-    EXPECT_EQ(planned[13].fireTime, DateTime(2027, 1, 8, 4, 10, 0));
+        Runtime::SetPaused(true);
+        const auto planned = Platform::Notifications::Scheduled();
+        Runtime::SetPaused(false);
+        const std::size_t invitations = place.firstInvitation.Day() == 8 ? 13 : 12;
+        ASSERT_EQ(planned.size(), invitations + place.reminders.size());
+        EXPECT_EQ(planned[0].fireTime, place.firstInvitation);
+        for (std::size_t i = 0; i < invitations; ++i) {
+            EXPECT_THAT(planned[i].fireTime.Hour(), testing::AnyOf(12, 19)) << planned[i].title;
+        }
+        for (std::size_t i = 0; i < place.reminders.size(); ++i) {
+            EXPECT_EQ(std::pair(planned[invitations + i].title, planned[invitations + i].fireTime), place.reminders[i]);
+        }
+    }
 }
 
 // Home and Broadcast are offered once a run; the others once a game day, which turns at 04:00 of the game clock.

@@ -4,6 +4,7 @@
 
 #include "BaseFrame/Utility/TemplatePoolSystem.h"
 #include "engine/assets/Catalog.h"
+#include "engine/assets/SpawnPool.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Contrast.h"
 #include "engine/input/Input.h"
@@ -181,6 +182,27 @@ TEST_F(FightControls, TheSkillGaugeFillsAtOnceAndDrainsByDivisions) {
     player.Wait(0.3f);
     EXPECT_EQ(gauge->GaugeAmount(), 5) << "the third ball came too late";
     EXPECT_TRUE(canvas->GetComponentsInChildren<FightingStrikePointMoveEffect>().empty());
+}
+
+// A pool with a limit may have every ball in flight; the points are the player's all the same.
+TEST_F(FightControls, APointWhoseBallFindsNoRoomIsStillGiven) {
+    const auto gauge = Make<SkillGaugeBarController>("<skillGauge/>");
+    Destroy(SpawnPool::Get("Particle")->GetGameObject());
+    player.Step();
+    Resolve<TemplatePoolSystem>().Load({{.Category = "Particle",
+                                         .LimitInstances = true,
+                                         .LimitAmount = 1,
+                                         .Path = "Particle",
+                                         .TemplateName = "particle_strike_point_move_effect"}});
+    vm.Skill.SetSkillGaugeValue(60);
+    player.Wait(0.5f);
+    ASSERT_EQ(gauge->GaugeAmount(), 3);
+
+    gauge->StartRoutine(gauge->CoLaunchBalls(canvas->GetTransform(), 3));
+    player.Step();
+    EXPECT_EQ(canvas->GetComponentsInChildren<FightingStrikePointMoveEffect>().size(), 1u);
+    player.Wait(1);
+    EXPECT_EQ(gauge->GaugeAmount(), 6);
 }
 
 TEST_F(FightControls, ATeamBuffsTimeAddsUpAndEndsTheBuff) {

@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
+#include "engine/ui/RectTransform.h"
 #include "kit/LocalizeHelper.h"
 #include "state/broadcast/EpisodeViewModel.h"
 #include "tests/journeys/broadcast/BroadcastJourney.h"
@@ -140,6 +141,23 @@ TEST_F(BroadcastJourney, RoundDetailsShowItsFishAndTheirRecords) {
     player.WaitForView("fish_collection_detail_popup");
     EXPECT_EQ(player.Text("worldRecordController/lengthLabel"), "-");
     EXPECT_EQ(player.Text("friendRecordController/lengthLabel"), "-");
+}
+
+// A reward of the page answers the finger as soon as the popup over it is closed, while that popup still fades out.
+TEST_F(BroadcastJourney, ARewardExplainsItselfWhileThePopupAboveFadesOut) {
+    Start();
+    player.Tap("infoButton");
+    player.WaitForView("broadcast_round_info_popup");
+    const Engine::Vector2 tile =
+        player.Find("broadcastStarRewardCells[0]/rewardButton")->GetComponent<RectTransform>()->ScreenRect().Center();
+    player.Tap("broadcast_round_info_popup/closeButton");
+    ASSERT_TRUE(player.Sees("broadcast_round_info_popup")) << "the popup has gone before the touch";
+    player.TapAt(tile);
+    player.WaitFor("tooltipRect");
+    EXPECT_THAT(player.Text("descriptionText"), testing::Not(testing::IsEmpty()));
+    player.Wait(0.5f);
+    EXPECT_FALSE(player.Sees("broadcast_round_info_popup"));
+    player.Screenshot("broadcast_page_reward_tooltip");
 }
 
 TEST_F(BroadcastJourney, ClearedRoundReplaysItsIntro) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "MasterData/CookingTables.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
@@ -164,7 +167,12 @@ TEST_F(HomeEvents, EverySheetShowsAndAShortcutEndsTheChain) {
         if (event == std::string("episode_reward")) {
             // The end, and straight after it what is left of the event's day.
             const std::string left = " " + Lurewick::LocalizeHelper::FromUI("SUI000026") + ")";
-            EXPECT_THAT(player.Text("home_event_episode_reward_sheet/periodOfTimeLabel"), ::testing::EndsWith(left));
+            const std::string period = player.Text("home_event_episode_reward_sheet/periodOfTimeLabel");
+            EXPECT_THAT(period, ::testing::EndsWith(left));
+            // The day of the week is written in Korean in every language.
+            EXPECT_TRUE(std::ranges::any_of(std::array{"일", "월", "화", "수", "목", "금", "토"}, [&](const char* day) {
+                return period.find(day) != std::string::npos;
+            })) << period;
         }
         if (event == std::string("cooking_exp") || event == std::string("winter"))
             EXPECT_FALSE(player.Sees("home_event_" + event + "_sheet/periodOfTimeLabel")) << "only its button";

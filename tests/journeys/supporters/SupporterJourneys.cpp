@@ -457,6 +457,11 @@ TEST_F(Cooking, GuestsEatForExperienceAndTheTableSurvivesARestart) {
     EXPECT_EQ(player.Text("foodCountLabel"), "0/4");
     player.WaitFor("breakGroup");
     player.Tap("supporterGiftButton");
+    // The guest tells of its gift over the table, where it stays seated, with the bars out of the way.
+    player.WaitFor("continueButton");
+    EXPECT_FALSE(player.Sees("menuButton"));
+    player.Wait(1);
+    player.Screenshot("cooking_page_gift");
     for (int line = 0; line < 20 && player.TopView() != "receive_reward_popup"; ++line) {
         if (player.CanTap("continueButton")) player.Tap("continueButton");
         player.Wait(0.5f);
@@ -464,24 +469,29 @@ TEST_F(Cooking, GuestsEatForExperienceAndTheTableSurvivesARestart) {
     player.WaitForView("receive_reward_popup");
 }
 
-// Guests at a bare table speak of what they smell; only a laid one earns praise for the dish.
-TEST_F(Cooking, GuestsPraiseOnlyADishThatIsOnTheTable) {
+// Once the table's intro has ended, every guest says its line for a cooked meal, a bare table too, and again when a
+// dish is laid.
+TEST_F(Cooking, GuestsSayTheirMealLineWhenTheTableIsLaid) {
     player.StartAt(Page::Home, {"finish_tutorial_missions", "stock_fridge,20", "recipe,10800001,0"});
     Open("cookingButton", "cooking_page");
     Invite(1);
     const SupporterType guest = Kitchen().GetInvitedSupporterList().at(0);
-    const auto line = [&](MasterData::ScriptType type) {
-        using namespace MasterData;
-        return LocalizeHelper::FromDescription(
-            TableExtension::GetItemByType(ScriptSupporter::Manager, guest, type)->DescriptionTerm);
-    };
+    const std::string line = LocalizeHelper::FromDescription(
+        MasterData::TableExtension::GetItemByType(MasterData::ScriptSupporter::Manager, guest,
+                                                  MasterData::ScriptType::CompleteCooking)
+            ->DescriptionTerm);
     player.Restart();
     Open("cookingButton", "cooking_page");
-    player.WaitUntil([&] { return player.Text("scriptLabel") == line(MasterData::ScriptType::EnterFoodUi); },
-                     "the line for a bare table");
+    player.WaitUntil([&] { return player.Sees("scriptLabel"); }, "the guest's line at the end of the intro");
+    EXPECT_EQ(player.Text("scriptLabel"), line);
+    EXPECT_EQ(player.Text("foodCountLabel"), "0/4");
+    player.Wait(0.5f);
+    player.Screenshot("cooking_page_bare");
+    player.Wait(4);
+    EXPECT_FALSE(player.Sees("scriptLabel")) << "the line has faded";
     Cook();
-    player.WaitUntil([&] { return player.Text("scriptLabel") == line(MasterData::ScriptType::CompleteCooking); },
-                     "the praise of the dish");
+    player.WaitUntil([&] { return player.Sees("scriptLabel"); }, "the guest's line for the dish");
+    EXPECT_EQ(player.Text("scriptLabel"), line);
 }
 
 TEST_F(Cooking, NothingCanBeTouchedDuringTheIntroOfAnyVisit) {
