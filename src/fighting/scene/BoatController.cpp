@@ -6,8 +6,6 @@
 #include "engine/scene/ComponentType.h"
 #include "fighting/scene/FishAnatomy.h"
 
-#include <algorithm>
-
 namespace Lurewick::Fighting {
 namespace {
 
@@ -62,6 +60,8 @@ std::shared_ptr<Mesh> BuildMarks(float unitsPerCentimetre, float zero) {
         const int centimetres = tick * numberEvery / TicksPerNumber;
         const float x = zero + float(centimetres) * unitsPerCentimetre;
         if (x > RulerEnd) break;
+        // A fish longer than the board has its nose beyond the board's start: the scale shows from there on.
+        if (x < ZeroMark) continue;
         const bool numbered = tick % TicksPerNumber == 0;
         for (float side : {-1.f, 1.f}) {
             DrawLine(builder, {x, side * RulerEdge}, {x, side * (RulerEdge - (numbered ? 0.13f : 0.07f))});
@@ -91,7 +91,7 @@ void BoatController::MarkFromNoseOf(float metres) {
     // The board runs against the anchor's z, and a fish laid at the anchor has its nose half its length ahead.
     const float shown = _unitsPerCentimetre * metres * 100;
     const float nose = -rulerAnchor->LocalPosition().z - shown / 2;
-    rulerMarks->SetMesh(BuildMarks(_unitsPerCentimetre, std::clamp(nose, ZeroMark, RulerEnd)));
+    rulerMarks->SetMesh(BuildMarks(_unitsPerCentimetre, nose));
 }
 
 }  // namespace Lurewick::Fighting
