@@ -37,13 +37,6 @@ std::string FromBook(std::string_view term) { return From("BOOK/", term); }
 std::string FromAnglerDialogue(std::string_view term) { return From("ANGLER_DIALOGUE/", term); }
 std::string FromEmbedded(std::string_view term) { return From("EMBEDDED/", term); }
 
-std::string JoinWords(std::string first, std::string_view second) {
-    // Japanese and Chinese run their words together.
-    const std::string& language = Localization::Language();
-    if (language != "ja" && language != "zh-TW" && !first.empty() && !second.empty()) first += ' ';
-    return first.append(second);
-}
-
 std::string GetLanguageCode() { return Localization::Language() == "zh-TW" ? "ct" : Localization::Language(); }
 
 void Initialize() {

@@ -21,10 +21,6 @@ std::string FromBook(std::string_view term);
 std::string FromAnglerDialogue(std::string_view term);
 std::string FromEmbedded(std::string_view term);
 
-/// Two texts side by side, with a space between them only in a language that puts spaces between words: "Health
-/// training is done!", but "体力トレーニング完了！".
-std::string JoinWords(std::string first, std::string_view second);
-
 /// As asset keys write it: "ct" for "zh-TW".
 std::string GetLanguageCode();
 /// On the first run, takes the device's language.

@@ -148,20 +148,6 @@ TEST_F(Helpers, TheLatestFillOfAnImageWinsAndAbandonedLoadsAreGivenBack) {
     EXPECT_EQ(Scenes::ObjectCount(), objects);
 }
 
-TEST_F(Helpers, WordsAreSpacedOnlyInLanguagesThatSpaceThem) {
-    // The training page's message when a stat is done.
-    for (const auto& [language, done] : {std::pair{"en", "Health training is done!"},
-                                         {"ko", "체력 훈련 완료!"},
-                                         {"ja", "体力トレーニング完了！"},
-                                         {"zh-TW", "體力訓練完成！"}}) {
-        Localization::SetLanguage(language);
-        EXPECT_EQ(LocalizeHelper::JoinWords(LocalizeHelper::FromUI("SUI000161"), LocalizeHelper::FromUI("SUI000174")),
-                  done);
-    }
-    EXPECT_EQ(LocalizeHelper::JoinWords("", "alone"), "alone");
-    Localization::SetLanguage("en");
-}
-
 TEST_F(Helpers, EachMomentOfTheFightHasItsOwnVibration) {
     using MasterData::FishType;
     using V = VibratorHelper;

@@ -490,7 +490,7 @@ TEST_F(StateTest, EachCooperationGoalReadsInItsOwnMeasureAndTheNextGoalIsTheFirs
     }
 }
 
-TEST_F(StateTest, ACooperationResultShowsEveryCurrencyThatTheRoundPays) {
+TEST_F(StateTest, ACooperationResultListsOnlyTheDrawnCurrenciesBesideItsTotals) {
     Start({"clear_rounds,5", "friends,3,0"});
     CooperationViewModel& cooperation = Resolve<CooperationViewModel>();
     Succeed(cooperation.RequestCooperationData(false));
@@ -515,13 +515,12 @@ TEST_F(StateTest, ACooperationResultShowsEveryCurrencyThatTheRoundPays) {
             amount += item.RewardType == RewardType::Currency && item.ItemIndex == index ? item.Amount : 0;
         return amount;
     };
-    // Gold counts up as the round's total; every other currency is listed with the gear.
+    // The fixed pay counts up as the gold and exp totals and is not listed again; only the draws are listed.
     ASSERT_GT(paid(res.reward_currency, CurrencyType::FriendshipPoint), 0);
     EXPECT_EQ(cooperation.RewardBox.AccumulatedGold, paid(res.reward_currency, CurrencyType::Gold));
-    EXPECT_EQ(listed(CurrencyType::Gold), paid(res.random_reward_currency, CurrencyType::Gold));
-    EXPECT_EQ(listed(CurrencyType::FriendshipPoint),
-              paid(res.reward_currency, CurrencyType::FriendshipPoint) +
-                  paid(res.random_reward_currency, CurrencyType::FriendshipPoint));
+    EXPECT_EQ(cooperation.RewardBox.AccumulatedExp, paid(res.reward_currency, CurrencyType::Exp));
+    for (const CurrencyType type : {CurrencyType::Gold, CurrencyType::Exp, CurrencyType::FriendshipPoint})
+        EXPECT_EQ(listed(type), paid(res.random_reward_currency, type)) << static_cast<int>(type);
 }
 
 TEST_F(StateTest, WithoutACooperationStageOnOfferThereIsNoRoundToFishButTheModeStillOpens) {

@@ -280,6 +280,11 @@ void AnglerTutorialController::Init(AnglerModelPtr model, AnglerFishingControlle
     }
 }
 
+bool AnglerTutorialController::Hit(const Skill* skill) {
+    Model->AddPlayTime(skill->AiApplyValue);
+    return CellController->Hit(skill->Index, GetScript(ActiveCondition::BeAttacked));
+}
+
 void AnglerTutorialController::ChangeState(AnglerState newValue) {
     Model->CurrentState.Set(newValue);
     switch (newValue) {

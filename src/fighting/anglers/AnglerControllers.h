@@ -117,7 +117,8 @@ private:
 class AnglerTutorialController : public AnglerAiController {
 public:
     void Init(AnglerModelPtr model, AnglerFishingController* hub, AnglerFishingCellController* cell) override;
-    bool Hit(const MasterData::Skill* skill) override { return TakeHit(skill); }
+    /// Every rival takes the hit, whatever its pose; only a fighting one shows it.
+    bool Hit(const MasterData::Skill* skill) override;
     void ChangeState(AnglerState newValue) override;
 
 protected:

@@ -47,7 +47,8 @@ void DrawNumber(MeshBuilder& builder, int number, Vector2 middle) {
     }
 }
 
-std::shared_ptr<Mesh> BuildMarks(float unitsPerCentimetre) {
+/// The scale with its zero at the given place along the board.
+std::shared_ptr<Mesh> BuildMarks(float unitsPerCentimetre, float zero) {
     constexpr float ClosestNumbers = 0.42f;
     constexpr int TicksPerNumber = 5, MostTicks = 200;
     int numberEvery = 5;
@@ -57,8 +58,10 @@ std::shared_ptr<Mesh> BuildMarks(float unitsPerCentimetre) {
     MeshBuilder builder;
     for (int tick = 0; tick < MostTicks; tick++) {
         const int centimetres = tick * numberEvery / TicksPerNumber;
-        const float x = ZeroMark + float(centimetres) * unitsPerCentimetre;
+        const float x = zero + float(centimetres) * unitsPerCentimetre;
         if (x > RulerEnd) break;
+        // A fish longer than the board has its nose beyond the board's start: the scale shows from there on.
+        if (x < ZeroMark) continue;
         const bool numbered = tick % TicksPerNumber == 0;
         for (float side : {-1.f, 1.f}) {
             DrawLine(builder, {x, side * RulerEdge}, {x, side * (RulerEdge - (numbered ? 0.13f : 0.07f))});
@@ -78,16 +81,17 @@ void BoatController::StopAnimation() { playerBoatAnimation->Play("Still", 0); }
 
 void BoatController::OnCreate() {
     constexpr float CentimetresPerMetre = 100;
-    const float anchorScale = rulerAnchor->LocalScale().z;
-    rulerMarks->SetMesh(BuildMarks(anchorScale * FishScalePerMetre * FishAnatomy::ModelLength / CentimetresPerMetre));
+    _unitsPerCentimetre =
+        rulerAnchor->LocalScale().z * FishScalePerMetre * FishAnatomy::ModelLength / CentimetresPerMetre;
+    rulerMarks->SetMesh(BuildMarks(_unitsPerCentimetre, ZeroMark));
 }
 
-void BoatController::LineUpWithZeroMark(float metres) {
+void BoatController::MarkFromNoseOf(float metres) {
     if (!(metres > 0)) return;
-    const float shown = rulerAnchor->LocalScale().z * metres * FishScalePerMetre * FishAnatomy::ModelLength;
-    Vector3 place = rulerAnchor->LocalPosition();
-    place.z = -ZeroMark - shown / 2;
-    rulerAnchor->SetLocalPosition(place);
+    // The board runs against the anchor's z, and a fish laid at the anchor has its nose half its length ahead.
+    const float shown = _unitsPerCentimetre * metres * 100;
+    const float nose = -rulerAnchor->LocalPosition().z - shown / 2;
+    rulerMarks->SetMesh(BuildMarks(_unitsPerCentimetre, nose));
 }
 
 }  // namespace Lurewick::Fighting

@@ -26,9 +26,9 @@ public:
     /// A fish laid on the ruler anchor takes this scale for each metre of its length, whatever its kind.
     static constexpr float FishScalePerMetre = 4;
 
-    /// Moves the ruler anchor along the board, so that a fish of that length laid at its middle has its nose at the
-    /// ruler's zero. A fish longer than the board reaches beyond it.
-    void LineUpWithZeroMark(float metres);
+    /// Draws the ruler's scale from the nose of a fish of that length laid at the anchor, so that it reads the fish's
+    /// length; the fish itself lies where the anchor is, whatever its length.
+    void MarkFromNoseOf(float metres);
 
 protected:
     /// The marks are true centimetres for a fish at FishScalePerMetre on the anchor, as scaled by the template.
@@ -38,6 +38,7 @@ private:
     Ref<Animator> playerBoatAnimation;
     Ref<MeshRenderer> rulerMarks;
     std::vector<Ref<GameObject>> rivalBoats;
+    float _unitsPerCentimetre = 0;
 };
 
 }  // namespace Lurewick::Fighting

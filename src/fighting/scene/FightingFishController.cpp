@@ -192,7 +192,7 @@ void FightingFishController::LayOnRuler(Vector3 place) {
     const auto& bitten = _fightingVm->BiteFishInfo;
     if (bitten) {
         fish->SetLocalScale(Vector3(bitten->Length * BoatController::FishScalePerMetre));
-        _environment->Boat->LineUpWithZeroMark(bitten->Length);
+        _environment->Boat->MarkFromNoseOf(bitten->Length);
     }
     PlayState(AnimationState::SuccessReady);
 }

@@ -65,7 +65,7 @@ DESCRIBE(BroadcastTabSheet, TabSheetController) {
     BIND(animatedBgImage, backgroundFadeTween, backGroundImage, roundImage, episodeNameText, roundText, tagText,
          targetFishLabel, targetFishAmountLabel, starObjs, goldenBadgeObj, readyButton, readyCaption, dialogButton,
          infoButton, broadcastRoundCellController, broadcastGoldBadgeRewardDetail, broadcastStarRewardDetail,
-         allReceiveReward, readyLockObj);
+         allReceiveReward);
 }
 
 void BroadcastTabSheet::OnCreate() {
@@ -137,9 +137,8 @@ void BroadcastTabSheet::UpdateRoundInfo() {
     dialogButton->SetInteractable(ReplayableEpisodeDialog());
     ShowGoal(round);
     ChangeColorToHex(readyButton->TargetGraphic(), EnterableRound() ? EnterableColorCode : LockedColorCode);
+    // Ink would be hard to read on the grey of a locked round.
     readyCaption->SetColor(EnterableRound() ? EnterableCaptionColor : LockedCaptionColor);
-    // The lock says why the grey button does not lead on.
-    readyLockObj->SetActive(!EnterableRound());
     goldenBadgeObj->SetActive(round->HasBadge);
     for (std::size_t i = 0; i < starObjs.size(); ++i) starObjs[i]->SetActive(round->HasStars.at(i));
 }

@@ -86,7 +86,7 @@ private:
     Ref<TweenAnimation> backgroundFadeTween;
     Ref<Text> episodeNameText, roundText, tagText, targetFishLabel, targetFishAmountLabel, readyCaption;
     std::vector<Ref<GameObject>> starObjs;
-    Ref<GameObject> goldenBadgeObj, allReceiveReward, readyLockObj;
+    Ref<GameObject> goldenBadgeObj, allReceiveReward;
     Ref<Button> readyButton, dialogButton, infoButton;
     std::vector<Ref<BroadcastRoundCellController>> broadcastRoundCellController;
     Ref<BroadcastGoldBadgeRewardDetailController> broadcastGoldBadgeRewardDetail;

@@ -1,7 +1,10 @@
+#include "MasterData/FishTables.h"
 #include "engine/core/Random.h"
+#include "kit/GameTexts.h"
 #include "kit/ViewKit.h"
 #include "online/NetworkService.h"
 #include "online/TimeTool.h"
+#include "screens/collection/ShowFishDisplayController.h"
 #include "state/ModeGates.h"
 #include "state/PlayerViewModel.h"
 #include "state/fight/FightingTypes.h"
@@ -13,6 +16,32 @@ namespace Lurewick {
 
 using namespace LocalizeHelper;
 using MasterData::CurrencyType;
+
+/// The stage's goal fish, with its goal and its kind, as a model that may be turned.
+class MatchGoalFishDetail : public SubViewController {
+    COMPONENT(MatchGoalFishDetail);
+
+public:
+    /// Ends when the model is shown.
+    Task<> ShowFish() {
+        const MasterData::Fish* fish = MasterData::Fish::Manager.GetItemByIndex(_matchVm->TargetFishIndex);
+        targetFishNameLabel->SetText(FromName(fish->NameTerm));
+        goalLabel->SetText(_matchVm->GetConditionString());
+        featureLabel->SetText(GameModeTool::ToFishTypeString(fish->Type));
+        co_await fishDisplay->DisplayFish(fish->ModelName, true, true);
+    }
+    void DeInitialize() { fishDisplay->DeInitialize(); }
+
+private:
+    // The title and the notice keep what the template gives them.
+    Ref<Text> titleLabel, targetFishNameLabel, goalLabel, featureLabel;
+    Ref<GameObject> newTargetFishNoticeObj;
+    Ref<ShowFishDisplayController> fishDisplay;
+    Inject<MatchViewModel> _matchVm;
+};
+DESCRIBE(MatchGoalFishDetail, SubViewController) {
+    BIND(titleLabel, targetFishNameLabel, goalLabel, featureLabel, newTargetFishNoticeObj, fishDisplay);
+}
 
 /// The search for three opponents. It may be cancelled until the match is formed, which is when the ticket goes.
 class MatchWaitingPopupController : public PopupController {
@@ -43,6 +72,7 @@ class MatchWaitingPopupController : public PopupController {
 
     Ref<Text> waitTimeLabel, expectedTimeLabel;
     Ref<GameObject> onMatchingObj, completeMatchingObj;
+    Ref<MatchGoalFishDetail> goalFishDetail;
     Inject<MatchViewModel> _matchVm;
 
     /// Owns the listeners and timers; it ends as soon as the popup is on its way out, whichever way that is.
@@ -53,7 +83,7 @@ class MatchWaitingPopupController : public PopupController {
 };
 
 DESCRIBE(MatchWaitingPopupController, PopupController) {
-    BIND(waitTimeLabel, expectedTimeLabel, onMatchingObj, completeMatchingObj);
+    BIND(waitTimeLabel, expectedTimeLabel, onMatchingObj, completeMatchingObj, goalFishDetail);
 }
 
 void MatchWaitingPopupController::OnPush(Parameters parameters) {
@@ -62,6 +92,8 @@ void MatchWaitingPopupController::OnPush(Parameters parameters) {
     _isLeaving = false;
     ListenToSession();
     ShowSearching(true);
+    // Something to look at, and turn, while the search goes on.
+    goalFishDetail->ShowFish();
     SetWaitTimer();
     _joinGuard = Timer::After(JoinSeconds, _search.Token(), [this] { FailAsync(FromSystemMessage("SSE000056")); });
     if (!Session().IsMatchingComplete()) _matchVm->RequestBattleServerCheck(false);
@@ -69,6 +101,7 @@ void MatchWaitingPopupController::OnPush(Parameters parameters) {
 
 void MatchWaitingPopupController::OnPop() {
     PopupController::OnPop();
+    goalFishDetail->DeInitialize();
     _search.Cancel();
     if (!_isLeaving) Session().Disconnect();
 }

@@ -201,7 +201,7 @@ class TrainingOnTrainingDetail : public SubViewController {
 
     void ShowComplete(const std::string& name, int level) {
         PlayDotAnimation(statusLabel, 0, 1);  // no more dots
-        statusLabel->SetText(LocalizeHelper::JoinWords(name, FromUI("SUI000174")));
+        statusLabel->SetText(name + " " + FromUI("SUI000174"));
         remainLabel->SetText(FromUI("SUI000160"));
         alertObj->SetActive(true);
         alertLabel->SetText(FromSystemMessage("SSC000014"));

@@ -358,10 +358,7 @@ void CooperationViewModel::ListRewards(const CooperateCompletePacket::Res& respo
     RewardBox.FriendExps = response.friend_get_exp;
     RewardBox.AccumulatedGold = SumOf(response.reward_currency, CurrencyType::Gold);
     RewardBox.AccumulatedExp = SumOf(response.reward_currency, CurrencyType::Exp);
-    // Gold and exp count up as the round's totals; every other currency is listed with the gear.
-    RewardBox.AddItems(Lists::Where(response.reward_currency, [](const Common::RewardCurrencyData& reward) {
-        return reward.currency_type != CurrencyType::Gold && reward.currency_type != CurrencyType::Exp;
-    }));
+    // The fixed currencies show only as the gold and exp totals; the list holds gear, the draws and the gift box.
     RewardBox.AddItems(response.reward_gear);
     RewardBox.AddItems(response.random_reward_currency);
     RewardBox.AddItems(response.random_reward_gear);

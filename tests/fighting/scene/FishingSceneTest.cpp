@@ -220,12 +220,16 @@ TEST_F(FishingScene, AMultiCatchEndsOnTheRulerAndLeavesNothingBehind) {
     Runtime::StepFor(0.1f);
     EXPECT_EQ(line->GetParticlePositions().back(), extras[1]->MouthTransform()->Position());
 
-    // A fish is laid out at its own size: the ruler keeps its scale, whatever the length.
+    // A fish is laid out at its own size where the ruler's anchor lies: the anchor keeps its scale and its place,
+    // whatever the length.
     const Vector3 rulerScale = environment->Boat->rulerAnchor->LocalScale();
+    const Vector3 rulerPlace = environment->Boat->rulerAnchor->LocalPosition();
     Measure();
     EXPECT_EQ(fish->GetTransform()->Parent(), environment->Boat->rulerAnchor);
+    EXPECT_EQ(fish->GetTransform()->LocalPosition(), Vector3(0));
     EXPECT_FLOAT_EQ(fish->GetTransform()->LocalScale().x, fight.BiteFishInfo->Length * 4);
     EXPECT_EQ(environment->Boat->rulerAnchor->LocalScale(), rulerScale);
+    EXPECT_EQ(environment->Boat->rulerAnchor->LocalPosition(), rulerPlace);
 
     rod->LureSystem->BindFish(fish);
     environment->ReleaseInGame();

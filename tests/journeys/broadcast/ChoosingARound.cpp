@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "kit/LocalizeHelper.h"
 #include "state/broadcast/EpisodeViewModel.h"
 #include "tests/journeys/broadcast/BroadcastJourney.h"
@@ -14,10 +15,17 @@ TEST_F(BroadcastJourney, NewAccountHasOneOpenRound) {
     EXPECT_EQ(player.Text("broadcast_page/roundText"), Engine::Format(FromUI("SUI000034"), 1));
     EXPECT_FALSE(player.Sees("round1/lockedImage"));
     EXPECT_EQ(player.FindAll("lockedImage").size(), 4u);
+    const auto labelColor = [&](const std::string& round) {
+        return player.Find(round + "/roundLabel")->GetComponent<Engine::Text>()->GetColor();
+    };
+    // The chosen round's label is plain white, the others white at half strength.
+    EXPECT_EQ(labelColor("round1"), Engine::Color::White());
+    EXPECT_EQ(labelColor("round2"), Engine::Color::White().WithAlpha(0.5f));
     EXPECT_FALSE(player.CanTap("dialogButton"));
     EXPECT_FALSE(player.CanTap("prevSeasonButton"));
 
     player.Tap("round2");
+    player.Screenshot("broadcast_page_locked_round");
     player.Tap("readyButton");
     player.WaitFor("'" + FromSystemMessage("SSE000018") + "'");
     EXPECT_EQ(player.TopView(), "broadcast_page");

@@ -1,5 +1,8 @@
 #include "MasterData/Constants.h"
+#include "MasterData/FishTables.h"
+#include "MasterData/MatchTables.h"
 #include "engine/audio/Audio.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "kit/GameTexts.h"
 #include "kit/LocalizeHelper.h"
@@ -16,7 +19,7 @@ TEST_F(MatchJourney, TheGateOpensWithTheFirstEpisodeOntoTheLobbyAndItsRankings) 
     EXPECT_EQ(Acknowledge(), Engine::Format(FromSystemMessage("SSC000051"), FromName("SNA_EPISODE_GULL_ROCK")));
     EXPECT_FALSE(player.Sees("match_ready_page"));
 
-    server.Prepare({"clear_rounds,5", "rank_points,20"});
+    server.Prepare({"clear_rounds,5", "rank_points,600"});
     player.Restart();
     EnterReady();
     player.Wait(1);
@@ -34,10 +37,33 @@ TEST_F(MatchJourney, TheGateOpensWithTheFirstEpisodeOntoTheLobbyAndItsRankings) 
     EXPECT_FALSE(player.Sees("alertRookieObj"));
     player.Tap("tabToggles[0]");
     Open("rewardInfoButton", "match_reward_info_popup");
+    const auto shown = [&](const std::string& id, const std::string& words = "") {
+        return std::ranges::count_if(
+            player.FindAll("match_reward_info_popup/" + id), [&](const Engine::GameObject* object) {
+                return words.empty() || object->GetComponent<Engine::Text>()->PlainText() == words;
+            });
+    };
     for (const int sheet : {0, 1, 2}) {
         player.Tap("match_reward_info_popup/tabToggles[" + std::to_string(sheet) + "]");
         player.Wait(1);
         player.Screenshot("match_reward_info_popup_" + std::to_string(sheet));
+        const auto tiers = std::ranges::count_if(MasterData::Rank::Manager,
+                                                 [](const MasterData::Rank* tier) { return tier->IsOpenRank; });
+        switch (sheet) {
+            case 0:  // the lowest tier shows the points at its top, every other the points at its floor
+                EXPECT_EQ(shown("aboveBelowLabel", FromUI("SUI000276")), 1);
+                EXPECT_EQ(shown("aboveBelowLabel", FromUI("SUI000275")), tiers - 1);
+                EXPECT_EQ(shown("reqRankPointLabel", "199"), 1);
+                break;
+            case 1:  // everybody starts in the first tier; the second and the third have been reached
+                EXPECT_EQ(shown("getRewardObj"), 2);
+                break;
+            case 2:  // rows of badge, name and rewards from the lowest tier on, and nothing above them
+                EXPECT_EQ(player.Text("match_reward_info_popup/tierNameLabel[0]"),
+                          FromName((*MasterData::Rank::Manager.begin())->NameTerm));
+                EXPECT_FALSE(player.Sees("match_reward_info_popup/'" + FromUI("SUI000258") + "'"));
+                break;
+        }
     }
     Dismiss();
     Dismiss();
@@ -301,6 +327,18 @@ TEST_F(SilentPeers, TheLoadingPageOpensTheFightThoughNoPeerEverSaysItHasLoaded) 
 TEST_F(SilentPeers, AServerLostOnceTheMatchHasFormedLeavesTheLinkItsTenSeconds) {
     const auto peers = Form();
     player.WaitFor("match_waiting_popup/completeMatchingObj", 10);
+    // The stage's goal fish stands beside the search, with its goal and its kind, as a model that may be turned.
+    const MasterData::Fish* fish = MasterData::Fish::Manager.GetItemByIndex(Match().TargetFishIndex);
+    EXPECT_EQ(player.Text("goalFishDetail/targetFishNameLabel"), FromName(fish->NameTerm));
+    EXPECT_EQ(player.Text("goalFishDetail/goalLabel"), Match().GetConditionString());
+    EXPECT_EQ(player.Text("goalFishDetail/featureLabel"), Lurewick::GameModeTool::ToFishTypeString(fish->Type));
+    player.WaitUntil(
+        [&] {
+            const Engine::GameObject* model = player.Find("goalFishDetail/targetImage");
+            return model && model->GetComponent<Engine::RawImage>()->IsEnabled();
+        },
+        "the goal fish's model");
+    player.Screenshot("match_waiting_popup_formed");
     // Once the match's mission has been sent.
     player.Wait(1);
     server.Kill();

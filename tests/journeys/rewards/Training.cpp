@@ -70,9 +70,9 @@ TEST_F(Training, EndsByItselfWaitsOverARestartAndCanBeReset) {
     player.WaitFor("completeButton");
     player.Wait(2);
     using namespace Lurewick;
-    EXPECT_EQ(player.Text("statusLabel"),
-              LocalizeHelper::JoinWords(StatusViewModel::GetStatusName(MasterData::TrainingType::Health),
-                                        LocalizeHelper::FromUI("SUI000174")));
+    // The stat's name and the word for done stand apart by a space in every language.
+    EXPECT_EQ(player.Text("statusLabel"), StatusViewModel::GetStatusName(MasterData::TrainingType::Health) + " " +
+                                              LocalizeHelper::FromUI("SUI000174"));
     player.Screenshot("training_page_done");
 
     player.Restart();

@@ -1,11 +1,13 @@
 #include "engine/async/Time.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Lists.h"
 #include "engine/inject/Inject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KeepClear.h"
 #include "engine/ui/Spotlight.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "fighting/anglers/AnglerFishingController.h"
 #include "fighting/controls/FightingPlayTimerController.h"
 #include "kit/LocalizeHelper.h"
 #include "state/fight/FightingViewModel.h"
@@ -205,8 +207,18 @@ TEST_F(FirstRun, LeadsANewcomerFromTheIntroToTheFirstBroadcast) {
                      Lurewick::LocalizeHelper::FromDescription("SDE_TUTORIAL_BOX_TENSION_LOW")));
 
     ReelUntilTold("SDE_TUTORIAL_BOX_SKILL", "tutorial_skill_box", "mainButton");
+    // The skill reaches all three rivals, whatever pose each of them holds.
+    const auto playTimes = [] {
+        return Engine::Lists::Map(
+            Engine::Resolve<Lurewick::Fighting::AnglerFishingController>().AnglerFishingSystem.RivalAnglers,
+            [](const auto& rival) { return rival->PlayTime; });
+    };
+    const std::vector<float> before = playTimes();
     FollowFinger("tutorial_skill");
     player.Wait(1);
+    const std::vector<float> after = playTimes();
+    ASSERT_EQ(after.size(), 3u);
+    for (std::size_t rival = 0; rival < after.size(); ++rival) EXPECT_GT(after[rival], before[rival]) << rival;
     player.Screenshot("tutorial_skill_used");
     ReelUntilTold("SDE_TUTORIAL_BOX_LANDING", "tutorial_landing", "reelButton");
     angler.Reel();

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <ext/random>
+#include <limits>
 
 #include "net/zentrel/toolbox/BandwidthBraker.h"
 #include "net/zentrel/toolbox/CompressionHelper.h"
@@ -166,17 +168,45 @@ TEST(TimeSize, PrintsFromItsLargestUnitAndRoundsUp) {
 }
 
 TEST(Counters, ReadAsAnyKind) {
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    // Texts are numbers as the locale writes them: a double takes group separators, a whole number does not.
     const std::tuple<CounterRegistry::Value, int64_t, double, const char*> cases[] = {
-        {5, 5, 5, "5"}, {-2.9, -2, -2.9, "-2.9"}, {"42", 42, 42, "42"}, {"4x2", 0, 0, "4x2"}};
+        {5, 5, 5, "5"},
+        {-2.9, -2, -2.9, "-2.9"},
+        {"42", 42, 42, "42"},
+        {"4x2", 0, 0, "4x2"},
+        {"1,234.5", 0, 1234.5, "1,234.5"},
+        {" -1,000 ", 0, -1000, " -1,000 "},
+        {-Infinity, INT64_MIN, -Infinity, "-Infinity"},
+        {"Infinity", 0, Infinity, "Infinity"}};
     for (const auto& [value, integer, number, text] : cases) {
         Counters().Update("net", "depth", value);
-        EXPECT_EQ(Counters().ReadAsInteger("net", "depth"), integer);
-        EXPECT_EQ(Counters().ReadAsDouble("net", "depth"), number);
+        EXPECT_EQ(Counters().ReadAsInteger("net", "depth"), integer) << text;
+        EXPECT_EQ(Counters().ReadAsDouble("net", "depth"), number) << text;
         EXPECT_EQ(Counters().ReadAsString("net", "depth"), text);
     }
+    Counters().Update("net", "depth", std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(Counters().ReadAsString("net", "depth"), "NaN");
+    EXPECT_TRUE(std::isnan(Counters().ReadAsDouble("net", "depth")));
+
     EXPECT_FALSE(CountersImpl().TryGetCounter("net", "depth"));
     EXPECT_EQ(Counters().DecreaseBy("net", "fresh", 3), -3);
     EXPECT_EQ(Counters().ReadAsInteger("net", "fresh"), 0);
+}
+
+TEST(Counters, AHandleShowsLaterWrites) {
+    const CounterRegistry::Handle added = Counters().GetOrAddCounter("net", "sent");
+    EXPECT_EQ((*added).Type, CounterRegistry::CounterType::None);
+    Counters().Update("net", "sent", "bytes out", int64_t{5});
+    const auto found = Counters().TryGetCounter("net", "sent");
+    ASSERT_TRUE(found);
+    Counters().Update("net", "sent", 1.5);
+    for (const CounterRegistry::Counter& counter : {*added, **found}) {
+        EXPECT_EQ(counter.Type, CounterRegistry::CounterType::Double);
+        EXPECT_EQ(counter.DoubleValue, 1.5);
+        EXPECT_EQ(counter.IntegerValue, 5) << "the integer stays inside";
+        EXPECT_EQ(counter.Description, "bytes out");
+    }
 }
 
 TEST(PositionFollower, AdaptsToTheReportsIgnoresJitterAndWarps) {

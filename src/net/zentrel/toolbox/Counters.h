@@ -8,8 +8,8 @@
 
 namespace Zentrel {
 
-/// Diagnostic values by group and id. The last write decides a counter's kind; it can be read as any kind. Safe from
-/// any thread, which is why a counter is handed out as a copy.
+/// Diagnostic values by group and id. The last write decides a counter's kind; it can be read as any kind, and texts
+/// are read and written in the number format of the process's locale. Safe from any thread.
 class CounterRegistry {
 public:
     enum class CounterType { None, Integer, Double, String };
@@ -23,6 +23,20 @@ public:
         std::string StringValue;
     };
 
+    /// The very counter in its registry, so that it shows later writes; each look takes the registry's lock.
+    class Handle {
+    public:
+        /// What the counter holds now.
+        Counter operator*() const;
+
+    private:
+        friend CounterRegistry;
+        Handle(const CounterRegistry& registry, const Counter& counter) : _registry(&registry), _counter(&counter) {}
+
+        const CounterRegistry* _registry;
+        const Counter* _counter;
+    };
+
     void Update(const std::string& groupName, const std::string& id, Value value);
     void Update(const std::string& groupName, const std::string& id, std::string description, Value value);
     /// Lowers the integer without changing the counter's kind, and answers with what is left.
@@ -33,8 +47,8 @@ public:
     double ReadAsDouble(const std::string& groupName, const std::string& id) const;
     std::string ReadAsString(const std::string& groupName, const std::string& id) const;
 
-    std::optional<Counter> TryGetCounter(const std::string& groupName, const std::string& id) const;
-    Counter GetOrAddCounter(const std::string& groupName, const std::string& id);
+    std::optional<Handle> TryGetCounter(const std::string& groupName, const std::string& id) const;
+    Handle GetOrAddCounter(const std::string& groupName, const std::string& id);
 
     // Accepted for the sake of callers, and without effect.
     template <class Number>
@@ -46,7 +60,12 @@ public:
     void Watch(const std::string&, const std::string&, int64_t) {}
 
 private:
+    /// A map's entries stay where they are, and none is ever removed, so a handle stays good.
     using Group = std::map<std::string, Counter>;
+    /// Null when there is none; the lock is held.
+    const Counter* Find(const std::string& groupName, const std::string& id) const;
+    /// A copy, or a counter of no kind.
+    Counter Read(const std::string& groupName, const std::string& id) const;
 
     mutable std::mutex lock;
     std::map<std::string, Group> groups;
