@@ -143,7 +143,8 @@ class FriendListSheetController : public FriendSheetController {
 
     void OnPush(Parameters parameters) override {
         FriendSheetController::OnPush(parameters);
-        giftBoxStatusElement->SetUp(MasterData::CurrencyType::FriendshipGiftBox);
+        giftBoxStatusElement->SetUp(MasterData::CurrencyType::FriendshipGiftBox,
+                                    Resolve<StatusBarController>().ElementClickHandler());
     }
 
     void OnShow() override {

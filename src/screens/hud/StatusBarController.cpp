@@ -4,6 +4,7 @@
 #include "BaseFrame/UI/TextAnimations.h"
 #include "MasterData/AccountTables.h"
 #include "engine/animation/TweenAnimation.h"
+#include "engine/host/Screen.h"
 #include "engine/render/Effects.h"
 #include "kit/ShopTabCategory.h"
 #include "kit/TimeCheckHelper.h"
@@ -108,10 +109,16 @@ void StatusBarController::OnCreate() {
 
 void StatusBarController::OnStart() {
     for (const CurrencyModel& model : _currencyModels) {
-        if (model.StatusElement)
-            model.StatusElement->SetUp(model.Type,
-                                       [this, &model](Vector3 position, CurrencyType) { OpenBox(position, model); });
+        if (model.StatusElement) model.StatusElement->SetUp(model.Type, ElementClickHandler());
     }
+}
+
+StatusElement::PlusCallback StatusBarController::ElementClickHandler() {
+    return [bar = Ref<StatusBarController>(this)](Vector3 position, CurrencyType type) {
+        if (!bar) return;
+        const auto model = std::ranges::find(bar->_currencyModels, type, &CurrencyModel::Type);
+        if (model != bar->_currencyModels.end()) bar->OpenBox(position, *model);
+    };
 }
 
 void StatusBarController::SetVisible(bool value) { SetShown(canvasGroup, value); }
@@ -138,7 +145,7 @@ void StatusBarController::OpenBox(Vector3 position, const CurrencyModel& model) 
     if (!row) return;
     AudioHelper::Play(Fx::fx_btn_check);
     tooltipBoxObject->SetActive(true);
-    tooltipBoxObject->GetTransform()->SetPosition(position + ToolTipOffset);
+    PlaceBox(position);
     titleText->SetText("[" + LocalizeHelper::FromName(row->NameTerm) + "]");
     contentText->SetText(LocalizeHelper::FromDescription(row->DescriptionTerm));
     maxAmountText->SetActive(model.IsMaxAmount);
@@ -167,6 +174,18 @@ void StatusBarController::ShowOwnedAmount(CurrencyType type, double secondsToNex
     if (secondsToNext > 0 && !_playerVm->IsFullEnergy(type))
         line += Format(" ({0})", TimeTool::Tommss(TimeSpan::FromSeconds(secondsToNext)));
     nowAmountText->SetText(std::move(line));
+}
+
+/// Below the display, and inside the screen for a display of a screen's own away from the bar's corner.
+void StatusBarController::PlaceBox(Vector3 position) {
+    constexpr float EdgeGap = 8;
+    Transform* box = tooltipBoxObject->GetTransform();
+    box->SetPosition(position + ToolTipOffset);
+    const Rect panel = RectTransform::Of(box->Child(0)->GetGameObject())->ScreenRect();
+    const Rect screen = Screen::Bounds();
+    const float shift = std::max(screen.Left() + EdgeGap - panel.Left(), 0.0f) +
+                        std::min(screen.Right() - EdgeGap - panel.Right(), 0.0f);
+    box->SetPosition(box->Position() + Vector3(shift, 0, 0));
 }
 
 void StatusBarController::CloseBox() {

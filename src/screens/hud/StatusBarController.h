@@ -75,6 +75,9 @@ public:
     void DoFade(bool isIn, float duration);
     /// A currency that has a place of its own changes nothing; one that the bar does not know empties the slot.
     void ConvertEnergyGroup(MasterData::CurrencyType type);
+    /// What the plus of a currency's display does, in the bar and on the screens that show one of their own: this
+    /// bar's box about the currency.
+    StatusElement::PlusCallback ElementClickHandler();
 
 private:
     void OnCreate() override;
@@ -82,6 +85,7 @@ private:
 
     void TreeNavigation_Showed(const ViewEvent& event);
     void OpenBox(Vector3 position, const CurrencyModel& model);
+    void PlaceBox(Vector3 position);
     void ShowOwnedAmount(MasterData::CurrencyType type, double secondsToNext = 0);
     void CloseBox();
 

@@ -145,10 +145,12 @@ Task<> MissionDetailPopupController::CompleteAccidentalMissionActionAsync(Accide
 
 Task<> MissionDetailPopupController::GiveUpActionAsync(AccidentalMissionModelPtr model) {
     AudioHelper::Play(Fx::fx_btn_cancel);
-    const auto resting = Rest(topActionButton);
+    // A refused give-up leaves the popup open and its button off; the offer is shown afresh when it is opened again.
+    topActionButton->SetInteractable(false);
     if ((co_await _missionVm->RequestMissionAbandon(model->Row->Index)).IsFailure()) co_return;
     _missionVm->DeleteAccidentalMission(model);
     Broker::Publish(AccidentalMissionSortMessage{});
+    topActionButton->SetInteractable(true);
     CloseAsync();
 }
 

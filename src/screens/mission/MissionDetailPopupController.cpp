@@ -52,6 +52,8 @@ void MissionDetailPopupController::OnPush(Parameters parameters) {
     SetConfirmButton();
 
     const auto model = parameters.GetValue<MissionStatusModelPtr>("model");
+    // The arrow stands until a line is typed; a client with nothing more to say in this state hides it.
+    if (model) dialogueBox->SetArrowActive(true);
     if (const auto story = std::dynamic_pointer_cast<StoryMissionModel>(model)) {
         SetStoryMissionModel(story);
     } else if (const auto accidental = std::dynamic_pointer_cast<AccidentalMissionModel>(model)) {
@@ -109,9 +111,15 @@ void MissionDetailPopupController::SetStoryMissionModel(const StoryMissionModelP
     SetRewardItems(row->PackageIndex, row->SupportExpAmounts);
     switch (model->Status) {
         case Ready: dialogueBox->Play(row->BeforeAcceptDialogueEvent); break;
-        case Progress: dialogueBox->PlayLastLine(row->BeforeAcceptDialogueEvent); break;
+        case Progress:
+            dialogueBox->SetArrowActive(false);
+            dialogueBox->PlayLastLine(row->BeforeAcceptDialogueEvent);
+            break;
         case Complete: dialogueBox->Play(row->CompletedDialogueEvent); break;
-        default: dialogueBox->Play(row->UnableDialogueEvent); break;
+        default:
+            dialogueBox->SetArrowActive(false);
+            dialogueBox->Play(row->UnableDialogueEvent);
+            break;
     }
     SetStoryMissionButton(model);
 }
@@ -184,7 +192,10 @@ void MissionDetailPopupController::SetTutorialMissionModel(const TutorialMission
     SetDetail(*model, !model->IsReady(), row->NameTerm);
     SetRewardItems(row->PackageIndex);
     switch (model->Status) {
-        case Ready: dialogueBox->Play(row->ReadyDialogueEventId); break;
+        case Ready:
+            dialogueBox->SetArrowActive(false);
+            dialogueBox->Play(row->ReadyDialogueEventId);
+            break;
         case Progress: dialogueBox->Play(row->AcceptDialogueEventId); break;
         case Complete: dialogueBox->Play(row->CompleteDialogueEventId); break;
         default: dialogueBox->Play(row->RewardDialogueEventId); break;

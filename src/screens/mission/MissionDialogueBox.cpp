@@ -43,12 +43,12 @@ void MissionDialogueBox::TypeNextLine() {
     const MasterData::DialogueEvent* line = _dialogueQueue->front();
     _dialogueQueue->pop_front();
     SetNpcPortrait(line->Portrait, line->Emotion);
-    dialogArrowTween->SetActive(false);
+    SetArrowActive(false);
     dialogContentText->SetText({});
     _typing.Kill();
     _typing = TweenText(dialogContentText, LocalizeHelper::FromDialogEvent(line->DialogueTerm), TypingSeconds)
                   .SetEase(Ease::Linear)
-                  .OnComplete([this] { dialogArrowTween->SetActive(!_dialogueQueue->empty()); });
+                  .OnComplete([this] { SetArrowActive(!_dialogueQueue->empty()); });
 }
 
 void MissionDialogueBox::NextDialog_Click() {
@@ -80,12 +80,14 @@ void MissionDialogueBox::SetNpcPortrait(const std::string& portraitName, MasterD
     });
 }
 
+void MissionDialogueBox::SetArrowActive(bool active) { dialogArrowTween->SetActive(active); }
+
 void MissionDialogueBox::Clear() {
     _typing.Kill();
     _figureLoad.Cancel();
     _dialogueQueue = nullptr;
     SetNpcDialog({}, {});
-    dialogArrowTween->SetActive(false);
+    SetArrowActive(false);
     ResourcesLoadHelper::ReleaseSprite(dialogNpcImage);
     ResourcesLoadHelper::ReleaseSkeletonAnimation(_mcSkeletonGraphic);
 }

@@ -29,6 +29,8 @@ public:
     void SetNpcPortrait(const std::string& portraitName, MasterData::Emotion emotion);
     /// Stops, and gives the portrait back.
     void Clear();
+    /// The continue arrow; the next typed line hides it until it is done.
+    void SetArrowActive(bool active);
 
 private:
     void OnCreate() override;

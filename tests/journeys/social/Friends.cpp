@@ -94,6 +94,14 @@ TEST_F(Friends, TwoAnglersBefriendEachOtherGiveAGiftAndPartWithinTheDaysDeletion
     player.WaitFor(Quoted(Said("SSC000047", "Wrasse")));
     OpenTab("friendListTab");
     EXPECT_EQ(player.Text("friendRatioText"), "6/30");
+    // The gift boxes' own display tells what they are, as the status bar's displays do.
+    player.Tap("giftBoxStatusElement/plusButton");
+    const std::string giftBoxName = "[" + LocalizeHelper::FromName("SNA_CURRENCY_FRIENDSHIP_GIFT_BOX") + "]";
+    EXPECT_TRUE(player.SeesText(giftBoxName));
+    player.Wait(0.5f);
+    player.Screenshot("friend_page_gift_box_info");
+    player.Wait(3);
+    EXPECT_FALSE(player.SeesText(giftBoxName));
     const std::string wrasseCell = CardOf("Wrasse");
     player.Tap(wrasseCell + "/actionButton");
     player.WaitForView("friend_gift_box_popup");

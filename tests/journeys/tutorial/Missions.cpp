@@ -195,6 +195,10 @@ TEST_F(Missions, OffersAreAcceptedGivenUpPaidForAnAdvertisementOrLeftToExpire) {
     const std::vector<bool>& sorts = WatchSorts<AccidentalMissionSortMessage>();
     OpenCard("accidentalSheet/cell[1]");
     EXPECT_TRUE(player.Sees(Showing(LocalizeHelper::FromDescription("SDE_ACCIDENTAL_UNABLE"))));
+    // The client's one line is said at once, and the continue arrow stands as for any offer.
+    EXPECT_TRUE(player.Sees("mission_detail_popup/dialogArrowTween"));
+    player.Wait(0.5f);
+    player.Screenshot("mission_detail_accidental_unable");
     EXPECT_FALSE(player.CanTap("bottomActionButton"));
     player.Tap("topActionButton");
     player.Wait(6);
@@ -208,12 +212,16 @@ TEST_F(Missions, OffersAreAcceptedGivenUpPaidForAnAdvertisementOrLeftToExpire) {
     EXPECT_EQ(player.Text("topActionButton").size(), std::string("00:00:00").size());
     player.Back();
 
-    // A refusal leaves the button usable.
+    // A refusal leaves the popup open and its give-up button off, until the offer is opened again.
     OpenCard("accidentalSheet/cell[0]");
     server.RefuseNext(MissionAbandonPacket::Id, Engine::ToInt(SERVER_ERROR::NOT_FIND_MISSION_DATA));
     player.Tap("topActionButton");
     player.Wait(1);
     if (player.TopView() != "mission_detail_popup") player.Tap("message_popup/okButton");
+    EXPECT_EQ(player.TopView(), "mission_detail_popup");
+    EXPECT_FALSE(player.CanTap("topActionButton"));
+    player.Back();
+    OpenCard("accidentalSheet/cell[0]");
     player.Tap("topActionButton");
     player.WaitFor("accidentalSheet/cell[0]/emptyObject");
 
