@@ -65,6 +65,10 @@ TEST_F(Missions, AStoryMissionIsAcceptedFulfilledToastedAndClaimed) {
     EXPECT_EQ(player.Text("bottomActionButton"), LocalizeHelper::FromUI("SUI000354"));
     player.Tap("bottomActionButton");
     player.WaitFor("storySheet/cell[0]/'" + LocalizeHelper::FromUI("SUI000308") + "'");
+    // A story card tells its progress by its badge alone; the figures are in its detail.
+    EXPECT_EQ(player.Text("storySheet/cell[0]/progressText"), "");
+    player.Wait(0.5f);
+    player.Screenshot("mission_story_under_way");
     OpenCard("storySheet/cell[0]");
     player.Tap("bottomActionButton");
 
@@ -217,7 +221,7 @@ TEST_F(Missions, OffersAreAcceptedGivenUpPaidForAnAdvertisementOrLeftToExpire) {
     player.Tap("topActionButton");
     player.WaitFor("accidentalSheet/cell[0]/emptyObject");
 
-    // The last five minutes of an offer are told in red, under the emergency mark.
+    // The last five minutes of an offer are told in red at once, and under the emergency mark once it is shown again.
     const auto urgency = [this] {
         const auto* cell = "accidentalSheet/cell[2]";
         return std::pair(player.Find(cell + std::string("/conditionImage"))->GetComponent<AtlasImage>()->SpriteName(),
@@ -230,6 +234,10 @@ TEST_F(Missions, OffersAreAcceptedGivenUpPaidForAnAdvertisementOrLeftToExpire) {
     EXPECT_EQ(urgency().first, "Mission_icon_new");
     player.AdvanceClock(Engine::TimeSpan::FromSeconds(20));
     player.Wait(0.5f);
+    EXPECT_EQ(urgency(), std::pair(std::string("Mission_icon_new"), ColorHelper::EmergencyStateTextColor));
+    player.Tap("dailyTab");
+    player.Tap("accidentalTab");
+    player.Wait(0.3f);
     EXPECT_EQ(urgency(), std::pair(std::string("Mission_icon_emergency"), ColorHelper::EmergencyStateTextColor));
 
     player.AdvanceClock(Engine::TimeSpan::FromDays(1));
