@@ -1,5 +1,6 @@
 #include "BaseFrame/UI/Images.h"
 #include "engine/reactive/Broker.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "kit/ColorHelper.h"
 #include "kit/LocalizeHelper.h"
@@ -164,6 +165,28 @@ TEST_F(Missions, TheLastTutorialMissionSwapsItsTabForTheAccidentalOne) {
     player.WaitForView("mission_page");
     EXPECT_FALSE(player.Sees("tutorialTab"));
     EXPECT_TRUE(player.Sees("accidentalSheet/emptyObject"));
+}
+
+// Offers open only once the tutorial missions are done, so an achievement about them says so instead of leading there.
+TEST_F(Missions, AnAchievementAboutOffersWaitsForTheTutorialMissions) {
+    player.StartAt(Page::Home);
+    Open("achievements");
+    const std::string title = LocalizeHelper::FromName("SNA_MISSION_ACCIDENTAL_MISSION_CLEAR_COUNTS");
+    player.ScrollTo("achievementsSheet/scrollRect", Showing(title));
+    std::string button;
+    const auto cells = player.FindAll("achievementsSheet/cell");
+    for (std::size_t i = 0; i < cells.size() && button.empty(); ++i) {
+        const std::string cell = "achievementsSheet/cell[" + std::to_string(i) + "]";
+        if (player.Text(cell + "/titleNameText") == title) button = cell + "/actionButton";
+    }
+    ASSERT_FALSE(button.empty()) << "no row of " << title;
+    EXPECT_EQ(player.Text(button), LocalizeHelper::FromUI("SUI000355"));
+    EXPECT_EQ(player.Find(button)->GetComponent<Engine::Button>()->TargetGraphic()->GetColor(),
+              ColorHelper::DisabledColor);
+    player.Tap(button);
+    player.WaitFor(Showing(LocalizeHelper::FromSystemMessage("SSE000053")));
+    player.Wait(0.5f);
+    EXPECT_EQ(player.TopView(), "mission_page");
 }
 
 TEST_F(Missions, GearIsNotClaimedIntoAFullInventory) {
