@@ -69,7 +69,6 @@ protected:
         missionTypeText->SetText(card.TypeLine);
         missionTypeText->SetColor(card.IsLocked ? StoryMissionInActiveColor : StoryMissionActiveColor);
         titleText->SetText(card.Title);
-        progressText->SetText(model->IsProgress() ? PercentOf(*model) : std::string());
         LoadNpcPortrait(model->Row->PortraitName);
         npcImage->SetColor(model->IsNone() ? GreyedClient : Color::White());
         actionButton->SetInteractable(!group.IsLastMissionOfGroup());
@@ -141,15 +140,18 @@ void AccidentalMissionCellController::SetUiElements() {
     titleText->SetText(FromName(_model->Row->NameTerm));
     LoadNpcPortrait(_model->Row->PortraitName);
     ShowCondition(MissionCondition::Of(_model->Status), !_model->IsReady());
+    // The mark is chosen as the offer is shown; while it is on show, only its time turns red.
+    if (IsUrgent()) conditionImage->SetSpriteName("Mission_icon_emergency");
     ShowProgress();
 }
 
+bool AccidentalMissionCellController::IsUrgent() const {
+    return _model->IsReady() && _model->GetTotalRemainSecond().TotalSeconds() <= EmergencySeconds;
+}
+
 void AccidentalMissionCellController::ShowProgress() {
-    const TimeSpan remaining = _model->GetTotalRemainSecond();
-    const bool isUrgent = _model->IsReady() && remaining.TotalSeconds() <= EmergencySeconds;
-    progressText->SetText(_model->IsReady() ? TimeTool::Tommss(remaining) : PercentOf(*_model));
-    progressText->SetColor(isUrgent ? EmergencyStateTextColor : CommonStateTextColor);
-    if (isUrgent) conditionImage->SetSpriteName("Mission_icon_emergency");
+    progressText->SetText(_model->IsReady() ? TimeTool::Tommss(_model->GetTotalRemainSecond()) : PercentOf(*_model));
+    progressText->SetColor(IsUrgent() ? EmergencyStateTextColor : CommonStateTextColor);
 }
 
 /// The model holds the timer, and ends it when the offer is accepted or dropped.

@@ -51,6 +51,8 @@ public:
 private:
     void SetUiElements();
     void StartCountdown();
+    /// An offer with five minutes or less to be accepted.
+    bool IsUrgent() const;
     void ShowProgress();
 
     Ref<GameObject> contentObject, emptyObject;

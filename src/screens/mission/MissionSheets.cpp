@@ -31,12 +31,6 @@ private:
         Refresh();
     }
 
-    /// A shortcut has led away, and the player may have made progress there.
-    void OnForeground(const std::string& viewName) override {
-        if (!FlowNavigationHelper::IsPage(viewName)) return;
-        Activated ? Refresh() : SetCompleteNoticeImage();
-    }
-
     void OnChangedTab(int index) override {
         if (Pushed) AudioHelper::Play(Fx::fx_btn_tap);
     }

@@ -1,5 +1,6 @@
 #include "BaseFrame/UI/Images.h"
 #include "engine/reactive/Broker.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "kit/ColorHelper.h"
 #include "kit/LocalizeHelper.h"
@@ -65,6 +66,10 @@ TEST_F(Missions, AStoryMissionIsAcceptedFulfilledToastedAndClaimed) {
     EXPECT_EQ(player.Text("bottomActionButton"), LocalizeHelper::FromUI("SUI000354"));
     player.Tap("bottomActionButton");
     player.WaitFor("storySheet/cell[0]/'" + LocalizeHelper::FromUI("SUI000308") + "'");
+    // A story card tells its progress by its badge alone; the figures are in its detail.
+    EXPECT_EQ(player.Text("storySheet/cell[0]/progressText"), "");
+    player.Wait(0.5f);
+    player.Screenshot("mission_story_under_way");
     OpenCard("storySheet/cell[0]");
     player.Tap("bottomActionButton");
 
@@ -162,6 +167,28 @@ TEST_F(Missions, TheLastTutorialMissionSwapsItsTabForTheAccidentalOne) {
     EXPECT_TRUE(player.Sees("accidentalSheet/emptyObject"));
 }
 
+// Offers open only once the tutorial missions are done, so an achievement about them says so instead of leading there.
+TEST_F(Missions, AnAchievementAboutOffersWaitsForTheTutorialMissions) {
+    player.StartAt(Page::Home);
+    Open("achievements");
+    const std::string title = LocalizeHelper::FromName("SNA_MISSION_ACCIDENTAL_MISSION_CLEAR_COUNTS");
+    player.ScrollTo("achievementsSheet/scrollRect", Showing(title));
+    std::string button;
+    const auto cells = player.FindAll("achievementsSheet/cell");
+    for (std::size_t i = 0; i < cells.size() && button.empty(); ++i) {
+        const std::string cell = "achievementsSheet/cell[" + std::to_string(i) + "]";
+        if (player.Text(cell + "/titleNameText") == title) button = cell + "/actionButton";
+    }
+    ASSERT_FALSE(button.empty()) << "no row of " << title;
+    EXPECT_EQ(player.Text(button), LocalizeHelper::FromUI("SUI000355"));
+    EXPECT_EQ(player.Find(button)->GetComponent<Engine::Button>()->TargetGraphic()->GetColor(),
+              ColorHelper::DisabledColor);
+    player.Tap(button);
+    player.WaitFor(Showing(LocalizeHelper::FromSystemMessage("SSE000053")));
+    player.Wait(0.5f);
+    EXPECT_EQ(player.TopView(), "mission_page");
+}
+
 TEST_F(Missions, GearIsNotClaimedIntoAFullInventory) {
     player.StartAt(Page::Home, {"fill_inventory", "mission_update,40200601"});
     Open("tutorial");
@@ -225,7 +252,7 @@ TEST_F(Missions, OffersAreAcceptedGivenUpPaidForAnAdvertisementOrLeftToExpire) {
     player.Tap("topActionButton");
     player.WaitFor("accidentalSheet/cell[0]/emptyObject");
 
-    // The last five minutes of an offer are told in red, under the emergency mark.
+    // The last five minutes of an offer are told in red at once, and under the emergency mark once it is shown again.
     const auto urgency = [this] {
         const auto* cell = "accidentalSheet/cell[2]";
         return std::pair(player.Find(cell + std::string("/conditionImage"))->GetComponent<AtlasImage>()->SpriteName(),
@@ -238,6 +265,10 @@ TEST_F(Missions, OffersAreAcceptedGivenUpPaidForAnAdvertisementOrLeftToExpire) {
     EXPECT_EQ(urgency().first, "Mission_icon_new");
     player.AdvanceClock(Engine::TimeSpan::FromSeconds(20));
     player.Wait(0.5f);
+    EXPECT_EQ(urgency(), std::pair(std::string("Mission_icon_new"), ColorHelper::EmergencyStateTextColor));
+    player.Tap("dailyTab");
+    player.Tap("accidentalTab");
+    player.Wait(0.3f);
     EXPECT_EQ(urgency(), std::pair(std::string("Mission_icon_emergency"), ColorHelper::EmergencyStateTextColor));
 
     player.AdvanceClock(Engine::TimeSpan::FromDays(1));
