@@ -119,7 +119,11 @@ Task<> FishingEnvironment::LoadBoatAsync() {
 void FishingEnvironment::ReleaseInGame() {
     ReleaseFightingAsset();
     if (Boat) Templates().Despawn(TemplateCategory::Object, std::exchange(Boat, nullptr)->GetTransform());
-    ShowInGame(false);
+    // A fight is let go of after the page below it has come back. When that is the home, it has set its harbour up
+    // already, and the map stays for it.
+    inGameGroup->SetActive(false);
+    inGameEnvironmentGroup->SetActive(false);
+    if (!homeGroup->IsActiveSelf()) mapAnchor->SetActive(false);
 }
 
 void FishingEnvironment::ReleaseFightingAsset() {

@@ -43,7 +43,7 @@ void BroadcastRewardTile::Show(const RewardModel& reward, RoundRewardState state
     _isGear = reward.RewardType == MasterData::RewardType::Gear;
     if (const auto icon = ItemSpriteHelper::GetRewardIconSprite(reward.RewardType, reward.ItemIndex))
         ResourcesLoadHelper::LoadSpriteAsync(icon->SpritePath, rewardImage);
-    rewardAmountLabel->SetText(std::to_string(reward.Amount));
+    rewardAmountLabel->SetText(CurrencyTool::ToString(reward.Amount));
     ChangeColorToHex(rewardAmountLabel, isClaimable ? ClaimableColorCode : PlainColorCode);
     rewardButton->SetInteractable(isClaimable);
     claimableObj->SetActive(isClaimable);

@@ -171,7 +171,7 @@ void ContinuityFishingPageController::UpdatePage() {
     for (std::size_t i = 0; i < Amounts.size(); ++i) {
         int total = 0;
         for (const Reward& reward : Run().GainedRewards) total += reward.*Amounts[i];
-        rewardAmountLabel.at(i)->SetText(std::to_string(total));
+        rewardAmountLabel.at(i)->SetText(CurrencyTool::ToString(total));
     }
     continuityFishingCountLabel->SetText(Format("{0}/{1}", Run().NowCount, Run().MaxCount));
     remainTimeLabel->SetText(ClockText(_episodeVm->RemainTotalProgressSeconds()));

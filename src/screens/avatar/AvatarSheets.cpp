@@ -94,7 +94,7 @@ class AvatarCellController : public ListCell {
         priceObj->SetActive(!isFree && !_isSoldOuted && !_avatarVm->IsPurchased(model.Index));
         if (priceObj->IsActiveSelf()) {
             purchaseAtlasImage->SetSpriteName(CurrencyRow(row.CurrencyType)->IconName);
-            purchasePriceText->SetText(std::to_string(row.Cost));
+            purchasePriceText->SetText(CurrencyTool::ToString(row.Cost));
         }
         specialMark->SetActive(row.EmphasisIconType != AvatarEmphasisIconType::None);
         if (specialMark->IsActiveSelf()) specialMark->SetSpriteName("icon_" + EnumName(row.EmphasisIconType));

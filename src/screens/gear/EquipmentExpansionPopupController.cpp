@@ -38,7 +38,7 @@ class EquipmentExpansionPopupController : public PopupController {
         decreaseInvenBtn->SetInteractable(steps > 1);
         contentText->SetText(Format(LocalizeHelper::FromSystemMessage("SSQ000002"), _increaseInvenCnt));
         expansionCntText->SetText(std::to_string(_increaseInvenCnt));
-        costText->SetText(std::to_string(_cost));
+        costText->SetText(CurrencyTool::ToString(_cost));
         currentEquipText->SetText(
             Format("{0} / <color={1}>{2}</color>", owned, owned < capacity ? "#FEB800" : "#E01944", capacity));
     }

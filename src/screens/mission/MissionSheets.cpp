@@ -64,17 +64,23 @@ class StoryMissionSheetController : public MissionSheetController {
     COMPONENT(StoryMissionSheetController);
 
     Observable<> SortRequests() const override { return Broker::Receive<StoryMissionSortMessage>().AsUnit(); }
-    void Fill() override { storyScroll->Show(_missionVm->GetStoryMissionModelGroups()); }
+    void Fill() override {
+        const auto groups = _missionVm->GetStoryMissionModelGroups();
+        emptyStoryObj->SetActive(groups.empty());
+        storyScroll->Show(groups);
+    }
     void SetCompleteNoticeImage() override {
         storyMissionCompleteNoticeImage->SetActive(_missionVm->HasCompleteStoryMission() ||
                                                    _missionVm->HasReadyStoryMission());
     }
 
     Ref<RecyclingList> storyScroll;
-    Ref<GameObject> storyMissionCompleteNoticeImage;
+    Ref<GameObject> storyMissionCompleteNoticeImage, emptyStoryObj;
 };
 
-DESCRIBE(StoryMissionSheetController, MissionSheetController) { BIND(storyScroll, storyMissionCompleteNoticeImage); }
+DESCRIBE(StoryMissionSheetController, MissionSheetController) {
+    BIND(storyScroll, storyMissionCompleteNoticeImage, emptyStoryObj);
+}
 
 class AccidentalMissionSheetController : public MissionSheetController {
     COMPONENT(AccidentalMissionSheetController);

@@ -168,7 +168,7 @@ protected:
             amountUnitLabel->SetText(LocalizeHelper::FromName(row->PurchaseIconName));
         } else {
             OnClick(purchaseBtn, this, Fx::fx_btn_common, [this] { PurchaseNotCash_Click(); });
-            nonCashText->SetText(std::to_string(row->BuyPrice));
+            nonCashText->SetText(CurrencyTool::ToString(row->BuyPrice));
             purchaseBtnImage->SetActive(true);
             ResourcesLoadHelper::LoadCurrencyIconAsync(row->PurchaseIconName, purchaseBtnImage.Get());
         }
@@ -296,7 +296,7 @@ class ShopEquipmentCellController : public ShopCurrencyItemCellController {
         freeRemainingTime->SetActive(true);
         adsNotification->SetActive(usableAds);
         _isFreePurchase = false;
-        nonCashText->SetText(std::to_string(ShopModel->Data->BuyPrice));
+        nonCashText->SetText(CurrencyTool::ToString(ShopModel->Data->BuyPrice));
         purchaseNoneCashImage->SetColor(ColorHelper::ConfirmColor);
         if (usableAds) TryPlayAdsAnimation();
         _freeTimer.Dispose();
@@ -557,7 +557,7 @@ class ShopCookItemCellController : public PurchaseBase {
             amountUnitLabel->SetText(LocalizeHelper::FromName(row->PurchaseIconName));
         } else {
             OnClick(purchaseBtn, this, Fx::fx_btn_common, [this] { PayBuyInGameCurrency(CookShopModel); });
-            nonCashText->SetText(std::to_string(row->BuyPrice));
+            nonCashText->SetText(CurrencyTool::ToString(row->BuyPrice));
             ResourcesLoadHelper::LoadCurrencyIconAsync(row->PurchaseIconName, purchaseBtnImage.Get());
         }
         ShowEmphasisMarks(specialMarkAtlas, row->EmphasisIconType, true);

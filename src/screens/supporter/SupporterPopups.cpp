@@ -227,9 +227,10 @@ Task<> SupporterDetailPopupController::RequestReinforceSupporter() {
 
     const Currency* currency = Currency::Manager.First([&](const Currency* row) { return row->Type == costType; });
     const auto agreed = std::make_shared<bool>(false);
-    co_await Flow::WaitForHidePushAskAgainAsync(
-        FromUI("SUI000091"), Format(LocalizeHelper::FromSystemMessage("SSQ000028"), FromName(currency->NameTerm), cost),
-        [agreed] { *agreed = true; });
+    co_await Flow::WaitForHidePushAskAgainAsync(FromUI("SUI000091"),
+                                                Format(LocalizeHelper::FromSystemMessage("SSQ000028"),
+                                                       FromName(currency->NameTerm), CurrencyTool::ToString(cost)),
+                                                [agreed] { *agreed = true; });
     if (!*agreed) co_return;
     if (!(co_await Resolve<SupporterViewModel>().RequestSupporterUpgrade(_model->Index)).IsSuccess()) co_return;
 

@@ -3,6 +3,7 @@
 #include "engine/core/Settings.h"
 #include "engine/host/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -192,6 +193,8 @@ TEST_F(FightJourney, SpaceIsAFingerOnTheReelAndThePauseFreezesClockAndFish) {
     player.WaitUntil([] { return Audio::IsPlaying("fx_rod_unwind"); }, "the reel's sound given back by the pause");
     player.WaitUntilGone("fighting_broadcast_page");
     player.SettleAtHome();
+    player.Screenshot("home_page_after_give_up");
+    EXPECT_GT(WorldRenderer::LastFrame().Triangles, 0) << "the home's harbour, drawn behind it once the fight has gone";
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(Audio::IsPlaying("fx_rod_unwind"));
 

@@ -457,9 +457,9 @@ TEST_F(GearJourney, AFullInventoryLeadsToExpansion) {
     player.Tap("increaseInvenBtn");
     player.Tap("increaseInvenBtn");
     EXPECT_EQ(player.Text("costText"), "75");
-    // Seventeen steps cost 1020, written plain.
+    // Seventeen steps cost 1020, grouped as every amount of gold is.
     for (int step = 3; step < 17; ++step) player.Tap("increaseInvenBtn");
-    EXPECT_EQ(player.Text("costText"), "1020");
+    EXPECT_EQ(player.Text("costText"), "1,020");
     for (int step = 17; step > 3; --step) player.Tap("decreaseInvenBtn");
     EXPECT_THAT(Audio::PlayedSince(sounds), IsEmpty()) << "the steps are chosen in silence";
     EXPECT_EQ(player.Text("costText"), "75");

@@ -100,6 +100,7 @@ TEST_F(Journey, TheMissionPageOpensWithoutStoryMissions) {
     player.Tap("storyTab");
     player.Wait(0.5f);
     EXPECT_TRUE(player.Sees("mission_page"));
+    EXPECT_TRUE(player.Sees("emptyStoryObj")) << "an empty list of story missions says so";
     player.Screenshot("mission_story_without_missions");
     player.Back();
     player.WaitForView("home_page");
