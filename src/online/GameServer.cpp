@@ -26,6 +26,19 @@ constexpr const char* GiveUpTerm = "SEM000032";
 
 bool EndsTheSession(int errorCode) { return errorCode >= 1 && errorCode <= ToInt(SERVER_ERROR::USER_SESSION_END); }
 
+/// The words of an error that ends the session and has no message of its own, in the player's language. A code that
+/// the catalogue does not name is shown as it stands.
+std::string ShownDescription(SERVER_ERROR errorCode) {
+    switch (errorCode) {
+        case SERVER_ERROR::USER_VERIFY_ERROR:
+        case SERVER_ERROR::MAINTENANCE:
+        case SERVER_ERROR::SYSTEM_ERROR:
+        case SERVER_ERROR::INVALID_REQUEST:
+            return LocalizeHelper::FromEmbedded("SERVER_ERROR_" + Engine::EnumName(errorCode));
+        default: return Packet::GetDescription(errorCode);
+    }
+}
+
 std::string Fault(const HttpResponse& response) {
     if (response.state != HttpState::Finished) return response.error;
     return response.IsSuccess() ? "the answer is unreadable" : HttpProtocolException(response.status).what();
@@ -195,7 +208,7 @@ std::string GameServer::GetGameServerExplain(SERVER_ERROR errorCode) {
         case SERVER_ERROR::USER_BLOCK_TURE: return LocalizeHelper::FromSystemMessage("SSE000029");
         case SERVER_ERROR::SYSTEM_ABUSE_ERROR: return LocalizeHelper::FromEmbedded("SEM000025");
         case SERVER_ERROR::USER_SESSION_END: return LocalizeHelper::FromEmbedded("SEM000020");
-        default: return Format("{0}({1})", GetDescription(errorCode), ToInt(errorCode));
+        default: return Format("{0}({1})", ShownDescription(errorCode), ToInt(errorCode));
     }
 }
 

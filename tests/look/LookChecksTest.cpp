@@ -100,6 +100,14 @@ TEST_F(Look, EachCheckFindsItsFaultAndPassesTheSoundForm) {
         {"list edge",
          R"(<scroll size="300 200" scrollable="false"><column><box size="300 48" repeat="20"/></column></scroll>)",
          R"(<scroll size="300 200"><column><box size="300 48" repeat="20"/></column></scroll>)"},
+        // The round plate of a close button that the screen has hidden stays on the corner, empty; a plate that is
+        // the button goes with it, and one whose button shows holds it.
+        {"empty ground",
+         R"(<box size="56" radius="round" color="#123250"><closeButton anchor="center" size="56" active="false"/></box>)",
+         R"(<node size="56"><closeButton with="Box" size="56" radius="round" color="#123250" active="false"/></node>)"},
+        {"empty ground",
+         R"(<box size="56" radius="round" color="#123250"><closeButton anchor="center" size="56" active="false"/></box>)",
+         R"(<box size="56" radius="round" color="#123250"><closeButton anchor="center" size="56"/></box>)"},
         {"list edge",
          R"(<scroll size="300 200" scrollable="false"><column><box size="300 48" repeat="20"/></column></scroll>)",
          R"(<scroll size="300 200" scrollable="false"><column><box size="300 50" repeat="20"/></column></scroll>)"},

@@ -143,7 +143,7 @@ TEST_F(GameServerTest, GarbageGetsSixAttemptsAndThenTheTitle) {
     RunUntilIdle();
 
     ASSERT_EQ(screens->alerts.size(), 6u);
-    EXPECT_EQ(screens->alerts.back(), "잘못된 요청(99)");
+    EXPECT_EQ(screens->alerts.back(), LocalizeHelper::FromEmbedded("SERVER_ERROR_INVALID_REQUEST") + "(99)");
     EXPECT_EQ(screens->returnsToTitle, 1);
     EXPECT_FALSE(Runtime::IsQuitRequested());
 }

@@ -185,6 +185,7 @@ public:
         CheckOverlaps();
         CheckTargets();
         CheckListEdges();
+        CheckEmptyGrounds();
         return std::move(_findings);
     }
 
@@ -591,6 +592,26 @@ private:
             if ((cutLow || cutHigh) && !rect.Intersection(window).IsEmpty()) return row->GetGameObject();
         }
         return nullptr;
+    }
+
+    /// A plate, ring or panel drawn for controls that are all hidden, such as the round plate of a close button that
+    /// the screen has switched off: it reads as a control whose picture failed.
+    void CheckEmptyGrounds() {
+        for (const UiEntry& entry : _entries) {
+            const GameObject* object = entry.Element->GetGameObject();
+            const auto& children = object->GetTransform()->Children();
+            if (entry.IsOverlay || children.empty() || object->GetComponent<Selectable>()) continue;
+            const bool drawn = std::ranges::any_of(entry.Element->Parts().Graphics, [&](const auto& graphic) {
+                return graphic && IsSurface(*graphic.As) && IsDrawn(entry, *graphic.As);
+            });
+            const bool holdsOnlyHidden = std::ranges::none_of(
+                children, [](const Transform* child) { return child->GetGameObject()->IsActiveSelf(); });
+            const bool heldControls = std::ranges::any_of(children, [](const Transform* child) {
+                return child->GetGameObject()->GetComponentInChildren<Selectable>(true) != nullptr;
+            });
+            if (drawn && holdsOnlyHidden && heldControls)
+                Add("empty ground", *object, "a ground is drawn for controls that are all hidden, with nothing on it");
+        }
     }
 
     const Bitmap& _picture;

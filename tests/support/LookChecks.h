@@ -22,11 +22,11 @@ struct LookFinding {
 /// Reads the UI tree of the screen as it is now, together with the picture of it, for what the look rules forbid:
 /// text that is cut, badly broken, too small or unreadable on what lies behind it; texts that overlap or that a
 /// passing layer covers; touch targets too small to hit; raw keys, placeholders and letters of another language;
-/// lists cut hard at their edge.
+/// lists cut hard at their edge; grounds left standing for controls that are hidden.
 class LookChecks {
 public:
     static constexpr const char* Names[] = {"clipped",  "line break", "too small", "overlap",
-                                            "contrast", "words",      "list edge"};
+                                            "contrast", "words",      "list edge", "empty ground"};
 
     /// `picture` is Renderer::Screenshot() of this very frame.
     static std::vector<LookFinding> Run(const Engine::Bitmap& picture);

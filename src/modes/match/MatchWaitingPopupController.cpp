@@ -207,7 +207,7 @@ void MatchWaitingPopupController::OnApplicationPause(bool paused) {
 
 Task<> MatchWaitingPopupController::FailAfterLongPauseAsync() {
     co_await CloseAsync();
-    FlowNavigationHelper::WaitForPopSystemPopupAsync("장시간 백그라운드상태에 있었기 때문에 매칭이 취소되었습니다.");
+    FlowNavigationHelper::WaitForPopSystemPopupAsync(LocalizeHelper::FromEmbedded("MATCH_CANCELLED_AFTER_PAUSE"));
 }
 
 }  // namespace Lurewick

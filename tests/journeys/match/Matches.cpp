@@ -377,7 +377,7 @@ TEST_F(MatchJourney, AGameMinimisedUntilTheEndComesBackToItsResult) {
     player.AdvanceClock(TimeSpan::FromSeconds(11));
     Runtime::SetPaused(false);
     player.WaitForView("alert_popup");
-    EXPECT_TRUE(player.SeesText("장시간 백그라운드상태에 있었기 때문에 매칭이 취소되었습니다."));
+    EXPECT_TRUE(player.SeesText(LocalizeHelper::FromEmbedded("MATCH_CANCELLED_AFTER_PAUSE")));
     player.Tap("alert_popup/okButton");
     player.WaitForView("match_ready_page");
     EXPECT_EQ(Tickets(), tickets);

@@ -64,6 +64,8 @@ TEST_F(Journey, ATableWithoutARowThatTheGameNeedsIsToldAndLoadsOnceMended) {
         return player.Text("alert_popup/explainLabel");
     };
 
+    // Each alert is photographed by the name of its fault, whose words name the data files' tables.
+    player.PhotographsViews = false;
     player.StartAt(Page::Title, {"skip_tutorial", "attended", "no_events"});
     player.Tap("playButton");
     EXPECT_EQ(reachTheAlert(),

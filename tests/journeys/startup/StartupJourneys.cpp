@@ -229,6 +229,8 @@ TEST_F(Journey, ATableWithABadRowOrAFailingReadIsToldAndLoadsOnceMendedOrTheGame
         EXPECT_EQ(explain, Lurewick::LocalizeHelper::FromEmbedded("DATA_FAULT"));
     };
 
+    // Each alert is photographed by the name of its fault, whose words name the data files' tables.
+    player.PhotographsViews = false;
     player.StartAt(Page::Title, {"skip_tutorial", "attended", "no_events"});
     expectTheRow(reachTheAlert());
     player.Wait(1);
