@@ -912,6 +912,7 @@ TEST_F(PassPurchase, GoldBoughtOutrightOpensThePaidTrack) {
     // Gold reaches every step: the gauge is full and says so, whatever the points.
     EXPECT_EQ(player.Text("progressPointText"), "MAX");
     EXPECT_NEAR(GaugeFill(), 1.0f, 0.01f);
+    player.Screenshot("season_pass_popup_gold");
     player.Tap("rewardList/payedRewardBtn");
     player.WaitUntil([] { return Pass().payRewardStep == 1; }, "the first paid step");
     player.Restart();
