@@ -33,9 +33,9 @@ Task<> OfferToGuestAsync() {
                          {"explain", LocalizeHelper::FromSystemMessage("SSE000049")},
                          {"cancel", true}});
     if (answer != PopupEndCode::Ok) co_return;
+    // The platform's sign-in takes the screen with the music off, and a declined one leaves it off.
     AudioHelper::StopSelectedMcBgm();
-    // Whoever declines the sign-in goes on to the same music.
-    if (!co_await SignInAndLinkAsync()) AudioHelper::PlaySelectedMcBgm();
+    co_await SignInAndLinkAsync();
 }
 
 }  // namespace Lurewick::AccountLink

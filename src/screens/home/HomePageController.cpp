@@ -78,7 +78,7 @@ private:
     Ref<Button> campaignButton, matchButton, cooperationButton, tournamentButton, shopShortCutButton, seasonPassBtn;
     Ref<GameObject> onContinuityFishingObj, noticeSingleMode, eventModeObject;
     Ref<GameObject> matchLockImage, onCalculateMatchObj, noticeMatch, cooperationLockImage, noticeCooperation;
-    Ref<GameObject> prepareObj, inProgressObj, inCalculateObj, resultObj, lockTournamentObj, tournamentMarks;
+    Ref<GameObject> prepareObj, inProgressObj, inCalculateObj, resultObj, lockTournamentObj;
     Ref<GameObject> shopEventObj, shopNoticeObj, seasonPassGetRewardGo;
     std::vector<Ref<GameObject>> seasonPassTierImgGoArr, seasonPassTierTextGoArr;
     Ref<Text> continuityFishingStateLabel, inProgressLabel, inCalculateLabel, seasonPassTimeText;
@@ -103,7 +103,7 @@ DESCRIBE(HomePageController, PageController) {
     BIND(campaignButton, matchButton, cooperationButton, tournamentButton, shopShortCutButton, seasonPassBtn,
          onContinuityFishingObj, noticeSingleMode, eventModeObject, matchLockImage, onCalculateMatchObj, noticeMatch,
          cooperationLockImage, noticeCooperation, prepareObj, inProgressObj, inCalculateObj, resultObj,
-         lockTournamentObj, tournamentMarks, shopEventObj, shopNoticeObj, seasonPassGetRewardGo, seasonPassTierImgGoArr,
+         lockTournamentObj, shopEventObj, shopNoticeObj, seasonPassGetRewardGo, seasonPassTierImgGoArr,
          seasonPassTierTextGoArr, continuityFishingStateLabel, inProgressLabel, inCalculateLabel, seasonPassTimeText,
          repeatRewardController, rankDetail, homeGuideDetail);
 }
@@ -209,8 +209,6 @@ void HomePageController::ShowRedDotsAndLocks() {
     shopNoticeObj->SetActive(_noticeVm->ShopNoticeModelTotalState());
     matchLockImage->SetActive(!matchOpen);
     cooperationLockImage->SetActive(!cooperationOpen);
-    lockTournamentObj->SetActive(_tournamentVm->CheckEnterableState());
-    tournamentMarks->SetActive(!lockTournamentObj->IsActiveSelf());
 }
 
 void HomePageController::ShowContinuityBadge() {

@@ -34,25 +34,6 @@ struct RefreshPassCellsMessage {};
 SeasonPassDataSet& Pass() { return *Resolve<SeasonPassViewModel>().data; }
 bool HasPaidPass() { return Pass().isBuySilver || Pass().isBuyGold; }
 
-/// How many steps along the gauge the points reach. The steps' cells stand evenly spaced but their points do not, so
-/// the fill goes from marker to marker and ends between the two steps that the points lie between.
-float GaugeSteps(const SeasonPassDataSet& pass, int points) {
-    std::vector<int> needs;
-    for (std::size_t i = 0; i < std::min(pass.freeRewardRowArr.size(), pass.payedRewardRowArr.size()); ++i) {
-        if (pass.freeRewardRowArr[i]->Step != SeasonPassDataSet::FinalStep)
-            needs.push_back(pass.freeRewardRowArr[i]->NeedPointCnt);
-    }
-    for (std::size_t i = 0; i + 1 < needs.size(); ++i) {
-        if (points >= needs[i + 1]) continue;
-        const float span = static_cast<float>(std::max(needs[i + 1] - needs[i], 1));
-        return static_cast<float>(i) + Clamp(static_cast<float>(points - needs[i]) / span, 0.0f, 1.0f);
-    }
-    return static_cast<float>(std::max<std::size_t>(needs.size(), 1) - 1);
-}
-
-/// The gauge spans the markers of the steps that have them.
-float GaugeLength(const SeasonPassDataSet& pass) { return GaugeSteps(pass, std::numeric_limits<int>::max()); }
-
 }  // namespace
 
 /// One reward: its icon, name and amount, and whether it is received or locked.
@@ -309,8 +290,9 @@ class SeasonPassPopupController : public PopupController {
         const bool gold = Pass().isBuyGold;
         const int maximum = gold ? 100 : Pass().MaxSeasonPassPoint();
         const int value = gold ? 100 : Pass().GetProgressPoint();
-        progressSlider->SetMaxValue(std::max(GaugeLength(Pass()), 1.0f));
-        progressSlider->SetValue(gold ? progressSlider->MaxValue() : GaugeSteps(Pass(), value));
+        // The points against the most that the season lets a player hold, whatever the steps need.
+        progressSlider->SetMaxValue(static_cast<float>(std::max(maximum, 1)));
+        progressSlider->SetValue(static_cast<float>(value));
         progressPointText->SetText(value >= maximum ? "MAX" : Format("{0}", value));
         progressSlider->SetActive(true);
     }

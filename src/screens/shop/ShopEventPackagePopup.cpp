@@ -164,8 +164,7 @@ public:
             stepItemCells[slot]->SetIcon(steps[slot]->ItemIndex, steps[slot]->RewardAmounts, steps[slot]->Type);
         }
 
-        // A bought package can be bought no more; its price gives way to how far it has paid.
-        purchaseButton->SetInteractable(TableExtension::IsUsable(row) && !ShopModel->IsLimit);
+        // Once bought, its price gives way to how far it has paid.
         if (!ShopModel->IsLimit) {
             for (GameObject* blind : paymentBlindObjs) blind->SetActive(false);
             soldOutObj->SetActive(false);

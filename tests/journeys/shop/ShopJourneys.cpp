@@ -63,6 +63,14 @@ protected:
             if (product->ShopIndex == shopIndex) return product;
         return nullptr;
     }
+    /// How much of the season pass gauge is filled, as it is drawn: 0 empty, 1 full.
+    float GaugeFill() {
+        player.Settle();
+        auto* gauge = player.Find("progressSlider");
+        const Engine::Rect bar = Engine::RectTransform::Of(gauge)->ScreenRect();
+        const Engine::Rect fill = gauge->GetComponent<Engine::Slider>()->FillRect()->ScreenRect();
+        return (fill.Right() - bar.Left()) / bar.width;
+    }
     /// The mean light of the screen at rest over an element's box, 0 for black to 1 for white.
     float Brightness(const std::string& selector) {
         player.WaitFor(selector);
@@ -375,7 +383,7 @@ TEST_F(Shop, TheSpecialSetsTimeLeftIsToldInHoursAndMinutesAndAtLeastOneMinute) {
 }
 
 // A guest who declines to sign in before a store purchase stays a guest, and hears the music that played before.
-TEST_F(Shop, ADeclinedSignInGoesBackToTheMusic) {
+TEST_F(Shop, ADeclinedSignInLeavesTheMusicOff) {
     player.StartAt(Page::Home, {"finish_tutorial_missions"});
     const auto music = [] {
         return Engine::Lists::Where(Engine::Lists::Map(Engine::EnumValues<Bgm>(), Engine::EnumName<Bgm>),
@@ -388,7 +396,8 @@ TEST_F(Shop, ADeclinedSignInGoesBackToTheMusic) {
     player.Tap("message_popup/okButton");
     player.Tap("sheetCancelButton");
     player.WaitForView("shop_page");
-    EXPECT_EQ(music(), before);
+    for (const std::string& playing : before) EXPECT_FALSE(AudioHelper::IsPlayingSound(playing)) << playing;
+    // Still a guest: the next price asks again.
     player.Tap(Cell(PearlPouch) + "/purchaseBtn");
     player.WaitForView("message_popup");
 }
@@ -481,15 +490,9 @@ TEST_F(Shop, PassStepsAreClaimedInOrderAcrossAnEmptySlotAndSilverOpensThePaidTra
         player.Wait(0.5f);
     };
     openPass();
-    // 120 points lie between the markers of 100 and 200, and so does the end of the gauge's fill.
-    const auto centreOf = [&](const std::string& selector) {
-        return RectTransform::Of(player.Find(selector))->ScreenRect().Center().x;
-    };
-    const float fillEnd = player.Find("progressSlider")->GetComponent<Slider>()->FillRect()->ScreenRect().Right();
-    ASSERT_EQ(player.Text("rewardList/neetPointText[2]"), "100");
-    ASSERT_EQ(player.Text("rewardList/neetPointText[3]"), "200");
-    EXPECT_GT(fillEnd, centreOf("rewardList/neetPointText[2]"));
-    EXPECT_LT(fillEnd, centreOf("rewardList/neetPointText[3]"));
+    // The gauge holds the points against the most that the season lets a player hold, not against the steps.
+    EXPECT_EQ(player.Text("progressPointText"), "120");
+    EXPECT_NEAR(GaugeFill(), 120.0f / static_cast<float>(pass.MaxSeasonPassPoint()), 0.01f);
     // The first free step is an empty slot: the first claim is the second step.
     EXPECT_EQ(player.FindAll("rewardList/freeRewardBtn").size(), 1u);
     EXPECT_FALSE(player.Sees("rewardList/payedRewardBtn"));
@@ -503,8 +506,12 @@ TEST_F(Shop, PassStepsAreClaimedInOrderAcrossAnEmptySlotAndSilverOpensThePaidTra
     EXPECT_EQ(Resolve<MailViewModel>().TotalMailCount(), mails + 2);
     player.Screenshot("season_pass_popup_claimed");
 
+    // Only a locked reward leads to the purchase: a free one, or one that the purchase shows, takes no press.
+    EXPECT_FALSE(player.CanTap("rewardList/freeItemCell[1]/itemBtn"));
     player.Tap("rewardList/payedItemCell[0]/itemBtn");
     player.WaitForView("season_pass_buy_popup");
+    EXPECT_FALSE(player.CanTap("season_pass_buy_popup/silverItemCellArr[0]/itemBtn"));
+    EXPECT_FALSE(player.CanTap("season_pass_buy_popup/goldItemCellArr[0]/itemBtn"));
     player.Tap("silverBuyBtn");
     // A guest is told to link an account first, and nothing is sold.
     player.Tap("message_popup/okButton");
@@ -698,9 +705,15 @@ TEST_F(Shop, TheLevelUpPackageCoversTheLevelsItHasPaidAndSellsOutAtTheLast) {
     EXPECT_EQ(levelMails(), 2);
     EXPECT_EQ(player.FindAll(cell + "/paymentBlindObjs").size(), 1u);
     EXPECT_TRUE(player.Sees(cell + "/stepObjs[0]/paymentBlindObjs"));
-    EXPECT_FALSE(player.CanTap(cell + "/purchaseButton"));
     EXPECT_FALSE(player.Sees(cell + "/soldOutObj"));
     player.Screenshot("recommend_event_popup_level_up_bought");
+    // Its button stays, and a second purchase is refused before the store is reached: nothing is paid or sent again.
+    player.Tap(cell + "/purchaseButton");
+    player.WaitForView("shop_information_popup");
+    player.Tap("shop_information_popup/PucharseBtn");
+    player.WaitFor(Showing(LocalizeHelper::FromSystemMessage("SSE000052")));
+    EXPECT_FALSE(player.Sees("sheetConfirmButton"));
+    EXPECT_EQ(levelMails(), 2);
 
     // Each later level pays by mail as it is reached; past the last the package is complete.
     server.Prepare({"add_exp,999999999"});
@@ -709,8 +722,7 @@ TEST_F(Shop, TheLevelUpPackageCoversTheLevelsItHasPaidAndSellsOutAtTheLast) {
     openItsTab();
     EXPECT_EQ(player.FindAll(cell + "/paymentBlindObjs").size(), 4u);
     EXPECT_TRUE(player.Sees(cell + "/soldOutObj"));
-    EXPECT_FALSE(player.SeesText(FromUI("SUI000308")));
-    EXPECT_FALSE(player.CanTap(cell + "/purchaseButton"));
+    EXPECT_FALSE(player.Sees(cell + "/priceText")) << "the price gives way to nothing once every level has paid";
     // The stamp leaves every level's row and its reward in sight.
     const auto boxOf = [&](const std::string& part) {
         return Engine::RectTransform::Of(player.WaitFor(cell + "/" + part))->ScreenRect();
@@ -893,9 +905,14 @@ protected:
 };
 
 TEST_F(PassPurchase, GoldBoughtOutrightOpensThePaidTrack) {
+    EXPECT_LT(GaugeFill(), 0.5f);
     Buy("goldBuyBtn");
     EXPECT_TRUE(Pass().isBuyGold);
     EXPECT_FALSE(Pass().isBuySilver);
+    // Gold reaches every step: the gauge is full and says so, whatever the points.
+    EXPECT_EQ(player.Text("progressPointText"), "MAX");
+    EXPECT_NEAR(GaugeFill(), 1.0f, 0.01f);
+    player.Screenshot("season_pass_popup_gold");
     player.Tap("rewardList/payedRewardBtn");
     player.WaitUntil([] { return Pass().payRewardStep == 1; }, "the first paid step");
     player.Restart();

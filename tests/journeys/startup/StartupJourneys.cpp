@@ -15,6 +15,7 @@
 #include "platform/Notifications.h"
 #include "state/ModeGates.h"
 #include "state/notice/NoticeViewModel.h"
+#include "state/tournament/TournamentViewModel.h"
 #include "tests/support/game/Journey.h"
 
 namespace Testing {
@@ -478,8 +479,12 @@ TEST_F(Journey, TheNextAttendanceComesWithFourInTheMorning) {
 
 TEST_F(Journey, TheModeLocksFollowProgress) {
     player.StartAt(Page::Home);
-    for (const char* lock : {"matchLockImage", "cooperationLockImage", "lockTournamentObj"})
-        EXPECT_TRUE(player.Sees(lock));
+    for (const char* lock : {"matchLockImage", "cooperationLockImage"}) EXPECT_TRUE(player.Sees(lock));
+    // The tournament carries no lock of its own: a tap says what it needs.
+    EXPECT_FALSE(player.Sees("lockTournamentObj"));
+    player.Tap("tournamentButton");
+    player.WaitFor(Showing(Lurewick::TournamentViewModel::GetCantEnterableString()));
+    EXPECT_NE(player.TopView(), "tournament_summary_popup");
     player.Tap("matchButton");
     player.WaitFor(Showing(FromSystemMessage("SSC000051")));
     player.Tap("okButton");
