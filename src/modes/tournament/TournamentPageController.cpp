@@ -86,6 +86,8 @@ private:
     Task<> CheckReward();
     void CheckRefreshTime();
     void TickRefreshTime();
+    /// Stands before the time once the ranking may be asked for again. The game writes it in Korean in every language.
+    static constexpr const char* RefreshableMark = "갱신 ";
     Task<> Refresh();
 
     Ref<Text> seasonLabel, durationLabel, remainRefreshLabel, alertLabel, failureLabel;
@@ -253,8 +255,7 @@ void TournamentPageController::TickRefreshTime() {
         _tournamentVm->Refreshable = true;
     }
     refreshButton->SetInteractable(_tournamentVm->Refreshable);
-    remainRefreshLabel->SetText(_tournamentVm->Refreshable ? FromUI("TOURNAMENT_REFRESH") + " " + remaining
-                                                           : remaining);
+    remainRefreshLabel->SetText(_tournamentVm->Refreshable ? RefreshableMark + remaining : remaining);
     alertLabel->SetText(Format(FromUI("SUI000690"), remaining));
 }
 

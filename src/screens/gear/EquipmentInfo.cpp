@@ -76,6 +76,10 @@ void EquipmentInfoViewController::OnCreate() {
 
 void EquipmentInfoViewController::OnPush(Parameters parameters) {
     SetActive(true);
+    // A gear that is only on display has no serial number, and nothing here could be done to it: the panel keeps what
+    // it showed.
+    const auto item = parameters.GetValueOrDefault<ItemModelPtr>("equip_model");
+    if (item && item->SerialNumber == 0) return SubViewController::OnPush(parameters);
     EquipmentInfoDetailBaseController::OnPush(parameters);
 }
 

@@ -243,9 +243,11 @@ TEST_F(TournamentJourney, TheRankingOpensToARefreshOnTheHourAndCountsOnToTheNext
     // The page was away over two of the hours at which the ranking may be asked for again.
     tournament.RefreshRemainTime = NetworkService::Now() - TimeSpan::FromMinutes(90);
     player.WaitUntil([&] { return player.CanTap("refreshButton"); }, "the refresh to open");
-    EXPECT_EQ(player.Text("remainRefreshLabel"), FromUI("TOURNAMENT_REFRESH") + " 00:00") << "the hour that ran out";
+    // The mark is written in Korean in every language.
+    EXPECT_EQ(player.Text("remainRefreshLabel"), "갱신 00:00") << "the hour that ran out";
+    player.Screenshot("tournament_page_refreshable");
     player.Wait(1.2f);
-    EXPECT_THAT(player.Text("remainRefreshLabel"), testing::StartsWith(FromUI("TOURNAMENT_REFRESH") + " 29:"));
+    EXPECT_THAT(player.Text("remainRefreshLabel"), testing::StartsWith("갱신 29:"));
     EXPECT_GT(*tournament.RefreshRemainTime, NetworkService::Now());
 
     server.TakeRequests();
@@ -254,7 +256,7 @@ TEST_F(TournamentJourney, TheRankingOpensToARefreshOnTheHourAndCountsOnToTheNext
     player.Wait(1.5f);
     EXPECT_THAT(server.TakeRequests(), Contains(Packet::TournamentStageDataPacket::Id));
     EXPECT_FALSE(player.CanTap("refreshButton"));
-    EXPECT_THAT(player.Text("remainRefreshLabel"), Not(HasSubstr(FromUI("TOURNAMENT_REFRESH"))));
+    EXPECT_THAT(player.Text("remainRefreshLabel"), Not(HasSubstr("갱신")));
 }
 
 TEST_F(TournamentJourney, TheLastMinutesTakeNoEntriesAndTheEndLeadsHome) {
