@@ -195,7 +195,12 @@ void EquipmentUpgradeViewController::ShowBar(int gainedExp) {
     previewProgress->SetActive(gainedExp > 0);
     previewProgress->SetInitializedValue(FormatterType::Ratio, static_cast<float>(progress.Span),
                                          static_cast<float>(progress.Exp));
-    if (progress.IsMax()) equipmentExpText->SetText("MAX / MAX");
+    if (progress.IsMax()) {
+        equipmentExpText->SetText("MAX / MAX");
+    } else if (gainedExp == 0) {
+        // Without materials the text is the gear's own experience, in plain figures.
+        equipmentExpText->SetText(Format("{0} / {1}", progress.Exp, progress.Span));
+    }
 }
 
 void EquipmentUpgradeViewController::ShowOutcome() {
@@ -235,16 +240,24 @@ Task<> EquipmentUpgradeViewController::RequestEquipUpgrade() {
     const ItemModelList materials = cellCreateController->FindListed(_upgradeEquipLst);
     const auto request = _itemVm->RequestEquipUpgrade(_itemModel->SerialNumber, materials);
     const auto response = co_await request;
-    if (request.IsSuccess()) {
-        _missionVm->AddMissionProgressByGearUpgrade(_itemModel, static_cast<int>(materials.size()));
+    // Once the materials are gone the missions count them, even when the popup has been closed meanwhile.
+    const auto countUpgrade = [this, amount = static_cast<int>(materials.size())] {
+        _missionVm->AddMissionProgressByGearUpgrade(_itemModel, amount);
         _missionVm->RequestCompletedMission();
+    };
+    if (pushed.IsCancellationRequested()) {
+        if (request.IsSuccess()) countUpgrade();
+        co_return;
     }
-    if (pushed.IsCancellationRequested()) co_return;
 
     cellCreateController->RefreshCell();
     if (request.IsError()) co_return Init();
     AudioHelper::Play(Fx::fx_ui_good02);
-    if (_itemModel->Level == levelBefore) co_return co_await AfterUpgrade(response.get_mission);
+    if (_itemModel->Level == levelBefore) {
+        // The mission that this upgrade brought is added first, so that the upgrade counts for it too.
+        co_await AfterUpgrade(response.get_mission);
+        co_return countUpgrade();
+    }
     const std::function<void()> refresh = [popup = Ref(this), mission = response.get_mission] {
         if (popup) popup->AfterUpgrade(mission);
     };
@@ -252,6 +265,7 @@ Task<> EquipmentUpgradeViewController::RequestEquipUpgrade() {
                                                                          {"beforestats", StatsAt(levelBefore)},
                                                                          {"isBigHit", response.is_big_hit},
                                                                          {"refresh", refresh}});
+    countUpgrade();
 }
 
 Task<> EquipmentUpgradeViewController::AfterUpgrade(std::optional<Packet::Common::AccidentalMissionData> mission) {

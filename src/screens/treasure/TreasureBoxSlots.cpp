@@ -58,7 +58,9 @@ private:
         statusText->SetActive(status != EndTime);
         completeStatusText->SetActive(status == EndTime);
         leftTimeText->GetTransform()->Parent()->SetActive(status != EndTime);
-        nowOpenCostText->GetTransform()->Parent()->SetActive(status == Unlocked);
+        // The price and its caption share the group that the caption stands in.
+        nowOpenTextObject->GetTransform()->Parent()->SetActive(status == Unlocked);
+        nowOpenTextObject->SetActive(status == Unlocked);
         boxDetailText->GetTransform()->Parent()->SetActive(status != Unlocked);
         proceedingMaskObject->SetActive(status == Unlocked);
         watingMaskObject->SetActive(status == Get);
@@ -99,7 +101,7 @@ private:
             FlowNavigationHelper::PushPopup(Popup::TreasureBoxDetail, {{"slot", _model->SlotPosition}});
     }
 
-    Ref<GameObject> emptyObj, normalObj, watingMaskObject, proceedingMaskObject;
+    Ref<GameObject> emptyObj, normalObj, watingMaskObject, proceedingMaskObject, nowOpenTextObject;
     Ref<AtlasImage> backgroundImage, statusImage;
     Ref<Image> boxImage;
     Ref<Text> statusText, completeStatusText, leftTimeText, nowOpenCostText, boxDetailText;
@@ -113,7 +115,8 @@ private:
 
 DESCRIBE(TreasureBoxCellController, ListCell) {
     BIND(emptyObj, normalObj, backgroundImage, boxImage, statusText, completeStatusText, statusImage, leftTimeText,
-         nowOpenCostText, boxDetailText, actionButton, effectMover, watingMaskObject, proceedingMaskObject);
+         nowOpenCostText, boxDetailText, actionButton, effectMover, watingMaskObject, proceedingMaskObject,
+         nowOpenTextObject);
 }
 
 /// `<treasureBoxSlots>`: the four slots, live while they are shown.

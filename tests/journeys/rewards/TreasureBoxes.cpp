@@ -40,6 +40,9 @@ TEST_F(TreasureBoxes, ABoxUnlocksCountsDownRevealsAndPays) {
     player.Wait(2);
     EXPECT_THAT(player.Text(Slot(0) + "/leftTimeText"), HasSubstr("05:4"));
     EXPECT_EQ(player.Text(Slot(0) + "/nowOpenCostText"), "3");
+    // The price says what it buys, and only on the box that unlocks.
+    EXPECT_EQ(player.Text(Slot(0) + "/nowOpenTextObject"), Lurewick::LocalizeHelper::FromUI("SUI000029"));
+    EXPECT_FALSE(player.Sees(Slot(1) + "/nowOpenTextObject"));
     player.Screenshot("home_page_boxes");
     const auto* trail = player.WaitFor(Slot(0) + "/effectMover")->GetComponentInChildren<Engine::TrailRenderer>();
     for (const bool emitting : {true, false, true})
