@@ -9,6 +9,7 @@
 #include "engine/render/ShapeLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "fighting/scene/FadeController.h"
+#include "fighting/scene/SceneCameras.h"
 #include "fighting/scene/SceneEffects.h"
 #include "tests/fighting/scene/FishingSet.h"
 #include "tests/support/Driver.h"
@@ -248,6 +249,42 @@ TEST_F(FishingScene, TheDragShiftsTheAimAndItEasesBack) {
     EXPECT_GT(environment->TargetCamera->GetTransform()->Forward().x, 0.02f);
     rig.SetDragRodInFighting(false);
     EXPECT_NEAR(StepUntil([&] { return rig.Shot(VCam::Fighting).AimOffset.x == 0; }), 2.5f, 0.05f);
+}
+
+TEST_F(FishingScene, TheDroneComesDownOnceAndDriftsAgainstTheTurnOfTheView) {
+    auto* drone = GameObject::Create("Drone")->AddComponent<FightingDrone>();
+    auto* view = GameObject::Create("View")->AddComponent<Camera>();
+    ASSERT_EQ(Camera::Main(), view);
+    Transform* place = drone->GetTransform();
+    drone->Init();
+    EXPECT_EQ(place->LocalPosition(), Vector3(0, 50, 0));
+
+    // Turned left of ahead, the view sends the drone to its right; turned right, to its left.
+    view->GetTransform()->SetLocalEulerAngles({0, 350, 0});
+    drone->SetShow(true);
+    Runtime::StepFor(2.05f);
+    EXPECT_NEAR(place->LocalPosition().y, 0, 1e-3f);
+    Runtime::StepFor(5);
+    EXPECT_GT(place->LocalPosition().z, 9.3f);
+    EXPECT_LT(place->LocalPosition().z, 10);
+    view->GetTransform()->SetLocalEulerAngles({0, 10, 0});
+    Runtime::StepFor(5);
+    EXPECT_LT(place->LocalPosition().z, -8.8f);
+    EXPECT_GT(place->LocalPosition().z, -10);
+
+    // Down already, it is not flown in again: the drift goes on from where it is.
+    drone->SetShow(true);
+    Runtime::StepFor(1);
+    EXPECT_LT(place->LocalPosition().z, -9.3f);
+
+    // Sent away, it climbs back to its height and drifts no more.
+    drone->SetShow(false);
+    Runtime::StepFor(2.05f);
+    const float parked = place->LocalPosition().z;
+    EXPECT_NEAR(place->LocalPosition().y, 50, 1e-3f);
+    view->GetTransform()->SetLocalEulerAngles({0, 350, 0});
+    Runtime::StepFor(1);
+    EXPECT_EQ(place->LocalPosition().z, parked);
 }
 
 TEST_F(FishingScene, AFadeCoversTheScreenAndACancelledOneStartsNoEvent) {
