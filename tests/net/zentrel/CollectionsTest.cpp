@@ -24,6 +24,7 @@ TEST(ConcurrentCircularQueue, HoldsExactlyItsSize) {
             EXPECT_EQ(none, 0);
         }
     }
+    EXPECT_THROW(ConcurrentCircularQueue<int>(0), ArgumentOutOfRangeException);
 }
 
 TEST(ConcurrentCircularQueue, LosesNothingAcrossThreads) {
@@ -103,6 +104,18 @@ TEST(DefaultObjectPool, SharesWhatAThreadCannotKeepAndDisposesTheRest) {
     EXPECT_EQ(disposedCount(), 3);
 }
 
+TEST(DefaultObjectPool, WithoutAThreadCacheEveryReturnIsSharedOrDisposed) {
+    int made = 0;
+    DefaultObjectPool<Pooled> pool([&] { return ++made, std::make_shared<Pooled>(); }, 1, 0);
+    const auto first = pool.Rent(), second = pool.Rent();
+    pool.Return(first);
+    pool.Return(second);
+    EXPECT_FALSE(first->disposed);
+    EXPECT_TRUE(second->disposed);
+    EXPECT_EQ(pool.Rent(), first);
+    EXPECT_EQ(made, 2);
+}
+
 TEST(MemoryManager, RecyclesClearedBlocksAndRefusesDeadOnes) {
     const LogLines warnings(CoreLogging::OnWarningLog()), infos(CoreLogging::OnInfoLog());
     MemoryManager manager({.HeapMemoryPoolSize = 1});
@@ -118,6 +131,11 @@ TEST(MemoryManager, RecyclesClearedBlocksAndRefusesDeadOnes) {
     EXPECT_EQ(wrapper->AllocatedMemory(), large);
     EXPECT_EQ(large->ArraySegment().size(), 10u);
     EXPECT_THAT(large->Buffer(), testing::ElementsAreArray(Bytes(128)));
+    manager.Free(large);
+    manager.Free(wrapper);
+    Bytes caller(4);
+    EXPECT_EQ(manager.AllocMemoryWrapper(manager.AllocHeapMemory(10), MutableByteSpan(caller)), wrapper);
+    EXPECT_TRUE(wrapper->AllocatedMemory() == large && wrapper->DirectMemory()->data() == caller.data());
     manager.Free(large);
     manager.Free(wrapper);
     manager.AllocHeapPointers(3);

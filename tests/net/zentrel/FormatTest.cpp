@@ -174,6 +174,8 @@ TEST(LiteFormat, ANestedRecordMustUseAllOfItsLength) {
     MessageIn input(Hex("02 01  04 01 02"));
     LiteFormat::Read(input, record);
     EXPECT_FAILS(LiteFormatExtensions::ReadStruct(input, record), "more data was available");
+    EXPECT_FALSE(input.IsViewAdjusted());
+    EXPECT_FAILS(input.DecreaseRecursionDepth(), "Recursion depth is mismatched");
 }
 
 TEST(LiteFormatExtensions, EachTypeHasItsBytesAndWaitsForAllOfThem) {
@@ -287,10 +289,15 @@ TEST(Stringify, RendersEachKindOfValue) {
     EXPECT_EQ(dump(std::map<int, int>{{1, 2}}), "{}");
     EXPECT_EQ(dump(TimeSpan(26h + 3min + 4s + 50ms)), R"("1.02:03:04:05")");
 
-    std::string text = Stringify::Begin(Stringify::Closing::EndClosed);
-    Stringify::Append(text, "a", 1);
-    Stringify::Append(text, "b", Greeting());
-    EXPECT_EQ(Stringify::End(text), R"("a":1,"b":"{"$type":"Greeting"}"})");
+    // A record dumped inside another dump does not change how the outer one closes.
+    for (const auto& [closing, expected] :
+         {std::pair{Stringify::Closing::EndClosed, R"("a":1,"b":"{"$type":"Greeting"}"})"},
+          std::pair{Stringify::Closing::BeginClosed, R"({"a":1,"b":"{"$type":"Greeting"}")"}}) {
+        std::string text = Stringify::Begin(closing);
+        Stringify::Append(text, "a", 1);
+        Stringify::Append(text, "b", Greeting());
+        EXPECT_EQ(Stringify::End(text), expected);
+    }
 }
 
 }  // namespace

@@ -127,6 +127,8 @@ TEST(DateTimeLite, PacksEachFieldIntoItsBits) {
     EXPECT_EQ(DateTimeLite(DateTime(2020, 5, 2, 10, 30, 45)).Packed(), 0xC902A7ADu);
     DateTimeLite last(0xFEFD7EFBu);
     EXPECT_THROW(last.SetYear(2034), IndexOutOfRangeException);
+    EXPECT_THROW(last.FromDateTime(DateTime(1969, 12, 31, 23, 59, 59)), IndexOutOfRangeException);
+    EXPECT_EQ(last.Packed(), 0xFEFD7EFBu);
     EXPECT_FAILS(last.SetHour(24), "Hour must be between 0 and 23.");
     last.SetMonth(2);
     EXPECT_EQ(last.ToString(), "2033/2/31, 23:59:59");
