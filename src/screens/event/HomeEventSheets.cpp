@@ -15,10 +15,10 @@ namespace Lurewick {
 using LocalizeHelper::FromUI;
 using MasterData::HomeEventType;
 
+/// An event's end names its weekday in Korean in every language, shortest form, Sunday first.
 std::string FormatEventEnd(DateTime end) {
-    const std::string names = FromUI("EVENT_WEEKDAYS");
-    const auto weekdays = Split(names, ',');
-    return Format(FromUI("SUI000607"), end.Month(), end.Day(), weekdays.at(static_cast<int>(end.DayOfWeek())));
+    static constexpr std::array<std::string_view, 7> KoreanWeekdays{"일", "월", "화", "수", "목", "금", "토"};
+    return Format(FromUI("SUI000607"), end.Month(), end.Day(), KoreanWeekdays.at(static_cast<int>(end.DayOfWeek())));
 }
 
 std::string FormatEpisodeRewardTimeLeft(TimeSpan left) {
