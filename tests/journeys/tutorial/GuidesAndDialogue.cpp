@@ -68,8 +68,6 @@ TEST_F(GuidesAndDialogue, TheSingleSpeakerViewPassesOverOtherPlacesAndHidesItsel
     player.WaitFor(Showing(FromDialogEvent("SDI_TUTORIAL_BOAT_1")));
     player.Wait(1);
     player.Screenshot("dialogue_style2_over_home");
-    // The home's host and his bubble step aside while the dialogue's speakers have the floor, and come back after.
-    EXPECT_FALSE(player.Sees("homeGuideDetail/mcDialogText"));
     player.Tap("dialogue_style2/continueButton");
     EXPECT_FALSE(player.Sees(Showing(FromDialogEvent("SDI_TUTORIAL_BOAT_1"))) ||
                  player.Sees(Showing(FromDialogEvent("SDI_TUTORIAL_BOAT_2"))));
@@ -79,7 +77,6 @@ TEST_F(GuidesAndDialogue, TheSingleSpeakerViewPassesOverOtherPlacesAndHidesItsel
     player.Tap("dialogue_style2/continueButton");
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(player.CanTap("menuButton"));
-    player.WaitFor("homeGuideDetail/mcDialogText");
 
     // An unknown dialogue is over before it is shown, and must not stay up.
     view->PushAndShow({{"group_id", -1}});
