@@ -28,8 +28,9 @@ protected:
         };
         const std::optional<Engine::Rect> first = tag();
         ASSERT_TRUE(first);
-        while (player.Sees("dialogue_style1/dialogText")) {
+        for (int line = 0; player.Sees("dialogue_style1/dialogText"); ++line) {
             if (const auto now = tag()) EXPECT_EQ(now->x, first->x);
+            if (line == 1) player.Screenshot("dialogue_style1");
             player.Tap("dialogue_style1/continueButton");
         }
     }
