@@ -68,7 +68,15 @@ class CheatAccountSheetController : public TabSheetController {
         OnClick(changeAccountLvButton, this, Fx::None, &Self::ChangeAccountLv_Click);
     }
 
-    void OnChangedTab(int index) override {
+    /// The tab view picks its first tab before it counts as pushed, so the account tab, the first, is also filled here.
+    void OnPush(Parameters parameters) override {
+        TabSheetController::OnPush(parameters);
+        ShowTotalExp();
+    }
+
+    void OnChangedTab(int index) override { ShowTotalExp(); }
+
+    void ShowTotalExp() {
         const Account* level = TableExtension::GetItemByLevel(Account::Manager, _playerVm->Level().Value());
         accountExpInputField->SetText(std::to_string(level->AccrueExp + _playerVm->Exp().Value()));
     }

@@ -7,8 +7,6 @@ namespace Lurewick {
 namespace {
 
 constexpr const char* UnknownName = "?";
-/// The width of the tank, at 16:9, on which the table's places of the fish are drawn.
-constexpr float TableTankWidth = 860;
 
 }  // namespace
 
@@ -38,12 +36,8 @@ bool FishCollectionCellController::ShowFish(FishCollectionModelPtr model, int fi
 
 void FishCollectionCellController::SetFishCollectionModel(FishCollectionModelPtr model, int fishIndex) {
     const auto [position, scale] = model->GetFishPosAndScale(fishIndex);
-    // Across, the place is a share of the tank's width, so that a wider tank spreads the fish over it; up and down,
-    // it stays in units.
-    RectTransform* rect = RectTransform::Of(this);
-    const float across = 0.5f + position.x / TableTankWidth;
-    rect->SetAnchors({across, 0.5f}, {across, 0.5f});
-    rect->SetAnchoredPosition({0, position.y});
+    // Each fish has its own place on the tank, in units from its middle.
+    RectTransform::Of(this)->SetLocalPosition(position);
     fishImage->GetTransform()->SetLocalScale(scale);
     SetActiveSafe(fishNameTagObject, ShowFish(std::move(model), fishIndex, ""));
 }

@@ -23,10 +23,10 @@ using Slot = DialogContext::DialogPageComponentModel;
 
 void Slot::SetDialogText(const DialogContextInfo& dialogContextInfo, bool isNew) {
     DialogText->SetText(dialogContextInfo.Dialog);
+    // A line's portrait is its own: one still coming for the line before would show the wrong face.
     const Owner line = Loads.Renew(CharacterImage.Get());
 
-    // Somebody who goes on speaking must not blink while the same portrait is fetched again.
-    if (isNew) SetAlpha(CharacterImage, 0);
+    SetAlpha(CharacterImage, 0);
     ResourcesLoadHelper::LoadSpriteAsync(dialogContextInfo.PortraitPath, line, [this, isNew](SpritePtr sprite) {
         Reveal(CharacterImage, std::move(sprite));
         if (isNew) {

@@ -2,8 +2,6 @@
 
 #include "MasterData/TextTables.h"
 #include "engine/animation/TweenAnimation.h"
-#include "engine/core/PerRun.h"
-#include "engine/ui/Canvas.h"
 #include "kit/ViewKit.h"
 #include "kit/widgets/TabViews.h"
 
@@ -35,18 +33,6 @@ void PlayDirectionSound(const DialogueEvent& dialog) {
     }
 }
 
-/// Every dialogue view of the run, for the figures that give way to one that is shown.
-struct Dialogues {
-    std::vector<Ref<DialogueController>> All;
-
-    bool AnyShown() {
-        std::erase_if(All, [](const Ref<DialogueController>& view) { return !view; });
-        return std::ranges::any_of(All, [](const Ref<DialogueController>& view) {
-            return view->Activated && view->GetGameObject()->IsActiveInHierarchy();
-        });
-    }
-};
-
 }  // namespace
 
 DESCRIBE(DialogueController, SubViewController) {
@@ -55,7 +41,6 @@ DESCRIBE(DialogueController, SubViewController) {
 
 void DialogueController::OnCreate() {
     SubViewController::OnCreate();
-    PerRun<Dialogues>().All.emplace_back(this);
     AddSlot(Position::Left, leftNpcImage, leftNpcEmotionImage, leftNpcTween, leftNpcSizeTween);
     OnClick(continueButton, this, Fx::fx_btn_check, &Self::ProcessDialog);
 }
@@ -99,7 +84,6 @@ const DialogueEvent* DialogueController::ShowNextLine() {
     const auto place = _dialogContextDict.find(line->PortraitPosition);
     if (place == _dialogContextDict.end()) return nullptr;
     const bool isNew = SetDialogNpcComponent(*line, place->second);
-    PlaceNameTag(line->PortraitPosition);
     place->second.SetDialogText(GetContextInfo(*line), isNew);
     return line;
 }
@@ -111,15 +95,6 @@ bool DialogueController::SetDialogNpcComponent(const DialogueEvent& dialog, Slot
     }
     dialogComponent.SetColor(SpeakingColor);
     return !previous || previous->CharacterName != LocalizeHelper::FromName(dialog.NameTerm);
-}
-
-void DialogueController::PlaceNameTag(Position position) {
-    RectTransform* tag = RectTransform::Of(npcNameText.Get())->ParentRect();
-    if (!_leftNameTag) _leftNameTag = tag->AnchoredPosition();
-    const float side = position == Position::Right ? 1.f : 0.f;
-    tag->SetAnchors({side, 1}, {side, 1});
-    tag->SetPivot({side, 1});
-    tag->SetAnchoredPosition({side > 0 ? -_leftNameTag->x : _leftNameTag->x, _leftNameTag->y});
 }
 
 void DialogueController::Finish() {
@@ -148,25 +123,6 @@ void DialogueStyle1Controller::ProcessDialog() {
 }
 
 DESCRIBE(DialogueStyle2Controller, DialogueController) {}
-
-DESCRIBE(GivesWayToDialogue, Component) {}
-
-void GivesWayToDialogue::OnLateUpdate() {
-    auto* group = GetComponent<CanvasGroup>();
-    if (!group) return;
-    const bool giveWay = PerRun<Dialogues>().AnyShown();
-    if (giveWay && !_alpha) {
-        _alpha = group->Alpha();
-        group->SetAlpha(0);
-    } else if (!giveWay && _alpha) {
-        group->SetAlpha(*std::exchange(_alpha, std::nullopt));
-    }
-}
-
-void GivesWayToDialogue::OnDisable() {
-    if (auto* group = GetComponent<CanvasGroup>(); group && _alpha)
-        group->SetAlpha(*std::exchange(_alpha, std::nullopt));
-}
 
 void DialogueStyle2Controller::OnPush(Parameters parameters) {
     DialogueController::OnPush(parameters);

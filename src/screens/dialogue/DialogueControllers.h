@@ -31,8 +31,6 @@ protected:
 private:
     /// Moves the light to that place, and tells whether the speaker is new there.
     bool SetDialogNpcComponent(const MasterData::DialogueEvent& dialog, Slot& dialogComponent);
-    /// The name's tag stands over the side of whoever speaks; the template places it for the left.
-    void PlaceNameTag(MasterData::DialogueEventPortraitPosition position);
 
     Ref<Text> npcNameText, dialogText;
     Ref<Image> leftNpcImage, leftNpcEmotionImage;
@@ -42,7 +40,6 @@ private:
     DialogViewModel::Queue* _dialogQueue = nullptr;
     std::map<MasterData::DialogueEventPortraitPosition, Slot> _dialogContextDict;
     DialogPageHistoryInfo _dialogHistory;
-    std::optional<Vector2> _leftNameTag;
 };
 
 /// `<include src="dialogue_style1"/>`: two speakers, with sounds. Push it, show it, call ShowDialog, and hide it when
@@ -78,21 +75,6 @@ private:
     void ProcessDialog() override;
 
     bool _isOver = false;
-};
-
-/// `<with:GivesWayToDialogue/>`, beside a CanvasGroup: a figure of a page, such as the home page's host with his
-/// bubble, that steps out of sight while a dialogue is shown, so that its speakers do not stand beside their own
-/// double.
-class GivesWayToDialogue : public Component {
-    COMPONENT(GivesWayToDialogue);
-
-protected:
-    void OnLateUpdate() override;
-    void OnDisable() override;
-
-private:
-    /// How the figure was seen before it gave way, while it does.
-    std::optional<float> _alpha;
 };
 
 }  // namespace Lurewick

@@ -66,6 +66,8 @@ private:
         ShowState();
     }
 
+    void ReturnCell() override { rewardItemCell->ReturnCell(); }
+
     void ShowState() {
         const int day = _attendanceCountRecord->AttendDays;
         attendanceReceiveObj->SetActive(IsReceived(*_attendanceModel, day));
@@ -105,6 +107,7 @@ class HomeEventAttendanceTabSheetController : public TabSheetController {
 
 protected:
     virtual void SetLastAttendanceCell(const AttendanceCount& last) { lastRewardCell->SetupCell(0, RewardOf(last)); }
+    virtual void ReleaseLastAttendanceCell() { lastRewardCell->ReturnCell(); }
 
     virtual Task<> PresentLastReward(const AttendanceCount* last) {
         if (!Supporter::Manager.ContainsKey(last->RewardId)) {
@@ -125,13 +128,16 @@ private:
             });
     }
 
+    void OnPop() override {
+        if (_attendanceModel) ReleaseLastAttendanceCell();
+        TabSheetController::OnPop();
+    }
+
     void OnChangedTab(TabId id) override {
         _attendanceModel =
             std::dynamic_pointer_cast<EventAttendanceModel>(_eventVm->GetHomeEventModel(id.As<HomeEventType>()));
-        const auto days = DaysOf(_attendanceModel->EventListData->Group);
-        const int today = _attendanceModel->AttendanceCount;
-        dayList->Show(days, std::max(std::min(today, static_cast<int>(days.size())) - 1, 0));
         const int group = _attendanceModel->EventListData->Group;
+        dayList->Show(DaysOf(group));
         if (lastAttendanceDayText) lastAttendanceDayText->SetText(Format(FromUI("SUI000561"), LastDayOf(group)));
         if (rewardCellTitleLabel) rewardCellTitleLabel->SetText(Format(FromUI("SUI000763"), "15"));
         lastAttendanceEndTimeText->SetText(FormatEventEnd(_attendanceModel->EndTime));
@@ -142,12 +148,8 @@ private:
     const AttendanceCount* LastReward() const { return TableExtension::GetLastReward(_attendanceModel->EventListData); }
 
     void ShowLastState() {
-        const bool received = IsReceived(*_attendanceModel, FinalDay);
-        lastAttendanceReceiveObj->SetActive(received);
+        lastAttendanceReceiveObj->SetActive(IsReceived(*_attendanceModel, FinalDay));
         lastAttendanceBtn->SetInteractable(IsClaimable(*_attendanceModel, FinalDay));
-        // A claimed reward says so in place of its button.
-        lastAttendanceBtn->SetActive(!received);
-        lastAttendanceDoneObj->SetActive(received);
     }
 
     void ClaimLast() {
@@ -160,17 +162,19 @@ private:
     }
 
     Ref<RecyclingList> dayList;
-    Ref<RewardItemCellController> lastRewardCell;
+    /// The general pages name the final reward; the supporters' page only pictures it.
+    Ref<ItemCellController> lastRewardCell;
     Ref<Button> lastAttendanceBtn;
-    /// The general pages count the days above the final reward; the newcomers' page titles it instead.
+    /// The general pages count the days above the final reward; the newcomers' page titles it instead, and the
+    /// supporters' and the cooks' pages have no title.
     Ref<Text> lastAttendanceDayText, rewardCellTitleLabel, lastAttendanceEndTimeText;
-    Ref<GameObject> lastAttendanceReceiveObj, lastAttendanceDoneObj;
+    Ref<GameObject> lastAttendanceReceiveObj;
     Inject<EventViewModel> _eventVm;
     AttendanceModelPtr _attendanceModel;
 };
 
 DESCRIBE(HomeEventAttendanceTabSheetController, TabSheetController) {
-    BIND(dayList, lastAttendanceBtn, lastAttendanceEndTimeText, lastAttendanceReceiveObj, lastAttendanceDoneObj);
+    BIND(dayList, lastAttendanceBtn, lastAttendanceEndTimeText, lastAttendanceReceiveObj);
     BIND_OPTIONAL(lastRewardCell, lastAttendanceDayText, rewardCellTitleLabel);
 }
 
@@ -181,8 +185,8 @@ class HomeEventFoodAttendTabSheetController : public HomeEventAttendanceTabSheet
     void SetLastAttendanceCell(const AttendanceCount& last) override {
         const FoodRecipe* recipe = FoodRecipe::Manager.GetItemByIndex(last.RewardId);
         ResourcesLoadHelper::LoadFoodIconAsync(recipe->ResourceName, recipeImage);
-        recipeNameText->SetText(LocalizeHelper::FromName(recipe->NameTerm));
     }
+    void ReleaseLastAttendanceCell() override { ResourcesLoadHelper::ReleaseSprite(recipeImage); }
 
     Task<> PresentLastReward(const AttendanceCount* last) override {
         constexpr float CookingSeconds = 3.5f;
@@ -201,11 +205,8 @@ class HomeEventFoodAttendTabSheetController : public HomeEventAttendanceTabSheet
     }
 
     Ref<Image> recipeImage;
-    Ref<Text> recipeNameText;
 };
 
-DESCRIBE(HomeEventFoodAttendTabSheetController, HomeEventAttendanceTabSheetController) {
-    BIND(recipeImage, recipeNameText);
-}
+DESCRIBE(HomeEventFoodAttendTabSheetController, HomeEventAttendanceTabSheetController) { BIND(recipeImage); }
 
 }  // namespace Lurewick

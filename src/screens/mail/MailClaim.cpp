@@ -80,8 +80,9 @@ Task<Verdict> CheckExpItem(const Consumable* item) {
         co_return Verdict::Stop;
     }
     if (!target.isFull) co_return Verdict::Claim;
+    const Currency* refund = RefundOf(*item);
     co_await Tell(
-        Format(FromSystemMessage(target.refundMessage), FromName(RefundOf(*item)->NameTerm), item->RefundAmounts));
+        Format(FromSystemMessage(target.refundMessage), refund ? FromName(refund->NameTerm) : "", item->RefundAmounts));
     co_return Verdict::Refund;
 }
 
@@ -111,7 +112,9 @@ Task<Verdict> Check(MailModelPtr mail) {
 
 std::vector<RewardModel> GetItemList(const MailModel& mail, const Response& response, bool isPayBack) {
     const Consumable* item = Consumable::Manager.TryGet(mail.RewardItemIdx);
-    if (item && isPayBack) return {RewardModel(RefundOf(*item)->Index, item->RefundAmounts, RewardType::Currency)};
+    // An item without a refund currency pays itself back as itself.
+    const Currency* refund = item && isPayBack ? RefundOf(*item) : nullptr;
+    if (refund) return {RewardModel(refund->Index, item->RefundAmounts, RewardType::Currency)};
     if (!GivesGear(item) && !(item && item->Type == ConsumableType::PackageBox)) return {RewardOf(mail)};
     auto contents = ItemViewModel::GetEquipClassificationToRandomGearBox(response.reward_gear);
     // A gear box shows its gear alone; a friendship box and a package also list what they gave besides.

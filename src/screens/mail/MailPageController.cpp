@@ -36,21 +36,33 @@ public:
 
     void OnChangedTab(int index) override {
         AudioHelper::Play(Fx::fx_btn_tap);
-        MailCategory.Set(CategoryOfTab(index));
+        ChangeMailCategory(CategoryOfTab(index));
     }
 
 private:
     void OnPush(Parameters parameters) override {
         TabSheetController::OnPush(parameters);
-        MailCategory.Set(CategoryOfTab(parameters.GetValueOrDefault("tab_index", 0)));
+        ChangeMailCategory(CategoryOfTab(parameters.GetValueOrDefault("tab_index", 0)));
+    }
+
+    void ChangeMailCategory(Lurewick::MailCategory category) {
+        MailCategory.Set(category);
+        CheckNoticeObj(ToInt(category) - 1);
+    }
+
+    /// A tab's notice stands until the tab is first looked at.
+    void CheckNoticeObj(int index) {
+        if (index >= 0 && index < std::ssize(noticeObjs) && noticeObjs[index]->IsActiveSelf())
+            noticeObjs[index]->SetActive(false);
     }
 
     Ref<RecyclingList> mailList;
     Ref<GameObject> emptyNoticeObj;
+    std::vector<Ref<GameObject>> noticeObjs;
     Inject<MailViewModel> _mailVm;
 };
 
-DESCRIBE(MailSheetController, TabSheetController) { BIND(mailList, emptyNoticeObj); }
+DESCRIBE(MailSheetController, TabSheetController) { BIND(mailList, emptyNoticeObj, noticeObjs); }
 
 /// The tabs with their counts and marks, and the button that receives all.
 class MailTabController : public LegacyTabViewController {

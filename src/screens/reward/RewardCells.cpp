@@ -16,10 +16,6 @@ using MasterData::TableName;
 constexpr float IconInset = 20, GearInset = 2, SupporterInset = 4;
 constexpr int NoRow = -1;
 
-void PointTooltip(PressureTypeTooltip* tooltip, TableName table, int index) {
-    if (tooltip) tooltip->SetTooltip(table, index);
-}
-
 TableName TableOf(RewardType type) {
     switch (type) {
         case RewardType::Currency: return TableName::Currency;
@@ -33,8 +29,12 @@ TableName TableOf(RewardType type) {
 }  // namespace
 
 DESCRIBE(ItemCellController, ListCell) {
-    BIND(itemImage, itemAmountText);
+    BIND(itemImage, itemAmountText, tooltip);
     BIND_OPTIONAL(itemPressureTypeTooltip);
+}
+
+void ItemCellController::PointTooltip(TableName table, int index) const {
+    if (itemPressureTypeTooltip) itemPressureTypeTooltip->SetTooltip(table, tooltip ? index : NoRow);
 }
 
 void ItemCellController::SetupCell(int index, const std::any& content) {
@@ -58,7 +58,7 @@ void ItemCellController::SetIconData(const RewardModel& rewardModel, bool showGe
     SetInset(type == RewardType::Gear ? GearInset : type == RewardType::Supporter ? SupporterInset : IconInset);
     const bool counted = type == RewardType::Gear ? showGearAmount : type != RewardType::Supporter;
     itemAmountText->SetText(counted ? CurrencyTool::ToString(rewardModel.Amount) : "");
-    PointTooltip(itemPressureTypeTooltip, TableOf(type), rewardModel.ItemIndex);
+    PointTooltip(TableOf(type), rewardModel.ItemIndex);
 }
 
 void ItemCellController::SetSupporterExpIcon(int amount) {
@@ -66,7 +66,7 @@ void ItemCellController::SetSupporterExpIcon(int amount) {
     ResourcesLoadHelper::LoadCurrencyIconAsync("Heart_icon", itemImage);
     SetInset(IconInset);
     itemAmountText->SetText(CurrencyTool::ToString(amount));
-    PointTooltip(itemPressureTypeTooltip, TableName::Gear, NoRow);
+    PointTooltip(TableName::Gear, NoRow);
 }
 
 void ItemCellController::SetEmpty() {
@@ -75,7 +75,7 @@ void ItemCellController::SetEmpty() {
     SetEmptySlot();
 }
 
-void ItemCellController::SetEmptySlot() { PointTooltip(itemPressureTypeTooltip, TableName::Account, NoRow); }
+void ItemCellController::SetEmptySlot() { PointTooltip(TableName::Account, NoRow); }
 
 void ItemCellController::SetInset(float inset) { itemImage->GetRectTransform()->SetSizeDelta(Vector2(-inset)); }
 

@@ -40,9 +40,13 @@ public:
 protected:
     void SetInset(float inset);
 
+    void PointTooltip(MasterData::TableName table, int index) const;
+
     Ref<Image> itemImage;
     Ref<PressureTypeTooltip> itemPressureTypeTooltip;
     Ref<Text> itemAmountText;
+    /// A cell that only shows what it pays (`tooltip="false"`) opens no item tooltip when held.
+    bool tooltip = true;
 };
 
 /// `<itemIconCell>`: an item cell in a list in which gear shows no amount.

@@ -319,7 +319,7 @@ class SeasonPassPopupController : public PopupController {
         const SeasonPassDataSet& pass = Pass();
         const float cell = CellWidth();
         const Edges& padding = rewardList->Padding();
-        const bool endsInFinal = !pass.freeRewardRowArr.empty() &&
+        const bool endsInFinal = !pass.freeRewardRowArr.empty() && !pass.payedRewardRowArr.empty() &&
                                  pass.freeRewardRowArr.back()->Step == SeasonPassDataSet::FinalStep &&
                                  pass.payedRewardRowArr.back()->Step == SeasonPassDataSet::FinalStep;
         const float right =

@@ -287,12 +287,10 @@ class ShopEquipmentCellController : public ShopCurrencyItemCellController {
         _freeTimer.Dispose();
         _isFreePurchase = true;
         nonCashText->SetText(FromUI("SUI000362"));
-        purchaseBtnImage->SetActive(false);  // a free box costs no currency
         purchaseNoneCashImage->SetColor(HexadecimalToColor("16ad5f"));
     }
 
     void SetupFreeCoolTimeState(bool usableAds) {
-        HideFreeMarks();
         freeRemainingTime->SetActive(true);
         adsNotification->SetActive(usableAds);
         _isFreePurchase = false;
@@ -302,14 +300,6 @@ class ShopEquipmentCellController : public ShopCurrencyItemCellController {
         _freeTimer.Dispose();
         CountdownRemainingTime();
         _freeTimer = Timer::Every(1, WhileEnabled(), [this] { CountdownRemainingTime(); });
-    }
-
-    /// While the free box waits, its button asks a price, so the card does not also call it free.
-    void HideFreeMarks() {
-        const auto& types = ShopModel->Data->EmphasisIconType;
-        for (std::size_t slot = 0; slot < specialMarkAtlas.size() && slot < types.size(); ++slot) {
-            if (types[slot] == EmphasisIconType::Free) specialMarkAtlas[slot]->SetActive(false);
-        }
     }
 
     void TryPlayAdsAnimation() {

@@ -201,7 +201,9 @@ class ShopPurchaseInfoPopup : public PopupController {
             return ProductIntroductionText->SetText(FromDescription(description));
         const Supporter* supporter = Supporter::Manager.Find(
             [&](const Supporter* candidate) { return ToInt(candidate->Type) == consumable->Value.at(1); });
-        const SupporterModelPtr model = _supporterVm->GetModelBySupporterIndex(supporter->Index);
+        const SupporterModelPtr model = supporter ? _supporterVm->GetModelBySupporterIndex(supporter->Index) : nullptr;
+        // A ticket for a supporter that this version does not know is described as any other item.
+        if (!model) return ProductIntroductionText->SetText(FromDescription(description));
         const std::string named =
             Format("<color={0}>{1}</color>", supporter->Category == SupporterCategory::Mc ? "#a3e741" : "#1cc6ff",
                    FromName(supporter->NameTerm));

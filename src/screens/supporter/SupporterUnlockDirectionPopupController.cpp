@@ -24,11 +24,6 @@ public:
 
     void Show() override {
         SubViewController::Show();
-        // The player meets the first of those who join.
-        const auto& joining = Resolve<SupporterViewModel>().GetReadyToUnlockSupporterList();
-        const Supporter* first = joining.empty() ? nullptr : Supporter::Manager.TryGet(joining.front());
-        if (first) ResourcesLoadHelper::LoadNpcIconAsync(first->IconName, guestImage);
-        guestImage->SetActive(first != nullptr);
         AudioHelper::Play(Fx::fx_ui_supporter_event);
         directionAnimator->SetEnabled(true);
         directionAnimator->Play(DirectionAnimationName, 0);
@@ -39,17 +34,15 @@ private:
 
     void OnPop() override {
         SubViewController::OnPop();
-        ResourcesLoadHelper::ReleaseSprite(guestImage);
         directionAnimator->SetEnabled(false);
     }
     void SetUnlockDirectionEnd() { Broker::Publish(DirectionEndMessage{}); }
 
     Ref<Animator> directionAnimator;
-    Ref<Image> guestImage;
 };
 
 DESCRIBE(UnlockSupporterDirectionSubController, SubViewController) {
-    BIND(directionAnimator, guestImage);
+    BIND(directionAnimator);
     HANDLERS(SetUnlockDirectionEnd);
 }
 
@@ -99,8 +92,8 @@ void UnlockSupporterDetailSubController::OnShow() {
     Confirm_Click();
 }
 
+/// The introduction before goes on: a supporter asked past before its greeting still says it.
 void UnlockSupporterDetailSubController::Confirm_Click() {
-    StopAllRoutines();
     confirmButton->SetActive(!_supporterQueue.empty());
     if (_supporterQueue.empty()) {
         FlowNavigationHelper::Pop();

@@ -1,4 +1,5 @@
 #include "engine/assets/Template.h"
+#include "engine/audio/Audio.h"
 #include "engine/behaviour/Behaviour.h"
 #include "kit/FlowNavigationHelper.h"
 #include "kit/LocalizeHelper.h"
@@ -58,6 +59,25 @@ TEST_F(BroadcastJourney, GainedSupportersAreIntroducedInTurnAndAnOwnedOneKeepsIt
     EXPECT_EQ(gained->SlotState, SupporterSlotState::New);
     EXPECT_TRUE(TreeVariables::Global().IsTrue("reward_mc1"));
     EXPECT_TRUE(supporters.GetReadyToUnlockSupporterList().empty());
+}
+
+// Asked for the next supporter before the first has greeted the player, the first still does, and then the next.
+TEST_F(BroadcastJourney, AQuickConfirmLetsTheSupporterBeforeStillSpeak) {
+    using MasterData::SupporterType;
+    player.StartAt(Page::Home);
+    auto& supporters = Resolve<SupporterViewModel>();
+    for (const SupporterType type : {SupporterType::Pro1, SupporterType::Mc1})
+        supporters.AddReadyToUnlockSupporterIndex(supporters.GetModelBySupporterType(type)->Data.front()->Index);
+    const int before = Engine::Audio::PlayCount();
+    FlowNavigationHelper::PushPopup(Popup::SupporterUnlockDirection);
+    player.Tap("resultSubController/confirmButton");
+    const auto heard = [&](const std::string& voice) {
+        return std::ranges::count(Engine::Audio::PlayedSince(before), voice) == 1;
+    };
+    ASSERT_FALSE(heard("voice_supporter_open_pro01")) << "the confirm came before the greeting";
+    player.Wait(1.6f);
+    EXPECT_TRUE(heard("voice_supporter_open_pro01"));
+    EXPECT_TRUE(heard("voice_supporter_open_mc01"));
 }
 
 }  // namespace

@@ -60,6 +60,8 @@ protected:
 
 TEST_F(Cheats, EachSheetChangesTheAccount) {
     Open("CHEAT_ACCOUNT");
+    // The account tab, the first, opens with the account's whole experience in its field.
+    EXPECT_THAT(player.Text("accountExpInputField"), ::testing::MatchesRegex("[0-9]+"));
     player.Type("accountExpInputField", "0");
     player.Tap("cheat_popup/'" + LocalizeHelper::FromUI("CHEAT_APPLY") + "'");
     player.Type("accountExpInputField", "5000");

@@ -1,6 +1,9 @@
+#include "MasterData/FishTables.h"
 #include "engine/audio/Audio.h"
+#include "engine/ui/RectTransform.h"
 #include "kit/LocalizeHelper.h"
 #include "net/packet/records/FishCollectionPackets.h"
+#include "screens/collection/FishCollectionCells.h"
 #include "tests/journeys/fight/FightJourney.h"
 
 namespace Testing {
@@ -24,6 +27,17 @@ TEST_F(Collection, ACatchLiftsItsSilhouette) {
     Open();
     EXPECT_EQ(player.FindAll("fishCollectionCells").size(), 7u) << "the cell without a fish is hidden";
     EXPECT_EQ(NamedFish(), 0u);
+    // Each fish has its own place, in units from the tank's middle, on every shape of screen.
+    for (Engine::GameObject* cell : player.FindAll("fishCollectionCells")) {
+        const auto* fish = cell->GetComponent<FishCollectionCellController>();
+        const MasterData::Fish* row = fish->Model->FishRecordGroupDict.at(fish->FishIndex)->FishRow;
+        const Engine::RectTransform* rect = Engine::RectTransform::Of(cell);
+        const Engine::Rect tank = rect->ParentRect()->ScreenRect();
+        const float unit = tank.height / rect->ParentRect()->LocalRect().height;
+        const Engine::Vector2 place = (rect->ScreenRect().Center() - tank.Center()) / unit;
+        EXPECT_NEAR(place.x, row->PositionX, 0.5f) << row->NameTerm;
+        EXPECT_NEAR(place.y, row->PositionY, 0.5f) << row->NameTerm;
+    }
     player.Tap("homeButton");
     player.WaitForView("home_page");
 

@@ -15,6 +15,7 @@ namespace {
 
 using Engine::TimeSpan;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 class HomeEvents : public Journey {
@@ -104,6 +105,12 @@ TEST_F(ShuffledDays, EachDayPaysOnceAndTheLastOpensTheFinalReward) {
         OpenEvents(1);
         EXPECT_EQ(player.FindAll("attendanceReceiveObj").size(), day - 1u);
         EXPECT_FALSE(player.CanTap("lastAttendanceBtn"));
+        if (day == 2) {
+            // The days show what they pay and nothing more: holding one opens no tooltip.
+            player.Tap("dayList/itemPressureTypeTooltip[0]");
+            player.Wait(0.5f);
+            EXPECT_FALSE(player.Sees("tooltipRect"));
+        }
         ClaimToday();
         player.Tap("home_event_food_tab");
         ClaimToday();
@@ -129,9 +136,9 @@ TEST_F(ShuffledDays, EachDayPaysOnceAndTheLastOpensTheFinalReward) {
     player.Wait(0.6f);
     player.Back();
     player.WaitFor("lastAttendanceReceiveObj");
-    // A claimed reward says so in place of its button.
-    EXPECT_TRUE(player.Sees("lastAttendanceDoneObj"));
-    EXPECT_FALSE(player.Sees("lastAttendanceBtn"));
+    // A claimed reward is marked received, and its button stays where it was, no longer pressable.
+    EXPECT_TRUE(player.Sees("lastAttendanceBtn"));
+    EXPECT_FALSE(player.CanTap("lastAttendanceBtn"));
     player.Screenshot("home_event_food_done");
 
     player.Tap("home_event_supporter_tab");
@@ -161,9 +168,21 @@ TEST_F(HomeEvents, EverySheetShowsAndAShortcutEndsTheChain) {
                       Engine::Format(FromUI("SUI000763"), "15"));
             EXPECT_FALSE(player.Sees("home_event_newcomer_sheet/lastAttendanceDayText"));
         }
-        if (event == std::string("attendance"))
-            EXPECT_EQ(player.Text("home_event_attendance_sheet/lastAttendanceDayText"),
-                      Engine::Format(FromUI("SUI000561"), 7));
+        const std::string sheet = "home_event_" + event + "_sheet/";
+        if (event == std::string("newcomer")) EXPECT_FALSE(player.Sees(sheet + "lastAttendanceEndTimeText"));
+        if (event == std::string("attendance")) {
+            EXPECT_EQ(player.Text(sheet + "lastAttendanceDayText"), Engine::Format(FromUI("SUI000561"), 7));
+            // The end's weekday is the Korean one in every language.
+            EXPECT_THAT(player.Text(sheet + "lastAttendanceEndTimeText"),
+                        ::testing::AnyOf(HasSubstr("일"), HasSubstr("월"), HasSubstr("화"), HasSubstr("수"),
+                                         HasSubstr("목"), HasSubstr("금"), HasSubstr("토")));
+        }
+        if (event == std::string("supporter") || event == std::string("food")) {
+            // Their panels hold the reward's picture, its end and its button, but no title and no name.
+            EXPECT_FALSE(player.Sees(sheet + "lastAttendanceDayText")) << event;
+            EXPECT_FALSE(player.Sees(sheet + "lastRewardCell/itemNameLabel")) << event;
+            EXPECT_TRUE(player.Sees(sheet + "lastAttendanceEndTimeText")) << event;
+        }
         if (event == std::string("episode_reward")) {
             // The end, and straight after it what is left of the event's day.
             const std::string left = " " + Lurewick::LocalizeHelper::FromUI("SUI000026") + ")";

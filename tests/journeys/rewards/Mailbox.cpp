@@ -77,6 +77,14 @@ TEST_F(Mailbox, SortsIntoTabsAndStaysSeenAfterARestart) {
     EXPECT_EQ(player.Text("tabToggles[0]"), CurrencyTab(3));
     EXPECT_EQ(player.Text("tabToggles[1]"), ItemsTab(1));
     EXPECT_EQ(player.FindAll("mailList/newIconObj").size(), 3u);
+    // The tabs not yet looked at carry their notice, until they are chosen.
+    EXPECT_FALSE(player.Sees("tabToggles[0]/noticeObjs"));
+    EXPECT_TRUE(player.Sees("tabToggles[1]/noticeObjs"));
+    EXPECT_TRUE(player.Sees("tabToggles[2]/noticeObjs"));
+    player.Tap("tabToggles[2]");
+    player.WaitUntilGone("tabToggles[2]/noticeObjs");
+    EXPECT_TRUE(player.Sees("tabToggles[1]/noticeObjs"));
+    player.Tap("tabToggles[0]");
 
     player.Restart();
     Open();

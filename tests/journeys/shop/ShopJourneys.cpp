@@ -294,13 +294,16 @@ TEST_F(Shop, TooLittleGoldLeadsToTheCurrencyTab) {
 
 TEST_F(Shop, TheFreeBoxRevealsGearAndThenCountsDown) {
     player.StartAt(Page::Home, {"finish_tutorial_missions"});
-    // A device's clock a moment behind the server's: a day's wait is then a little more than 24 hours.
-    server.AdvanceClock(TimeSpan::FromSeconds(5));
     const int gear = static_cast<int>(Resolve<ItemViewModel>().HaveItems().size());
     OpenTab(Gear);
-    // The card is called free while it is, and not while its button asks a price.
+    // The box's "Free" mark belongs to the product and stays in every state; the button keeps its currency's face.
     EXPECT_TRUE(player.Sees(Cell(ProTackleBox) + "/specialMarkAtlas"));
-    EXPECT_FALSE(player.Sees(Cell(ProTackleBox) + "/purchaseBtnImage"));
+    EXPECT_TRUE(player.Sees(Cell(ProTackleBox) + "/purchaseBtnImage"));
+    EXPECT_EQ(player.Text(Cell(ProTackleBox) + "/nonCashText"), LocalizeHelper::FromUI("SUI000362"));
+    // A device's clock half a minute behind the server's: a day's wait is then a little more than 24 hours. The
+    // frames run ahead of the server's clock by a few seconds at most until the wait is read.
+    player.SetClockToServers();
+    server.AdvanceClock(TimeSpan::FromSeconds(30));
     player.Tap(Cell(ProTackleBox) + "/purchaseBtn");
     player.Tap("shop_information_popup/FreeBtn");
     player.WaitForView("equipment_gacha_popup");
@@ -311,11 +314,11 @@ TEST_F(Shop, TheFreeBoxRevealsGearAndThenCountsDown) {
     // The time left from the frame the countdown shows.
     const std::string wait = Cell(ProTackleBox) + "/freeRemainingTime";
     player.WaitFor(wait);
-    EXPECT_THAT(player.Text(wait), ::testing::StartsWith("24:00:0"));
+    EXPECT_THAT(player.Text(wait), ::testing::StartsWith("24:00:"));
     player.AdvanceClock(TimeSpan::FromMinutes(2));
     player.Wait(1.5f);
-    EXPECT_THAT(player.Text(wait), ::testing::StartsWith("23:58:0"));
-    EXPECT_FALSE(player.Sees(Cell(ProTackleBox) + "/specialMarkAtlas"));
+    EXPECT_THAT(player.Text(wait), ::testing::StartsWith("23:58:"));
+    EXPECT_TRUE(player.Sees(Cell(ProTackleBox) + "/specialMarkAtlas"));
     EXPECT_TRUE(player.Sees(Cell(ProTackleBox) + "/purchaseBtnImage"));
     player.Screenshot("shop_page_free_box_waits");
 
@@ -360,6 +363,7 @@ TEST_F(Shop, AFreeBoxWhoseWaitEndsOnlyOnTheDeviceAsksForOneCatalogue) {
     OpenTab(Gear);
     EXPECT_FALSE(Product(ShopTabCategory::Gear, ProTackleBox)->IsLimit);
     EXPECT_EQ(player.Text(Cell(ProTackleBox) + "/nonCashText"), FromUI("SUI000362"));
+    player.Screenshot("shop_page_free_box_ready");
 }
 
 // The page tells how long the special set has to go in hours and minutes, and never as no time at all.

@@ -4,6 +4,7 @@
 #include "engine/inject/Inject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KeepClear.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Spotlight.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -19,9 +20,21 @@ namespace {
 
 class FirstRun : public Journey {
 protected:
+    /// Whoever speaks, on either side, the name stands where the box shows it.
     void ListenToDialogue() {
         player.WaitFor("dialogue_style1/dialogText");
-        while (player.Sees("dialogue_style1/dialogText")) player.Tap("dialogue_style1/continueButton");
+        const auto tag = [&]() -> std::optional<Engine::Rect> {
+            const Engine::GameObject* name = player.Find("dialogue_style1/npcNameText");
+            if (!name) return std::nullopt;
+            return Engine::RectTransform::Of(name)->ParentRect()->ScreenRect();
+        };
+        const std::optional<Engine::Rect> first = tag();
+        ASSERT_TRUE(first);
+        for (int line = 0; player.Sees("dialogue_style1/dialogText"); ++line) {
+            if (const auto now = tag()) EXPECT_EQ(now->x, first->x);
+            if (line == 1) player.Screenshot("dialogue_style1");
+            player.Tap("dialogue_style1/continueButton");
+        }
     }
 
     /// Waits for the host's box with that line of the tutorial's script, in whatever language the game speaks, and

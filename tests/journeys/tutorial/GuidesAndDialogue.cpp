@@ -58,7 +58,10 @@ TEST_F(GuidesAndDialogue, AnAnnouncementOfNoMissionStillClosesFromItsButton) {
 }
 
 TEST_F(GuidesAndDialogue, TheSingleSpeakerViewPassesOverOtherPlacesAndHidesItself) {
+    // Over a page without a host of its own, as the kitchen that shows this view in play.
     player.StartAt(Page::Home);
+    player.Tap("mailBoxButton");
+    player.WaitForView("mailbox_page");
     auto* view = Template::Get("View/dialogue_style2")
                      ->Instantiate(TreeNavigation::Instance().IndependenceViewGroup())
                      ->GetComponent<DialogueStyle2Controller>();
@@ -67,9 +70,7 @@ TEST_F(GuidesAndDialogue, TheSingleSpeakerViewPassesOverOtherPlacesAndHidesItsel
     view->PushAndShow({{"group_id", TheoAndHob}});
     player.WaitFor(Showing(FromDialogEvent("SDI_TUTORIAL_BOAT_1")));
     player.Wait(1);
-    player.Screenshot("dialogue_style2_over_home");
-    // The home's host and his bubble step aside while the dialogue's speakers have the floor, and come back after.
-    EXPECT_FALSE(player.Sees("homeGuideDetail/mcDialogText"));
+    player.Screenshot("dialogue_style2");
     player.Tap("dialogue_style2/continueButton");
     EXPECT_FALSE(player.Sees(Showing(FromDialogEvent("SDI_TUTORIAL_BOAT_1"))) ||
                  player.Sees(Showing(FromDialogEvent("SDI_TUTORIAL_BOAT_2"))));
@@ -78,14 +79,13 @@ TEST_F(GuidesAndDialogue, TheSingleSpeakerViewPassesOverOtherPlacesAndHidesItsel
     EXPECT_EQ(finished, 0);
     player.Tap("dialogue_style2/continueButton");
     EXPECT_EQ(finished, 1);
-    EXPECT_TRUE(player.CanTap("menuButton"));
-    player.WaitFor("homeGuideDetail/mcDialogText");
+    EXPECT_TRUE(player.CanTap("homeButton"));
 
     // An unknown dialogue is over before it is shown, and must not stay up.
     view->PushAndShow({{"group_id", -1}});
     player.Step();
     EXPECT_EQ(finished, 2);
-    EXPECT_TRUE(player.CanTap("menuButton"));
+    EXPECT_TRUE(player.CanTap("homeButton"));
 }
 
 }  // namespace

@@ -225,16 +225,47 @@ TEST(WaitForReply, AwaitersSeeTheOutcomeWheneverTheyCome) {
     EXPECT_EQ(ResultAndStatus(&early).Get(), std::pair(42, StatusCodes::OK));
     EXPECT_THROW(early.Success(1), InvalidOperationException);
 
-    // As a handler passes it on: through a reference to its base.
-    WaitForReply<int> caught(client, Greet);
+    // The outcome follows the type the error is given as: caught as a general error, an RpcException is Internal and
+    // keeps no server call stack; caught as itself, it gives its own code and stack.
+    WaitForReply<int> general(client, Greet), remote(client, Greet);
     try {
         throw RpcException(RpcException::ExceptionType::InternalServerError, "snagged", "at sea");
     } catch (const std::exception& error) {
-        caught.Error(error);
+        general.Error(error);
     }
-    EXPECT_THAT((std::tuple{caught.StatusCode, caught.ErrorMessage, caught.ServerCallstack}),
+    try {
+        throw RpcException(RpcException::ExceptionType::InternalServerError, "snagged", "at sea");
+    } catch (const RpcException& error) {
+        remote.Error(error);
+    }
+    EXPECT_THAT((std::tuple{general.StatusCode, general.ErrorMessage, general.ServerCallstack}),
+                testing::FieldsAre(StatusCodes::Internal, "snagged", ""));
+    EXPECT_THROW(std::rethrow_exception(general.LastException), RpcException);
+    EXPECT_THAT((std::tuple{remote.StatusCode, remote.ErrorMessage, remote.ServerCallstack}),
                 testing::FieldsAre(StatusCodes::Unknown, "snagged", "at sea"));
-    EXPECT_THROW(std::rethrow_exception(caught.LastException), RpcException);
+}
+
+Task<> Note(WaitForReply<int>* reply, std::string* log) {
+    co_await *reply;
+    *log += "a";
+}
+
+// An awaiter goes on as the outcome comes, before the callbacks run; the callbacks and the awaiter both read it.
+TEST(WaitForReply, AwaitersGoOnBeforeTheCallbacks) {
+    ChatClient client;
+    for (const bool succeeds : {true, false}) {
+        std::string log;
+        WaitForReply<int> reply(client, Greet);
+        reply.Then([&](int) { log += "s"; })
+            .Catch([&](const ClientErrorDetails& details) {
+                log += details.StatusCode == StatusCodes::Internal ? "e" : "?";
+            })
+            .Finally([&] { log += "."; });
+        auto waiting = Note(&reply, &log).Start();
+        succeeds ? reply.Success(7) : reply.Error(Exception());
+        waiting.get();
+        EXPECT_EQ(log, succeeds ? "as." : "ae.");
+    }
 }
 
 TEST(WaitForReply, TheMostSpecificErrorCallbackRuns) {

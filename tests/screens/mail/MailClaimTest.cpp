@@ -94,5 +94,12 @@ TEST_F(MailClaimResult, ABoxShowsItsGearAndOnlyAFriendshipBoxItsCurrenciesBeside
     }
 }
 
+// A paid-back item whose refund names no currency shows the item itself, rather than ending the game.
+TEST_F(MailClaimResult, AnItemWithoutARefundCurrencyIsShownAsItself) {
+    Start();
+    MailClaim::ApplyResult(ItemMail(ChilliCocoa), {}, true);
+    player.WaitFor("receive_reward_popup/loopScrollRect/'" + LocalizeHelper::FromName("SNA_ITEM_CHILLI_COCOA") + "'");
+}
+
 }  // namespace
 }  // namespace Testing

@@ -6,15 +6,18 @@ namespace Zentrel::Client {
 
 void WaitForReplyBase::Error(std::exception_ptr exception) {
     PreValidations::CheckNotNull(exception, "exception");
-    const std::exception* error = nullptr;
     try {
         std::rethrow_exception(exception);
-    } catch (const std::exception& thrown) {
-        error = &thrown;  // Lives as long as the exception_ptr.
+    } catch (const Rpc::RpcException& error) {
+        Fail(exception, error.StatusCode(), error.what(), error.ServerCallstack);
+    } catch (const ZentrelException& error) {
+        Fail(exception, error.StatusCode(), error.what(), {});
+    } catch (const std::exception& error) {
+        Fail(exception, StatusCodes::Internal, error.what(), {});
     } catch (...) {
         // Not a standard error: it has no message to record.
+        Fail(exception, StatusCodes::Internal, {}, {});
     }
-    Fail(std::move(exception), error);
 }
 
 std::exception_ptr WaitForReplyBase::InFlightOr(const std::exception& exception, std::exception_ptr copy) {
@@ -30,33 +33,17 @@ std::exception_ptr WaitForReplyBase::InFlightOr(const std::exception& exception,
     return copy;
 }
 
-void WaitForReplyBase::Fail(std::exception_ptr exception, const std::exception* error) {
-    Complete([&] {
-        Record(exception, error);
-        OnError();
-    });
+void WaitForReplyBase::Claim() {
+    const std::scoped_lock guard(lock);
+    PreValidations::CheckState(!std::exchange(hasOutcome, true), "The call already has its outcome.");
 }
 
-void WaitForReplyBase::Complete(const Callback& recordAndDispatch) {
+void WaitForReplyBase::WakeAwaiters() {
     std::unique_lock guard(lock);
-    PreValidations::CheckState(!std::exchange(hasOutcome, true), "The call already has its outcome.");
-    guard.unlock();
-
-    std::exception_ptr callbackError;
-    try {
-        recordAndDispatch();
-        for (const auto& callback : finallyCallbacks) callback();
-    } catch (...) {
-        callbackError = std::current_exception();
-    }
-
-    guard.lock();
     isComplete = true;
     const auto waiting = std::move(awaiters);
     guard.unlock();
-    // An awaiter may destroy this object.
     for (const auto awaiter : waiting) awaiter.resume();
-    if (callbackError) std::rethrow_exception(callbackError);
 }
 
 bool WaitForReplyBase::TryAddAwaiter(std::coroutine_handle<> awaiter) {
@@ -65,27 +52,34 @@ bool WaitForReplyBase::TryAddAwaiter(std::coroutine_handle<> awaiter) {
     return !isComplete;
 }
 
-void WaitForReplyBase::Record(const std::exception_ptr& exception, const std::exception* error) {
-    LastException = exception;
-    StatusCode = StatusCodes::Internal;
-    if (!error) return;
-    ErrorMessage = error->what();
-    if (const auto* coded = dynamic_cast<const ZentrelException*>(error)) StatusCode = coded->StatusCode();
-    if (const auto* remote = dynamic_cast<const Rpc::RpcException*>(error)) ServerCallstack = remote->ServerCallstack;
-}
+void WaitForReplyBase::Fail(std::exception_ptr exception, int statusCode, std::string message,
+                            std::string serverCallstack) {
+    Claim();
+    LastException = std::move(exception);
+    StatusCode = statusCode;
+    ErrorMessage = std::move(message);
+    ServerCallstack = std::move(serverCallstack);
 
-void WaitForReplyBase::OnError() {
+    // The callbacks see the outcome as it stands now, after the awaiters have gone on.
+    const ClientErrorDetails details = *this;
+    BaseClient& owner = client;
+    const auto byStatusCode = std::move(errorWithStatusCodeCallbacks);
+    const auto general = std::move(errorCallbacks);
+    const auto finally = TakeFinallyCallbacks();
+    WakeAwaiters();
+
     bool matched = false;
-    for (const auto& [statusCode, callback] : errorWithStatusCodeCallbacks) {
-        if (statusCode != StatusCode) continue;
+    for (const auto& [code, callback] : byStatusCode) {
+        if (code != details.StatusCode) continue;
         matched = true;
-        callback(*this);
+        callback(details);
     }
     if (!matched) {
-        for (const auto& callback : errorCallbacks) callback(*this);
-        if (errorCallbacks.empty() && client.DefaultErrorHandler) client.DefaultErrorHandler(client, *this);
+        for (const auto& callback : general) callback(details);
+        if (general.empty() && owner.DefaultErrorHandler) owner.DefaultErrorHandler(owner, details);
     }
-    if (client.LoggingAllApiExceptions && client.DefaultLogErrorHandler) client.DefaultLogErrorHandler(client, *this);
+    if (owner.LoggingAllApiExceptions && owner.DefaultLogErrorHandler) owner.DefaultLogErrorHandler(owner, details);
+    for (const auto& callback : finally) callback();
 }
 
 }  // namespace Zentrel::Client

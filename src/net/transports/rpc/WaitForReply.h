@@ -3,11 +3,12 @@
 #include <mutex>
 
 #include "net/transports/rpc/BaseClient.h"
+#include "net/zentrel/base/Status.h"
 
 namespace Zentrel::Client {
 
 /// The outcome of a call that is still to come. Register callbacks before the call is made; it may be awaited at any
-/// time and from any thread. Awaiters go on once the outcome is recorded and the callbacks have run.
+/// time and from any thread. Awaiters go on as soon as the outcome is recorded, and the callbacks run after them.
 class WaitForReplyBase : public ClientErrorDetails {
 public:
     using ErrorCallback = std::function<void(const ClientErrorDetails&)>;
@@ -16,17 +17,30 @@ public:
     WaitForReplyBase(BaseClient& client, const Rpc::IRpcMethod& method)
         : ClientErrorDetails{.Method = &method}, client(client) {}
 
-    /// Ends the wait with a failure. Like a success, it is accepted once.
+    /// Ends the wait with a failure. Like a success, it is accepted once. The error is told by its kind, as a chain of
+    /// handlers for an RpcException, a ZentrelException and any other error would tell it.
     void Error(std::exception_ptr exception);
-    /// Also through a reference to a base class, as a handler catches it: the outcome is read from the error itself.
+    /// The outcome follows the type that the error is given as: a general error is Internal (14) with no server call
+    /// stack, whatever it is underneath; an RpcException gives its code and the server's call stack; a
+    /// ZentrelException its code.
     template <std::derived_from<std::exception> E>
     void Error(const E& exception) {
-        Fail(InFlightOr(exception, std::make_exception_ptr(exception)), &exception);
+        const std::exception_ptr thrown = InFlightOr(exception, std::make_exception_ptr(exception));
+        if constexpr (std::derived_from<E, Rpc::RpcException>) {
+            Fail(thrown, exception.StatusCode(), exception.what(), exception.ServerCallstack);
+        } else if constexpr (std::derived_from<E, ZentrelException>) {
+            Fail(thrown, exception.StatusCode(), exception.what(), {});
+        } else {
+            Fail(thrown, StatusCodes::Internal, exception.what(), {});
+        }
     }
 
 protected:
-    /// Runs the outcome's own step and the finally callbacks, and then wakes the awaiters, whatever those threw.
-    void Complete(const Callback& recordAndDispatch);
+    /// Takes the one outcome that a call has; a second one fails.
+    void Claim();
+    /// Lets the awaiters go on. An awaiter may destroy this object, so what comes after takes nothing from it.
+    void WakeAwaiters();
+    std::vector<Callback> TakeFinallyCallbacks() { return std::move(finallyCallbacks); }
     /// False when the outcome is already there.
     bool TryAddAwaiter(std::coroutine_handle<> awaiter);
 
@@ -37,9 +51,8 @@ protected:
 private:
     /// The error being handled when it is the one given, since a copy made through a base reference loses its type.
     static std::exception_ptr InFlightOr(const std::exception& exception, std::exception_ptr copy);
-    void Fail(std::exception_ptr exception, const std::exception* error);
-    void Record(const std::exception_ptr& exception, const std::exception* error);
-    void OnError();
+    /// Records the outcome, wakes the awaiters, and then runs the error and finally callbacks.
+    void Fail(std::exception_ptr exception, int statusCode, std::string message, std::string serverCallstack);
 
     BaseClient& client;
     std::mutex lock;
@@ -66,10 +79,14 @@ public:
     WaitForReply& Finally(Callback callback) { return Append(finallyCallbacks, std::move(callback)); }
 
     void Success(const TResult&... value) {
-        Complete([&] {
-            result = std::get<0>(std::tuple(value..., true));
-            for (const auto& callback : successCallbacks) callback(value...);
-        });
+        Claim();
+        result = std::get<0>(std::tuple(value..., true));
+        LastException = nullptr;
+        const auto callbacks = std::move(successCallbacks);
+        const auto finally = TakeFinallyCallbacks();
+        WakeAwaiters();
+        for (const auto& callback : callbacks) callback(value...);
+        for (const auto& callback : finally) callback();
     }
 
     struct Awaiter : std::suspend_always {
