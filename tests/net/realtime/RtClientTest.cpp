@@ -10,6 +10,7 @@
 
 #include "net/match/records/QuillonProtocol.h"
 #include "net/zentrel/base/Logging.h"
+#include "net/zentrel/realtime/NetworkConfig.h"
 #include "net/zentrel/realtime/RealtimeEngine.h"
 #include "net/zentrel/realtime/RtCoreMessages.h"
 #include "net/zentrel/realtime/RtLogging.h"
@@ -207,6 +208,47 @@ TEST(RealtimeClient, TheServersParametersTakeThirtyFiveBytes) {
     EXPECT_EQ(read.EmergencyLogLineCount, 7);
     EXPECT_TRUE(read.IgnoreFailedBindPort);
     EXPECT_FALSE(read.ReportClientCoreLogsToServer);
+}
+
+TEST(RealtimeEndpoints, AListHandsOutItsEntriesInTurnAndAReplacementKeepsTheirKind) {
+    EndpointList list;
+    list.Add("game.example", 443, true);
+    list.Add("127.0.0.1", 9000);
+    EXPECT_EQ(list.Next()->Host, "game.example");
+    EXPECT_EQ(list.Next()->Port, 9000);
+    EXPECT_EQ(list.Next(), nullptr);
+    list.MoveToFirst();
+    EXPECT_EQ(list.Next()->Host, "game.example");
+
+    // The first entry was a web address: so is its replacement, without asking a resolver.
+    list.Replace("other.example", 8443);
+    const auto only = std::dynamic_pointer_cast<const HostHttp>(list.Next());
+    ASSERT_NE(only, nullptr);
+    EXPECT_EQ(only->Host, "other.example");
+    EXPECT_TRUE(only->Https);
+    EXPECT_FALSE(list.HasNext());
+
+    EndpointList empty;
+    empty.Replace("other.example", 8443);
+    EXPECT_FALSE(empty.HasCurrent());
+}
+
+TEST(RealtimeEndpoints, OnlyTheIPv4AnyAndBroadcastAddressesAndTheEdgePortsAreNotUnicast) {
+    const struct {
+        const char* address;
+        int port;
+        bool unicast, unicastWithPort;
+    } cases[] = {
+        {"0.0.0.0", 80, false, false}, {"255.255.255.255", 80, false, false}, {"10.0.0.1", 80, true, true},
+        {"10.0.0.1", 0, true, false},  {"10.0.0.1", 65535, true, false},      {"::", 80, true, true},
+        {"ff02::1", 80, true, true},
+    };
+    for (const auto& c : cases) {
+        const IPEndPoint endPoint = NetworkHelpers::ToSocketAddress(c.address, c.port);
+        EXPECT_EQ(endPoint.Address, IPAddress::Parse(c.address)) << c.address;
+        EXPECT_EQ(NetworkHelpers::IsUnicastEndpoint(endPoint, false), c.unicast) << c.address << ":" << c.port;
+        EXPECT_EQ(NetworkHelpers::IsUnicastEndpoint(endPoint, true), c.unicastWithPort) << c.address << ":" << c.port;
+    }
 }
 
 /// The first pong sets the latency to half the round trip, each later one moves it 80 % of the way; the server's clock
