@@ -42,6 +42,7 @@ public:
     }
 
     void Write(const Bytes& bytes) { asio::write(_link, asio::buffer(bytes)); }
+    void Close() { _link.close(); }
 
     /// The payload of the client's next stream message: its marker, its length as a counter, then the payload.
     Bytes ReadMessage() {
@@ -567,6 +568,64 @@ TEST(RealtimeClient, LeavesWhenTheServerAsksItTo) {
     EXPECT_THAT(reports, ElementsAreArray({R"({"statusCode":0,"statusCodeName":"OK"})",
                                            R"({"statusCode":109,"statusCodeName":"DisconnectFromRemote",)"
                                            R"("detail":"SelfClosing requested by server","remoteID":"Server"})"}));
+}
+
+/// A graceful disconnect asks the server to shut the link, answers its acknowledgement, and then waits for the server's
+/// close: that close is reported unless suppressed, and without it the client closes once its time-out has passed.
+TEST(RealtimeClient, AGracefulDisconnectShakesHandsWithTheServerAndClosesWithOrWithoutIt) {
+    Capture expected(false);
+    RealtimeEngine::ProxyC2S toServer;
+    expected.BindProxy(toServer);
+    toServer.ShutdownTcp(LinkID::Server, RtRpcCallOptions::ReliableCoreOnly, Bytes{});
+    const Bytes shutdown = expected.Take();
+    toServer.ShutdownTcpHandshake(LinkID::Server);
+    const Bytes handshake = expected.Take();
+    ServerSide core;
+    core.proxy.ShutdownTcpAck(LinkID::Server);
+    const Bytes ack = core.Take();
+
+    const struct {
+        const char* what;
+        bool suppress, serverCloses;
+        size_t disconnections;
+    } cases[] = {
+        {"the server closes", false, true, 1},
+        {"the server closes, suppressed", true, true, 0},
+        {"the server never closes", false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BareServer server;
+        Player player;
+        std::vector<int> disconnections;
+        player.client->ClientEventCallbacks.DisconnectedFromServer = [&](const RtStatus& status) {
+            disconnections.push_back(status.StatusCode);
+        };
+        std::thread serving([&] {
+            AcceptAsLinkSeven(server);
+            EXPECT_EQ(server.Read(shutdown.size()), shutdown) << "an empty comment";
+            server.Write(ack);
+            EXPECT_EQ(server.Read(handshake.size()), handshake);
+            if (c.serverCloses) return server.Close();
+            EXPECT_TRUE(server.ReadsToTheEnd());
+        });
+        ASSERT_TRUE(player.client->Connect("127.0.0.1", server.Port()));
+        player.Await([&] { return player.client->IsConnected(); });
+        std::string refusal;
+        EXPECT_FALSE(player.client->Connect("127.0.0.1", server.Port(), &refusal));
+        EXPECT_EQ(refusal, "Already connected.");
+        const auto options =
+            RtDisconnectOptions().SetGracefulDisconnectTimeout(300).SetSuppressDisconnectedEvent(c.suppress);
+        ASSERT_TRUE(player.client->Disconnect(options));
+        player.frames->Update(0.02f, 0.02f);
+        EXPECT_FALSE(player.client->Disconnect(options)) << "one procedure at a time";
+        player.Await([&] { return player.client->IsNotConnected(); });
+        serving.join();
+        player.Await([] { return true; });
+        EXPECT_EQ(disconnections.size(), c.disconnections);
+        EXPECT_TRUE(player.client->Disconnect()) << "nothing left to end";
+        EXPECT_THAT(player.outcomes, ElementsAreArray({0})) << "a disconnect is no failure";
+    }
 }
 
 /// A host that hands each call straight to its stubs and notes what comes of it.
