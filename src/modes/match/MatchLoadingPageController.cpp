@@ -20,12 +20,18 @@ public:
         userNameLabel->SetText(user.Name);
         nationalFlagImage->SetSpriteName(user.CountryCode);
         MatchTier::Show(user.RankType, rankImage);
+        // The card's captions read the same in every language.
         levelLabel->SetText(Format("Lv {0}", user.Level));
-        rankLabel->SetText(RankingUtil::PlaceString(user.Rank));
-        winLabel->SetText(Format("{0}{1}", user.WinCount, LocalizeHelper::FromUI("SUI000015")));
-        rankPointLabel->SetText(Format(LocalizeHelper::FromUI("MATCH_CARD_POINT"), user.RankPoint));
+        rankLabel->SetText(RankCaption(user.Rank));
+        winLabel->SetText(Format("Win {0}", user.WinCount));
+        rankPointLabel->SetText(Format("Point {0}", user.RankPoint));
         skillValueLabel->SetText(StatusUtil::ToSkillValueString(user.SkillValue));
         avatarImageController->Setup(user.Avatar);
+    }
+
+    /// "Rank 12", or "Rank -" for a player without a place.
+    static std::string RankCaption(int rank) {
+        return "Rank " + (rank == 0 ? std::string(RankingUtil::DefaultRankString) : std::to_string(rank));
     }
 
     void SetState(bool isReady) {

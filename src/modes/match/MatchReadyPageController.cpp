@@ -58,6 +58,8 @@ class MatchReadyPageController : public MatchSeasonPageController {
 
 public:
     std::string GetNavigationName() override { return FromUI("SUI000344"); }
+    /// Asks the server for the stage and the own rank again, then redraws what they feed.
+    Task<> RefreshPage();
 
 private:
     void OnCreate() override;
@@ -119,6 +121,14 @@ void MatchReadyPageController::OnPush(Parameters parameters) {
     avatarImageController->Setup(Resolve<AvatarViewModel>().MyAvatar);
     AudioHelper::PlaySelectedMcBgm();
     ShowFirstVisitAsync();
+}
+
+Task<> MatchReadyPageController::RefreshPage() {
+    co_await _matchVm->RequestBattleStageData(false);
+    co_await _matchVm->RequestMyRankDataPacket();
+    infoDetail->ChangeInfo();
+    goalFishDetail->Show();
+    matchRankDetail->UpdateRankInfo();
 }
 
 Task<> MatchReadyPageController::ShowFirstVisitAsync() {

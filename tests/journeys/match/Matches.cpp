@@ -152,7 +152,14 @@ TEST_F(MatchJourney, AMatchTakesOneTicketMovesPointsByPlaceAndFillsABoxSlot) {
     EnterReady();
     EXPECT_EQ(player.Text("matchRankDetail/rankPointLabel"), "20");
     const int tickets = Tickets(), slots = FilledSlots();
-    PlayMatch();
+    player.Tap("match_ready_page/startButton");
+    player.WaitForView("match_loading_page", 60);
+    // The own card comes first, with captions that read the same in every language.
+    const UserMatchModel& me = *Match().MyUserMatchModel;
+    EXPECT_EQ(player.Text("matchUserCells/rankLabel"), "Rank " + (me.Rank == 0 ? "-" : std::to_string(me.Rank)));
+    EXPECT_EQ(player.Text("matchUserCells/winLabel"), "Win " + std::to_string(me.WinCount));
+    EXPECT_EQ(player.Text("matchUserCells/rankPointLabel"), "Point 20");
+    player.WaitForView("fighting_match_page", 60);
     EXPECT_EQ(Tickets(), tickets - 1);
     // The game asks again until a fish comes.
     server.Set("server.match_fishless_bites", "2");

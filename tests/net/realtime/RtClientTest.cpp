@@ -10,6 +10,7 @@
 
 #include "net/match/records/QuillonProtocol.h"
 #include "net/zentrel/base/Logging.h"
+#include "net/zentrel/realtime/NetworkConfig.h"
 #include "net/zentrel/realtime/RealtimeEngine.h"
 #include "net/zentrel/realtime/RtCoreMessages.h"
 #include "net/zentrel/realtime/RtLogging.h"
@@ -41,6 +42,7 @@ public:
     }
 
     void Write(const Bytes& bytes) { asio::write(_link, asio::buffer(bytes)); }
+    void Close() { _link.close(); }
 
     /// The payload of the client's next stream message: its marker, its length as a counter, then the payload.
     Bytes ReadMessage() {
@@ -207,6 +209,47 @@ TEST(RealtimeClient, TheServersParametersTakeThirtyFiveBytes) {
     EXPECT_EQ(read.EmergencyLogLineCount, 7);
     EXPECT_TRUE(read.IgnoreFailedBindPort);
     EXPECT_FALSE(read.ReportClientCoreLogsToServer);
+}
+
+TEST(RealtimeEndpoints, AListHandsOutItsEntriesInTurnAndAReplacementKeepsTheirKind) {
+    EndpointList list;
+    list.Add("game.example", 443, true);
+    list.Add("127.0.0.1", 9000);
+    EXPECT_EQ(list.Next()->Host, "game.example");
+    EXPECT_EQ(list.Next()->Port, 9000);
+    EXPECT_EQ(list.Next(), nullptr);
+    list.MoveToFirst();
+    EXPECT_EQ(list.Next()->Host, "game.example");
+
+    // The first entry was a web address: so is its replacement, without asking a resolver.
+    list.Replace("other.example", 8443);
+    const auto only = std::dynamic_pointer_cast<const HostHttp>(list.Next());
+    ASSERT_NE(only, nullptr);
+    EXPECT_EQ(only->Host, "other.example");
+    EXPECT_TRUE(only->Https);
+    EXPECT_FALSE(list.HasNext());
+
+    EndpointList empty;
+    empty.Replace("other.example", 8443);
+    EXPECT_FALSE(empty.HasCurrent());
+}
+
+TEST(RealtimeEndpoints, OnlyTheIPv4AnyAndBroadcastAddressesAndTheEdgePortsAreNotUnicast) {
+    const struct {
+        const char* address;
+        int port;
+        bool unicast, unicastWithPort;
+    } cases[] = {
+        {"0.0.0.0", 80, false, false}, {"255.255.255.255", 80, false, false}, {"10.0.0.1", 80, true, true},
+        {"10.0.0.1", 0, true, false},  {"10.0.0.1", 65535, true, false},      {"::", 80, true, true},
+        {"ff02::1", 80, true, true},
+    };
+    for (const auto& c : cases) {
+        const IPEndPoint endPoint = NetworkHelpers::ToSocketAddress(c.address, c.port);
+        EXPECT_EQ(endPoint.Address, IPAddress::Parse(c.address)) << c.address;
+        EXPECT_EQ(NetworkHelpers::IsUnicastEndpoint(endPoint, false), c.unicast) << c.address << ":" << c.port;
+        EXPECT_EQ(NetworkHelpers::IsUnicastEndpoint(endPoint, true), c.unicastWithPort) << c.address << ":" << c.port;
+    }
 }
 
 /// The first pong sets the latency to half the round trip, each later one moves it 80 % of the way; the server's clock
@@ -525,6 +568,64 @@ TEST(RealtimeClient, LeavesWhenTheServerAsksItTo) {
     EXPECT_THAT(reports, ElementsAreArray({R"({"statusCode":0,"statusCodeName":"OK"})",
                                            R"({"statusCode":109,"statusCodeName":"DisconnectFromRemote",)"
                                            R"("detail":"SelfClosing requested by server","remoteID":"Server"})"}));
+}
+
+/// A graceful disconnect asks the server to shut the link, answers its acknowledgement, and then waits for the server's
+/// close: that close is reported unless suppressed, and without it the client closes once its time-out has passed.
+TEST(RealtimeClient, AGracefulDisconnectShakesHandsWithTheServerAndClosesWithOrWithoutIt) {
+    Capture expected(false);
+    RealtimeEngine::ProxyC2S toServer;
+    expected.BindProxy(toServer);
+    toServer.ShutdownTcp(LinkID::Server, RtRpcCallOptions::ReliableCoreOnly, Bytes{});
+    const Bytes shutdown = expected.Take();
+    toServer.ShutdownTcpHandshake(LinkID::Server);
+    const Bytes handshake = expected.Take();
+    ServerSide core;
+    core.proxy.ShutdownTcpAck(LinkID::Server);
+    const Bytes ack = core.Take();
+
+    const struct {
+        const char* what;
+        bool suppress, serverCloses;
+        size_t disconnections;
+    } cases[] = {
+        {"the server closes", false, true, 1},
+        {"the server closes, suppressed", true, true, 0},
+        {"the server never closes", false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BareServer server;
+        Player player;
+        std::vector<int> disconnections;
+        player.client->ClientEventCallbacks.DisconnectedFromServer = [&](const RtStatus& status) {
+            disconnections.push_back(status.StatusCode);
+        };
+        std::thread serving([&] {
+            AcceptAsLinkSeven(server);
+            EXPECT_EQ(server.Read(shutdown.size()), shutdown) << "an empty comment";
+            server.Write(ack);
+            EXPECT_EQ(server.Read(handshake.size()), handshake);
+            if (c.serverCloses) return server.Close();
+            EXPECT_TRUE(server.ReadsToTheEnd());
+        });
+        ASSERT_TRUE(player.client->Connect("127.0.0.1", server.Port()));
+        player.Await([&] { return player.client->IsConnected(); });
+        std::string refusal;
+        EXPECT_FALSE(player.client->Connect("127.0.0.1", server.Port(), &refusal));
+        EXPECT_EQ(refusal, "Already connected.");
+        const auto options =
+            RtDisconnectOptions().SetGracefulDisconnectTimeout(300).SetSuppressDisconnectedEvent(c.suppress);
+        ASSERT_TRUE(player.client->Disconnect(options));
+        player.frames->Update(0.02f, 0.02f);
+        EXPECT_FALSE(player.client->Disconnect(options)) << "one procedure at a time";
+        player.Await([&] { return player.client->IsNotConnected(); });
+        serving.join();
+        player.Await([] { return true; });
+        EXPECT_EQ(disconnections.size(), c.disconnections);
+        EXPECT_TRUE(player.client->Disconnect()) << "nothing left to end";
+        EXPECT_THAT(player.outcomes, ElementsAreArray({0})) << "a disconnect is no failure";
+    }
 }
 
 /// A host that hands each call straight to its stubs and notes what comes of it.
