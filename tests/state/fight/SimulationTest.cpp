@@ -595,6 +595,22 @@ TEST_F(Simulation, AMoodEndsOnlyAsItBeganAndAHealOfNothingIsNotShown) {
     }
 }
 
+TEST_F(Simulation, TheSkillButtonsGetThreeEntriesAndATeamPlaysItsMcsCorporateSkill) {
+    const MasterData::Supporter* mc = supporters.GetEquipMc()->Data.at(0);
+    for (const auto [mode, skillIndex] : {std::pair{FightingMode::Broadcast, mc->SkillIndex},
+                                          {FightingMode::Cooperation, mc->CorpSkillIndex},
+                                          {FightingMode::Tournament, mc->CorpSkillIndex}}) {
+        vm.Mode = mode;
+        vm.ActiveSkillData.ResetNpc(supporters);
+        const std::vector<NpcData>& npcs = vm.ActiveSkillData.NpcDataList;
+        ASSERT_EQ(npcs.size(), 3u) << EnumName(mode);
+        EXPECT_EQ(npcs[0].Supporter, mc);
+        EXPECT_EQ(npcs[0].SkillRow->Index, skillIndex) << EnumName(mode);
+        EXPECT_EQ(vm.ActiveSkillData.GetMyMcSkillType(), npcs[0].SkillRow->SkillType);
+        for (const NpcData& pro : {npcs[1], npcs[2]}) EXPECT_TRUE(!pro.Supporter && !pro.SkillRow) << "a locked slot";
+    }
+}
+
 TEST_F(Simulation, OptionsComeFromAPremiumRodAndFromSupportersByTheirLevel) {
     const SupporterModelPtr mc = supporters.GetEquipMc();
     const auto optionOf = [](int index) { return MasterData::Option::Manager.GetItemByIndex(index); };
