@@ -4,6 +4,7 @@
 
 #include "MasterData/EventTables.h"
 #include "engine/reactive/Broker.h"
+#include "state/notice/NoticeViewModel.h"
 #include "tests/state/fight/SimulatedFight.h"
 
 namespace Lurewick::Fighting {
@@ -552,6 +553,64 @@ TEST_F(Simulation, NoFishEventComesWhileSomethingElseHoldsTheFish) {
     }
 }
 
+TEST_F(Simulation, TheCountersStopAtTheirMostAndOnlyTheRoundClearsItsLandings) {
+    vm.AddRodAttackCount(17);
+    vm.AddRodAttackCount(2);
+    vm.AddUseSkillPointCount(10);
+    vm.AddUseMcSkillCount(8);
+    vm.AddUseMcSkillCount(8);
+    EXPECT_EQ(std::tuple(vm.RodAttackCount(), vm.UseSkillPointCount(), vm.UseMcSkillCount()), std::tuple(18, 9, 9));
+
+    vm.NumberOfSuccessCount = 2;
+    vm.Reset();
+    EXPECT_EQ(std::tuple(vm.RodAttackCount(), vm.UseSkillPointCount(), vm.UseMcSkillCount()), std::tuple(0, 0, 0));
+    EXPECT_EQ(vm.NumberOfSuccessCount, 2);
+    EXPECT_EQ(vm.BiteFishInfo, nullptr);
+
+    for (const auto [latency, seconds] : {std::pair{0.4f, 3.0f}, {1.0f, 0.0f}, {0.0f, 5.0f}}) {
+        rod.BiteLatencyTime = latency;
+        EXPECT_NEAR(vm.GetBiteDelaySeconds(), seconds, 1e-5f) << latency;
+    }
+}
+
+TEST_F(Simulation, AMoodEndsOnlyAsItBeganAndAHealOfNothingIsNotShown) {
+    vm.Fish.SetStatus(FishStatus::Angry);
+    vm.Fish.EndStatus(FishStatus::Confusion);
+    EXPECT_EQ(vm.Fish.Status.Value(), FishStatus::Normal) << "the end of a strike calms an angry fish too";
+    vm.Strike.ForceActiveStrike();
+    vm.Fish.EndStatus(FishStatus::Angry);
+    EXPECT_EQ(vm.Fish.Status.Value(), FishStatus::Confusion) << "an event's end leaves the strike's confusion";
+
+    for (const auto [hpMax, restored] : {std::pair{4, 0}, {1000, 200}}) {
+        Hook(10, hpMax);
+        vm.Fish.SetFishDamage(hpMax / 2);
+        hits.clear();
+        vm.Fish.RestoreHpPercentForMax(20);
+        EXPECT_EQ(vm.Fish.Hp.Value(), hpMax / 2 + restored) << hpMax;
+        EXPECT_EQ(hits.size(), restored > 0 ? 1u : 0u) << hpMax;
+    }
+
+    for (const auto [line, points] : {std::pair{0, 0}, {1, 2}, {2, 3}, {3, 4}}) {
+        EXPECT_EQ(StrikeSystem::GetSkillPointForStrikePointLine(line), points) << line;
+    }
+}
+
+TEST_F(Simulation, TheSkillButtonsGetThreeEntriesAndATeamPlaysItsMcsCorporateSkill) {
+    const MasterData::Supporter* mc = supporters.GetEquipMc()->Data.at(0);
+    for (const auto [mode, skillIndex] : {std::pair{FightingMode::Broadcast, mc->SkillIndex},
+                                          {FightingMode::Cooperation, mc->CorpSkillIndex},
+                                          {FightingMode::Tournament, mc->CorpSkillIndex}}) {
+        vm.Mode = mode;
+        vm.ActiveSkillData.ResetNpc(supporters);
+        const std::vector<NpcData>& npcs = vm.ActiveSkillData.NpcDataList;
+        ASSERT_EQ(npcs.size(), 3u) << EnumName(mode);
+        EXPECT_EQ(npcs[0].Supporter, mc);
+        EXPECT_EQ(npcs[0].SkillRow->Index, skillIndex) << EnumName(mode);
+        EXPECT_EQ(vm.ActiveSkillData.GetMyMcSkillType(), npcs[0].SkillRow->SkillType);
+        for (const NpcData& pro : {npcs[1], npcs[2]}) EXPECT_TRUE(!pro.Supporter && !pro.SkillRow) << "a locked slot";
+    }
+}
+
 TEST_F(Simulation, OptionsComeFromAPremiumRodAndFromSupportersByTheirLevel) {
     const SupporterModelPtr mc = supporters.GetEquipMc();
     const auto optionOf = [](int index) { return MasterData::Option::Manager.GetItemByIndex(index); };
@@ -568,6 +627,15 @@ TEST_F(Simulation, OptionsComeFromAPremiumRodAndFromSupportersByTheirLevel) {
 
     rod.OptionIndex = {30003406, 30003506, 30004206};
     EXPECT_EQ(openOptions(rod.OptionIndex), 0);
+    // Any other rod opens one more for each further kind of rod of its set that the angler owns.
+    Container::ForProject().Bind<NoticeViewModel>();
+    rod.SetChainId = MasterData::SetChainType::Corvant1;
+    ItemViewModel& items = Resolve<ItemViewModel>();
+    std::int64_t serial = 0;
+    for (const auto [piece, count] : {std::pair{10500211, 0}, {10500211, 0}, {10500221, 1}, {10500231, 2}}) {
+        items.ObtainGears({{.gear_sn = ++serial, .gear_index = piece}});
+        EXPECT_EQ(openOptions(rod.OptionIndex), count) << serial;
+    }
     rod.Category = MasterData::ItemCategory::Premium;
     EXPECT_EQ(openOptions(rod.OptionIndex), 3);
 }
