@@ -81,8 +81,8 @@ void ContinuityFishingResultPopupController::SetRewards() {
         if (const auto model = SupporterVm->GetModelBySupporterIndex(gain.supporter_index))
             supporters.push_back(model->Snapshot());
     }
-    roundResultSupporterDetail->SetSupporterInfo(
-        supporters.empty() ? SupporterVm->GetAllEquippedSupporterConfirmModels() : supporters);
+    // Only those that the run has paid; a run stopped before its first fish leaves the seats empty.
+    roundResultSupporterDetail->SetSupporterInfo(std::move(supporters));
     SetEventInfo();
 }
 

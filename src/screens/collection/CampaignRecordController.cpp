@@ -21,6 +21,11 @@ std::string OtherTitle(const std::string& episodeName, bool amongFriends) {
     return Format(LocalizeHelper::FromUI(amongFriends ? "SUI000313" : "SUI000312"), episodeName);
 }
 
+/// The short date of the player's language: the pattern is a text with year, month and day as {0}, {1} and {2}.
+std::string RecordDate(const DateTime& date) {
+    return Format(LocalizeHelper::FromUI("RECORD_DATE"), date.Year(), date.Month(), date.Day());
+}
+
 }  // namespace
 
 DESCRIBE(CampaignRecordController, SubViewController) {
@@ -63,7 +68,7 @@ void CampaignRecordController::Setup(const std::optional<Packet::Common::FishRec
 void CampaignRecordController::ShowRecord(std::string title, std::string userName, float length, float weight,
                                           DateTime date, const AvatarModel& avatar, const std::string& countryCode) {
     Setup(std::move(title), std::move(userName), FishUnitTool::ToFishLengthString(length),
-          FishUnitTool::ToWeightString(weight), DateTimeToString(date), avatar, countryCode);
+          FishUnitTool::ToWeightString(weight), RecordDate(date), avatar, countryCode);
 }
 
 void CampaignRecordController::Setup(std::string title, std::string userName, std::string length, std::string weight,

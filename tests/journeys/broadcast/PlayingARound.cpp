@@ -95,6 +95,10 @@ TEST_F(RoundJourney, StarOpensTheNextRoundAndTheLoopGoesRound) {
     EXPECT_TRUE(player.Sees("targetFishStampTween"));
     EXPECT_TRUE(player.Sees("newRecordAnim"));
     EXPECT_EQ(player.Text("fishBestRecord/lengthLabel"), player.Text("lengthText"));
+    // The day of the record, written as the player's language writes a short date.
+    const Engine::DateTime recorded = Campaign().RewardBox.MyFishingRecord->last_update_date;
+    EXPECT_EQ(player.Text("fishBestRecord/recordDateLabel"),
+              Engine::Format(LocalizeHelper::FromUI("RECORD_DATE"), recorded.Year(), recorded.Month(), recorded.Day()));
     const std::string gold = player.Text("totalGoldText");
     EXPECT_EQ(player.Text("resultGoldText"), "+ " + gold);
     player.Tap("fighting_broadcast_page/continueButton");

@@ -67,6 +67,15 @@ TEST_F(MatchJourney, APeersReportsMoveItsCellAndOnlyItsGoalFishCount) {
     player.WaitFor("anglerCell/resultLabel", 30);
     player.Wait(0.5f);
     player.Screenshot("fighting_match_peer_reports");
+
+    // A skill said to be used by the player is nobody's; a peer's plays its slide.
+    const auto slides = [&] { return player.FindAll("skillSlide").size(); };
+    const std::size_t before = slides();
+    session.SkillUseHandler.Emit({own, 1});
+    player.Wait(0.5f);
+    EXPECT_EQ(slides(), before);
+    session.SkillUseHandler.Emit({sn, 1});
+    player.WaitUntil([&] { return slides() > before; }, "the peer's skill slide", 2);
 }
 
 }  // namespace
