@@ -78,6 +78,28 @@ TEST_F(StateTest, EnergySpentOnARoundCountsOnceTowardsUsingCider) {
     }
 }
 
+// Whatever changes a currency, the game scene reports it: a loss counts as that much used, a gain or no change as none.
+TEST_F(StateTest, ACurrencyCountsAsUsedOnlyByWhatItLost) {
+    Start({"finish_tutorial_missions"});
+    const auto used = [] {
+        const auto model = Lists::Find(Missions().GetDailyMissionModels(), [](const auto& model) {
+            return model->Row->MissionType == MissionType::UseCider;
+        });
+        return model ? model->NowProgressValue.Value() : -1;
+    };
+    const int before = used();
+    ASSERT_GE(before, 0) << "today's missions need one that counts the cider used";
+    const struct {
+        int change, counted;
+    } cases[] = {{-3, 3}, {0, 0}, {5, 0}, {-1, 1}};
+    int expected = before;
+    for (const auto& [change, counted] : cases) {
+        Me().IncreaseCurrency(CurrencyType::Energy, change, true);
+        expected += counted;
+        EXPECT_EQ(used(), expected) << "a change of " << change;
+    }
+}
+
 // The counts of a mission that completes go to the server with the completion, not later with the rest.
 TEST_F(StateTest, ACompletedMissionTakesItsUnsentCountsAlong) {
     Start({"finish_tutorial_missions"});
