@@ -118,6 +118,25 @@ TEST(Utility, SequenceNumbersAreOrderedAcrossTheWrap) {
     EXPECT_THAT(Utility::ToFlattenList(ids, SeqNumberHelper32::Compare), ElementsAre(UINT32_MAX, 0, 3));
 }
 
+TEST(Utility, RemaindersAndDigitCountsHoldAtTheirEdges) {
+    const std::tuple<int64_t, int, int> remainders[] = {{-1, 5, 4}, {7, 5, 2}, {-5, 5, 0}, {-6, 5, 4}, {0, 1, 0}};
+    for (const auto& [x, m, remainder] : remainders) EXPECT_EQ(NumberHelpers::WrapMod(x, m), remainder) << x;
+    const std::pair<int, int> digits[] = {
+        {0, 1}, {9, 1}, {10, 2}, {-5, 1}, {999'999'999, 9}, {1'000'000'000, 10}, {INT32_MAX, 10}};
+    for (const auto& [n, count] : digits) EXPECT_EQ(IntExtensions::Digits(n), count) << n;
+}
+
+struct Lighthouse : Singleton<Lighthouse> {
+    void Init() override { ++inits; }
+    int inits = 0;
+};
+
+TEST(Utility, ASingletonIsMadeAndInitialisedOnce) {
+    Lighthouse& first = Lighthouse::Instance();
+    EXPECT_EQ(&Lighthouse::Instance(), &first);
+    EXPECT_EQ(first.inits, 1);
+}
+
 TEST(Utility, NestedSequencesCompareAndHashByContent) {
     const std::vector<Bytes> nested{{1, 2}, {3}};
     EXPECT_TRUE(CollectionHelpers::Equals(nested, std::list<Bytes>{{1, 2}, {3}}));

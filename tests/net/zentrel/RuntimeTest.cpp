@@ -171,6 +171,28 @@ TEST(HighResolutionTimer, NeverFiresEarlyAndStopsFromItsHandler) {
     EXPECT_THROW(timer.SetInterval(NAN), ArgumentOutOfRangeException);
 }
 
+TEST(HighResolutionTimer, AFailingHandlerEndsItsThreadAndIsLoggedAtTheErrorLevel) {
+    const LogLines errors(CoreLogging::OnErrorLog());
+    const auto failOnce = [](auto thrown) {
+        HighResolutionTimer timer(1);
+        std::atomic<int> firings = 0;
+        timer.Elapsed.Subscribe([&, thrown](HighResolutionTimer&, const auto&) {
+            ++firings;
+            throw thrown;
+        });
+        timer.Start();
+        while (timer.IsRunning()) std::this_thread::sleep_for(1ms);
+        EXPECT_EQ(firings, 1);
+    };
+    failOnce(Exception("line snapped"));
+    failOnce(7);
+    CoreLogging::CurrentLogLevel = LoggingLevel::Nothing;
+    failOnce(Exception("unheard"));
+    CoreLogging::CurrentLogLevel = LoggingLevel::Info;
+    EXPECT_THAT(errors, ElementsAre("A timer stopped because its handler failed: line snapped",
+                                    "A timer stopped because its handler failed: unknown error"));
+}
+
 TEST(HighResolutionTimer, ARestartDoesNotReviveTheOldThread) {
     HighResolutionTimer timer(1);
     std::atomic<int> firings = 0;

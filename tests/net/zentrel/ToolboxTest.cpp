@@ -162,6 +162,8 @@ TEST(TimeSize, PrintsFromItsLargestUnitAndRoundsUp) {
     const std::pair<int64_t, const char*> cases[] = {{0, "000ms"},
                                                      {-5, "-005ms"},
                                                      {1234, "01s:234ms"},
+                                                     {61'005, "01m:01s:005ms"},
+                                                     {-61'005, "-005ms"},
                                                      {3'600'001, "01h:00m:00s:001ms"},
                                                      {90'061'001, "1d:01h:01m:01s:001ms"}};
     for (const auto& [milliseconds, text] : cases) EXPECT_EQ(TimeSize{milliseconds}.ToString(), text);
@@ -279,6 +281,9 @@ TEST(UID64Generator, PacksItsFieldsAndWaitsOutAFullMillisecond) {
     reads = 0;
     EXPECT_FAILS(generator.NextId(0), "Clock is moving backwards");
     EXPECT_FAILS(generator.NextId(32), "objectType");
+    EXPECT_FAILS(UID64Generator(4, 0), "datacenterId");
+    EXPECT_FAILS(UID64Generator(0, -1), "workerId");
+    EXPECT_FAILS(UID64Generator(0, 0, 8192), "sequence");
     SystemClock::SetSource(nullptr);
 }
 

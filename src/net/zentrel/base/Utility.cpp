@@ -23,7 +23,8 @@ std::string TypeName(const std::type_info& type) {
 namespace Utility {
 namespace {
 
-/// A release build appends "+build" and its time stamp.
+/// The project's version, fixed when the build is configured. It carries no "+build" stamp, which would change every
+/// configuration, so the build date reads as the earliest date.
 constexpr std::string_view InformationalVersion = ZENTREL_APPLICATION_VERSION;
 
 std::optional<int> ParseDigits(std::string_view text) {

@@ -116,10 +116,18 @@ void HighResolutionTimer::Start() {
     const auto run = std::make_shared<Run>();
     std::thread thread([this, run, highPriority = UseHighPriorityThread] {
         if (highPriority) RaiseThreadPriority();
+        // A handler's error ends this thread alone: escaping it would end the process.
+        const auto report = [](const char* reason) {
+            if (CoreLogging::IsEnabled(LoggingLevel::Error)) {
+                CoreLogging::LogError(fmt::format("A timer stopped because its handler failed: {}", reason));
+            }
+        };
         try {
             Loop(*run);
         } catch (const std::exception& error) {
-            CoreLogging::LogError(fmt::format("A timer stopped because its handler failed: {}", error.what()));
+            report(error.what());
+        } catch (...) {
+            report("unknown error");
         }
         run->isRunning = false;
         run->hasEnded = true;
