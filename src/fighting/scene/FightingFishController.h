@@ -2,6 +2,7 @@
 
 #include "BaseFrame/Utility/Waits.h"
 #include "engine/core/Enum.h"
+#include "engine/core/Fields.h"
 #include "engine/inject/Inject.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -33,8 +34,10 @@ public:
         float LandingFishSpace = 0.1f;
         /// For testing; 0 leaves the choice to the server.
         int ForceFishIndex = 0, ForceLandingFishCount = 0;
+        // The forcing pair is read by nothing yet, so the settings asset does not offer it.
+        FIELDS(SideMoveScale, LandingSpeed, LandingFishSpace);
     };
-    /// Those that the scene has bound, or else the defaults.
+    /// Those that the scene has bound (see FightingSettings), or else the defaults.
     static Settings CurrentSettings();
 
     /// Published on the Broker at the start of each run: left, right, or zero for a straight one.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "BaseFrame/Namespace.h"
+#include "engine/core/Fields.h"
 #include "engine/render/Camera.h"
 
 namespace Lurewick::Fighting {
@@ -15,6 +16,7 @@ public:
     struct Settings {
         /// Of the lure's flight.
         float Gravity = 9.8f;
+        FIELDS(Gravity);
     };
 
     /// Offsets from the area's position; x is the half width at that edge.

@@ -8,6 +8,7 @@
 #include "fighting/scene/BoatController.h"
 #include "fighting/scene/CatenaryRopeSystem.h"
 #include "fighting/scene/FightingFishController.h"
+#include "fighting/scene/FightingSettings.h"
 #include "fighting/scene/FishingArea.h"
 #include "fighting/scene/SceneCameras.h"
 #include "kit/TemplateSystem.h"
@@ -35,6 +36,7 @@ DESCRIBE(FishingEnvironment, Component) {
 }
 
 Task<Ref<FishingEnvironment>> FishingEnvironment::SpawnWorld(Ref<Transform> parent) {
+    FightingSettings::Read().InstallBindings();
     const auto environment = co_await SpawnBound<FishingEnvironment>("fishing_environment", parent);
     co_await SpawnBound<FishingArea>("fishing_area01", environment->areaAnchor);
     co_await SpawnBound<CatenaryRopeSystem>("rope01", environment->inGameGroup->GetTransform());

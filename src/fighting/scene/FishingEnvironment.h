@@ -31,7 +31,7 @@ class FishingEnvironment : public Component {
 
 public:
     /// Spawns the environment under `parent`, with the fishing area, the line and the rod in their places, and binds
-    /// all four in the scene's container. They go when the environment does.
+    /// all four in the scene's container, with the fight's settings. They go when the environment does.
     static Task<Ref<FishingEnvironment>> SpawnWorld(Ref<Transform> parent);
 
     Ref<GameObject> inGameGroup;

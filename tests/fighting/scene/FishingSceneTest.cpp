@@ -2,6 +2,8 @@
 
 #include "MasterData/GearTables.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Json.h"
+#include "engine/core/JsonValue.h"
 #include "engine/core/Random.h"
 #include "engine/reactive/Broker.h"
 #include "engine/render/Effects.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "fighting/scene/FadeController.h"
 #include "fighting/scene/SceneCameras.h"
+#include "fighting/scene/FightingSettings.h"
 #include "fighting/scene/SceneEffects.h"
 #include "tests/fighting/scene/FishingSet.h"
 #include "tests/support/Driver.h"
@@ -49,6 +52,30 @@ TEST_F(FishingScene, AMapKeepsItsSkyButAFailedLoadIsTriedAgain) {
     EXPECT_NE(RenderSettings::Current().Sky, dawn);
     Runtime::Step();
     EXPECT_EQ(environment->GetComponentsInChildren<Scenery>(true).size(), 1u);
+}
+
+TEST_F(FishingScene, TheSettingsAssetTunesTheAreaAndTheFish) {
+    // Every key of the asset is a field, or a designer's change would be dropped without a word.
+    const auto keysOf = [](const JsonValue& object) {
+        std::vector<std::string> keys;
+        for (const JsonValue& member : object.Members()) {
+            keys.push_back(member.Key());
+            for (const JsonValue& field : member.Members()) keys.push_back(member.Key() + "." + field.Key());
+        }
+        return keys;
+    };
+    const FightingSettings shipped = FightingSettings::Read();
+    EXPECT_EQ(keysOf(JsonValue::Parse(Catalog::Get<TextAsset>("FightingSettings")->Text)),
+              keysOf(JsonValue::Parse(ToJson(shipped))));
+    EXPECT_EQ(Resolve<FishingArea::Settings>().Gravity, shipped._fishingAreaSettings.Gravity)
+        << "the world binds the asset as it spawns";
+
+    FightingSettings tuned = shipped;
+    tuned._fishingAreaSettings.Gravity = 30;
+    tuned._fishSettings.LandingFishSpace = 0.4f;
+    tuned.InstallBindings();
+    EXPECT_EQ(Resolve<FishingArea::Settings>().Gravity, 30);
+    EXPECT_EQ(FightingFishController::CurrentSettings().LandingFishSpace, 0.4f);
 }
 
 TEST_F(FishingScene, EverySkyShapeAndRowOfGearLoads) {

@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "MasterData/FishTables.h"
 #include "engine/async/Wait.h"
 #include "engine/ui/Canvas.h"
 #include "fighting/states/FightingStateController.h"
+#include "fighting/states/ReadyStateController.h"
 #include "tests/state/fight/SimulatedFight.h"
 
 namespace Lurewick::Fighting {
@@ -90,6 +94,23 @@ TEST_F(Fsm, StoppingDropsWhatIsPendingAndItCanStartAgain) {
     fsm->ChangeState(Ready);
     Runtime::StepFor(0.1f);
     EXPECT_THAT(journal, ElementsAre("+Entry", "-Entry", "+Entry", "-Entry", "+Ready"));
+}
+
+/// Opens up the choice of the species that leap while the angler waits to cast.
+struct ReadyFishPicker : FSM::ReadyStateController {
+    using ReadyStateController::PickReadyFish;
+};
+
+TEST(ReadyFish, AnyOfARoundsFishLeapsButTheLastUnlessItIsTheOnlyOne) {
+    const SimulatedFight fight;
+    const std::vector<int>& fishes = SimulatedFight::FirstRound()->FishIndexList;
+    ASSERT_GE(fishes.size(), 3u);
+    std::set<int> leapt;
+    for (int draw = 0; draw < 300; ++draw) leapt.insert(ReadyFishPicker::PickReadyFish(fishes)->Index);
+    EXPECT_EQ(leapt, std::set<int>(fishes.begin(), fishes.end() - 1));
+
+    EXPECT_EQ(ReadyFishPicker::PickReadyFish({fishes.back()})->Index, fishes.back());
+    EXPECT_EQ(ReadyFishPicker::PickReadyFish({}), nullptr);
 }
 
 }  // namespace
