@@ -127,6 +127,8 @@ void BuffInfoPopupController::OnCreate() {
 void BuffInfoPopupController::OnPush(Parameters parameters) {
     PopupController::OnPush(parameters);
     Broker::Receive<ChangeBuffInfoMsg>().Subscribe(UntilPopped(), [this] { SubscribeTimeCheck(); });
+    // The game's buff watch ends a buff and announces it; its row follows, also after this clock has stopped.
+    _buffVm->BuffCount.Subscribe(UntilPopped(), [this] { loopScrollRect->RefreshCells(); });
 }
 
 void BuffInfoPopupController::OnShow() {
@@ -154,7 +156,6 @@ void BuffInfoPopupController::SubscribeTimeCheck() {
 }
 
 void BuffInfoPopupController::Next() {
-    _buffVm->CheckEndBuffes();
     for (const BuffModelPtr& buff : _buffVm->GetUsedBuffList()) UpdateRemainingText(*buff);
     loopScrollRect->RefreshCells();
     if (_buffVm->GetLongestBuffTime() < 0) _timecheckDisposable.Dispose();

@@ -51,5 +51,22 @@ TEST_F(BuffWatch, EveryBuffThatWearsOffIsAnnouncedOnceEvenOneUsedAfterTheLastEnd
     player.Screenshot("buff_worn_off_headline");
 }
 
+// The list keeps counting while it is open; the buff that runs out there is announced, and its row says it has ended.
+TEST_F(BuffWatch, ABuffThatWearsOffWhileItsListIsOpenIsStillAnnounced) {
+    player.StartAt(Page::Home, {"buff_items,10600101,1"});
+    player.Tap("campaignButton");
+    player.Tap("readyButton");
+    player.WaitForView("fishing_ready_page");
+    const std::string name = UseBuff(0);
+
+    player.Tap("fishing_ready_page/buffStateButton");
+    player.WaitFor("buff_info_popup/buffButton[0]/remainTimeLabel");
+    player.AdvanceClock(TimeSpan::FromMinutes(31));
+    player.WaitFor("'" + Engine::Format(FromUI("SUI000455"), name) + "'");
+    player.WaitUntilGone("buff_info_popup/buffButton[0]/remainTimeLabel");
+    EXPECT_FALSE(player.Sees("fishing_ready_page/amountLabel"));
+    player.Screenshot("buff_info_popup_after_the_end");
+}
+
 }  // namespace
 }  // namespace Testing
