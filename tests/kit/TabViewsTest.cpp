@@ -92,6 +92,28 @@ TEST_F(TabViews, TheDefaultSheetShowsWhileNoTabIsOn) {
     EXPECT_EQ(Tap("tabToggles[1]"), "b.hide none.show ");
 }
 
+// A shortcut or a saved choice may name a tab that the screen no longer has: the screen still opens.
+TEST_F(TabViews, ATabThatIsNotThereOpensTheFirstOrTheDefault) {
+    const std::string defaultSheet = "<node id='none defaultController' controller='NotingSheet'/>";
+    const struct {
+        std::string container;
+        int index;
+        std::string opened;
+    } cases[] = {
+        {Tabs("controller='TabViewController'"), 9, "a.push b.push a.id0 a.show "},
+        {Tabs("controller='LegacyTabViewController'"), 5, "a.push b.push a.show "},
+        {Tabs("controller='LegacyTabViewController'"), -1, "a.push b.push a.show "},
+        {defaultSheet + Tabs("controller='TabViewUseDefaultController' allowSwitchOff='true'"), 2,
+         "a.push b.push none.push none.show "},
+    };
+    for (const auto& [container, index, opened] : cases) {
+        SCOPED_TRACE(container + " " + std::to_string(index));
+        Build(container);
+        for (auto* sheet : page->GetComponentsInChildren<NotingSheet>()) sheet->isShowOnPushed = false;
+        EXPECT_EQ(Open({{"tab_index", index}}), opened);
+    }
+}
+
 TEST_F(TabViews, AScrollingRowReportsOnlyNewAndOpenTabs) {
     Build(
         "<list id='loopScrollRect' controller='TwoOpenTabs' direction='Horizontal' anchor='top' "

@@ -26,7 +26,11 @@ void TabViewController::OnPush(Parameters parameters) {
         tab->SetGroup(tabGroup);
     }
     _firstTab.reset();
-    if (!ids.empty()) _firstTab = TabId(parameters.GetValueOrDefault(TabIndexKey, ids.front().Value));
+    if (!ids.empty()) {
+        // A tab named by a shortcut or a saved choice may no longer exist.
+        const TabId asked(parameters.GetValueOrDefault(TabIndexKey, ids.front().Value));
+        _firstTab = std::ranges::find(ids, asked) != ids.end() ? asked : ids.front();
+    }
     SubViewController::OnPush(parameters);
 }
 
@@ -111,7 +115,8 @@ void LegacyTabViewController::OnCreate() {
 }
 
 void LegacyTabViewController::OnPush(Parameters parameters) {
-    if (!TabViews.empty()) Reselect(parameters.GetValueOrDefault(TabIndexKey, 0));
+    const int index = parameters.GetValueOrDefault(TabIndexKey, 0);
+    if (!TabViews.empty()) Reselect(HasTab(index) ? index : 0);
     for (const auto& sheet : sheetControllers) sheet->Push(parameters);
     PairedTabView::OnPush(parameters);
 }
@@ -171,7 +176,7 @@ DESCRIBE(TabViewUseDefaultController, PairedTabView) { BIND(_defaultController);
 void TabViewUseDefaultController::OnPush(Parameters parameters) {
     PairedTabView::OnPush(parameters);
     const int index = parameters.GetValueOrDefault(TabIndexKey, -1);
-    index == -1 ? _defaultController->Show() : Reselect(index);
+    HasTab(index) ? Reselect(index) : _defaultController->Show();
 }
 
 void TabViewUseDefaultController::OnToggleChanged(int index, bool on, TabSheetController* view) {

@@ -69,6 +69,7 @@ protected:
     virtual void OnToggleChanged(int index, bool on, TabSheetController* view) = 0;
     /// Off and on again, so that it reports even if it was on.
     void Reselect(int index);
+    bool HasTab(int index) const { return index >= 0 && static_cast<std::size_t>(index) < TabViews.size(); }
     template <class List, class Action>
     void ForEachTab(const List& values, Action action);
 

@@ -6,7 +6,9 @@
 #include "BaseFrame/UI/Toggles.h"
 #include "BaseFrame/Utility/EngineExtension.h"
 #include "BaseFrame/Utility/ListPool.h"
+#include "BaseFrame/Views/ViewControllerEffector.h"
 #include "engine/animation/TweenAnimation.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "tests/support/ScreenTest.h"
@@ -55,6 +57,68 @@ TEST_F(WidgetTest, AFreezeButtonFiresAtItsPointOfCallAndAlwaysShrinksBack) {
     EXPECT_EQ(count, 1);
     player.Wait(0.15f);
     EXPECT_EQ(count, 2);
+}
+
+// A view comes in over its effect's time even while the game is paused, and goes out passing touches at once.
+TEST_F(WidgetTest, AnEffectorFadesInThenTakesTouchesAndOutPassingThemAtOnce) {
+    auto* effector = Widget<ViewControllerEffector>("<node with='CanvasGroup ViewControllerEffector'/>");
+    CanvasGroup* group = effector->canvasGroup;
+    EXPECT_EQ(group->Alpha(), 0);
+    EXPECT_FALSE(group->BlocksRaycasts());
+    int showed = 0, hid = 0;
+    effector->Showed.Subscribe(effector, [&] { ++showed; });
+    effector->Hid.Subscribe(effector, [&] { ++hid; });
+
+    Time::SetScale(0);
+    const Task<> show = effector->ShowAsync();
+    player.Wait(0.1f);
+    EXPECT_GT(group->Alpha(), 0);
+    EXPECT_LT(group->Alpha(), 1);
+    EXPECT_FALSE(group->BlocksRaycasts());
+    player.Wait(0.2f);
+    Time::SetScale(1);
+    EXPECT_TRUE(show.IsSucceeded());
+    EXPECT_EQ(group->Alpha(), 1);
+    EXPECT_TRUE(group->BlocksRaycasts());
+    EXPECT_EQ(showed, 1);
+
+    const Task<> hide = effector->HideAsync();
+    EXPECT_FALSE(group->BlocksRaycasts());
+    // A show that interrupts the hide takes over, and the hide's waiter is let go.
+    const Task<> again = effector->ShowAsync();
+    player.Step();
+    EXPECT_TRUE(hide.IsCancelled());
+    EXPECT_EQ(hid, 0);
+    player.Wait(0.3f);
+    EXPECT_TRUE(again.IsSucceeded());
+
+    effector->ForceHide();
+    EXPECT_EQ(group->Alpha(), 0);
+    EXPECT_TRUE(group->BlocksRaycasts());
+}
+
+TEST_F(WidgetTest, AnEffectorsSwitches) {
+    auto* jumping = Widget<ViewControllerEffector>(
+        "<node with='CanvasGroup ViewControllerEffector' isEnableFade='false' raycastTarget='false'/>");
+    const Task<> show = jumping->ShowAsync();
+    EXPECT_EQ(jumping->canvasGroup->Alpha(), 1);
+    player.Wait(0.3f);
+    EXPECT_TRUE(show.IsSucceeded());
+    EXPECT_FALSE(jumping->canvasGroup->BlocksRaycasts());
+    const Task<> hide = jumping->HideAsync();
+    EXPECT_EQ(jumping->canvasGroup->Alpha(), 0);
+    player.Wait(0.3f);
+    EXPECT_TRUE(hide.IsSucceeded());
+
+    // Without a group there is nothing to fade: it reports a frame later.
+    auto* bare = Widget<ViewControllerEffector>("<node with='ViewControllerEffector'/>");
+    int showed = 0;
+    bare->Showed.Subscribe(bare, [&] { ++showed; });
+    const Task<> bareShow = bare->ShowAsync();
+    EXPECT_EQ(showed, 0);
+    player.Step();
+    EXPECT_EQ(showed, 1);
+    EXPECT_TRUE(bareShow.IsSucceeded());
 }
 
 TEST_F(WidgetTest, TheBlursLatestRequestWins) {
