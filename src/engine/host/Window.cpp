@@ -184,6 +184,8 @@ void Window::Open(const std::string& title, int width, int height, bool fullscre
                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     TheDevice().Visible = true;
     SDL_SetWindowMinimumSize(TheDevice().Handle, MinimumWidth, MinimumHeight);
+    if (float dpi = 0; SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(TheDevice().Handle), &dpi, nullptr, nullptr) == 0)
+        Screen::SetDpi(dpi);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }
