@@ -81,6 +81,20 @@ TEST(TextExtension, Conversions) {
     EXPECT_FALSE(Util::CheckHangul("낚시ㅋ"));
 }
 
+TEST(Util, AServerTimeIsReadOnlyInItsExactFormAndMovedToTheDevicesZone) {
+    WallClock::SetZoneOffset(TimeSpan::FromHours(9));
+    const DateTime earliest = DateTime::MinValue().AddHours(9);
+    const std::pair<const char*, DateTime> cases[] = {
+        {"2024-03-07T12:00:00.000Z", DateTime(2024, 3, 7, 21, 0, 0)},
+        {"2024-03-07T23:30:15.250Z", DateTime(2024, 3, 8, 8, 30, 15, 250)},
+        {"2024-03-07T12:00:00Z", earliest},
+        {"2024-03-07 12:00:00.000Z", earliest},
+        {"", earliest},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(Util::UniversalToLocalDateTime(text), expected) << text;
+    WallClock::Reset();
+}
+
 TEST(Util, DrawsKeepToTheirWeightsAndUnits) {
     Random::Seed(1);
     std::map<int, int> picks, multiples;
