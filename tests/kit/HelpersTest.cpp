@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "BaseFrame/services/EncryptedPrefs.h"
 #include "MasterData/GearTables.h"
 #include "MasterData/TsvTableData.h"
 #include "engine/assets/Localization.h"
@@ -99,6 +100,16 @@ TEST_F(Helpers, OnlyTheFirstRunTakesTheDevicesLanguage) {
         EXPECT_EQ(Localization::Language(), "zh-TW");
     }
     EXPECT_EQ(LocalizeHelper::GetLanguageCode(), "ct");
+
+    // A first run on each device: the code is lower-cased and only its language part decides.
+    for (const auto& [locale, language] :
+         {std::pair{"zh_HK", "zh-TW"}, {"KO", "ko"}, {"ja_JP", "ja"}, {"pt_BR", "en"}}) {
+        EncryptedPrefs::DeleteKey("KEY_LANGUAGE");
+        Settings::Set("device.locale", locale);
+        LocalizeHelper::Initialize();
+        EXPECT_EQ(Localization::Language(), language) << locale;
+    }
+    Localization::SetLanguage("en");
     Settings::Reset();
 }
 

@@ -1,10 +1,13 @@
 #include "BaseFrame/Utility/SceneComponents.h"
 
 #include "engine/async/Wait.h"
+#include "engine/core/Math.h"
 #include "engine/core/Text.h"
+#include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/KeepClear.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Ui.h"
 
 namespace BaseFrame {
@@ -33,6 +36,18 @@ Routine AnimationEventObserver::Waiting(std::string key, CancellationToken ct) {
     const Finally unregister([&wait] { wait.Cancel(); });
     Register(key, [&fired] { fired = true; }, wait.Token());
     while (!fired) co_await NextFrame(wait.Token(), FramePhase::AfterLate);
+}
+
+DESCRIBE(DragSensitivity, Component) {}
+
+int DragSensitivity::ThresholdPixels(float dpi) {
+    constexpr float Centimetres = 0.5f;
+    constexpr float CentimetresAnInch = 2.54f;
+    return TruncateToInt(dpi * Centimetres / CentimetresAnInch);
+}
+
+void DragSensitivity::OnCreate() {
+    if (Screen::Dpi() > 0) PointerEvent::SetDragThreshold(ThresholdPixels(Screen::Dpi()));
 }
 
 DESCRIBE(DamageCanvas, Component) { BIND_OPTIONAL(contentGroup); }

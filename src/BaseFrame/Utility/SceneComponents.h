@@ -34,6 +34,19 @@ private:
     std::map<std::string, Handler> _eventHandlerDic;
 };
 
+/// Sets how far a finger slips before a touch drags: half a centimetre on the display, whatever its density.
+/// Each scene carries one; without the display's density the engine's own threshold stays.
+class DragSensitivity : public Component {
+    COMPONENT(DragSensitivity);
+
+public:
+    /// Whole pixels in half a centimetre at `dpi`.
+    static int ThresholdPixels(float dpi);
+
+protected:
+    void OnCreate() override;
+};
+
 /// Places UI elements over points of the 3D world.
 class DamageCanvas : public Component {
     COMPONENT(DamageCanvas);

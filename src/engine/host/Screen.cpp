@@ -11,6 +11,7 @@ struct ScreenState {
     ScreenMatchMode Mode = ScreenMatchMode::Expand;
     float Match = 0;
     Edges Insets;
+    float Dpi = 0;
 };
 
 }  // namespace
@@ -36,6 +37,10 @@ void Screen::SetPixelSize(int width, int height) {
 }
 
 void Screen::SetSafeInsets(Edges insets) { PerRun<ScreenState>().Insets = insets; }
+
+float Screen::Dpi() { return PerRun<ScreenState>().Dpi; }
+
+void Screen::SetDpi(float dpi) { PerRun<ScreenState>().Dpi = std::max(dpi, 0.0f); }
 
 void Screen::SetReference(Vector2 size, ScreenMatchMode mode, float match) {
     ScreenState& state = PerRun<ScreenState>();

@@ -24,10 +24,13 @@ public:
     /// Pixels to a unit.
     static float Scale();
     static glm::ivec2 PixelSize();
+    /// Pixels to an inch of the display, 0 when the platform does not tell.
+    static float Dpi();
 
     /// The host calls this when the window changes; a test calls it to choose a shape.
     static void SetPixelSize(int width, int height);
     static void SetSafeInsets(Edges insets);
+    static void SetDpi(float dpi);
     /// `match` weighs width (0) against height (1) for MatchWidthOrHeight.
     static void SetReference(Vector2 size, ScreenMatchMode mode = ScreenMatchMode::Expand, float match = 0);
 };

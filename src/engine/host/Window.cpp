@@ -21,6 +21,8 @@ namespace {
 constexpr int MouseFinger = 0;
 constexpr int MinimumWidth = 640;
 constexpr int MinimumHeight = 360;
+/// A display that reports a density outside these is taken to have reported none: some give sizes of 0 or 1 mm.
+constexpr float LeastDpi = 48, MostDpi = 800;
 
 struct Device {
     SDL_Window* Handle = nullptr;
@@ -184,6 +186,9 @@ void Window::Open(const std::string& title, int width, int height, bool fullscre
                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     TheDevice().Visible = true;
     SDL_SetWindowMinimumSize(TheDevice().Handle, MinimumWidth, MinimumHeight);
+    if (float dpi = 0; SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(TheDevice().Handle), &dpi, nullptr, nullptr) == 0 &&
+                       dpi >= LeastDpi && dpi <= MostDpi)
+        Screen::SetDpi(dpi);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/Pointer.h"
 
 #include "engine/core/PerRun.h"
+#include "engine/host/Screen.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
@@ -77,7 +78,7 @@ public:
 
 private:
     void Drag() {
-        if (!_event.Dragging && glm::distance(_event.Position, _event.PressPosition) >= PointerEvent::DragThreshold) {
+        if (!_event.Dragging && glm::distance(_event.Position, _event.PressPosition) >= PointerEvent::DragThreshold()) {
             _dragged = NearestWith<IDragHandler>(
                 _hit, [this](const IDragHandler& handler) { return handler.AcceptsDrag(_event); });
             _event.Dragging = _dragged != nullptr;
@@ -106,11 +107,25 @@ private:
     bool _inside = true;
 };
 
+/// Until a scene sets it from the display, in screen units.
+constexpr float DefaultDragThreshold = 10;
+
+struct DragSetting {
+    std::optional<int> Pixels;
+};
+
 struct Gestures {
     std::map<int, Gesture> ByFinger;
 };
 
 }  // namespace
+
+float PointerEvent::DragThreshold() {
+    const std::optional<int> pixels = PerRun<DragSetting>().Pixels;
+    return pixels ? static_cast<float>(*pixels) / Screen::Scale() : DefaultDragThreshold;
+}
+
+void PointerEvent::SetDragThreshold(int pixels) { PerRun<DragSetting>().Pixels = std::max(pixels, 1); }
 
 void DispatchInput() {
     auto& gestures = PerRun<Gestures>().ByFinger;

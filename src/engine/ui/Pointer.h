@@ -8,8 +8,10 @@ namespace Engine {
 
 /// One finger on the canvas, in screen units.
 struct PointerEvent {
-    /// How far a finger moves before it drags.
-    static constexpr float DragThreshold = 10;
+    /// How far a finger moves before it drags, in screen units.
+    static float DragThreshold();
+    /// In pixels of the display, so that a finger slips as far on any screen before it drags.
+    static void SetDragThreshold(int pixels);
 
     int PointerId = 0;
     Vector2 Position{};

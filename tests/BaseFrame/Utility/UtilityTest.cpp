@@ -13,7 +13,9 @@
 #include "BaseFrame/Utility/Waits.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Files.h"
+#include "engine/host/Screen.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/ui/Pointer.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/http/ScriptedServer.h"
@@ -77,6 +79,20 @@ TEST(TextExtension, Conversions) {
     EXPECT_THROW(HexadecimalToColor("FF00"), std::invalid_argument);
     EXPECT_TRUE(Util::CheckHangul("낚시 King"));
     EXPECT_FALSE(Util::CheckHangul("낚시ㅋ"));
+}
+
+TEST(Util, AServerTimeIsReadOnlyInItsExactFormAndMovedToTheDevicesZone) {
+    WallClock::SetZoneOffset(TimeSpan::FromHours(9));
+    const DateTime earliest = DateTime::MinValue().AddHours(9);
+    const std::pair<const char*, DateTime> cases[] = {
+        {"2024-03-07T12:00:00.000Z", DateTime(2024, 3, 7, 21, 0, 0)},
+        {"2024-03-07T23:30:15.250Z", DateTime(2024, 3, 8, 8, 30, 15, 250)},
+        {"2024-03-07T12:00:00Z", earliest},
+        {"2024-03-07 12:00:00.000Z", earliest},
+        {"", earliest},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(Util::UniversalToLocalDateTime(text), expected) << text;
+    WallClock::Reset();
 }
 
 TEST(Util, DrawsKeepToTheirWeightsAndUnits) {
@@ -282,6 +298,22 @@ TEST_F(UtilityTest, AFollowerDoesNotDriftAndASplinePassesItsPoints) {
     for (const float x : {0.0f, 1.0f, 4.0f, 9.0f}) spline->controlPointsList.emplace_back(Add<Transform>({x, 0, 0}));
     for (const auto& [t, x] : {std::pair{0.0f, 1.0f}, {0.25f, 2.25f}, {0.5f, 4.0f}, {1.0f, 9.0f}})
         EXPECT_FLOAT_EQ(spline->GetPath(t).x, x);
+}
+
+TEST_F(UtilityTest, ATouchDragsAfterHalfACentimetreOfTheDisplayWhateverItsDensity) {
+    for (const auto& [dpi, pixels] : {std::pair{96.0f, 18}, {160.0f, 31}, {254.0f, 50}, {480.0f, 94}})
+        EXPECT_EQ(DragSensitivity::ThresholdPixels(dpi), pixels) << dpi;
+
+    // A display that does not tell its density keeps the engine's threshold.
+    const float unknown = PointerEvent::DragThreshold();
+    Add<DragSensitivity>();
+    EXPECT_EQ(PointerEvent::DragThreshold(), unknown);
+
+    // The threshold is in pixels of the display; touches are in screen units, two pixels each here.
+    Screen::SetPixelSize(2560, 1440);
+    Screen::SetDpi(254);
+    Add<DragSensitivity>();
+    EXPECT_FLOAT_EQ(PointerEvent::DragThreshold(), 25);
 }
 
 struct Progress : ILoadingStepper {
