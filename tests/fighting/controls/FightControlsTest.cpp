@@ -3,6 +3,7 @@
 #include <set>
 
 #include "BaseFrame/Utility/TemplatePoolSystem.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SpawnPool.h"
 #include "engine/assets/Template.h"
@@ -25,6 +26,7 @@
 #include "fighting/controls/FightingStateMentionController.h"
 #include "fighting/controls/FishIndicatorController.h"
 #include "fighting/controls/SkillGaugeBarController.h"
+#include "fighting/controls/TensionGaugeBarController.h"
 #include "fighting/scene/FightingFishController.h"
 #include "fighting/states/FightingFsm.h"
 #include "kit/TemplateSystem.h"
@@ -203,6 +205,79 @@ TEST_F(FightControls, APointWhoseBallFindsNoRoomIsStillGiven) {
     EXPECT_EQ(canvas->GetComponentsInChildren<FightingStrikePointMoveEffect>().size(), 1u);
     player.Wait(1);
     EXPECT_EQ(gauge->GaugeAmount(), 6);
+}
+
+TEST_F(FightControls, TheTensionGaugeTurnsItsDotWithTheStrikeAndStandsStillOnceTimeIsUp) {
+    const auto clock = StartClock(FightingMode::Tournament, FightingState::Play);
+    Make<TensionGaugeBarController>("<tensionGauge/>");
+    const Image* fillImage =
+        canvas->GetTransform()->FindDescendant("fillImage")->GetGameObject()->GetComponent<Image>();
+    const auto fill = [fillImage] { return fillImage->FillAmount(); };
+    vm.Tension.Normalized.Set(0.4f);
+    EXPECT_FLOAT_EQ(fill(), 0.4f);
+    const Transform* dot = canvas->GetTransform()->FindDescendant("strikeDot");
+    for (const auto [strike, degrees] : {std::pair{0.0f, -35.0f}, {0.5f, 0.0f}, {1.0f, 35.0f}}) {
+        vm.Strike.GaugeNormalized.Set(strike);
+        EXPECT_NEAR(std::remainder(dot->LocalEulerAngles().z, 360.0f), degrees, 0.01f) << "at " << strike;
+    }
+    player.Wait(4.2f);
+    ASSERT_TRUE(clock->TimeOver.Value());
+    vm.Tension.Normalized.Set(0.9f);
+    EXPECT_FLOAT_EQ(fill(), 0.4f);
+}
+
+TEST_F(FightControls, TheTensionGaugePaysItsPointsAndEndsTheSkillsThatWaitedForAStrike) {
+    const auto skillOf = [](MasterData::SkillType type) {
+        return MasterData::TableExtension::GetSkill(MasterData::Skill::Manager, type);
+    };
+    StrikeSystem& strike = vm.Strike;
+    ActiveSkillSystem& skills = vm.ActiveSkillData;
+    vm.HasHookingBonus = true;
+    vm.HookingBonusPinPosion = {0.5f, 0.5f, 0};
+    const auto gauge = Make<SkillGaugeBarController>("<skillGauge/>");
+    Make<TensionGaugeBarController>("<tensionGauge/>");
+    player.Wait(0.55f);
+    EXPECT_EQ(gauge->GaugeAmount(), 1) << "the hooking bonus's first ball";
+    player.Wait(0.2f);
+    EXPECT_EQ(gauge->GaugeAmount(), 2) << "and its second, 0.2 s later";
+
+    // Line 1 is worth two points and line 3 four; there is no target beyond the last line.
+    strike.Active.Set(true);
+    strike.StrikePointLineIndex.Set(1);
+    player.Step();
+    EXPECT_EQ(player.FindAll("strikePoints").size(), 1u);
+    EXPECT_EQ(player.FindAll("strikeTargetPoints").size(), 1u);
+    strike.StrikePointLineIndex.Set(3);
+    player.Step();
+    EXPECT_EQ(player.FindAll("strikePoints").size(), 2u);
+    EXPECT_TRUE(player.FindAll("strikeTargetPoints").empty());
+    player.Wait(1.5f);
+    EXPECT_EQ(gauge->GaugeAmount(), 8);
+    strike.Active.Set(false);
+
+    // PowerTime waits through a strike that it was not kept for, and ends with the one that used it.
+    skills.AddActiveSkill(skillOf(MasterData::SkillType::PowerTime), false, false);
+    player.Step();
+    EXPECT_EQ(player.FindAll("skillEffectPowerTime").size(), 2u);
+    strike.Active.Set(true);
+    strike.Active.Set(false);
+    EXPECT_EQ(player.FindAll("skillEffectPowerTime").size(), 2u);
+    strike.ForceActiveStrike();
+    EXPECT_EQ(player.FindAll("skillEffectPowerTime").size(), 2u) << "its ground and its striking look";
+    strike.Active.Set(false);
+    EXPECT_TRUE(player.FindAll("skillEffectPowerTime").empty());
+
+    // A blocked blow hits the strike's shield, or spends an Ironwall Defense.
+    strike.IsStrikeDamage.Set(true);
+    skills.IsActiveSkillDefence.Set(true);
+    EXPECT_EQ(player.Find("skillShieldEffectAni")->GetComponent<Animator>()->CurrentState(), "Skillshield_New_hit");
+    EXPECT_FALSE(skills.IsActiveSkillDefence.Value());
+    skills.AddActiveSkill(skillOf(MasterData::SkillType::IronwallDefense), false, false);
+    player.Step();
+    const auto* ironwall = player.Find("skillEffectIronWallDefenseAnimator")->GetComponent<Animator>();
+    EXPECT_EQ(ironwall->CurrentState(), "SE_203100501_start");
+    skills.IsActiveSkillDefence.Set(true);
+    EXPECT_EQ(ironwall->CurrentState(), "SE_203100501_Success");
 }
 
 TEST_F(FightControls, ATeamBuffsTimeAddsUpAndEndsTheBuff) {
