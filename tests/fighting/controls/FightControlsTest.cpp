@@ -25,6 +25,7 @@
 #include "fighting/controls/FightingSkillViewController.h"
 #include "fighting/controls/FightingStateMentionController.h"
 #include "fighting/controls/FishIndicatorController.h"
+#include "fighting/controls/SkillButtonGroupController.h"
 #include "fighting/controls/SkillGaugeBarController.h"
 #include "fighting/controls/TensionGaugeBarController.h"
 #include "fighting/scene/FightingFishController.h"
@@ -166,6 +167,57 @@ TEST_F(FightControls, AProSkillRollsItsUltimateFormOnlyWhenItBecomesAffordable) 
         vm.Skill.SetSkillGaugeValue(199);
     }
     EXPECT_TRUE(isUltimate()) << "a refresh, or a gauge that stays above the cost, keeps the roll";
+}
+
+// Only a main character's skill is told to the other players of a match, and in team play it is the team's buff.
+TEST_F(FightControls, ASkillIsPaidForAtItsCostAndGoesWhereItsModeSendsIt) {
+    using MasterData::OptionType;
+    fight.supporters.SetEquipSlot(EquipSupporterSlot::ProSlot01,
+                                  fight.supporters.GetModelBySupporterType(MasterData::SupporterType::Pro1));
+    Make<FightingFsm>(R"(<node controller="FightingFsm"/>)")->CurrentState.Set(FightingState::Play);
+    Make<FightingSkillViewController>("<skillView/>");
+    std::vector<DamageType> hits;
+    Broker::Receive<DamageMessage>().Subscribe(canvas, [&](const DamageMessage& hit) { hits.push_back(hit.Type); });
+
+    struct Case {
+        FightingMode mode;
+        bool toldToPeers, teamBuff;
+    };
+    for (const Case& c : {Case{FightingMode::Broadcast, false, false}, Case{FightingMode::Match, true, false},
+                          Case{FightingMode::Cooperation, false, true}, Case{FightingMode::Tournament, false, true}}) {
+        SCOPED_TRACE(EnumName(c.mode));
+        vm.Mode = c.mode;
+        const auto group = Make<SkillButtonGroupController>("<skillButtons/>");
+        std::vector<MasterData::SkillType> told;
+        int buffs = 0;
+        group->SkillUseReported.Subscribe(group.Get(), [&](MasterData::SkillType type) { told.push_back(type); });
+        vm.ActiveSkillData.McBuffStarted.Subscribe(group.Get(), [&](auto*) { ++buffs; });
+        const NpcData mc = vm.ActiveSkillData.NpcDataList.at(0), pro = vm.ActiveSkillData.NpcDataList.at(1);
+        ASSERT_TRUE(mc.SkillRow && pro.SkillRow);
+
+        vm.Skill.SetSkillGaugeValue(200);
+        const int usedBefore = vm.UseMcSkillCount();
+        group->OnClickSkill(mc, false);
+        EXPECT_FLOAT_EQ(vm.Skill.GaugeNormalized.Value() * 200, 200 - TruncateToInt(mc.SkillRow->NeedCost) * 20.0f);
+        EXPECT_EQ(told, c.toldToPeers ? std::vector{mc.SkillRow->SkillType} : std::vector<MasterData::SkillType>{});
+        EXPECT_EQ(buffs, c.teamBuff ? 1 : 0);
+        EXPECT_EQ(vm.UseMcSkillCount(), usedBefore + 1);
+
+        told.clear();
+        hits.clear();
+        vm.OptionValue.at(ToInt(OptionType::AdditionalAttackByProSkillUse)) = 0;
+        group->OnClickSkill(pro, false);
+        EXPECT_TRUE(told.empty()) << "a pro's skill stays with the player";
+        EXPECT_EQ(std::ranges::count(hits, DamageType::Option), 0);
+        vm.ActiveSkillData.Reinit();
+        vm.OptionValue.at(ToInt(OptionType::AdditionalAttackByProSkillUse)) = 1;
+        group->OnClickSkill(pro, false);
+        EXPECT_EQ(std::ranges::count(hits, DamageType::Option), 1);
+        vm.ActiveSkillData.Reinit();
+        group->PopAndHide();
+        Destroy(group->GetGameObject());
+        player.Step();
+    }
 }
 
 TEST_F(FightControls, TheSkillGaugeFillsAtOnceAndDrainsByDivisions) {
