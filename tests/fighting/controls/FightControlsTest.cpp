@@ -31,6 +31,7 @@
 #include "fighting/scene/FightingFishController.h"
 #include "fighting/states/FightingFsm.h"
 #include "kit/TemplateSystem.h"
+#include "state/cooperation/CooperationViewModel.h"
 #include "state/fight/FightingTypes.h"
 #include "state/tournament/TournamentViewModel.h"
 #include "tests/state/fight/SimulatedFight.h"
@@ -348,6 +349,48 @@ TEST_F(FightControls, ATeamBuffsTimeAddsUpAndEndsTheBuff) {
     EXPECT_TRUE(vm.ActiveSkillData.FlagOf(buff.SkillType).Value());
     player.Wait(1);
     EXPECT_FALSE(vm.ActiveSkillData.FlagOf(buff.SkillType).Value() || player.Sees("buffCell"));
+}
+
+TEST_F(FightControls, TeamBuffsShowOnlyInTeamPlayAndTwoPlayersWithOneSkillShareACell) {
+    for (const FightingMode mode : {FightingMode::Broadcast, FightingMode::Match}) {
+        vm.Mode = mode;
+        const auto panel = Make<FightingMcSkillBuffController>("<teamBuffs/>");
+        EXPECT_FALSE(panel->Activated) << EnumName(mode);
+        Destroy(panel->GetGameObject());
+        player.Step();
+    }
+
+    // The first two have main characters with the same skill; the third's has another, and takes the third cell.
+    vm.Mode = FightingMode::Cooperation;
+    const SupporterModelPtr mine = fight.supporters.GetEquipMc();
+    const MasterData::Supporter* other = *std::ranges::find_if(MasterData::Supporter::Manager, [&](const auto* row) {
+        return row->Category == MasterData::SupporterCategory::Mc &&
+               MasterData::Skill::Manager.GetItemByIndex(row->CorpSkillIndex)->SkillType !=
+                   MasterData::Skill::Manager.GetItemByIndex(mine->CorpSkillIndex)->SkillType;
+    });
+    auto& team = Container::ForProject().BindNow<CooperationViewModel>().AllUserCooperationModelList;
+    for (const SupporterModelPtr& mc : {mine, mine, fight.supporters.GetModelBySupporterIndex(other->Index)}) {
+        team.push_back(std::make_shared<UserCooperationModel>());
+        team.back()->SupporterModel = mc;
+    }
+    const auto panel = Make<FightingMcSkillBuffController>("<teamBuffs/>");
+    EXPECT_TRUE(panel->Activated);
+    const MasterData::Skill* shared = MasterData::Skill::Manager.GetItemByIndex(mine->CorpSkillIndex);
+    const MasterData::Skill* third = MasterData::Skill::Manager.GetItemByIndex(other->CorpSkillIndex);
+    std::vector<MasterData::SkillType> cells;
+    for (const auto* cell : panel->GetComponentsInChildren<FightingMcSkillBuffCellController>(true)) {
+        cells.push_back(cell->GetSkillType());
+    }
+    EXPECT_THAT(cells, ElementsAre(shared->SkillType, MasterData::SkillType::None, third->SkillType,
+                                   MasterData::SkillType::None));
+
+    // A skill that is no player's buff has no cell, and shows nothing.
+    const MasterData::Skill* stranger = *std::ranges::find_if(MasterData::Skill::Manager, [&](const auto* row) {
+        return row->SkillType != shared->SkillType && row->SkillType != third->SkillType && row->Duration > 0;
+    });
+    vm.ActiveSkillData.AddActiveSkillForMcBuff(stranger);
+    player.Step();
+    EXPECT_FALSE(player.Sees("buffCell"));
 }
 
 TEST_F(FightControls, EachKindOfNumberReadsRightAndGoesBackToItsPool) {
