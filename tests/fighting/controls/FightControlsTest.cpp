@@ -3,6 +3,7 @@
 #include <set>
 
 #include "BaseFrame/Utility/TemplatePoolSystem.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SpawnPool.h"
 #include "engine/assets/Template.h"
@@ -24,10 +25,13 @@
 #include "fighting/controls/FightingSkillViewController.h"
 #include "fighting/controls/FightingStateMentionController.h"
 #include "fighting/controls/FishIndicatorController.h"
+#include "fighting/controls/SkillButtonGroupController.h"
 #include "fighting/controls/SkillGaugeBarController.h"
+#include "fighting/controls/TensionGaugeBarController.h"
 #include "fighting/scene/FightingFishController.h"
 #include "fighting/states/FightingFsm.h"
 #include "kit/TemplateSystem.h"
+#include "state/cooperation/CooperationViewModel.h"
 #include "state/fight/FightingTypes.h"
 #include "state/tournament/TournamentViewModel.h"
 #include "tests/state/fight/SimulatedFight.h"
@@ -166,6 +170,57 @@ TEST_F(FightControls, AProSkillRollsItsUltimateFormOnlyWhenItBecomesAffordable) 
     EXPECT_TRUE(isUltimate()) << "a refresh, or a gauge that stays above the cost, keeps the roll";
 }
 
+// Only a main character's skill is told to the other players of a match, and in team play it is the team's buff.
+TEST_F(FightControls, ASkillIsPaidForAtItsCostAndGoesWhereItsModeSendsIt) {
+    using MasterData::OptionType;
+    fight.supporters.SetEquipSlot(EquipSupporterSlot::ProSlot01,
+                                  fight.supporters.GetModelBySupporterType(MasterData::SupporterType::Pro1));
+    Make<FightingFsm>(R"(<node controller="FightingFsm"/>)")->CurrentState.Set(FightingState::Play);
+    Make<FightingSkillViewController>("<skillView/>");
+    std::vector<DamageType> hits;
+    Broker::Receive<DamageMessage>().Subscribe(canvas, [&](const DamageMessage& hit) { hits.push_back(hit.Type); });
+
+    struct Case {
+        FightingMode mode;
+        bool toldToPeers, teamBuff;
+    };
+    for (const Case& c : {Case{FightingMode::Broadcast, false, false}, Case{FightingMode::Match, true, false},
+                          Case{FightingMode::Cooperation, false, true}, Case{FightingMode::Tournament, false, true}}) {
+        SCOPED_TRACE(EnumName(c.mode));
+        vm.Mode = c.mode;
+        const auto group = Make<SkillButtonGroupController>("<skillButtons/>");
+        std::vector<MasterData::SkillType> told;
+        int buffs = 0;
+        group->SkillUseReported.Subscribe(group.Get(), [&](MasterData::SkillType type) { told.push_back(type); });
+        vm.ActiveSkillData.McBuffStarted.Subscribe(group.Get(), [&](auto*) { ++buffs; });
+        const NpcData mc = vm.ActiveSkillData.NpcDataList.at(0), pro = vm.ActiveSkillData.NpcDataList.at(1);
+        ASSERT_TRUE(mc.SkillRow && pro.SkillRow);
+
+        vm.Skill.SetSkillGaugeValue(200);
+        const int usedBefore = vm.UseMcSkillCount();
+        group->OnClickSkill(mc, false);
+        EXPECT_FLOAT_EQ(vm.Skill.GaugeNormalized.Value() * 200, 200 - TruncateToInt(mc.SkillRow->NeedCost) * 20.0f);
+        EXPECT_EQ(told, c.toldToPeers ? std::vector{mc.SkillRow->SkillType} : std::vector<MasterData::SkillType>{});
+        EXPECT_EQ(buffs, c.teamBuff ? 1 : 0);
+        EXPECT_EQ(vm.UseMcSkillCount(), usedBefore + 1);
+
+        told.clear();
+        hits.clear();
+        vm.OptionValue.at(ToInt(OptionType::AdditionalAttackByProSkillUse)) = 0;
+        group->OnClickSkill(pro, false);
+        EXPECT_TRUE(told.empty()) << "a pro's skill stays with the player";
+        EXPECT_EQ(std::ranges::count(hits, DamageType::Option), 0);
+        vm.ActiveSkillData.Reinit();
+        vm.OptionValue.at(ToInt(OptionType::AdditionalAttackByProSkillUse)) = 1;
+        group->OnClickSkill(pro, false);
+        EXPECT_EQ(std::ranges::count(hits, DamageType::Option), 1);
+        vm.ActiveSkillData.Reinit();
+        group->PopAndHide();
+        Destroy(group->GetGameObject());
+        player.Step();
+    }
+}
+
 TEST_F(FightControls, TheSkillGaugeFillsAtOnceAndDrainsByDivisions) {
     const auto gauge = Make<SkillGaugeBarController>("<skillGauge/>");
     vm.Skill.SetSkillGaugeValue(159);
@@ -205,6 +260,79 @@ TEST_F(FightControls, APointWhoseBallFindsNoRoomIsStillGiven) {
     EXPECT_EQ(gauge->GaugeAmount(), 6);
 }
 
+TEST_F(FightControls, TheTensionGaugeTurnsItsDotWithTheStrikeAndStandsStillOnceTimeIsUp) {
+    const auto clock = StartClock(FightingMode::Tournament, FightingState::Play);
+    Make<TensionGaugeBarController>("<tensionGauge/>");
+    const Image* fillImage =
+        canvas->GetTransform()->FindDescendant("fillImage")->GetGameObject()->GetComponent<Image>();
+    const auto fill = [fillImage] { return fillImage->FillAmount(); };
+    vm.Tension.Normalized.Set(0.4f);
+    EXPECT_FLOAT_EQ(fill(), 0.4f);
+    const Transform* dot = canvas->GetTransform()->FindDescendant("strikeDot");
+    for (const auto [strike, degrees] : {std::pair{0.0f, -35.0f}, {0.5f, 0.0f}, {1.0f, 35.0f}}) {
+        vm.Strike.GaugeNormalized.Set(strike);
+        EXPECT_NEAR(std::remainder(dot->LocalEulerAngles().z, 360.0f), degrees, 0.01f) << "at " << strike;
+    }
+    player.Wait(4.2f);
+    ASSERT_TRUE(clock->TimeOver.Value());
+    vm.Tension.Normalized.Set(0.9f);
+    EXPECT_FLOAT_EQ(fill(), 0.4f);
+}
+
+TEST_F(FightControls, TheTensionGaugePaysItsPointsAndEndsTheSkillsThatWaitedForAStrike) {
+    const auto skillOf = [](MasterData::SkillType type) {
+        return MasterData::TableExtension::GetSkill(MasterData::Skill::Manager, type);
+    };
+    StrikeSystem& strike = vm.Strike;
+    ActiveSkillSystem& skills = vm.ActiveSkillData;
+    vm.HasHookingBonus = true;
+    vm.HookingBonusPinPosion = {0.5f, 0.5f, 0};
+    const auto gauge = Make<SkillGaugeBarController>("<skillGauge/>");
+    Make<TensionGaugeBarController>("<tensionGauge/>");
+    player.Wait(0.55f);
+    EXPECT_EQ(gauge->GaugeAmount(), 1) << "the hooking bonus's first ball";
+    player.Wait(0.2f);
+    EXPECT_EQ(gauge->GaugeAmount(), 2) << "and its second, 0.2 s later";
+
+    // Line 1 is worth two points and line 3 four; there is no target beyond the last line.
+    strike.Active.Set(true);
+    strike.StrikePointLineIndex.Set(1);
+    player.Step();
+    EXPECT_EQ(player.FindAll("strikePoints").size(), 1u);
+    EXPECT_EQ(player.FindAll("strikeTargetPoints").size(), 1u);
+    strike.StrikePointLineIndex.Set(3);
+    player.Step();
+    EXPECT_EQ(player.FindAll("strikePoints").size(), 2u);
+    EXPECT_TRUE(player.FindAll("strikeTargetPoints").empty());
+    player.Wait(1.5f);
+    EXPECT_EQ(gauge->GaugeAmount(), 8);
+    strike.Active.Set(false);
+
+    // PowerTime waits through a strike that it was not kept for, and ends with the one that used it.
+    skills.AddActiveSkill(skillOf(MasterData::SkillType::PowerTime), false, false);
+    player.Step();
+    EXPECT_EQ(player.FindAll("skillEffectPowerTime").size(), 2u);
+    strike.Active.Set(true);
+    strike.Active.Set(false);
+    EXPECT_EQ(player.FindAll("skillEffectPowerTime").size(), 2u);
+    strike.ForceActiveStrike();
+    EXPECT_EQ(player.FindAll("skillEffectPowerTime").size(), 2u) << "its ground and its striking look";
+    strike.Active.Set(false);
+    EXPECT_TRUE(player.FindAll("skillEffectPowerTime").empty());
+
+    // A blocked blow hits the strike's shield, or spends an Ironwall Defense.
+    strike.IsStrikeDamage.Set(true);
+    skills.IsActiveSkillDefence.Set(true);
+    EXPECT_EQ(player.Find("skillShieldEffectAni")->GetComponent<Animator>()->CurrentState(), "Skillshield_New_hit");
+    EXPECT_FALSE(skills.IsActiveSkillDefence.Value());
+    skills.AddActiveSkill(skillOf(MasterData::SkillType::IronwallDefense), false, false);
+    player.Step();
+    const auto* ironwall = player.Find("skillEffectIronWallDefenseAnimator")->GetComponent<Animator>();
+    EXPECT_EQ(ironwall->CurrentState(), "SE_203100501_start");
+    skills.IsActiveSkillDefence.Set(true);
+    EXPECT_EQ(ironwall->CurrentState(), "SE_203100501_Success");
+}
+
 TEST_F(FightControls, ATeamBuffsTimeAddsUpAndEndsTheBuff) {
     vm.Mode = FightingMode::Tournament;
     const SupporterModelPtr mc = fight.supporters.GetEquipMc();
@@ -221,6 +349,48 @@ TEST_F(FightControls, ATeamBuffsTimeAddsUpAndEndsTheBuff) {
     EXPECT_TRUE(vm.ActiveSkillData.FlagOf(buff.SkillType).Value());
     player.Wait(1);
     EXPECT_FALSE(vm.ActiveSkillData.FlagOf(buff.SkillType).Value() || player.Sees("buffCell"));
+}
+
+TEST_F(FightControls, TeamBuffsShowOnlyInTeamPlayAndTwoPlayersWithOneSkillShareACell) {
+    for (const FightingMode mode : {FightingMode::Broadcast, FightingMode::Match}) {
+        vm.Mode = mode;
+        const auto panel = Make<FightingMcSkillBuffController>("<teamBuffs/>");
+        EXPECT_FALSE(panel->Activated) << EnumName(mode);
+        Destroy(panel->GetGameObject());
+        player.Step();
+    }
+
+    // The first two have main characters with the same skill; the third's has another, and takes the third cell.
+    vm.Mode = FightingMode::Cooperation;
+    const SupporterModelPtr mine = fight.supporters.GetEquipMc();
+    const MasterData::Supporter* other = *std::ranges::find_if(MasterData::Supporter::Manager, [&](const auto* row) {
+        return row->Category == MasterData::SupporterCategory::Mc &&
+               MasterData::Skill::Manager.GetItemByIndex(row->CorpSkillIndex)->SkillType !=
+                   MasterData::Skill::Manager.GetItemByIndex(mine->CorpSkillIndex)->SkillType;
+    });
+    auto& team = Container::ForProject().BindNow<CooperationViewModel>().AllUserCooperationModelList;
+    for (const SupporterModelPtr& mc : {mine, mine, fight.supporters.GetModelBySupporterIndex(other->Index)}) {
+        team.push_back(std::make_shared<UserCooperationModel>());
+        team.back()->SupporterModel = mc;
+    }
+    const auto panel = Make<FightingMcSkillBuffController>("<teamBuffs/>");
+    EXPECT_TRUE(panel->Activated);
+    const MasterData::Skill* shared = MasterData::Skill::Manager.GetItemByIndex(mine->CorpSkillIndex);
+    const MasterData::Skill* third = MasterData::Skill::Manager.GetItemByIndex(other->CorpSkillIndex);
+    std::vector<MasterData::SkillType> cells;
+    for (const auto* cell : panel->GetComponentsInChildren<FightingMcSkillBuffCellController>(true)) {
+        cells.push_back(cell->GetSkillType());
+    }
+    EXPECT_THAT(cells, ElementsAre(shared->SkillType, MasterData::SkillType::None, third->SkillType,
+                                   MasterData::SkillType::None));
+
+    // A skill that is no player's buff has no cell, and shows nothing.
+    const MasterData::Skill* stranger = *std::ranges::find_if(MasterData::Skill::Manager, [&](const auto* row) {
+        return row->SkillType != shared->SkillType && row->SkillType != third->SkillType && row->Duration > 0;
+    });
+    vm.ActiveSkillData.AddActiveSkillForMcBuff(stranger);
+    player.Step();
+    EXPECT_FALSE(player.Sees("buffCell"));
 }
 
 TEST_F(FightControls, EachKindOfNumberReadsRightAndGoesBackToItsPool) {

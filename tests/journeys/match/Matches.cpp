@@ -161,6 +161,16 @@ TEST_F(MatchJourney, AMatchTakesOneTicketMovesPointsByPlaceAndFillsABoxSlot) {
     EXPECT_EQ(player.Text("matchUserCells/rankPointLabel"), "Point 20");
     player.WaitForView("fighting_match_page", 60);
     EXPECT_EQ(Tickets(), tickets - 1);
+    // The opening panel names the goal fish and the condition, and nothing else.
+    player.WaitFor("challenge/goalLabel");
+    std::vector<std::string> words;
+    for (const auto* text : player.Find("challenge")->GetComponentsInChildren<Engine::Text>()) {
+        if (!text->GetText().empty()) words.push_back(text->GetText());
+    }
+    EXPECT_THAT(words,
+                ::testing::UnorderedElementsAre(player.Text("challenge/fishNameLabel"), Match().GetConditionString()));
+    player.Wait(0.7f);
+    player.Screenshot("fighting_match_challenge");
     // The game asks again until a fish comes.
     server.Set("server.match_fishless_bites", "2");
     angler.CatchFish();
