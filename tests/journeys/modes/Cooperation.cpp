@@ -58,6 +58,11 @@ TEST_F(CooperationJourney, TheTeamsCatchesAddUpToTiersAnMvpAndRewards) {
     const auto& anglers = Resolve<Fighting::AnglerFishingController>().AnglerFishingSystem;
     for (; ownCatches < 3; ++ownCatches) {
         angler.CatchFish();
+        if (ownCatches == 0) {
+            player.WaitFor("fishTouchEventButton", 30);
+            player.Wait(0.5f);
+            player.Screenshot("cooperation_catch_gulls_leaving");
+        }
         player.WaitFor("continueButton", 30);
         if (ownCatches == 0) {
             PhotographSettled("cooperation_catch");
