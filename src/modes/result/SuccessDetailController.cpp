@@ -3,8 +3,10 @@
 #include "MasterData/FishTables.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/TweenAnimation.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTweens.h"
+#include "fighting/scene/BirdFlock.h"
 #include "fighting/scene/FightingFishController.h"
 #include "fighting/states/FightingFsm.h"
 #include "kit/FishUnitTool.h"
@@ -86,6 +88,7 @@ void SuccessDetailController::OnCreate() {
 
 void SuccessDetailController::OnPush(Parameters parameters) {
     SubViewController::OnPush(parameters);
+    _birdFlock = Scenes::FindComponent<Fighting::BirdFlock>();
     SetBitFishInfo();
     ResetUiElements();
 }
@@ -94,6 +97,7 @@ void SuccessDetailController::OnShow() {
     SubViewController::OnShow();
     AudioHelper::Play(Fx::fx_env_sea);
     AudioHelper::Play(Fx::fx_env_seagull);
+    ScareBirds();
     StartRoutine(CoPlayDirection(), DirectionRoutine);
 }
 
@@ -125,7 +129,12 @@ void SuccessDetailController::ContinueButton_Click() {
     Fsm->ChangeState(FightingState::Ready);
 }
 
+void SuccessDetailController::ScareBirds() {
+    if (_birdFlock) _birdFlock->ScareAll();
+}
+
 void SuccessDetailController::FishTouch_Click() {
+    ScareBirds();
     VibratorHelper::LandingFishTouch();
     if (FightingVm->FishController) FightingVm->FishController->SuccessStruggle();
     AudioHelper::Stop(Fx::fx_fish_touch);

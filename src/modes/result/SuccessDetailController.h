@@ -17,8 +17,9 @@ class CooperationViewModel;
 class FightingViewModel;
 struct FightingRewards;
 namespace Fighting {
+class BirdFlock;
 class FightingFsm;
-}
+}  // namespace Fighting
 
 /// The further fish of a catch, as many as it has rows for.
 class SuccessMultiFishInfo : public Component {
@@ -86,9 +87,12 @@ protected:
 private:
     void ContinueButton_Click();
     void FishTouch_Click();
+    void ScareBirds();
 
     Ref<Button> fishTouchEventButton;
     Ref<GameObject> lovelySuccessObject;
+    /// The gulls on the boat, found again on each push; none where the scene has no flock.
+    Ref<Fighting::BirdFlock> _birdFlock;
 };
 
 class MatchSuccessDetailController : public SuccessDetailController {

@@ -7,9 +7,12 @@
 #include "engine/core/Random.h"
 #include "engine/reactive/Broker.h"
 #include "engine/render/Effects.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShapeLibrary.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
+#include "fighting/scene/BirdFlock.h"
 #include "fighting/scene/FadeController.h"
 #include "fighting/scene/FightingSettings.h"
 #include "fighting/scene/SceneCameras.h"
@@ -264,6 +267,44 @@ TEST_F(FishingScene, AMultiCatchEndsOnTheRulerAndLeavesNothingBehind) {
     Runtime::Step();
     EXPECT_FALSE(fish || extras[0] || extras[1] || fight.FishController || environment->Boat);
     EXPECT_TRUE(rod->LureSystem) << "the lure went with the fish";
+}
+
+TEST_F(FishingScene, TheGullsOnTheBoatFlyOffWhenScaredAndComeBackToTheirSpots) {
+    GetReady();
+    // Found as the catch overlay finds it: anywhere in the scene.
+    BirdFlock* flock = Scenes::FindComponent<BirdFlock>();
+    ASSERT_TRUE(flock);
+    const auto birds = flock->GetComponentsInChildren<Animator>(true);
+    ASSERT_EQ(flock->Size(), 3);
+    ASSERT_EQ(birds.size(), 3u);
+    EXPECT_EQ(flock->LandedCount(), 3);
+    std::vector<Vector3> spots;
+    // On the boat, which rocks.
+    for (const Animator* bird : birds) spots.push_back(bird->GetTransform()->LocalPosition());
+    const auto shown = [&] { return flock->GetComponentsInChildren<SkinnedMeshRenderer>().size(); };
+    EXPECT_EQ(shown(), 3u);
+
+    flock->ScareAll();
+    Runtime::StepFor(1);
+    EXPECT_EQ(flock->LandedCount(), 0);
+    for (std::size_t i = 0; i < birds.size(); i++)
+        EXPECT_GT(birds[i]->GetTransform()->LocalPosition().y, spots[i].y + 2) << i;
+    Runtime::StepFor(0.8f);
+    EXPECT_EQ(shown(), 0u) << "a bird away is out of sight";
+    flock->ScareAll();
+
+    const float back = StepUntil([&] { return flock->LandedCount() == 3; });
+    // The last to come back stays away 11 seconds, after a flight of 1.5 s and before one of 2.4 s.
+    EXPECT_NEAR(back, 1.5f + 11 + 2.4f - 1.8f, 0.1f);
+    EXPECT_EQ(shown(), 3u);
+    for (std::size_t i = 0; i < birds.size(); i++)
+        EXPECT_THAT(birds[i]->GetTransform()->LocalPosition(), IsWithin(1e-4f, spots[i])) << i;
+
+    // One that is coming down turns round at once; the others, sitting, go too.
+    flock->ScareAll();
+    StepUntil([&] { return birds[0]->CurrentState() == "Land"; });
+    flock->ScareAll();
+    EXPECT_EQ(birds[0]->CurrentState(), "FlyOff");
 }
 
 TEST_F(FishingScene, TheDragShiftsTheAimAndItEasesBack) {

@@ -1,8 +1,10 @@
 #include "engine/async/Time.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
+#include "engine/scene/Scenes.h"
 #include "fighting/anglers/AnglerFishingCellController.h"
 #include "fighting/anglers/AnglerFishingController.h"
+#include "fighting/scene/BirdFlock.h"
 #include "kit/GameTexts.h"
 #include "state/cooperation/CooperationViewModel.h"
 #include "tests/journeys/modes/ModeJourney.h"
@@ -17,6 +19,20 @@ protected:
     void GetReady() {
         Open("cooperationButton", "cooperation_page");
         Open("readyButton", "cooperation_ready_page");
+    }
+
+    /// The overlay sent the gulls on the boat off as it showed; they come back, and touching the fish scares them
+    /// again.
+    void WatchTheGulls() {
+        const auto* flock = Engine::Scenes::FindComponent<Fighting::BirdFlock>();
+        ASSERT_TRUE(flock);
+        EXPECT_EQ(flock->LandedCount(), 0);
+        player.WaitUntil([&] { return flock->LandedCount() == flock->Size(); }, "the gulls back on the boat", 20);
+        player.Screenshot("cooperation_catch_gulls");
+        player.Tap("fishTouchEventButton");
+        player.Wait(0.6f);
+        player.Screenshot("cooperation_catch_gulls_scared");
+        EXPECT_EQ(flock->LandedCount(), 0);
     }
 
     std::string Companion(int slot) { return player.Text(Format("accompanyCells[{0}]/userNameLabel", slot)); }
@@ -42,8 +58,16 @@ TEST_F(CooperationJourney, TheTeamsCatchesAddUpToTiersAnMvpAndRewards) {
     const auto& anglers = Resolve<Fighting::AnglerFishingController>().AnglerFishingSystem;
     for (; ownCatches < 3; ++ownCatches) {
         angler.CatchFish();
+        if (ownCatches == 0) {
+            player.WaitFor("fishTouchEventButton", 30);
+            player.Wait(0.5f);
+            player.Screenshot("cooperation_catch_gulls_leaving");
+        }
         player.WaitFor("continueButton", 30);
-        if (ownCatches == 0) PhotographSettled("cooperation_catch");
+        if (ownCatches == 0) {
+            PhotographSettled("cooperation_catch");
+            WatchTheGulls();
+        }
         player.Tap("continueButton");
     }
     player.WaitUntil([&] { return anglers.JointTotal() > anglers.PlayerAngler->GoalFishCount; }, "a companion's catch",
