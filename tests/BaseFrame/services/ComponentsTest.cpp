@@ -45,6 +45,36 @@ TEST_F(ComponentsTest, APanelKeepsClearOfTheNotchAndItsBackgroundDoesNot) {
     Screen::SetSafeInsets({});
 }
 
+TEST_F(ComponentsTest, OnlyAStretchedElementGrowsOverTheInsets) {
+    Screen::SetSafeInsets({.Left = 132});
+    struct Case {
+        const char* element;
+        Vector2 sizeDelta;
+    };
+    const Case cases[] = {
+        {R"(<node with="CanvasSafeAreaIgnore" anchor="0 0 1 0" pivot="bottom" height="80"/>)", {264, 80}},
+        {R"(<node with="CanvasSafeAreaIgnore" anchor="fill"/>)", {264, 0}},
+        {R"(<node with="CanvasSafeAreaIgnore" anchor="left" width="80"/>)", {80, 0}},
+    };
+    for (const Case& each : cases) {
+        GameObject* element = Show(Template::FromXml(each.element));
+        player.Wait(0.1f);
+        EXPECT_LT(glm::distance(RectTransform::Of(element)->SizeDelta(), each.sizeDelta), 0.01f) << each.element;
+    }
+    Screen::SetSafeInsets({});
+}
+
+TEST_F(ComponentsTest, ThePlatformsScalerSetsTheCanvasReference) {
+    GameObject* canvas = Show(Template::FromXml(
+        R"(<node with="CanvasScaler PlatformUiScaler" androidScaler="1600 900 Shrink" iPhoneScaler="1280 720"/>)"));
+    const auto* scaler = canvas->GetComponent<CanvasScaler>();
+    EXPECT_EQ(scaler->ReferenceResolution(), Vector2(1600, 900));
+    EXPECT_EQ(scaler->MatchMode(), ScreenMatchMode::Shrink);
+    canvas->GetComponent<PlatformUiScaler>()->SetIPhoneScaler();
+    EXPECT_EQ(scaler->MatchMode(), ScreenMatchMode::Expand);
+    Screen::SetReference({1280, 720});
+}
+
 TEST_F(ComponentsTest, AVideoPlaysItsOpeningOnceAndThenLoopsItsSection) {
     auto* controller = GameObject::Create("Video")->AddComponent<VideoController>();
     EXPECT_THROW(controller->LoadVideo("../secret.mp4"), std::invalid_argument);

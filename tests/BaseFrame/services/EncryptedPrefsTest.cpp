@@ -55,5 +55,33 @@ TEST_F(EncryptedPrefsTest, ADamagedOrForgedEntryReadsAsMissing) {
     }
 }
 
+// Entries written by an earlier build must stay readable, so the stored form is pinned to values worked out apart from
+// the game: the key's digest with the derived salt, and the value with its digest under the derived key.
+TEST_F(EncryptedPrefsTest, TheStoredFormStaysTheSameFromBuildToBuild) {
+    EncryptedPrefs::SetString("KEY_UID", "angler");
+    const JsonValue file = JsonValue::Parse(File());
+    EXPECT_EQ(file.At("66edbd5a5d98a678ac0d794cb4ddc43e").AsString(),
+              "0/cB0QzAl+eTeY0JD36FVYfPWh1jZ0J0nm0WRZQ41e+BRRZu+ksEP/Po3CRcNoUy");
+}
+
+TEST_F(EncryptedPrefsTest, AnEmptyTextReadsAsTheDefaultAndDeletingAllTakesPlainEntriesToo) {
+    EncryptedPrefs::SetString("KEY_COUNTRYCODE", "");
+    EXPECT_EQ(EncryptedPrefs::GetString("KEY_COUNTRYCODE", "kr"), "kr");
+    EXPECT_TRUE(EncryptedPrefs::GetBool("never written", true));
+    EXPECT_TRUE(EncryptedPrefs::GetIntArray("never written").empty());
+
+    EncryptedPrefs::SetInt("level", 12);
+    EncryptedPrefs::DeleteKey("PrefsArray:Int:L:level");  // another key: nothing happens
+    EXPECT_EQ(EncryptedPrefs::GetInt("level"), 12);
+    EncryptedPrefs::DeleteKey("level");
+    EXPECT_EQ(EncryptedPrefs::GetInt("level", -1), -1);
+
+    EncryptedPrefs::SetBool("KEY_LANGUAGE", true);
+    Platform::Preferences().SetString("volume", "0.5");
+    EncryptedPrefs::DeleteAll();
+    EXPECT_FALSE(EncryptedPrefs::GetBool("KEY_LANGUAGE"));
+    EXPECT_FALSE(Platform::Preferences().HasKey("volume"));
+}
+
 }  // namespace
 }  // namespace BaseFrame

@@ -1,5 +1,6 @@
 #include "BaseFrame/services/PlatformService.h"
 
+#include "BaseFrame/services/EncryptedPrefs.h"
 #include "BaseFrame/services/GameServices.h"
 #include "BaseFrame/services/InAppPurchasers.h"
 #include "engine/core/Crypto.h"
@@ -344,6 +345,47 @@ TEST_F(PlatformServiceTest, AClosedOneStoreServiceSellsNothingAndKeepsWhatWasPai
 
     connect();
     EXPECT_THAT(restored, ElementsAre("pearls order-1"));
+}
+
+TEST_F(PlatformServiceTest, StartingAgainChangesNothingAndAnEmptyCountryIsKorea) {
+    EncryptedPrefs::SetString(PlatformService::KEY_COUNTRYCODE, "");
+    EXPECT_EQ(Service().CountryCode, "kr");
+    Service().SetCountryCode("jp");
+    Service().SetNewUID("someone");
+    Service().InitializeAsync();  // a second start reads nothing again
+    EXPECT_EQ(Service().CountryCode, "jp");
+    EXPECT_EQ(Service().UID(), "someone");
+    Service().DeleteCountryCode();
+    Restart();
+    EXPECT_EQ(Service().CountryCode, "kr");
+}
+
+// The other builds' services keep the same stored state; only their tags and what they cannot do differ.
+TEST_F(PlatformServiceTest, TheOtherPlatformsVariantsKeepTheSameSignInState) {
+    Service();
+    AppleGameCenterService apple;
+    apple.Initialize();
+    apple.LoginGuest("guest-3", {});
+    EXPECT_TRUE(apple.IsAuthenticated() && !apple.IsPlatformAuth());
+    EXPECT_EQ(apple.PlatformTag() + apple.PlayerId() + apple.PlayerName(), "");
+    EXPECT_THROW(apple.SavedGameData("x", {}), std::logic_error);
+    EXPECT_THROW(apple.ShowLeaderBoardUi("weight"), std::logic_error);
+
+    EngineEditorService editor;
+    editor.Initialize();
+    EXPECT_TRUE(editor.IsGuestUser()) << "it reads the stored guest flag";
+    std::vector<bool> calls;
+    editor.Logout();
+    EXPECT_EQ(Service().UID(), "");
+    EXPECT_FALSE(editor.IsAuthenticated());
+    EXPECT_TRUE(editor.IsPlatformAuth());
+    editor.Login([&](bool success) { calls.push_back(success); });
+    EXPECT_TRUE(editor.IsAuthenticated() && PlatformService::GetGuestUser());
+    EXPECT_EQ(Service().UID(), "") << "its sign-in leaves the user id alone";
+    editor.UnlockAchievement("LevelUp_5", [&](bool success) { calls.push_back(success); });
+    editor.PostScore(5, [&](bool success) { calls.push_back(success); }, "weight");
+    EXPECT_THAT(calls, ElementsAre(true));
+    EXPECT_EQ(editor.PlatformTag(), "n");
 }
 
 }  // namespace
