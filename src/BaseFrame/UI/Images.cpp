@@ -48,9 +48,17 @@ void BlurEffector::OnCreate() {
 void BlurEffector::Activate(bool active) {
     if (std::exchange(_activated, active) == active) return;
     KillTweens(this);
-    TweenValue(this, _amount, active ? 1 : 0, duration, [this](float amount) { ShowAmount(amount); })
-        .SetEase(Ease::Linear)
-        .SetUnscaled();
+    _fade = TweenValue(this, _amount, active ? 1 : 0, duration, [this](float amount) { ShowAmount(amount); })
+                .SetEase(Ease::Linear)
+                .SetUnscaled();
+}
+
+Task<> BlurEffector::ShowBlur() { return Fade(true); }
+Task<> BlurEffector::HideBlur() { return Fade(false); }
+
+Task<> BlurEffector::Fade(bool active) {
+    Activate(active);
+    if (_fade.IsActive()) co_await _fade.Wait();
 }
 
 void BlurEffector::ShowAmount(float amount) {

@@ -41,6 +41,11 @@ class BlurEffector : public Component {
 
 public:
     void Activate(bool active);
+    void Show() { Activate(true); }
+    void Hide() { Activate(false); }
+    /// These two end with their fade; cancelled when a later request takes its place or the blur goes.
+    Task<> ShowBlur();
+    Task<> HideBlur();
     bool IsActivated() const { return _activated; }
 
 protected:
@@ -48,6 +53,7 @@ protected:
 
 private:
     void ShowAmount(float amount);
+    Task<> Fade(bool active);
 
     Ref<Blur> blurImage;
     float blurMax = 8;
@@ -55,6 +61,7 @@ private:
     Color _tint;
     float _amount = 0;
     bool _activated = false;
+    Tween _fade;
 };
 
 }  // namespace BaseFrame
