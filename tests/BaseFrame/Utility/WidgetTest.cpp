@@ -136,6 +136,8 @@ TEST_F(WidgetTest, AProgressBarLabelsAndFills) {
     player.Wait(0.5f);
     EXPECT_EQ(fall.Result(), 70);
     EXPECT_EQ(player.Text("label"), "70 of 100");
+    bar->SetDisplayFormat(FormatterType::Ratio);
+    EXPECT_EQ(player.Text("label"), "70 / 100") << "another formatter shows at once";
 }
 
 TEST_F(WidgetTest, ASwipeHandleSucceedsOnceAndOnlyItsWay) {
