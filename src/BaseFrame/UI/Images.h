@@ -46,6 +46,8 @@ public:
     /// These two end with their fade; cancelled when a later request takes its place or the blur goes.
     Task<> ShowBlur();
     Task<> HideBlur();
+    /// Fades from one strength to another, up to blurMax; at 0 the blur image is off.
+    Task<> ProcessBlur(float from, float to);
     bool IsActivated() const { return _activated; }
 
 protected:
@@ -54,6 +56,7 @@ protected:
 private:
     void ShowAmount(float amount);
     Task<> Fade(bool active);
+    void FadeTo(float from, float to);
 
     Ref<Blur> blurImage;
     float blurMax = 8;

@@ -78,6 +78,14 @@ TEST_F(WidgetTest, TheBlursLatestRequestWins) {
     player.Wait(0.3f);
     EXPECT_TRUE(gone.IsSucceeded());
     EXPECT_FALSE(blur->GetComponent<Blur>()->IsEnabled());
+
+    const Task<> half = blur->ProcessBlur(8, 4);
+    player.Step();
+    EXPECT_NEAR(blur->GetComponent<Blur>()->Strength(), 8, 1) << "a fade starts where it is told";
+    player.Wait(0.3f);
+    EXPECT_TRUE(half.IsSucceeded());
+    EXPECT_EQ(blur->GetComponent<Blur>()->Strength(), 4);
+    EXPECT_TRUE(blur->IsActivated());
 }
 
 TEST_F(WidgetTest, AMultiGraphicButtonTintsEachGraphicOfItsGroup) {
