@@ -47,6 +47,10 @@ void ProgressBarController::SetInitializedValue(float max, float value) {
 
 void ProgressBarController::SetInitializedValue(float max) { Bar().SetMaxValue(max); }
 
+void ProgressBarController::SetDisplayFormat(FormatterType formatterType) {
+    if (std::exchange(_formatterType, formatterType) != formatterType) DrawLabel();
+}
+
 void ProgressBarController::ChangeDisplayFormat(FormatterType formatterType) {
     SetDisplayFormat(formatterType);
     DrawLabel();

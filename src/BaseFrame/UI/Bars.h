@@ -32,9 +32,10 @@ public:
                              std::optional<std::string> formatString = {});
     void SetInitializedValue(float max, float value);
     void SetInitializedValue(float max);
-    /// These two show with the next change of value.
+    /// Shows with the next change of value.
     void SetValueLabelFormat(std::string format) { _customFormatter = std::move(format); }
-    void SetDisplayFormat(FormatterType formatterType) { _formatterType = formatterType; }
+    /// Another formatter redraws the label at once.
+    void SetDisplayFormat(FormatterType formatterType);
     void ChangeDisplayFormat(FormatterType formatterType);
 
     /// Fills by the amount, and gives how far that reaches past a full bar.

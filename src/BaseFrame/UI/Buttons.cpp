@@ -75,6 +75,27 @@ void FreezeButton::OnSubmit() {
     if (Accepts()) Fire(freezeEnable);
 }
 
+DESCRIBE(ButtonMultiGraphicTarget, Button) {}
+
+const std::vector<Ref<Graphic>>& ButtonMultiGraphicTarget::Graphics() {
+    if (std::exchange(_graphicsFound, true)) return m_graphics;
+    const Graphic* target = TargetGraphic();
+    const Transform* group = target ? target->GetTransform()->Parent() : nullptr;
+    if (!group) return m_graphics;
+    for (Graphic* graphic : group->GetGameObject()->GetComponentsInChildren<Graphic>())
+        m_graphics.emplace_back(graphic);
+    return m_graphics;
+}
+
+void ButtonMultiGraphicTarget::ShowState(SelectionState state, bool instant) {
+    if (!IsActiveInHierarchy()) return;
+    if (Transition() != SelectionTransition::ColorTint) return Button::ShowState(state, instant);
+    if (!TargetGraphic()) return;
+    const Color tint = ColorOf(state);
+    for (const Ref<Graphic>& graphic : Graphics())
+        if (graphic) graphic->CrossFadeColor(tint, instant ? 0 : FadeSeconds);
+}
+
 DESCRIBE(ButtonScale, UiComponent) {
     type.Field<&Self::_scale>("pressScale");
     BIND(_duration);

@@ -54,6 +54,22 @@ private:
     bool _downed = false;
 };
 
+/// A button whose state tints, each on its own, every graphic beside and below its target graphic, for a button drawn
+/// by the graphics of a larger group than its own element.
+class ButtonMultiGraphicTarget : public Button {
+    COMPONENT(ButtonMultiGraphicTarget);
+
+protected:
+    void ShowState(SelectionState state, bool instant) override;
+
+private:
+    /// Found on first use: the active graphics on the target graphic's parent and below it.
+    const std::vector<Ref<Graphic>>& Graphics();
+
+    std::vector<Ref<Graphic>> m_graphics;
+    bool _graphicsFound = false;
+};
+
 /// Grows the control on its element while that is pressed. Attributes: pressScale, duration.
 class ButtonScale : public UiComponent, public IPointerHandler {
     COMPONENT(ButtonScale);

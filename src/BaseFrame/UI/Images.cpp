@@ -46,11 +46,29 @@ void BlurEffector::OnCreate() {
 }
 
 void BlurEffector::Activate(bool active) {
-    if (std::exchange(_activated, active) == active) return;
+    if (_activated != active) FadeTo(_amount, active ? 1 : 0);
+}
+
+void BlurEffector::FadeTo(float from, float to) {
+    _activated = to > 0;
     KillTweens(this);
-    TweenValue(this, _amount, active ? 1 : 0, duration, [this](float amount) { ShowAmount(amount); })
-        .SetEase(Ease::Linear)
-        .SetUnscaled();
+    _fade = TweenValue(this, from, to, duration, [this](float amount) { ShowAmount(amount); })
+                .SetEase(Ease::Linear)
+                .SetUnscaled();
+}
+
+Task<> BlurEffector::ProcessBlur(float from, float to) {
+    const auto share = [this](float strength) { return blurMax > 0 ? Clamp(strength / blurMax, 0.f, 1.f) : 0.f; };
+    FadeTo(share(from), share(to));
+    if (_fade.IsActive()) co_await _fade.Wait();
+}
+
+Task<> BlurEffector::ShowBlur() { return Fade(true); }
+Task<> BlurEffector::HideBlur() { return Fade(false); }
+
+Task<> BlurEffector::Fade(bool active) {
+    Activate(active);
+    if (_fade.IsActive()) co_await _fade.Wait();
 }
 
 void BlurEffector::ShowAmount(float amount) {

@@ -41,6 +41,13 @@ class BlurEffector : public Component {
 
 public:
     void Activate(bool active);
+    void Show() { Activate(true); }
+    void Hide() { Activate(false); }
+    /// These two end with their fade; cancelled when a later request takes its place or the blur goes.
+    Task<> ShowBlur();
+    Task<> HideBlur();
+    /// Fades from one strength to another, up to blurMax; at 0 the blur image is off.
+    Task<> ProcessBlur(float from, float to);
     bool IsActivated() const { return _activated; }
 
 protected:
@@ -48,6 +55,8 @@ protected:
 
 private:
     void ShowAmount(float amount);
+    Task<> Fade(bool active);
+    void FadeTo(float from, float to);
 
     Ref<Blur> blurImage;
     float blurMax = 8;
@@ -55,6 +64,7 @@ private:
     Color _tint;
     float _amount = 0;
     bool _activated = false;
+    Tween _fade;
 };
 
 }  // namespace BaseFrame

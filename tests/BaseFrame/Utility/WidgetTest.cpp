@@ -129,6 +129,43 @@ TEST_F(WidgetTest, TheBlursLatestRequestWins) {
     }
     EXPECT_TRUE(blur->GetComponent<Blur>()->IsEnabled());
     EXPECT_EQ(blur->GetComponent<Blur>()->Strength(), 8);
+
+    const Task<> hidden = blur->HideBlur();
+    player.Wait(0.1f);
+    EXPECT_FALSE(hidden.IsDone()) << "it ends with its fade";
+    const Task<> shown = blur->ShowBlur();
+    EXPECT_TRUE(hidden.IsCancelled()) << "the later request takes its place";
+    player.Wait(0.3f);
+    EXPECT_TRUE(shown.IsSucceeded());
+    EXPECT_TRUE(blur->ShowBlur().IsSucceeded()) << "already shown";
+    const Task<> gone = blur->HideBlur();
+    player.Wait(0.3f);
+    EXPECT_TRUE(gone.IsSucceeded());
+    EXPECT_FALSE(blur->GetComponent<Blur>()->IsEnabled());
+
+    const Task<> half = blur->ProcessBlur(8, 4);
+    player.Step();
+    EXPECT_NEAR(blur->GetComponent<Blur>()->Strength(), 8, 1) << "a fade starts where it is told";
+    player.Wait(0.3f);
+    EXPECT_TRUE(half.IsSucceeded());
+    EXPECT_EQ(blur->GetComponent<Blur>()->Strength(), 4);
+    EXPECT_TRUE(blur->IsActivated());
+}
+
+TEST_F(WidgetTest, AMultiGraphicButtonTintsEachGraphicOfItsGroup) {
+    auto* button = Widget<ButtonMultiGraphicTarget>(
+        "<button as='ButtonMultiGraphicTarget' anchor='center' size='200 80'><box/><text text='Go'/></button>");
+    const std::vector<Graphic*> graphics = button->GetComponentsInChildren<Graphic>();
+    ASSERT_GE(graphics.size(), 2u);
+    button->SetInteractable(false);
+    player.Wait(0.2f);
+    for (const Graphic* graphic : graphics)
+        EXPECT_EQ(graphic->CrossFadeTint(), button->ColorOf(SelectionState::Disabled));
+    EXPECT_EQ(button->SubtreeTint(), Color::White()) << "each graphic is tinted once, not again by the whole element";
+    button->SetInteractable(true);
+    player.Wait(0.2f);
+    for (const Graphic* graphic : graphics)
+        EXPECT_EQ(graphic->CrossFadeTint(), button->ColorOf(SelectionState::Normal));
 }
 
 TEST_F(WidgetTest, TextAnimations) {
@@ -171,6 +208,8 @@ TEST_F(WidgetTest, AProgressBarLabelsAndFills) {
     player.Wait(0.5f);
     EXPECT_EQ(fall.Result(), 70);
     EXPECT_EQ(player.Text("label"), "70 of 100");
+    bar->SetDisplayFormat(FormatterType::Ratio);
+    EXPECT_EQ(player.Text("label"), "70 / 100") << "another formatter shows at once";
 }
 
 TEST_F(WidgetTest, ASwipeHandleSucceedsOnceAndOnlyItsWay) {
