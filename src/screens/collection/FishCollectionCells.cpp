@@ -17,6 +17,8 @@ DESCRIBE(FishCollectionCellController, Component) {
 
 void FishCollectionCellController::OnCreate() { OnClick(cellButton, this, Fx::fx_btn_common, &Self::Cell_Click); }
 
+void FishCollectionCellController::OnDestroy() { ResourcesLoadHelper::ReleaseSprite(fishImage.Get()); }
+
 void FishCollectionCellController::OpenDetail(Parameters parameters) const {
     if (Model)
         FlowNavigationHelper::PushPopup(Popup::FishCollectionDetail,

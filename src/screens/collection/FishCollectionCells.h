@@ -24,6 +24,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// The cell's picture goes back to the catalog with the cell.
+    void OnDestroy() override;
     virtual void Cell_Click() { OpenDetail({}); }
     void OpenDetail(Parameters parameters) const;
     /// Shows the icon and the name, or else a silhouette and `unknownName`. True for a fish that has been caught.
