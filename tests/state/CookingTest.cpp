@@ -1,3 +1,4 @@
+#include "MasterData/CookingTables.h"
 #include "MasterData/FishTables.h"
 #include "MasterData/SupporterTables.h"
 #include "engine/core/Lists.h"
@@ -156,6 +157,32 @@ TEST_F(Kitchen, RecipesOpenWithTheirHoldersAndAnOpenedOneStaysOpen) {
 
     EXPECT_EQ(Cooking().GetRecipe(1), Cooking().GetRecipe(FoodRecipe::Manager.Values().front()->Index));
     EXPECT_ANY_THROW(Cooking().UnlockRecipe(1));
+}
+
+TEST_F(Kitchen, AnUpgradeAnswerNamingALevelTheTableLacksChangesNothing) {
+    Start({"recipe,10800001,0"});
+    RecipeModel& dish = *Cooking().GetRecipe(Mc2Dish);
+    const FoodRecipeElement* before = dish.RecipeElementData;
+    const FoodRecipeElement* next = FoodRecipeElement::Manager.Find([&](const FoodRecipeElement* row) {
+        return row->GroupId == before->GroupId && row->Level == before->Level + 1;
+    });
+    ASSERT_NE(next, nullptr);
+    const CurrencyType cost = before->UpgradeCostType;
+    const int held = Me().GetCurrencyAmount(cost);
+
+    for (const int missing : {0, -1, next->Index + 1000000}) {
+        EXPECT_THROW(Cooking().ApplyRecipeUpgrade(dish, {.new_recipe_element_index = missing, .remain_pearl = 1}),
+                     std::out_of_range)
+            << missing;
+        EXPECT_EQ(dish.RecipeElementData, before) << missing;
+        EXPECT_EQ(dish.Level, before->Level) << missing;
+        EXPECT_EQ(Me().GetCurrencyAmount(cost), held) << missing;
+    }
+
+    Cooking().ApplyRecipeUpgrade(dish, {.new_recipe_element_index = next->Index, .remain_pearl = held + 1});
+    EXPECT_EQ(dish.RecipeElementData, next);
+    EXPECT_EQ(dish.Level, next->Level);
+    EXPECT_EQ(Me().GetCurrencyAmount(cost), held + 1);
 }
 
 }  // namespace

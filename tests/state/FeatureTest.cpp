@@ -4,6 +4,7 @@
 #include "MasterData/AccountTables.h"
 #include "MasterData/Constants.h"
 #include "MasterData/EventTables.h"
+#include "MasterData/FishTables.h"
 #include "MasterData/MatchTables.h"
 #include "MasterData/TextTables.h"
 #include "MasterData/TsvTableData.h"
@@ -950,6 +951,48 @@ TEST_F(StateTest, TheMatchGateAsksForTheSeasonFirstThenTheStageThenTheFirstEpiso
     server.Prepare({"clear_rounds,5"});
     player.Restart();
     EXPECT_EQ(Resolve<MatchViewModel>().CheckEnterableState(), Avail);
+}
+
+TEST_F(StateTest, AStageAnswerNamingAStageOrFishTheTablesLackChangesNothing) {
+    Start();
+    MatchViewModel& match = Resolve<MatchViewModel>();
+    const auto good = Succeed(match.RequestBattleStageData(false));
+    ASSERT_NE(good.bs_index, 0);
+    const BattleStage* stage = match.StageInfo;
+    ASSERT_NE(stage, nullptr);
+    const int fish = match.TargetFishIndex;
+    const int tickets = Me().GetCurrencyAmount(CurrencyType::BattleEnergy);
+
+    struct Case {
+        int stage, fish;
+    };
+    for (const auto [badStage, badFish] : {Case{-1, fish},
+                                           {good.bs_index + 1000000, fish},
+                                           {good.bs_index, 0},
+                                           {good.bs_index, -1},
+                                           {good.bs_index, fish + 1000000}}) {
+        auto bad = good;
+        bad.bs_index = badStage;
+        bad.target_fish_index = badFish;
+        bad.remain_cola = tickets + 1;
+        const auto where = Format("stage {0}, fish {1}", badStage, badFish);
+        EXPECT_THROW(match.ApplyStageData(bad, false), std::out_of_range) << where;
+        EXPECT_EQ(std::tuple(match.StageIndex, match.StageInfo, match.TargetFishIndex),
+                  std::tuple(good.bs_index, stage, fish))
+            << where;
+        EXPECT_EQ(Me().GetCurrencyAmount(CurrencyType::BattleEnergy), tickets) << where;
+    }
+
+    // Another fish of the tables is taken in whole.
+    const Fish* other = Fish::Manager.Find([&](const Fish* row) { return row->Index != fish; });
+    ASSERT_NE(other, nullptr);
+    auto next = good;
+    next.target_fish_index = other->Index;
+    next.remain_cola = tickets + 1;
+    match.ApplyStageData(next, false);
+    EXPECT_EQ(std::tuple(match.StageIndex, match.StageInfo, match.TargetFishIndex),
+              std::tuple(good.bs_index, stage, other->Index));
+    EXPECT_EQ(Me().GetCurrencyAmount(CurrencyType::BattleEnergy), tickets + 1);
 }
 
 TEST_F(StateTest, TheLobbyNoticesANewTargetFishAndKnowsOnlyTheOpponentsTheSessionNames) {

@@ -299,13 +299,16 @@ WaitForResponse<FoodShopBuyPacket::Res> CookingViewModel::RequestCookShopBuyItem
 
 WaitForResponse<FoodRecipeUpgradePacket::Res> CookingViewModel::RequestRecipeUpgrade(RecipeModelPtr recipeModel) {
     return Send<FoodRecipeUpgradePacket>({.recipe_element_index = recipeModel->RecipeElementData->Index}, HardIndicator)
-        .OnSuccess(this, [=, this](const auto& response) {
-            _playerVm->UpdateCurrency(recipeModel->RecipeElementData->UpgradeCostType, response.remain_pearl);
-            _missionVm->RequestCompletedMission();
-            recipeModel->RecipeElementData =
-                FoodRecipeElement::Manager.GetItemByIndex(response.new_recipe_element_index);
-            recipeModel->Level = recipeModel->RecipeElementData->Level;
-        });
+        .OnSuccess(this, [=, this](const auto& response) { ApplyRecipeUpgrade(*recipeModel, response); });
+}
+
+void CookingViewModel::ApplyRecipeUpgrade(RecipeModel& recipeModel, const FoodRecipeUpgradePacket::Res& response) {
+    // Looked up first: an answer naming a level the table lacks fails the request and changes nothing.
+    const FoodRecipeElement* upgraded = FoodRecipeElement::Manager.GetItemByIndex(response.new_recipe_element_index);
+    _playerVm->UpdateCurrency(recipeModel.RecipeElementData->UpgradeCostType, response.remain_pearl);
+    _missionVm->RequestCompletedMission();
+    recipeModel.RecipeElementData = upgraded;
+    recipeModel.Level = upgraded->Level;
 }
 
 WaitForResponse<FoodBreakTimeEndPacket::Res> CookingViewModel::RequestFoodBreakTimeEnd() {

@@ -110,6 +110,8 @@ public:
     WaitForResponse<Packet::FoodShopBuyPacket::Res> RequestCookShopBuyItem(int shopIndex,
                                                                            MasterData::CurrencyType consumptionGoods);
     WaitForResponse<Packet::FoodRecipeUpgradePacket::Res> RequestRecipeUpgrade(RecipeModelPtr recipeModel);
+    /// Takes in the answer to an upgrade. Throws std::out_of_range, changing nothing, for a level the table lacks.
+    void ApplyRecipeUpgrade(RecipeModel& recipeModel, const Packet::FoodRecipeUpgradePacket::Res& response);
     WaitForResponse<Packet::FoodBreakTimeEndPacket::Res> RequestFoodBreakTimeEnd();
     WaitForResponse<Packet::FoodGiftRewardPacket::Res> RequestGetGift(int supporterIndex);
 

@@ -1,6 +1,7 @@
 #include "state/match/MatchViewModel.h"
 
 #include "MasterData/Constants.h"
+#include "MasterData/FishTables.h"
 #include "MasterData/MatchTables.h"
 #include "engine/core/Lists.h"
 #include "kit/GameTexts.h"
@@ -139,6 +140,13 @@ WaitForResponse<BattleStageDataPacket::Res> MatchViewModel::RequestBattleStageDa
 }
 
 void MatchViewModel::ApplyStageData(const BattleStageDataPacket::Res& response, bool isFirst) {
+    // The rows are looked up before anything changes, so that an answer naming a stage or fish the tables lack
+    // fails the request whole and never reaches the screens that show them.
+    const BattleStage* stage = nullptr;
+    if (response.bs_index != 0) {
+        stage = BattleStage::Manager.GetItemByIndex(response.bs_index);
+        Fish::Manager.GetItemByIndex(response.target_fish_index);
+    }
     if (TargetFishIndex != response.target_fish_index) _noticeVm->SetNewTargetFishState(true);
     StageIndex = response.bs_index;
     TargetFishIndex = response.target_fish_index;
@@ -149,7 +157,7 @@ void MatchViewModel::ApplyStageData(const BattleStageDataPacket::Res& response, 
     _missionVm->RequestCompletedMission();
     _playerVm->CheckMakeEnergy(CurrencyType::BattleEnergy, isFirst, response.cola_make_date);
     if (StageIndex == 0) return;
-    StageInfo = BattleStage::Manager.GetItemByIndex(StageIndex);
+    StageInfo = stage;
     _bundleSystem->SaveMatchData();
 }
 

@@ -130,9 +130,11 @@ public:
     /// On success the realtime session connects to the battle server.
     WaitForResponse<Packet::BattleServerCheckPacket::Res> RequestBattleServerCheck(bool isRetry);
     WaitForResponse<Packet::BattleLastResultPacket::Res> RequestBattleResult();
+    /// Takes in a stage answer. Throws std::out_of_range, changing nothing, for a stage or target fish that the
+    /// tables lack.
+    void ApplyStageData(const Packet::BattleStageDataPacket::Res& response, bool isFirst);
 
 private:
-    void ApplyStageData(const Packet::BattleStageDataPacket::Res& response, bool isFirst);
     UserMatchModelPtr FindOpponent(int64_t userSn) const;
 
     Engine::Inject<BundleSystem> _bundleSystem;
