@@ -155,7 +155,7 @@ TEST_F(StateTest, ABonusBadgeShowsItsEventsFactorAndSparklesWhileItShows) {
     EXPECT_EQ(showing(), "");
 }
 
-TEST_F(StateTest, ARewardCellNamesEachKindFromItsOwnRowAndGroupsItsCountsByThousands) {
+TEST_F(StateTest, ARewardCellNamesEachKindFromItsOwnRowAndCountsInPlainNumbers) {
     using Kind = RewardType;
     constexpr int Gold = 10100002, ChilliCocoa = 10600101, CorvantSmall = 10500211;
     Start();
@@ -173,7 +173,7 @@ TEST_F(StateTest, ARewardCellNamesEachKindFromItsOwnRowAndGroupsItsCountsByThous
 
     // A box takes its picture and name from the consumable of its index; more than one of a supporter is friendship.
     const std::tuple<RewardModel, std::string, std::string> cases[] = {
-        {{Gold, 12500, Kind::Currency}, name(Currency::Manager.GetItemByIndex(Gold)->NameTerm), "12,500"},
+        {{Gold, 12500, Kind::Currency}, name(Currency::Manager.GetItemByIndex(Gold)->NameTerm), "12500"},
         {{ChilliCocoa, 3, Kind::Box}, name(Consumable::Manager.GetItemByIndex(ChilliCocoa)->NameTerm), "3"},
         {{mara->Index, 1, Kind::Supporter}, name(mara->NameTerm), ""},
         {{mara->Index, 3, Kind::Supporter}, name("SNA_SUPPORT_EXP"), "3"},

@@ -45,7 +45,7 @@ void ItemCellController::ReturnCell() { ResourcesLoadHelper::ReleaseSprite(itemI
 
 void ItemCellController::SetIcon(int index, int amount, RewardType rewardType) {
     SetIconData(RewardModel(index, amount, rewardType), false);
-    if (rewardType == RewardType::Supporter) itemAmountText->SetText(CurrencyTool::ToString(amount));
+    if (rewardType == RewardType::Supporter) itemAmountText->SetText(std::to_string(amount));
 }
 
 void ItemCellController::SetIconData(const RewardModel& rewardModel, bool showGearAmount) {
@@ -57,7 +57,7 @@ void ItemCellController::SetIconData(const RewardModel& rewardModel, bool showGe
     ResourcesLoadHelper::LoadSpriteAsync(icon->SpritePath, itemImage);
     SetInset(type == RewardType::Gear ? GearInset : type == RewardType::Supporter ? SupporterInset : IconInset);
     const bool counted = type == RewardType::Gear ? showGearAmount : type != RewardType::Supporter;
-    itemAmountText->SetText(counted ? CurrencyTool::ToString(rewardModel.Amount) : "");
+    itemAmountText->SetText(counted ? std::to_string(rewardModel.Amount) : "");
     PointTooltip(TableOf(type), rewardModel.ItemIndex);
 }
 
@@ -65,7 +65,7 @@ void ItemCellController::SetSupporterExpIcon(int amount) {
     itemImage->SetAlpha(1);
     ResourcesLoadHelper::LoadCurrencyIconAsync("Heart_icon", itemImage);
     SetInset(IconInset);
-    itemAmountText->SetText(CurrencyTool::ToString(amount));
+    itemAmountText->SetText(std::to_string(amount));
     PointTooltip(TableName::Gear, NoRow);
 }
 
@@ -125,7 +125,7 @@ void StageRewardItemCellController::SetupCell(int index, const std::any& content
     if (item->Cellsize.y > 0) layoutElement->SetPreferredHeight(item->Cellsize.y);
     if (item->ItemIndexCode.size() <= LongestPlainCode) itemSlotImage->SetSpriteName("ItemSlot_00");
     itemImage->SetSpriteName("ICON_" + item->ItemIndexCode);
-    itemAmountText->SetText(CurrencyTool::ToString(item->Amount));
+    itemAmountText->SetText(std::to_string(item->Amount));
 }
 
 }  // namespace Lurewick

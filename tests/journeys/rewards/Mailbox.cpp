@@ -117,7 +117,7 @@ TEST_F(Mailbox, ReceivingAllLeavesEnergyAndShowsOnlyWhatWasReceived) {
     ASSERT_TRUE(player.CatchFadingIn("receive_reward_popup"));
     EXPECT_TRUE(Engine::Audio::IsPlaying("fx_btn_receive"));
     player.WaitForView("receive_reward_popup");
-    EXPECT_EQ(player.Text("receive_reward_popup/loopScrollRect"), "1,400 " + FromName("SNA_CURRENCY_GOLD"));
+    EXPECT_EQ(player.Text("receive_reward_popup/loopScrollRect"), "1400 " + FromName("SNA_CURRENCY_GOLD"));
     player.Tap("okButton");
     player.WaitFor("tabToggles[0]/" + Quoted(CurrencyTab(1)));
     player.Tap("allReceiveBtn");

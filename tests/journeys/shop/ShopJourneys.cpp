@@ -815,7 +815,7 @@ TEST_F(Shop, TheBroadcastRecommendationBuysTheNextVoyageAtOnce) {
     player.Wait(0.5f);
     // A direct purchase shows what it brings beside its price.
     EXPECT_EQ(player.FindAll("inapp_recommend_popup/packageItemCells").size(), 3u);
-    EXPECT_EQ(player.Text("inapp_recommend_popup/packageItemCells[1]/itemAmountText"), "5,000");
+    EXPECT_EQ(player.Text("inapp_recommend_popup/packageItemCells[1]/itemAmountText"), "5000");
     player.Screenshot("inapp_recommend_popup_broadcast");
     player.Tap("directShopBtn");
     player.Tap("sheetConfirmButton");

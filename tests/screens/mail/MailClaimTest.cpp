@@ -86,7 +86,7 @@ TEST_F(MailClaimResult, ABoxShowsItsGearAndOnlyAFriendshipBoxItsCurrenciesBeside
         MailClaim::ApplyResult(ItemMail(box), answer, false);
         player.WaitFor("receive_reward_popup/loopScrollRect/'" + gear + "'");
         const std::string shown = player.Text("receive_reward_popup/loopScrollRect");
-        const auto currency = shown.find("4,321");
+        const auto currency = shown.find("4321");
         EXPECT_EQ(currency != std::string::npos, listsCurrency) << shown;
         if (listsCurrency) EXPECT_LT(shown.find(gear), currency) << "the currency came before the gear";
         player.Tap("receive_reward_popup/okButton");
