@@ -91,6 +91,10 @@ struct Shown {
         if (than && cover.about > than->about + Cover::Sliver) return {};
         cover.signs = Touched(placed, signs);
         if (than && cover.about >= than->about - Cover::Sliver && cover.signs > than->signs + Cover::Sliver) return {};
+        for (const Rect& other : signs) {
+            const float covered = Area(placed.Intersection(other));
+            if (covered > 0 && covered < Area(other)) cover.cut += Area(other);
+        }
         for (const Rect& other : rest) {
             const float covered = Area(placed.Intersection(other));
             if (covered <= 0) continue;
@@ -152,7 +156,10 @@ std::vector<Rect> DialogueStyle3Controller::AboutBoxes() const {
     for (const Ref<GameObject>& element : _about) {
         const RectTransform* rect = RectTransform::Of(element.Get());
         if (!rect || !rect->IsActiveInHierarchy()) continue;
-        if (const Rect box = Ui::VisibleRect(*rect); !box.IsEmpty()) boxes.push_back(box);
+        // What the element draws, not the frame its layout gives it: a row stretched across its column keeps the
+        // box off the empty rest of the column too.
+        const Rect drawn = KeepClear::Footprint(*rect).Intersection(Ui::VisibleRect(*rect));
+        if (!drawn.IsEmpty()) boxes.push_back(drawn);
     }
     return boxes;
 }
@@ -219,9 +226,10 @@ void DialogueStyle3Controller::TakeClearestPlace() {
         Vector2 offset;
         float width;
         Cover cover;
+        Rect placed;
     };
     const Shown all{about, signs, rest};
-    Place best{holder, offset, width, *all.IfBetter(shown, screen, std::nullopt)};
+    Place best{holder, offset, width, *all.IfBetter(shown, screen, std::nullopt), shown};
     // The full width first, so that a narrower box, its line on more lines, is taken only where it covers less.
     const float narrowest = NarrowestWidth();
     for (float tried = _fullWidth; tried >= narrowest; tried -= WidthStep) {
@@ -264,9 +272,23 @@ void DialogueStyle3Controller::TakeClearestPlace() {
                     const Vector2 from = moved.Min() - centred.Min();
                     if (anchor == holder && tried == width && glm::length(from - offset) < 0.5f) continue;
                     if (const auto cover = across.IfBetter(moved, screen, best.cover))
-                        best = {anchor, from, tried, *cover};
+                        best = {anchor, from, tried, *cover, moved};
                 }
             }
+        }
+    }
+    // Where the box still cuts a control, such as a tile of a full grid, it slides along to hide it whole or to leave
+    // it whole beside it.
+    for (const Rect& sign : signs) {
+        if (!best.placed.Overlaps(sign) || best.placed.Intersection(sign) == sign) continue;
+        for (const float slide :
+             {sign.Left() - BoxGap - best.placed.Left(), sign.Right() + BoxGap - best.placed.Right(),
+              sign.Right() + BoxGap - best.placed.Left(), sign.Left() - BoxGap - best.placed.Right()}) {
+            const Rect moved = best.placed.Moved({slide, 0});
+            if (moved.Left() < screen.Left() + EdgeGap - 0.5f || moved.Right() > screen.Right() - EdgeGap + 0.5f)
+                continue;
+            if (const auto cover = all.IfBetter(moved, screen, best.cover))
+                best = {best.anchor, best.offset + Vector2(slide, 0), best.width, *cover, moved};
         }
     }
     if (best.anchor == holder && best.width == width && glm::length(best.offset - offset) < 0.5f) return;

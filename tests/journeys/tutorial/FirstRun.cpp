@@ -70,6 +70,23 @@ protected:
         return box;
     }
 
+    /// As Read, over a grid of tiles that may be too full to leave the box a place of its own: the box cuts no tile,
+    /// and hides no more than one, whole, which the line does not light.
+    void ReadOverTiles(const std::string& line, const std::string& screenshot, const std::string& lit,
+                       const std::string& grid) {
+        const Engine::Rect box = Look(line, screenshot, lit);
+        int hidden = 0;
+        for (const auto* tile : player.Find(grid)->GetComponentsInChildren<Engine::Button>()) {
+            const Engine::Rect shown = Engine::Ui::VisibleRect(*tile->GetRectTransform());
+            if (!box.Overlaps(shown) || Engine::KeepClear::IsGround(shown)) continue;
+            ++hidden;
+            EXPECT_EQ(box.Intersection(shown), shown)
+                << "the box of " << line << " cuts the tile " << tile->GetGameObject()->Name();
+        }
+        EXPECT_LE(hidden, 1) << "the box of " << line << " hides " << hidden << " tiles";
+        player.Tap("mediumCloseButton");
+    }
+
     /// A line of the fight's, which talks of reeling: its box leaves the reel button, the fish's distance and the
     /// anglers' name tags in sight.
     void ReadInFight(const std::string& line, const std::string& screenshot, const std::string& lit) {
@@ -139,7 +156,7 @@ protected:
         player.Back();
         FollowFinger("tutorial_focus_menu");
         // The menu leaves no room beside it for the box at its full width: narrowed, it still cuts no other tile.
-        Read("SDE_TUTORIAL_BOX_INVENTORY", "tutorial_inventory", "inventoryButton", "menu_popup");
+        ReadOverTiles("SDE_TUTORIAL_BOX_INVENTORY", "tutorial_inventory", "inventoryButton", "menu_popup");
         player.Back();
         FollowFinger("tutorial_focus_gear");
         Read("SDE_TUTORIAL_BOX_GEAR", "tutorial_gear_cell", "gearGridContent/gear[0]");
