@@ -1,6 +1,8 @@
+#include "MasterData/Constants.h"
 #include "engine/core/Format.h"
 #include "engine/core/Lists.h"
 #include "kit/LocalizeHelper.h"
+#include "kit/TimeCheckHelper.h"
 #include "screens/training/TrainingTexts.h"
 #include "screens/treasure/TreasureBoxTexts.h"
 #include "state/BuffEffectionViewModel.h"
@@ -89,6 +91,38 @@ TEST_F(StateTest, TrainingOutlastsARestartAndRaisesTheStatAndTheSkillValue) {
     EXPECT_EQ(Status().Strength().Level, 2);
     EXPECT_NEAR(Status().UserStatusModel.SkillValue, untrained + 13 * 15, 0.01);
     EXPECT_FALSE(Notices().TrainingNoticeModelTotalState());
+}
+
+TEST_F(StateTest, ATrainingThatEndedWhileAwayIsDoneAtLoginWithNoCountdownLeft) {
+    Start({"stat_points,1"});
+    Succeed(Status().RequestStartTraining(TrainingType::Luck, false));
+    EXPECT_EQ(Status().GetTrainingStatus(), std::pair(TrainingType::Luck, TrainingState::Start));
+    EXPECT_TRUE(TimeCheckHelper::HasTimeCheckEvent(StatusViewModel::TimeCheckKey));
+
+    player.Close();
+    player.AdvanceClock(TimeSpan::FromHours(5));
+    player.Restart();
+    EXPECT_EQ(Status().GetTrainingStatus(), std::pair(TrainingType::Luck, TrainingState::Complete));
+    EXPECT_FALSE(TimeCheckHelper::HasTimeCheckEvent(StatusViewModel::TimeCheckKey));
+    Succeed(Status().RequestCompleteTraining(false));
+    EXPECT_EQ(Status().Luck().Level, 2);
+    EXPECT_EQ(Status().GetTrainingStatus(), std::pair(TrainingType::None, TrainingState::Waiting));
+}
+
+TEST_F(StateTest, PointsComeTwoALevelOrAsMailedAndAResetGivesTheTrainedOnesBack) {
+    Start({"stat_points,1", "edit_training,Strength,3", "edit_training,Health,2", "currency,WhitePearl,500"});
+    EXPECT_TRUE(Status().IsTrained());
+    Status().IncreaseStatPoint(3);
+    EXPECT_EQ(Status().RemainStatusPoint().Value(), 1 + 6);
+    Status().IncreasePostalTrainingPoints(5);
+    EXPECT_EQ(Status().RemainStatusPoint().Value(), 1 + 6 + 5);
+
+    // The server's count replaces the local one: the points it had, and one for each level trained.
+    Succeed(Status().RequestResetTraining());
+    EXPECT_FALSE(Status().IsTrained());
+    for (const PlayerStatusModel& stat : Status().GetPlayerStatusModels()) EXPECT_EQ(stat.Level, 1);
+    EXPECT_EQ(Status().RemainStatusPoint().Value(), 1 + 2 + 1);
+    EXPECT_EQ(Me().GetCurrencyAmount(CurrencyType::WhitePearl), 500 - Constants::TRAINING_RESET_COST);
 }
 
 TEST_F(StateTest, FinishingEarlyCostsAPearlForEachTwoMinutesBegunAndATrainingNearItsEndIsFree) {

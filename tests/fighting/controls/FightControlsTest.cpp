@@ -7,6 +7,7 @@
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SpawnPool.h"
 #include "engine/assets/Template.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Contrast.h"
 #include "engine/input/Input.h"
 #include "engine/reactive/Broker.h"
@@ -568,6 +569,18 @@ TEST_F(FightControls, TheCastingBarRatesThePinsDistanceFromItsTarget) {
 
 TEST_F(FightControls, ACountdownEndsOnTimeUnlessItIsPopped) {
     const auto ready = Make<ReadyCountdownController>("<readyCountdown/>");
+    const int sounds = Engine::Audio::PlayCount();
+    const Task<> whole = ready->ShowAsync();
+    player.Wait(2.95f);
+    EXPECT_EQ(player.Text("textNumber"), "1");
+    EXPECT_FALSE(whole.IsDone());
+    player.Wait(0.1f);
+    EXPECT_TRUE(whole.IsDone());
+    EXPECT_THAT(Engine::Audio::PlayedSince(sounds),
+                ElementsAre("fx_ui_countdown", "fx_ui_countdown", "fx_ui_countdown", "fx_ui_counthorn"));
+    player.Wait(0.2f);
+    EXPECT_TRUE(player.Sees("slateObject") && !player.Sees("countNumberObject"));
+
     const Task<> cutShort = ready->ShowAsync();
     player.Wait(1.5f);
     EXPECT_EQ(player.Text("textNumber"), "2");
@@ -584,6 +597,12 @@ TEST_F(FightControls, ACountdownEndsOnTimeUnlessItIsPopped) {
     player.Wait(0.2f);
     EXPECT_TRUE(isComplete && !plain->Activated);
     EXPECT_FALSE(player.Sees("slateObject"));
+
+    // With nothing to count it completes at once.
+    isComplete = false;
+    plain->MaxNumber = 0;
+    plain->Run();
+    EXPECT_TRUE(isComplete && !plain->Activated);
 }
 
 TEST_F(FightControls, TheOtherModesPanelsAreWhole) {

@@ -147,6 +147,24 @@ TEST(RealtimeClient, ABadFrameFailsOnceAndALaterConnectSaysHelloAgain) {
     }
 }
 
+/// The longest frame that a client takes is a mebibyte exactly, and an empty one is a message too.
+TEST(RtMessageStream, AFrameMayBeAsLongAsTheLimitAndNoLonger) {
+    constexpr int Limit = 1 << 20;
+    for (const auto [length, count, code] : {std::tuple(Limit, 1, 0), {Limit + 1, -1, 124}, {0, 1, 0}}) {
+        const Bytes bytes = Framed(Bytes(length, 7));
+        std::vector<RtReceivedMessage> messages;
+        int consumed = -1, error = -1;
+        EXPECT_EQ(RtMessageStreamHelpers::TryDequeueMessagesFromStream(bytes, std::ssize(bytes), 0, LinkID::Server,
+                                                                       Limit, messages, consumed, error),
+                  count)
+            << length;
+        EXPECT_EQ(error, code) << length;
+        if (count != 1) continue;
+        EXPECT_EQ(consumed, std::ssize(bytes));
+        EXPECT_EQ(messages.at(0).Message->Length(), length);
+    }
+}
+
 /// The handshake's own bytes, and frames that arrive split or joined are each read once.
 TEST(RealtimeClient, TheHandshakeGoesByTheBytesWhetherFramesComeSplitOrJoined) {
     BareServer server;

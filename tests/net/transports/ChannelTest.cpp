@@ -223,6 +223,10 @@ TEST(SocketChannel, CarriesFramesAndEndsForGoodWhenClosed) {
     EXPECT_FALSE(server.IsClientPending());
     client->OpenAsync().Get();
     EXPECT_FAILS(client->OpenAsync().Get(), "Socket already connected.");
+    // A token cancelled beforehand ends the accept before it takes the waiting connection.
+    std::stop_source cancelled;
+    cancelled.request_stop();
+    EXPECT_THROW(server.AcceptAsync(cancelled.get_token()).Get(), OperationCanceledException);
     const auto accepted = server.AcceptAsync().Get();
     EXPECT_EQ(accepted->Options(), server.Options);
     ExpectFramesCross(client, accepted);
@@ -235,6 +239,8 @@ TEST(SocketChannel, CarriesFramesAndEndsForGoodWhenClosed) {
     server.Close();
     EXPECT_THROW(waiting.get(), ChannelException);
     EXPECT_FAILS(server.AcceptAsync().Get(), "No underlying server socket.");
+    EXPECT_NO_THROW(server.Close());
+    EXPECT_NO_THROW(server.Listen());
     EXPECT_THROW(SocketChannel("localhost", port), ChannelException);
 }
 

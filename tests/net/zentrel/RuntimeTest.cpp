@@ -44,6 +44,14 @@ TEST(Tickables, EachKindKeepsItsSchedule) {
     Timeline loop, timeout, exponent, ping;
     EXPECT_THAT(loop.Run(LoopingTickable("loop", 250, 1000, loop.WithElapsed()), 2300),
                 ElementsAre(Call(300, 50), Call(1300, 1000), Call(2300, 1000)));
+    // A long step calls back once, with all of it, and keeps what is left of the period.
+    int late = 0;
+    LoopingTickable slow("slow", 1000, [&](int elapsed) { late = elapsed; });
+    slow.Update(2500);
+    slow.Update(499);
+    EXPECT_EQ(late, 2500);
+    slow.Update(1);
+    EXPECT_EQ(late, 1000);
     EXPECT_THAT(timeout.Run(TimeoutTickable("wait", 250, timeout.WithElapsed(), 700, timeout.Action()), 2000),
                 ElementsAre(Call(300, 300), Call(500, 250), Call(700, -1)));
     EXPECT_THAT(exponent.Run(ExponentTickable("retry", 5000, exponent.Action()), 17'000),
@@ -76,6 +84,9 @@ TEST(TickableList, CallbacksMayChangeTheList) {
     }
     EXPECT_EQ(log, "a..c.c.");
     EXPECT_FALSE(list.Remove("swap"));
+    list.Add(std::make_shared<Tickable>("waiting", 10, [] {}));
+    EXPECT_TRUE(list.Remove("waiting"));
+    EXPECT_FALSE(list.Exists("waiting"));
     list.Clear();
     EXPECT_TRUE(list.Exists("ping"));
     list.Update(10);
