@@ -232,6 +232,35 @@ TEST_F(UtilityTest, TheReactiveMachineRunsOneLoopAndIgnoresARequestForTheRunning
     EXPECT_EQ(notes, "aab");
 }
 
+/// Asks for "land" and returns at once.
+Task<> Hop(ReactiveAsyncFsm* machine, std::vector<int>* frames) {
+    frames->push_back(Time::FrameCount());
+    machine->ChangeState("land");
+    co_return;
+}
+
+/// Deaf to its token: it waits out its time, then asks for "hop" again.
+Task<> Land(ReactiveAsyncFsm* machine, std::vector<int>* frames) {
+    frames->push_back(Time::FrameCount());
+    co_await Delay(0.3f);
+    machine->ChangeState("hop");
+}
+
+TEST_F(UtilityTest, TheReactiveMachineWaitsAFrameBetweenStatesAndRunsNoneAfterAStop) {
+    auto* machine = Add<ReactiveAsyncFsm>();
+    std::vector<int> frames;
+    machine->RegisterState("hop", [&](const CancellationToken&) { return Hop(machine, &frames); });
+    machine->RegisterState("land", [&](const CancellationToken&) { return Land(machine, &frames); });
+    machine->StartFsm("hop");
+    player.Wait(0.1f);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[1], frames[0] + 1);
+    machine->StopFsm();
+    player.Wait(0.5f);  // "land" has returned, with "hop" asked for
+    EXPECT_EQ(frames.size(), 2u);
+    EXPECT_EQ(machine->GetCurrentState(), "land");
+}
+
 TEST_F(UtilityTest, TheSelfRunningMachineHandsOverInTheSameFrameAndStartsAgainIdle) {
     auto* machine = Add<Sample::Hopper>();
     EXPECT_EQ(machine->GetCurrentState(), "Idle");

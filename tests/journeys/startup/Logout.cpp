@@ -1,4 +1,5 @@
 #include "kit/LocalizeHelper.h"
+#include "platform/Analytics.h"
 #include "state/PlayerViewModel.h"
 #include "state/cooking/CookingViewModel.h"
 #include "state/supporter/SupporterViewModel.h"
@@ -17,6 +18,14 @@ protected:
         player.Tap(button);
     }
     static PlayerViewModel& Me() { return Resolve<PlayerViewModel>(); }
+    /// The latest line that analytics or crash reporting recorded with this start.
+    static std::string LastRecorded(std::string_view start) {
+        std::string last;
+        for (std::string& line : Platform::Analytics::Recorded()) {
+            if (line.starts_with(start)) last = std::move(line);
+        }
+        return last;
+    }
 };
 
 TEST_F(TwoAccounts, ALogoutAndAnotherLoginLeaveNothingOfTheFirst) {
@@ -37,6 +46,10 @@ TEST_F(TwoAccounts, ALogoutAndAnotherLoginLeaveNothingOfTheFirst) {
     player.Tap("logoutButton");
     player.SignInAs("Wrasse", {"currency,Gold,123", "currency,Energy,1"});
     EXPECT_NE(Me().UserSerialNumber, firstSerial);
+    // Analytics and crash reports name the account now signed in.
+    const std::string serial = std::to_string(Me().UserSerialNumber);
+    EXPECT_EQ(LastRecorded("analytics user "), "analytics user sign_up_method=Google id=" + serial);
+    EXPECT_EQ(LastRecorded("crash_reporting user "), "crash_reporting user id=" + serial);
     EXPECT_EQ(player.Text("idLabel"), "Wrasse");
     EXPECT_TRUE(player.SeesText("123"));
     EXPECT_FALSE(player.SeesText("77,777"));

@@ -7,6 +7,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Image.h"
+#include "kit/AppHelper.h"
 #include "kit/FlowNavigationHelper.h"
 #include "kit/LocalizeHelper.h"
 #include "online/NetworkService.h"
@@ -274,6 +275,23 @@ TEST_F(Journey, WithTheServerDownThePlayerRetriesAndGetsInOnceItIsUp) {
     server.Start();
     player.Tap("okButton");
     player.ReachPlayButton();
+}
+
+// A management host without a server list for this version: the title says so and goes no further.
+TEST_F(Journey, AVersionWithoutAServerListIsToldAndTheStartGoesNoFurther) {
+    Engine::Settings::Set("management.url", server.Url() + "/elsewhere");
+    player.PhotographsViews = false;  // the alert is photographed by its name, for the version it names
+    player.Launch();
+    player.WaitForWords([] { return FromEmbedded("NETWORK_NO_SERVER"); });
+    player.Wait(0.5f);
+    player.Screenshot("no_server_alert");
+    EXPECT_EQ(player.Text("alert_popup/explainLabel"),
+              Format(FromEmbedded("NETWORK_NO_SERVER"), Lurewick::ProjectInformation::Load().GetDisplayVersion()));
+    player.Tap("okButton");
+    player.WaitUntilGone("alert_popup");
+    player.Wait(2);
+    EXPECT_FALSE(player.Sees("playButton"));
+    EXPECT_THAT(server.TakeRequests(), IsEmpty());
 }
 
 TEST_F(Journey, AServerLostAtTheLoginIsWaitedForAndTheLoginGoesOn) {
