@@ -4,7 +4,9 @@
 #include "MasterData/CookingTables.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
+#include "engine/host/Window.h"
 #include "engine/inject/Inject.h"
+#include "engine/ui/RectTransform.h"
 #include "kit/LocalizeHelper.h"
 #include "state/PlayerViewModel.h"
 #include "state/cooking/CookingViewModel.h"
@@ -193,6 +195,11 @@ TEST_F(HomeEvents, EverySheetShowsAndAShortcutEndsTheChain) {
                 return period.find(day) != std::string::npos;
             })) << period;
         }
+        if (event == std::string("coupon")) {
+            // None are left in the event's stock: the sheet says so, and there is nothing to copy.
+            EXPECT_EQ(player.Text(sheet + "couponInfoText"), FromUI("SUI000578"));
+            EXPECT_FALSE(player.CanTap(sheet + "copyBtn"));
+        }
         if (event == std::string("cooking_exp") || event == std::string("winter"))
             EXPECT_FALSE(player.Sees("home_event_" + event + "_sheet/periodOfTimeLabel")) << "only its button";
         if (event != std::string("winter")) continue;
@@ -208,6 +215,41 @@ TEST_F(HomeEvents, EverySheetShowsAndAShortcutEndsTheChain) {
     player.WaitForView("broadcast_page");
     player.Wait(2);
     EXPECT_EQ(player.TopView(), "broadcast_page");
+}
+
+/// Three events whose places do not follow the table's order, and one coupon in stock.
+class ReorderedEvents : protected ChangedFirst, public HomeEvents {
+protected:
+    ReorderedEvents()
+        : ChangedFirst({{"EventList", 6, "PlaceNumber", "1"},
+                        {"EventList", 7, "PlaceNumber", "3"},
+                        {"EventList", 18, "PlaceNumber", "2"},
+                        {"EventList", 18, "EventValue", "1"}}),
+          HomeEvents({.clock = QuietNoon(), .tables = tables.Path()}) {}
+
+    float Height(const std::string& tab) {
+        return player.Find(tab)->GetComponent<Engine::RectTransform>()->ScreenRect().Center().y;
+    }
+};
+
+TEST_F(ReorderedEvents, TheHighestPlaceComesFirstAndTheCouponCanBeCopied) {
+    player.StartAt(Page::Home,
+                   {"finish_tutorial_missions", "event,CookingExpBonus,1", "event,EpisodeReward,1", "event,Coupon,1"});
+    OpenEvents(0);
+    player.WaitFor("home_event_episode_reward_sheet");
+    EXPECT_FALSE(player.Sees("home_event_coupon_sheet"));
+    EXPECT_FALSE(player.Sees("home_event_cooking_exp_sheet"));
+    EXPECT_GT(Height("home_event_episode_reward_tab"), Height("home_event_coupon_tab"));
+    EXPECT_GT(Height("home_event_coupon_tab"), Height("home_event_cooking_exp_tab"));
+
+    using Lurewick::LocalizeHelper::FromUI;
+    player.Tap("home_event_coupon_tab");
+    const std::string code = player.Text("home_event_coupon_sheet/couponInfoText");
+    EXPECT_NE(code, FromUI("SUI000578"));
+    EXPECT_EQ(player.Text("home_event_coupon_sheet/remainingCouponText"), Engine::Format(FromUI("SUI000579"), 0));
+    player.Screenshot("home_event_coupon_code");
+    player.Tap("home_event_coupon_sheet/copyBtn");
+    EXPECT_EQ(Engine::Window::Clipboard(), code);
 }
 
 }  // namespace
