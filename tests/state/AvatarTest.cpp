@@ -1,4 +1,5 @@
 #include "engine/core/Lists.h"
+#include "kit/LocalizeHelper.h"
 #include "state/avatar/AvatarModel.h"
 #include "state/avatar/AvatarViewModel.h"
 #include "tests/state/StateTest.h"
@@ -36,6 +37,11 @@ TEST_F(StateTest, AnAvatarIsReadFromItsCompactFormSlotBySlotAndWrittenBackAsItWa
     const AvatarModel plain({}, {});
     EXPECT_EQ(std::pair(plain.PartsDict.size(), plain.ScriptDict.size()), std::pair(size_t{10}, size_t{8}));
     EXPECT_FALSE(plain.PartsDict.contains(Effect));
+    // A line is said only for an occasion that has one.
+    EXPECT_EQ(plain.GetScript(ScriptCategory::Greetings),
+              LocalizeHelper::FromDescription(plain.ScriptDict.at(ScriptCategory::Greetings).ScriptTerm));
+    EXPECT_EQ(plain.GetScript(ScriptCategory::None), "");
+    EXPECT_EQ(AvatarModel().GetScript(ScriptCategory::Greetings), "");
     for (const auto& [slot, part] : plain.PartsDict) {
         EXPECT_EQ(part.Data, firstOf(slot, Avatar::Manager)) << EnumName(slot);
         EXPECT_EQ(part.ColorData, firstOf(slot, AvatarColorList::Manager)) << EnumName(slot);

@@ -68,6 +68,9 @@ TEST_F(Cheats, EachSheetChangesTheAccount) {
     Apply();
     const int level = Resolve<PlayerViewModel>().Level().Value();
     EXPECT_GT(level, 2);
+    // The field holds the whole experience, what the levels below took and what this one has, not this level's share.
+    Open("CHEAT_ACCOUNT");
+    EXPECT_EQ(player.Text("accountExpInputField"), "5000");
 
     Open("MENU_GEAR");
     const auto gearBefore = Resolve<ItemViewModel>().HaveItems().size();

@@ -29,6 +29,10 @@ public:
         items.pop_front();
         return item;
     }
+    bool Empty() {
+        const std::scoped_lock guard(lock);
+        return items.empty();
+    }
 
 private:
     std::mutex lock;
@@ -143,6 +147,9 @@ TEST_F(TcpMessaging, SendsKeepTheirOrderWhileTheOtherSideIsNotReading) {
     for (const Bytes& message : messages) ASSERT_TRUE(server->messages.Take() == message);
     connection->Close();
     EXPECT_EQ(server->ends.Take(), "");
+    // Closing here is no news to this side: its pending read ends without a report.
+    std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(client->ends.Empty());
 }
 
 TEST_F(TcpMessaging, AFailedConnectIsReportedAndStaysConnecting) {
@@ -157,15 +164,26 @@ TEST_F(TcpMessaging, AFailedConnectIsReportedAndStaysConnecting) {
 TEST_F(TcpMessaging, ListeningOutlastsAShortageOfDescriptors) {
     rlimit usual{};
     getrlimit(RLIMIT_NOFILE, &usual);
-    Zentrel::Socket peer;
-    const int firstFree = dup(0);
-    close(firstFree);
-    const rlimit roomForTheClientOnly{static_cast<rlim_t>(firstFree + 1), usual.rlim_max};
-    setrlimit(RLIMIT_NOFILE, &roomForTheClientOnly);
-    auto connected = peer.ConnectAsync(listener->EndPoint).Start();
-    std::this_thread::sleep_for(50ms);
-    setrlimit(RLIMIT_NOFILE, &usual);
-    connected.get();
+    // The shortage leaves room for the client's descriptor alone. Another thread of this process may take that one
+    // first, and then the client tries again.
+    std::optional<Zentrel::Socket> peer;
+    for (int attempt = 1;; ++attempt) {
+        peer.emplace();
+        const int firstFree = dup(0);
+        close(firstFree);
+        const rlimit roomForTheClientOnly{static_cast<rlim_t>(firstFree + 1), usual.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &roomForTheClientOnly);
+        try {
+            auto connected = peer->ConnectAsync(listener->EndPoint).Start();
+            std::this_thread::sleep_for(50ms);
+            setrlimit(RLIMIT_NOFILE, &usual);
+            connected.get();
+            break;
+        } catch (const Zentrel::SocketException&) {
+            setrlimit(RLIMIT_NOFILE, &usual);
+            ASSERT_LT(attempt, 5) << "the client never had its descriptor";
+        }
+    }
     EXPECT_EQ(arrivals.Take()->State(), ConnectionState::Connected);
 }
 
