@@ -603,6 +603,19 @@ private:
     std::vector<SlideNoticeModel> shown;  // what the view model has handed out since the pull was sent
 };
 
+// The notices are pulled every five minutes; the ticker, which the first successful pull started, hands out a line
+// every five seconds however many pulls follow.
+TEST_F(Ticker, PullsComeEveryFiveMinutesAndTheTickerKeepsItsOwnPace) {
+    Start();
+    int lines = 0;
+    Notices().SlideNoticeSubject.Subscribe(&Notices(), [&](const SlideNoticeModel&) { ++lines; });
+    server.TakeRequests();
+    constexpr int Minutes = 29;
+    player.Wait(Minutes * 60);
+    EXPECT_EQ(std::ranges::count(server.TakeRequests(), Packet::NoticeDataPacket::Id), Minutes / 5);
+    EXPECT_NEAR(lines, Minutes * 60 / 5, 1);
+}
+
 TEST_F(Ticker, LinesOfKindsTheGameDoesNotKnowAreLeftOutAndTheOthersComeBeforeTheNextTip) {
     Start({"unknown_notices"});
     const std::vector<SlideNoticeModel> shown = LinesAfterAPull(4);

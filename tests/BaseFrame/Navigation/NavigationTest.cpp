@@ -169,6 +169,21 @@ TEST_F(NavigationTest, APageCoversTheOneBelowAndGivesItBack) {
     EXPECT_THAT(Navigation().Tree().BranchHistory, ElementsAre("Home", "Home"));
 }
 
+// A sub view's own hide, as when its tab is switched off, ends what is bound to its hide and nothing of its page's.
+TEST_F(NavigationTest, ASubViewsOwnHideEndsOnlyItsHideOwner) {
+    const auto shop = Open("Shop");
+    auto* sheet = Template::FromXml(R"(<node controller="SubViewController"/>)")
+                      ->Instantiate(shop->GetTransform())
+                      ->GetComponent<SubViewController>();
+    sheet->Show();
+    const Owner sheetHid = sheet->UntilHid(), sheetPopped = sheet->UntilPopped(), pageHid = shop->UntilHid();
+    sheet->Hide();
+    EXPECT_TRUE(sheetHid.IsCancellationRequested());
+    EXPECT_FALSE(sheetPopped.IsCancellationRequested());
+    EXPECT_FALSE(pageHid.IsCancellationRequested());
+    EXPECT_FALSE(sheet->UntilHid().IsCancellationRequested()) << "what is bound after the hide lasts to the next";
+}
+
 // A popup does not cover the page: what is bound to the page's hide goes on. An add-on on a view hears of its push
 // and pop only from whoever tells it, never from the navigation.
 TEST_F(NavigationTest, APopupLeavesThePageShownAndAnAddOnIsToldOnlyByItsOwner) {

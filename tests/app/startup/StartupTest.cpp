@@ -6,10 +6,14 @@
 #include "MasterData/TsvTableData.h"
 #include "app/ProjectInstall.h"
 #include "app/title/ConsentPopups.h"
+#include "app/title/TitlePageVideoController.h"
 #include "app/title/TitlePopups.h"
+#include "engine/animation/VideoPlayer.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/Image.h"
 #include "kit/AttributionHelper.h"
 #include "kit/GameConfig.h"
 #include "kit/TimeCheckHelper.h"
@@ -25,6 +29,7 @@
 #include "state/broadcast/EpisodeViewModel.h"
 #include "state/guide/GuideViewModel.h"
 #include "state/notice/NoticeViewModel.h"
+#include "tests/support/ScreenTest.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace Lurewick {
@@ -174,6 +179,37 @@ TEST_F(Startup, RemindersComeByTheDevicesClockAndANightOneDropsOnlyItself) {
             EXPECT_EQ(std::pair(planned[invitations + i].title, planned[invitations + i].fireTime), place.reminders[i]);
         }
     }
+}
+
+using TitleVideo = Testing::ScreenTest;
+
+// The picture stays off until the film plays, so that no empty frame shows; switching the component off stops the film
+// and leaves the picture blank.
+TEST_F(TitleVideo, ThePictureWaitsForTheFilmAndGoesBlankWhenSwitchedOff) {
+    GameObject* page = Show(R"(<node controller="TitlePageVideoController" id="videoPlayer" with="VideoPlayer">
+                                 <rawImage id="targetImage"/>
+                               </node>)");
+    auto* film = page->GetComponent<VideoPlayer>();
+    film->SetClip(
+        Template::FromXml(R"(<node size="64 36"><clip name="Film"><track turn="0: 0; 4: 90"/></clip></node>)"));
+    auto* picture = page->GetComponentInChildren<RawImage>();
+    auto* video = page->GetComponent<TitlePageVideoController>();
+
+    const Task<> playing = video->PlayAsync();
+    int frames = 0;
+    for (; !playing.IsDone(); ++frames) {
+        ASSERT_FALSE(picture->IsEnabled()) << "frame " << frames;
+        ASSERT_LT(frames, 100) << "the film never played";
+        player.Step();
+    }
+    EXPECT_GT(frames, 0) << "a film is prepared in a later frame";
+    EXPECT_TRUE(film->IsPlaying());
+    EXPECT_TRUE(picture->IsEnabled());
+    EXPECT_TRUE(picture->GetTexture() && picture->GetTexture() == film->GetTexture());
+
+    video->SetEnabled(false);
+    EXPECT_FALSE(film->IsPlaying());
+    EXPECT_FALSE(picture->GetTexture());
 }
 
 // Home and Broadcast are offered once a run; the others once a game day, which turns at 04:00 of the game clock.

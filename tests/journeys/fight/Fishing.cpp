@@ -31,8 +31,11 @@ TEST_F(FightJourney, AFishIsCastForHookedReeledAndLandedByTouch) {
     Photograph("fight_ready", 0.2f);
     server.TakeRequests();
 
+    // Whatever the hand does, the cast counts as perfect for the fish it brings.
+    Fight().CastingResult = CastingDecisionResult::Normal;
     angler.Cast();
     angler.WaitForBite();
+    EXPECT_EQ(Fight().CastingResult, CastingDecisionResult::Perfect);
     EXPECT_EQ(player.Text("caption"), LocalizeHelper::FromUI("SUI000063"));
     Photograph("fight_bite", 0.4f);
     angler.Hook(true);

@@ -1,4 +1,6 @@
+#include "BaseFrame/Navigation/TreeNavigation.h"
 #include "BaseFrame/Utility/Util.h"
+#include "engine/async/Cancellation.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
 #include "engine/ui/Canvas.h"
@@ -62,6 +64,39 @@ TEST_F(Journey, APageAndTwoPopupsUnwindOneAtATimeAndAShortPriceLeadsToTheShop) {
     player.Tap("message_popup/okButton");
     player.WaitForView("shop_page");
     player.WaitUntilGone("consume_currency_popup");
+}
+
+// A notice that leads to the page on top opens nothing new: a mission notice turns the page to its tab, and the
+// training notice only closes the list.
+TEST_F(Journey, ANoticeForThePageOnTopTurnsItsTabOrOnlyClosesTheList) {
+    player.StartAt(Page::Home, {"finish_tutorial_missions", "stat_points,1"});
+    std::vector<std::string> pushed;
+    Engine::CancellationSource watching;
+    BaseFrame::TreeNavigation::Instance().Pushed.Subscribe(
+        watching.Token(), [&](const BaseFrame::ViewEvent& event) { pushed.push_back(event.Name); });
+    const auto tapNotice = [&](const std::string& name) {
+        pushed.clear();
+        player.Tap("noticeButton");
+        player.Tap("noticeTooltipDetail/'" + LocalizeHelper::FromName(name) + "'");
+        player.Wait(0.5f);
+        EXPECT_FALSE(player.Sees("noticeTooltipDetail")) << name;
+        EXPECT_THAT(pushed, testing::IsEmpty()) << name;
+    };
+
+    player.Tap("missionButton");
+    player.Tap("dailyTab");
+    player.WaitFor("dailySheet/cell[0]");
+    tapNotice("SNA_ALARM_ACCEPT_STORY");
+    player.WaitFor("storySheet/cell[0]");
+    EXPECT_FALSE(player.Sees("dailySheet/cell[0]"));
+    EXPECT_EQ(player.TopView(), "mission_page");
+
+    player.Back();
+    player.WaitForView("home_page");
+    OpenTraining(player);
+    player.Wait(1);
+    tapNotice("SNA_ALARM_NOT_USING_TRAINING_POINTS");
+    EXPECT_EQ(player.TopView(), "training_page");
 }
 
 TEST_F(Journey, ARefusedPageRequestLeavesTheGameUsableAndPopupsAnswerWithTimePaused) {

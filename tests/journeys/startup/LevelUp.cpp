@@ -137,6 +137,14 @@ TEST_F(LevelUp, ReachingTheThirdAsksForARating) {
     player.Screenshot("rate_popup");
     EXPECT_EQ(Me().Level().Value(), 3);
     ExpectOneLevelEvent("002");
+
+    // Rating closes the popup with the secondary sound and leads to the game's page in the store.
+    const int sounds = Engine::Audio::PlayCount();
+    player.Tap("rate_popup/ratingButton");
+    player.WaitUntilGone("rate_popup");
+    EXPECT_THAT(Engine::Audio::PlayedSince(sounds), Contains("fx_btn_sub"));
+    EXPECT_THAT(Platform::Analytics::Recorded(),
+                Contains("browser open url=market://details?id=com.zivavurevar.lurewickm"));
 }
 
 }  // namespace
