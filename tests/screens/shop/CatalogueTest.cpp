@@ -84,6 +84,16 @@ TEST_F(Catalogue, LimitRecordsCountWhatIsLeftAndTheChainShowsOneStepAtATime) {
     EXPECT_EQ(Product(ShopTabCategory::Consumable, ChilliCocoa)->PurchaseLimitCnt, 10);
 }
 
+// A product goes on sale only once its start has passed: at the very moment of its start it is not yet listed.
+TEST_F(Catalogue, AProductIsListedOnlyOnceItsStartHasPassed) {
+    const DateTime start = Shop::Manager.GetItemByIndex(GoldPouch)->StartDate.value();
+    for (const auto& [moment, listed] : {std::pair(start, false), std::pair(start.AddSeconds(1), true)}) {
+        WallClock::SetSource([utc = moment.AddHours(-9)] { return utc; });  // the server's clock is UTC+9
+        Catalog({});
+        EXPECT_EQ(Product(ShopTabCategory::Currency, GoldPouch) != nullptr, listed) << moment.ToString();
+    }
+}
+
 // Both sets run to the end of the current one; an offer sells out by the stock that all players share.
 TEST_F(Catalogue, TheComingSpecialSetWaitsForTheCurrentOneToEndAndAnOfferSellsOutByItsStock) {
     const DateTime end = NetworkService::Now().AddHours(5);
