@@ -5,6 +5,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Text.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "kit/LocalizeHelper.h"
 #include "state/RewardModel.h"
@@ -36,6 +37,41 @@ TEST_F(Widgets, TheRewardPopupNamesEachRewardAndAnUnknownGearLeavesItsCellEmpty)
     EXPECT_TRUE(player.SeesText("Box opened"));
     EXPECT_THAT(Names(player), testing::ElementsAre(LocalizeHelper::FromName(gold->NameTerm), "",
                                                     LocalizeHelper::FromName("SNA_SUPPORT_EXP")));
+}
+
+// A box that opens first holds the back key until it has opened. Five rewards stand in the middle of their row, and six
+// start at its left.
+TEST_F(Widgets, ARandomBoxHoldsTheBackKeyAndAShortRowOfRewardsIsCentred) {
+    const auto* gold = MasterData::Currency::Manager.First(
+        [](const auto* row) { return row->Type == MasterData::CurrencyType::Gold; });
+    // A name runs the width of its cell.
+    const auto cells = [&] {
+        return Lists::Map(player.FindAll("receive_reward_popup/itemNameLabel"),
+                          [](const GameObject* name) { return RectTransform::Of(name)->ScreenRect(); });
+    };
+    for (const int count : {5, 6}) {
+        const std::vector<RewardModel> rewards(count, RewardModel(gold->Index, 100, RewardType::Currency));
+        PushPopup(Popup::ReceiveReward, {{"title", "Box opened"}, {"reward_list", rewards}, {"isRandomBox", true}});
+        player.Wait(0.3f);
+        EXPECT_TRUE(player.Sees("randomBoxObj")) << count;
+        player.Back();
+        player.Wait(0.3f);
+        EXPECT_EQ(Top(), "ReceiveReward") << "the back key waits for the box to open";
+        player.WaitUntilGone("randomBoxObj");
+
+        const Rect row = RectTransform::Of(player.WaitFor("receive_reward_popup/loopScrollRect"))->ScreenRect();
+        const std::vector<Rect> shown = cells();
+        ASSERT_FALSE(shown.empty());
+        if (count == 5) {
+            ASSERT_EQ(shown.size(), 5u);
+            EXPECT_NEAR(shown.front().Left() - row.Left(), row.Right() - shown.back().Right(), 1) << "centred";
+        } else {
+            EXPECT_NEAR(shown.front().Left(), row.Left(), 1) << "from the left";
+        }
+        player.Back();
+        Settle();
+        EXPECT_NE(Top(), "ReceiveReward") << count;
+    }
 }
 
 // A tier that is not open names no points, and neither reward sheet lists it.
