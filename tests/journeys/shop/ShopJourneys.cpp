@@ -300,6 +300,8 @@ TEST_F(Shop, TheFreeBoxRevealsGearAndThenCountsDown) {
     EXPECT_TRUE(player.Sees(Cell(ProTackleBox) + "/specialMarkAtlas"));
     EXPECT_TRUE(player.Sees(Cell(ProTackleBox) + "/purchaseBtnImage"));
     EXPECT_EQ(player.Text(Cell(ProTackleBox) + "/nonCashText"), LocalizeHelper::FromUI("SUI000362"));
+    const std::string adNotice = Cell(ProTackleBox) + "/adsNotification";
+    EXPECT_FALSE(player.Sees(adNotice)) << "nothing to shorten while the box is free";
     // A device's clock half a minute behind the server's: a day's wait is then a little more than 24 hours. The
     // frames run ahead of the server's clock by a few seconds at most until the wait is read.
     player.SetClockToServers();
@@ -320,6 +322,7 @@ TEST_F(Shop, TheFreeBoxRevealsGearAndThenCountsDown) {
     EXPECT_THAT(player.Text(wait), ::testing::StartsWith("23:58:"));
     EXPECT_TRUE(player.Sees(Cell(ProTackleBox) + "/specialMarkAtlas"));
     EXPECT_TRUE(player.Sees(Cell(ProTackleBox) + "/purchaseBtnImage"));
+    EXPECT_TRUE(player.Sees(adNotice)) << "an advertisement would shorten the wait";
     player.Screenshot("shop_page_free_box_waits");
 
     // An advertisement shortens the wait, and then cools down itself.
@@ -334,6 +337,24 @@ TEST_F(Shop, TheFreeBoxRevealsGearAndThenCountsDown) {
     player.WaitFor("'" + LocalizeHelper::FromSystemMessage("SSE000042") + "'");
     EXPECT_FALSE(player.CanTap("adsButton/button"));
     player.Screenshot("shop_information_popup_ad_cooling");
+
+    // The cell offers no advertisement while the advertisement cools down, and offers it again once it has.
+    // Another tab and back sets the cell up anew.
+    const auto setUpAgain = [&] {
+        for (const Tab tab : {Boosts, Gear}) {
+            player.Tap("tabs[" + std::to_string(tab) + "]");
+            player.Wait(0.5f);
+        }
+        player.WaitFor(wait);
+    };
+    player.Back();
+    player.WaitForView("shop_page");
+    setUpAgain();
+    EXPECT_FALSE(player.Sees(adNotice));
+    player.AdvanceClock(TimeSpan::FromMinutes(31));
+    player.Wait(1.5f);
+    setUpAgain();
+    EXPECT_TRUE(player.Sees(adNotice));
 }
 
 // The device's clock may run ahead of the server's. The wait has then ended on the device alone, and the catalogue

@@ -1,15 +1,10 @@
-#include "MasterData/TsvTableData.h"
-#include "app/ProjectInstall.h"
-#include "engine/assets/Localization.h"
-#include "engine/core/Json.h"
 #include "engine/core/Lists.h"
 #include "kit/TimeCheckHelper.h"
 #include "online/TimeTool.h"
 #include "state/PlayerViewModel.h"
-#include "state/ViewModels.h"
 #include "state/ads/AdvertisementsViewModel.h"
 #include "state/shop/ShopViewModel.h"
-#include "tests/online/PipelineFixture.h"
+#include "tests/online/ViewModelFixture.h"
 
 namespace Lurewick {
 namespace {
@@ -25,28 +20,10 @@ constexpr int GoldPouch = 11100111;
 constexpr int RodOffer = 101, InvitationOffer = 301, NotesOffer = 501;
 
 /// The shop's view model with the tables of the game, against a server whose answers the test writes.
-class Catalogue : public PipelineFixture {
+class Catalogue : public ViewModelFixture {
 protected:
-    Catalogue() {
-        WallClock::SetSource([] { return DateTime(2030, 3, 10, 3); });
-        MasterData::TsvTableData::EnsureLoaded();
-        Localization::RememberIn(data.Path() / "language");
-        ProjectInstall::InstallBindings();
-        ViewModels::Initialize();
-    }
-    ~Catalogue() override { WallClock::SetSource({}); }
-
-    template <class Response>
-    Response Answer(const WaitForResponse<Response>& request) {
-        Response answer;
-        request.OnSuccess([&](const Response& response) { answer = response; });
-        const Task<> task = request;
-        RunUntil([&] { return task.IsDone(); });
-        EXPECT_EQ(request.Code(), SERVER_ERROR::SUCCEED);
-        return answer;
-    }
     void Catalog(const ShopDataPacket::Res& answer) {
-        server.AnswerWith(Reply(ToJson(answer)));
+        WillAnswer(answer);
         Answer(shop->RequestShopList());
     }
     ShopModelPtr Product(ShopTabCategory tab, int shopIndex) const {
@@ -107,6 +84,16 @@ TEST_F(Catalogue, LimitRecordsCountWhatIsLeftAndTheChainShowsOneStepAtATime) {
     EXPECT_EQ(Product(ShopTabCategory::Consumable, ChilliCocoa)->PurchaseLimitCnt, 10);
 }
 
+// A product goes on sale only once its start has passed: at the very moment of its start it is not yet listed.
+TEST_F(Catalogue, AProductIsListedOnlyOnceItsStartHasPassed) {
+    const DateTime start = Shop::Manager.GetItemByIndex(GoldPouch)->StartDate.value();
+    for (const auto& [moment, listed] : {std::pair(start, false), std::pair(start.AddSeconds(1), true)}) {
+        WallClock::SetSource([utc = moment.AddHours(-9)] { return utc; });  // the server's clock is UTC+9
+        Catalog({});
+        EXPECT_EQ(Product(ShopTabCategory::Currency, GoldPouch) != nullptr, listed) << moment.ToString();
+    }
+}
+
 // Both sets run to the end of the current one; an offer sells out by the stock that all players share.
 TEST_F(Catalogue, TheComingSpecialSetWaitsForTheCurrentOneToEndAndAnOfferSellsOutByItsStock) {
     const DateTime end = NetworkService::Now().AddHours(5);
@@ -151,7 +138,7 @@ TEST_F(Catalogue, APurchaseAddsWhatItBringsThenTakesItsPriceFromTheCurrencyNamed
         answer.buy_currency = {{1000, CurrencyType::Gold}};
         answer.use_price = usePrice;
         answer.shop_limit_data = Bought(ChilliCocoa, 3);
-        server.AnswerWith(Reply(ToJson(answer)));
+        WillAnswer(answer);
         Answer(shop->RequestShopBuyItem(GoldPouch, paidWith));
     };
     const int gold = me.Gold().Value(), pearls = me.Pearl().Value();
@@ -173,7 +160,7 @@ TEST_F(Catalogue, AnAdvertisementCoolsDownUntilTheServersTimeAndRecordsOfNoPlace
     answer.advertising_datas = {{.ad_index = 3, .ad_type = AdType::ShopFreeGearBox1, .next_date = now.AddSeconds(90)},
                                 {.ad_index = 2, .ad_type = AdType::Training, .next_date = now.AddSeconds(-10)},
                                 {.ad_index = 99, .ad_type = AdType::BattleBox, .next_date = now.AddHours(1)}};
-    server.AnswerWith(Reply(ToJson(answer)));
+    WillAnswer(answer);
     Answer(ads.RequestAdvertisingData());
 
     const auto key = &AdvertisementsModel::TimeCheckKey;
@@ -185,7 +172,7 @@ TEST_F(Catalogue, AnAdvertisementCoolsDownUntilTheServersTimeAndRecordsOfNoPlace
     EXPECT_LT(ads.GetAdvertisementsModelByAdType(AdType::Training)->GetLeftTime().TotalSeconds(), 0);
 
     // A watched advertisement moves the placement to the time that the server answers.
-    server.AnswerWith(Reply(ToJson(AdvertisingViewPacket::Res{{}, now.AddMinutes(30), now})));
+    WillAnswer(AdvertisingViewPacket::Res{{}, now.AddMinutes(30), now});
     Answer(ads.RequestAdvertisingView(AdType::Training));
     const auto training = ads.GetAdvertisementsModelByAdType(AdType::Training);
     EXPECT_EQ(std::pair(TimeTool::ToHHmmss(training->GetLeftTime()), training->ProcessDateTime),
