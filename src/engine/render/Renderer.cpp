@@ -4,6 +4,7 @@
 #include "engine/core/Memory.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Gl.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTree.h"
 
@@ -200,6 +201,8 @@ int Draw(const RenderTarget& target, bool mayReuseBackdrop) {
     state.WorldHidden = covered;
     if (state.WorldPass) state.WorldPass(target);
     state.WorldHidden = false;
+    // A renderer that works through a frame on other threads can start on the world while the pages are put together.
+    glFlush();
     const Vector2 scale = BoundsOf(target).Size() / Screen::Size();
     const auto first = covered ? std::prev(cover.base()) : entries.begin();
     return Painter(target, {{scale.x, 0}, {0, scale.y}}).PaintAll({first, entries.end()}, covered);
