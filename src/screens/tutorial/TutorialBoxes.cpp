@@ -138,11 +138,12 @@ bool DialogueStyle3Controller::OpenScript(int index, GameObject* lit, std::vecto
 
 void DialogueStyle3Controller::SetupPosition(MiniPortraitPosition position) {
     switch (position) {
-        case MiniPortraitPosition::Top: return MoveUnder(content, anchorTop);
-        case MiniPortraitPosition::Middle: return MoveUnder(content, anchorMiddle);
-        case MiniPortraitPosition::Bottom: return MoveUnder(content, anchorBottom);
-        default: return;
+        case MiniPortraitPosition::Top: _rowAnchor = anchorTop.Get(); break;
+        case MiniPortraitPosition::Middle: _rowAnchor = anchorMiddle.Get(); break;
+        case MiniPortraitPosition::Bottom: _rowAnchor = anchorBottom.Get(); break;
+        default: _rowAnchor = nullptr; return;
     }
+    MoveUnder(content, _rowAnchor);
 }
 
 void DialogueStyle3Controller::OnLateUpdate() {
@@ -229,6 +230,22 @@ void DialogueStyle3Controller::TakeClearestPlace() {
         Rect placed;
     };
     const Shown all{about, signs, rest};
+    // The line's own place, under the anchor its row names and at the box's full width, is kept wherever it leaves in
+    // sight what the line points at, lies on the screen and cuts no word or control in two. Only where it does not
+    // does the box look for a clearer place.
+    if (_rowAnchor) {
+        const float widening = (_fullWidth - width) * scale;
+        const Rect centred =
+            Rect{home.x - widening / 2, home.y, home.width + widening, home.height}.Moved(homeOf(*_rowAnchor));
+        const auto* keep = _rowAnchor->GetGameObject()->GetComponent<KeepClear>();
+        const Cover own = *all.IfBetter(keep ? keep->Placed(centred) : centred, screen, std::nullopt);
+        if (own.about <= Cover::Sliver && own.cut <= Cover::Sliver) {
+            if (holder == _rowAnchor && width == _fullWidth && glm::length(offset) < 0.5f) return;
+            MoveUnder(content, _rowAnchor);
+            box->SetWidth(_fullWidth);
+            return;
+        }
+    }
     Place best{holder, offset, width, *all.IfBetter(shown, screen, std::nullopt), shown};
     // The full width first, so that a narrower box, its line on more lines, is taken only where it covers less.
     const float narrowest = NarrowestWidth();

@@ -18,11 +18,12 @@ class DialogueStyle3Controller : public SubViewController {
     COMPONENT(DialogueStyle3Controller);
 
 public:
-    /// `lit`, if any, is what the line asks for: it stays bright under the box's shade. The box takes the one of its
-    /// places that covers least of `lit` and of `about`, what else the line talks of, then least of the screen's
-    /// controls and headings and of the zones that it keeps off, and then least of the rest of its texts and controls;
-    /// the line's own place where that is as good. Where a narrower box, its line wrapped onto more lines, covers less,
-    /// it narrows.
+    /// `lit`, if any, is what the line asks for: it stays bright under the box's shade. The box lies at the place that
+    /// the line's row names, at its full width, wherever that leaves `lit` and `about`, what else the line talks of,
+    /// in sight and cuts nothing in two. Elsewhere it takes the one of its places that covers least of `lit` and
+    /// `about`, then least of the screen's controls and headings and of the zones that it keeps off, and then least
+    /// of the rest of its texts and controls; where a narrower box, its line wrapped onto more lines, covers less, it
+    /// narrows.
     bool OpenScript(int index, GameObject* lit = nullptr, std::vector<Ref<GameObject>> about = {});
     void SetupPosition(MasterData::MiniPortraitPosition position);
     void Close();
@@ -46,6 +47,8 @@ private:
     /// drawn: the fight's name tags.
     std::string keepOff;
     float _fullWidth = 0;
+    /// The place that the line's row names; none where the row leaves the box where it is.
+    Transform* _rowAnchor = nullptr;
     /// What the box's place was last weighed for.
     std::vector<float> _weighedFor;
 };

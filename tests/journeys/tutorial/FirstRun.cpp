@@ -87,10 +87,23 @@ protected:
         player.Tap("mediumCloseButton");
     }
 
+    /// Where the place that the line's row names leaves what the line is about in sight and cuts nothing in two, the
+    /// box lies there: under that place's anchor, at the anchor's own point and at the box's full width.
+    void ExpectAtTheRowsPlace(const std::string& line, const std::string& anchor) {
+        const auto* box = Engine::RectTransform::Of(player.Find("tutorialBox/content"));
+        EXPECT_EQ(box->Parent()->GetGameObject()->Name(), anchor) << "the box of " << line << "'s place";
+        EXPECT_NEAR(box->LocalPosition().x, 0, 0.5f) << line;
+        EXPECT_NEAR(box->LocalPosition().y, 0, 0.5f) << line;
+        EXPECT_EQ(box->Width(), FullWidth) << line;
+    }
+    static constexpr float FullWidth = 800;
+
     /// A line of the fight's, which talks of reeling: its box leaves the reel button, the fish's distance and the
     /// anglers' name tags in sight.
-    void ReadInFight(const std::string& line, const std::string& screenshot, const std::string& lit) {
+    void ReadInFight(const std::string& line, const std::string& screenshot, const std::string& lit,
+                     const std::string& rowsPlace = {}) {
         const Engine::Rect box = Look(line, screenshot, lit);
+        if (!rowsPlace.empty()) ExpectAtTheRowsPlace(line, rowsPlace);
         EXPECT_FALSE(box.Overlaps(Engine::Ui::VisibleRect(*Engine::RectTransform::Of(player.Find("reelButton")))))
             << "the box of " << line << " covers the reel button";
         const auto* distance = Engine::RectTransform::Of(player.Find("healthPointFillImage"))->Parent();
@@ -201,7 +214,9 @@ TEST_F(FirstRun, LeadsANewcomerFromTheIntroToTheFirstBroadcast) {
     player.Tap("continueButton");
     Photograph("dialogue_style1");
     ListenToDialogue();
-    Read("SDE_TUTORIAL_BOX_CAST", "tutorial_cast", "reelButton");
+    Look("SDE_TUTORIAL_BOX_CAST", "tutorial_cast", "reelButton");
+    ExpectAtTheRowsPlace("SDE_TUTORIAL_BOX_CAST", "anchorMiddle");
+    player.Tap("mediumCloseButton");
     EXPECT_TRUE(Engine::Audio::IsPlaying("bgm_ui_episode")) << "the intro's music goes on into the fight";
 
     // The first bite is missed. No clock runs, however long the player takes, and there is no way out.
@@ -218,7 +233,8 @@ TEST_F(FirstRun, LeadsANewcomerFromTheIntroToTheFirstBroadcast) {
     Read("SDE_TUTORIAL_BOX_HOOK", {}, "reelButton");
     angler.Hook(true);
     angler.SetReelHeld(false);
-    ReadInFight("SDE_TUTORIAL_BOX_REEL_BONUS", "tutorial_reel", "reelButton");
+    // Its row puts it at the foot of the screen, which leaves the reel button in sight.
+    ReadInFight("SDE_TUTORIAL_BOX_REEL_BONUS", "tutorial_reel", "reelButton", "anchorBottom");
 
     // Neither end of the gauge loses the fish.
     player.Wait(0.2f);
@@ -252,7 +268,9 @@ TEST_F(FirstRun, LeadsANewcomerFromTheIntroToTheFirstBroadcast) {
     player.Screenshot("tutorial_skill_used");
     ReelUntilTold("SDE_TUTORIAL_BOX_LANDING", "tutorial_landing", "reelButton");
     angler.Reel();
-    Read("SDE_TUTORIAL_BOX_GIFT", "tutorial_catch");
+    Look("SDE_TUTORIAL_BOX_GIFT", "tutorial_catch");
+    ExpectAtTheRowsPlace("SDE_TUTORIAL_BOX_GIFT", "anchorBottom");
+    player.Tap("mediumCloseButton");
     player.WaitForView("receive_reward_popup");
     EXPECT_EQ(player.FindAll("itemNameLabel").size(), 4u);
     player.Tap("okButton");
