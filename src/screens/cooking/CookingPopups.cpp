@@ -471,10 +471,11 @@ class CookingAdsPopupController : public CookingPopupBase {
         adsDetail->InitializeAdsDetail(
             AdType::CookingFood, [this] { OfferAdvertisement(true); }, [this] { ApplyAdvertisement(); },
             [this](double seconds) {
-                // The caption counts down with the line under it, rather than stand at the time of the view.
-                const TimeSpan left = TimeSpan::FromSeconds(seconds);
-                adsButton->SetButtonText(TimeTool::ToHHmmss(left));
-                adsButton->SetGuideText(Format(FromUI("SUI000692"), TimeTool::Tommss(left)));
+                // The caption counts down with the line under it, rather than stand at the time of the view, and
+                // writes the time as the line and the break's clock do: minutes and seconds.
+                const std::string left = TimeTool::Tommss(TimeSpan::FromSeconds(seconds));
+                adsButton->SetButtonText(left);
+                adsButton->SetGuideText(Format(FromUI("SUI000692"), left));
             });
         OfferAdvertisement(!adsDetail->HasAdsTimeCheckKey());
         TimeCheckHelper::AddTimeCheckEvent(

@@ -3,6 +3,7 @@
 #include "MasterData/MatchTables.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "kit/GameTexts.h"
 #include "kit/LocalizeHelper.h"
@@ -26,6 +27,18 @@ TEST_F(MatchJourney, TheGateOpensWithTheFirstEpisodeOntoTheLobbyAndItsRankings) 
     player.Screenshot("match_ready_page");
     EXPECT_TRUE(player.Sees("supporterDetail/changeSupporterButton"));
     EXPECT_FALSE(player.Sees("supporterDetail/'" + FromUI("RESULT_SUPPORTERS") + "'")) << "the panel has no heading";
+    {
+        // With no heading, the change button runs across the foot under the three cards, not in a corner of a bare
+        // band above them.
+        const auto box = [&](const std::string& selector) {
+            return player.Find("supporterDetail/" + selector)->GetComponent<Engine::RectTransform>()->ScreenRect();
+        };
+        const Engine::Rect change = box("changeSupporterButton"), first = box("supporterSlotCells[0]"),
+                           last = box("supporterSlotCells[2]");
+        EXPECT_LE(change.Top(), first.Bottom());
+        EXPECT_LE(change.Left(), first.Left() + 1);
+        EXPECT_GE(change.Right(), last.Right() - 1);
+    }
 
     Open("matchRankDetail/rankButton", "match_ranking_page");
     player.Wait(1);

@@ -536,6 +536,10 @@ TEST_F(Cooking, AnAdvertisementShortensTheBreakAndPearlsEndIt) {
     EXPECT_FALSE(player.CanTap("cooking_ads_popup/adsButton/button"));
     EXPECT_FALSE(player.Sees("cooking_ads_popup/currencyButton"));
     player.Wait(1);
+    // The button and the line under it count one time, written one way, as the break's clock above them.
+    const std::string cooling = player.Text("cooking_ads_popup/adsButton/buttonText");
+    EXPECT_EQ(player.Text("cooking_ads_popup/guideText"), Engine::Format(nextAd, cooling));
+    EXPECT_EQ(cooling.size(), player.Text("cooking_ads_popup/remainTimeLabel").size()) << cooling;
     player.Screenshot("cooking_ads_popup_cooling");
     player.Tap("cooking_ads_popup/closeButton");
     player.WaitForView("cooking_page");
