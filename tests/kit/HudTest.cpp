@@ -9,6 +9,7 @@
 #include "engine/core/Text.h"
 #include "engine/render/Effects.h"
 #include "kit/ViewKit.h"
+#include "kit/hud/HeadlineController.h"
 #include "online/NetworkService.h"
 #include "screens/hud/NavigationController.h"
 #include "screens/hud/StatusBarController.h"
@@ -294,6 +295,36 @@ TEST_F(Hud, ATooltipOpensBesideItsItemAndOnlyForTheTopView) {
     EXPECT_TRUE(BaseFrame::TreeNavigation::Instance().IsInTransition()) << "the touch came after the hide effect";
     player.Wait(0.2f);
     EXPECT_TRUE(player.Sees("tooltipRect"));
+}
+
+// Two locked buttons tapped one after the other: the popup of the second reason takes over from the headline of the
+// first, while a popup that comes with a message of its own, or a headline said over a popup, is read in full.
+TEST_F(Hud, APopupThatThePlayerOpensTakesOverFromTheHeadline) {
+    GameObject* locked = Add("<button id='lockedButton' anchor='left' size='200 80'/>");
+    OnClick(locked->GetComponent<Button>(), locked, Fx::None, [] { PushPopup(Popup::Message); });
+    const auto headlineShows = [&](const std::string& words) {
+        return player.Sees("headlineText") && player.Text("headlineText") == words;
+    };
+
+    Headline("Opens with the fifth badge.");
+    PushPopup(Popup::Message);
+    Settle();
+    EXPECT_TRUE(headlineShows("Opens with the fifth badge.")) << "the popup came with the message, not after a touch";
+    Pop();
+    Settle();
+    player.WaitUntilGone("headlineText", 3);
+
+    Headline("Opens with the fifth badge.");
+    player.Wait(0.5f);
+    player.Tap("lockedButton");
+    Settle();
+    EXPECT_FALSE(player.Sees("headlineText")) << "the second reason stands alone";
+    Headline("Said over the popup.");
+    player.Wait(0.5f);
+    EXPECT_TRUE(headlineShows("Said over the popup."));
+    Headline("Said again.");
+    player.Wait(0.5f);
+    EXPECT_TRUE(headlineShows("Said again.")) << "a new message replaces the one that shows";
 }
 
 }  // namespace

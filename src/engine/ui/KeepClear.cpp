@@ -1,6 +1,7 @@
 #include "engine/ui/KeepClear.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Text.h"
@@ -33,6 +34,18 @@ constexpr float Faint = 0.3f;
 constexpr float Opaque = 0.5f;
 /// An image no larger than this on either side is an icon, which says as much as the word beside it.
 constexpr float IconMost = 64;
+
+/// How close a toast may come to a frame and to the screen's edge when its own gap leaves it no room beside them.
+constexpr float CloseGap = 3;
+
+/// The four sides of a frame, as thin boxes: what lies wholly inside or wholly outside it crosses none.
+std::array<Rect, 4> Sides(const Rect& frame) {
+    constexpr float Thin = 1;
+    return {Rect{frame.Left(), frame.Bottom(), frame.width, Thin},
+            Rect{frame.Left(), frame.Top() - Thin, frame.width, Thin},
+            Rect{frame.Left(), frame.Bottom(), Thin, frame.height},
+            Rect{frame.Right() - Thin, frame.Bottom(), Thin, frame.height}};
+}
 
 bool IsSurface(const Graphic& graphic) {
     return !dynamic_cast<const Text*>(&graphic) && !dynamic_cast<const TouchArea*>(&graphic) &&
@@ -208,36 +221,55 @@ Vector2 KeepClear::Move(const Rect& box, std::string_view of, Way way, float gap
     // A whole screen may leave no room straight along the way: then the way from the screen's left or right edge,
     // whichever goes least far. Failing that, icons count as free, then the rows of a list that can scroll, since the
     // player can bring them back; and failing all, where the template puts it.
-    const Rect screen = Screen::Bounds().Inset(gap);
-    // Before all that, a place off the frames too, so that a toast does not lie across a popup's edge.
-    std::vector<Rect> framed = zones;
-    std::ranges::copy(ClearZone::Boxes(Frames, self), std::back_inserter(framed));
-    struct Pass {
-        const std::vector<Rect>* hard;
-        bool rows, icons;
+    // Before all that, a place off the frames too, so that a toast does not lie across a popup's edge: at its own gap
+    // first, then closer to the frames and the screen's edge, then wholly within a frame, clear of what it holds.
+    std::vector<Rect> framed = zones, edged = zones;
+    for (const Rect& frame : ClearZone::Boxes(Frames, self)) {
+        framed.push_back(frame);
+        std::ranges::copy(Sides(frame), std::back_inserter(edged));
+    }
+    struct Hard {
+        const std::vector<Rect>* boxes;
+        float gap;
+        /// Whether it may start from the screen's edge that the way leads from, below where its template puts it.
+        bool fromEdge;
     };
-    const std::initializer_list<Pass> passes{{&framed, true, true},   {&framed, true, false}, {&framed, false, true},
-                                             {&framed, false, false}, {&zones, true, true},   {&zones, true, false},
-                                             {&zones, false, true},   {&zones, false, false}};
-    for (const auto& [hard, rows, icons] : passes) {
-        std::vector<Rect> others = *hard;
-        std::ranges::copy(ContentBoxes(self, rows, icons), std::back_inserter(others));
-        std::optional<Vector2> best;
-        float shortest = 0;
-        for (const float shift : {0.0f, screen.Left() - box.Left(), screen.Right() - box.Right()}) {
-            const float distance = Distance(box.Moved({shift, 0}), others, way, gap);
-            const Vector2 move = Vector2(shift, 0) + along(distance);
-            const Rect placed = box.Moved(move);
-            constexpr float Slack = 0.5f;
-            const bool onScreen = placed.Left() >= screen.Left() - Slack && placed.Right() <= screen.Right() + Slack &&
-                                  placed.Bottom() >= screen.Bottom() - Slack && placed.Top() <= screen.Top() + Slack;
-            const bool clear = std::ranges::none_of(others, [&](const Rect& other) { return placed.Overlaps(other); });
-            if (onScreen && clear && (!best || distance < shortest)) {
-                best = move;
-                shortest = distance;
+    const float close = std::min(gap, CloseGap);
+    // What the screen shows is walked once for each way of counting it, however many passes it takes.
+    std::array<std::optional<std::vector<Rect>>, 4> shown;
+    for (const auto& [hard, spacing, fromEdge] :
+         {Hard{&framed, gap, false}, Hard{&framed, close, true}, Hard{&edged, gap, false}, Hard{&zones, gap, false}}) {
+        const Rect screen = Screen::Bounds().Inset(spacing);
+        const Vector2 back = !fromEdge          ? Vector2(0)
+                             : way == Way::Up   ? Vector2(0, screen.Bottom() - box.Bottom())
+                             : way == Way::Down ? Vector2(0, screen.Top() - box.Top())
+                             : way == Way::Left ? Vector2(screen.Right() - box.Right(), 0)
+                                                : Vector2(screen.Left() - box.Left(), 0);
+        for (const auto& [rows, icons] : {std::pair{true, true}, {true, false}, {false, true}, {false, false}}) {
+            auto& walked = shown[(rows ? 0 : 2) + (icons ? 0 : 1)];
+            if (!walked) walked = ContentBoxes(self, rows, icons);
+            std::vector<Rect> others = *hard;
+            std::ranges::copy(*walked, std::back_inserter(others));
+            std::optional<Vector2> best;
+            float shortest = 0;
+            const Rect start = box.Moved(back);
+            for (const float shift : {0.0f, screen.Left() - start.Left(), screen.Right() - start.Right()}) {
+                const float distance = Distance(start.Moved({shift, 0}), others, way, spacing);
+                const Vector2 move = back + Vector2(shift, 0) + along(distance);
+                const Rect placed = box.Moved(move);
+                constexpr float Slack = 0.5f;
+                const bool onScreen =
+                    placed.Left() >= screen.Left() - Slack && placed.Right() <= screen.Right() + Slack &&
+                    placed.Bottom() >= screen.Bottom() - Slack && placed.Top() <= screen.Top() + Slack;
+                const bool clear =
+                    std::ranges::none_of(others, [&](const Rect& other) { return placed.Overlaps(other); });
+                if (onScreen && clear && (!best || distance < shortest)) {
+                    best = move;
+                    shortest = distance;
+                }
             }
+            if (best) return *best;
         }
-        if (best) return *best;
     }
     return {0, 0};
 }

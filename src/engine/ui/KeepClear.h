@@ -31,7 +31,8 @@ protected:
 /// with `of="content"` finds a place that the screen leaves free, along its way from where its template puts it or from
 /// the screen's left or right edge, over the rows of a list that can scroll only when nothing else is free, and stays
 /// where it is when there is no such place. It also keeps off the zones of the group `frames`, such as a popup's frame,
-/// wherever the screen leaves a place beside them.
+/// wherever the screen leaves a place beside them, closer to them and to the screen's edge if it must; where it leaves
+/// none, the toast lies wholly within a frame rather than across its edge.
 class KeepClear : public UiComponent {
     COMPONENT(KeepClear);
 

@@ -1,6 +1,8 @@
 #include "kit/hud/HeadlineController.h"
 
+#include "BaseFrame/Navigation/TreeNavigation.h"
 #include "engine/animation/TweenAnimation.h"
+#include "engine/input/Input.h"
 #include "kit/ViewKit.h"
 
 namespace Lurewick {
@@ -16,10 +18,30 @@ void HeadlineController::AddHeadline(std::string message) {
 }
 
 void HeadlineController::AddHeadlineMessage(std::string message) {
+    if (BaseFrame::TreeNavigation::HasInstance()) {
+        BaseFrame::TreeNavigation::Instance().Push.Subscribe(
+            this, "headline", [this](const BaseFrame::ViewEvent& event) {
+                if (!_touchedSince || !IsShowing() || !dynamic_cast<const PopupController*>(event.View.Get())) return;
+                headlineAnimation->DOPauseAll();
+                headlineCanvasGroup->SetAlpha(0);
+            });
+    }
+    _touchedSince = false;
     headlineText->SetText(std::move(message));
     PrepareHeadline();
     headlineAnimation->DORestartAll();
 }
+
+void HeadlineController::OnUpdate() {
+    // A touch that began before the message, such as the one whose release brought it, ends in a later frame but
+    // does not begin in one.
+    if (_touchedSince || !IsShowing()) return;
+    _touchedSince =
+        std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.Phase == TouchPhase::Began; }) ||
+        Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Enter);
+}
+
+bool HeadlineController::IsShowing() const { return headlineCanvasGroup && headlineCanvasGroup->Alpha() > 0; }
 
 void Headline(std::string message) { Resolve<HeadlineController>().AddHeadline(std::move(message)); }
 

@@ -11,7 +11,9 @@ class TweenAnimation;
 
 namespace Lurewick {
 
-/// The strip that announces one short message at a time; a new one replaces the one that is showing.
+/// The strip that announces one short message at a time; a new one replaces the one that is showing, and so does a
+/// popup that the player opens while it shows: the popup's words are then the ones to read. A popup that opens of
+/// itself, such as the one that the message goes with, leaves the message to run its time.
 class HeadlineController : public Component {
     COMPONENT(HeadlineController);
 
@@ -24,10 +26,14 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
+    bool IsShowing() const;
 
     Ref<CanvasGroup> headlineCanvasGroup;
     Ref<Text> headlineText;
     Ref<TweenAnimation> headlineAnimation;
+    /// Whether the player has touched the screen or pressed a key since the message began.
+    bool _touchedSince = false;
 };
 
 /// Announces a message on the headline strip of the scene on show.

@@ -112,22 +112,41 @@ TEST_F(KeepClearTest, IconsGiveWayWhenNothingElseLeavesRoom) {
     EXPECT_FLOAT_EQ(BoxOf("band").Bottom(), BoxOf("note").Top() + 8) << "over the icons, clear of the words";
 }
 
-TEST_F(KeepClearTest, AToastKeepsOffAPopupsFrameWhereTheScreenLeavesRoomBesideIt) {
+TEST_F(KeepClearTest, AToastNeverLiesAcrossAPopupsFrame) {
+    // One frame at a time, each wider than the screen leaves room beside: the band at the foot narrows from one that
+    // takes the toast at its gap, to one that takes it only closer, to none.
     Show(R"(<node>
       <box id="frame" anchor="center" size="600 640" fill="#1C4B75" with="ClearZone" group="frames">
         <text anchor="top" size="400 60" pos="0 -20">A popup's title</text>
       </box>
-      <box id="wide" anchor="center" size="1240 640" fill="#1C4B75" with="ClearZone" group="frames" active="false"/>
+      <box id="wide" anchor="center" size="1240 560" fill="#1C4B75" with="ClearZone" group="frames" active="false"/>
+      <box id="tight" anchor="center" size="1240 584" fill="#1C4B75" with="ClearZone" group="frames" active="false"/>
+      <box id="tall" anchor="center" size="1240 640" fill="#1C4B75" with="ClearZone" group="frames" active="false">
+        <text anchor="top" size="1000 40" pos="0 -20">What the popup says</text>
+        <button anchor="top" size="1000 200" pos="0 -80"/>
+      </box>
+      <box id="full" anchor="center" size="1240 640" fill="#1C4B75" with="ClearZone" group="frames" active="false">
+        <text anchor="center" size="1200 600">A popup full of words</text>
+      </box>
       <node id="toast" with="KeepClear" of="content" way="Up" gap="8">
         <box id="band" anchor="bottom" size="300 60" pos="0 10" fill="#14385A"/>
       </node>
     </node>)");
-    Runtime::Step();
-    EXPECT_THAT(BoxOf("band"), IsBox(8, 10, 300, 60)) << "beside the frame rather than across its foot";
-
-    Get("wide")->GetGameObject()->SetActive(true);
-    Runtime::Step();
-    EXPECT_THAT(BoxOf("band"), IsBox(490, 10, 300, 60)) << "no room beside the frames: off their words alone";
+    const auto only = [&](std::string_view frame) {
+        for (const char* each : {"frame", "wide", "tight", "tall", "full"})
+            Get(each)->GetGameObject()->SetActive(each == frame);
+        Runtime::Step();
+        return BoxOf("band");
+    };
+    EXPECT_THAT(only("frame"), IsBox(8, 10, 300, 60)) << "beside the frame rather than across its foot";
+    EXPECT_THAT(only("wide"), IsBox(490, 10, 300, 60)) << "under the frame, where its template puts it";
+    // The frame's foot is at 68, short of the toast's top where its template puts it: the toast comes down to the
+    // screen's edge to pass under it.
+    EXPECT_THAT(only("tight"), IsBox(490, 3, 300, 60)) << "closer to the frame and the screen's edge";
+    // The foot is at 40: no room under it, so the toast lies wholly within the frame, its gap past the frame's edge
+    // line, under what the frame holds.
+    EXPECT_THAT(only("tall"), IsBox(490, 40 + 1 + 8, 300, 60)) << "within the frame rather than across its foot";
+    EXPECT_THAT(only("full"), IsBox(490, 10, 300, 60)) << "no room off the frame's words: where the template puts it";
 }
 
 TEST_F(KeepClearTest, ControlsAndHeadingsAreTheSignsThatAScreenIsFoundBy) {
