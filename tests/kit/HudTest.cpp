@@ -319,6 +319,21 @@ TEST_F(Hud, APopupThatThePlayerOpensTakesOverFromTheHeadline) {
     player.Tap("lockedButton");
     Settle();
     EXPECT_FALSE(player.Sees("headlineText")) << "the second reason stands alone";
+    Pop();
+    Settle();
+
+    // Any other popup that the player opens leaves the headline to be read.
+    GameObject* other = Add("<button id='settingsButton' anchor='right' size='200 80'/>");
+    OnClick(other->GetComponent<Button>(), other, Fx::None, [] { PushPopup(Popup::Setting); });
+    Headline("Bought.");
+    player.Wait(0.5f);
+    player.Tap("settingsButton");
+    Settle();
+    EXPECT_TRUE(headlineShows("Bought.")) << "a popup that says nothing of the message";
+    Pop();
+    Settle();
+    player.Tap("lockedButton");
+    Settle();
     Headline("Said over the popup.");
     player.Wait(0.5f);
     EXPECT_TRUE(headlineShows("Said over the popup."));

@@ -21,7 +21,9 @@ void HeadlineController::AddHeadlineMessage(std::string message) {
     if (BaseFrame::TreeNavigation::HasInstance()) {
         BaseFrame::TreeNavigation::Instance().Push.Subscribe(
             this, "headline", [this](const BaseFrame::ViewEvent& event) {
-                if (!_touchedSince || !IsShowing() || !dynamic_cast<const PopupController*>(event.View.Get())) return;
+                // Only a popup that says something of its own: one under another popup still has its say.
+                const bool saysWhy = event.Name == EnumName(Popup::Message) || event.Name == EnumName(System::Alert);
+                if (!_touchedSince || !IsShowing() || !saysWhy) return;
                 headlineAnimation->DOPauseAll();
                 headlineCanvasGroup->SetAlpha(0);
             });

@@ -12,8 +12,8 @@ class TweenAnimation;
 namespace Lurewick {
 
 /// The strip that announces one short message at a time; a new one replaces the one that is showing, and so does a
-/// popup that the player opens while it shows: the popup's words are then the ones to read. A popup that opens of
-/// itself, such as the one that the message goes with, leaves the message to run its time.
+/// message or alert popup that the player opens while it shows: the popup's words are then the ones to read. One that
+/// opens of itself, such as the one that the message goes with, and every other popup leave it to run its time.
 class HeadlineController : public Component {
     COMPONENT(HeadlineController);
 
