@@ -64,7 +64,7 @@ void SkillGaugeBarController::OnPush(Parameters parameters) {
 
 void SkillGaugeBarController::OnShow() {
     SubViewController::OnShow();
-    barAnimation->Play("StartShake");
+    ComeIn(*barAnimation);
 }
 
 void SkillGaugeBarController::OnHid() {

@@ -70,7 +70,7 @@ void TensionGaugeBarController::WatchSkills() {
 
 void TensionGaugeBarController::OnShow() {
     SubViewController::OnShow();
-    barAnimation->Play("StartShake");
+    ComeIn(*barAnimation);
     if (!_fightingVm->HasHookingBonus) return;
     LaunchBalls(_fightingVm->HookingBonusPinPosion * Vector3(Screen::Size(), 0), HookingBonusPoints);
 }
@@ -170,6 +170,7 @@ void TensionGaugeBarController::SetStrikeReelAnimation(bool strikeDamage) {
         strikeDamage ? VibratorHelper::Strike() : VibratorHelper::ReelPress(_fightingVm->Rod->Type);
         input->SetReelAnimation(strikeDamage ? ReelAnimation::Reel_Strike : ReelAnimation::Reel_Press);
     }
+    barAnimation->UnscaledTime = false;
     barAnimation->Play(strikeDamage ? "StrikeShake" : "Rest");
     strikeDotArrow->SetActive(_fightingVm->Strike.Active.Value() && !strikeDamage);
     skillShieldEffectAni->SetActive(strikeDamage);

@@ -7,6 +7,7 @@
 #include "engine/assets/Catalog.h"
 #include "engine/assets/SpawnPool.h"
 #include "engine/assets/Template.h"
+#include "engine/async/Time.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Contrast.h"
 #include "engine/input/Input.h"
@@ -278,6 +279,23 @@ TEST_F(FightControls, TheTensionGaugeTurnsItsDotWithTheStrikeAndStandsStillOnceT
     ASSERT_TRUE(clock->TimeOver.Value());
     vm.Tension.Normalized.Set(0.9f);
     EXPECT_FLOAT_EQ(fill(), 0.4f);
+}
+
+// A coach's box stops the fight's clock as the gauges show: they still come in whole, and the strike's shake that
+// follows keeps to the fight's clock.
+TEST_F(FightControls, TheGaugesComeInWhileTheFightsClockStands) {
+    Time::SetScale(0);
+    const auto skill = Make<SkillGaugeBarController>("<skillGauge/>");
+    const auto tension = Make<TensionGaugeBarController>("<tensionGauge/>");
+    const auto barOf = [](const Component& gauge) {
+        return gauge.GetTransform()->FindDescendant("barAnimation")->LocalPosition();
+    };
+    EXPECT_GT(barOf(*tension).x, 100) << "it starts off to the side";
+    EXPECT_LT(barOf(*skill).y, -20) << "and below";
+    player.Wait(0.5f);
+    EXPECT_NEAR(barOf(*tension).x, 0, 0.01f);
+    EXPECT_NEAR(barOf(*skill).y, 0, 0.01f);
+    Time::SetScale(1);
 }
 
 TEST_F(FightControls, TheTensionGaugePaysItsPointsAndEndsTheSkillsThatWaitedForAStrike) {
