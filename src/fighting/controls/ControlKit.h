@@ -29,8 +29,8 @@ inline void LeanWithReel(const Owner& owner, Ref<Animator> animator) {
 }
 
 /// A gauge slides in by its StartShake clip on the screen's clock, not the fight's: a fight that stops as the gauge
-/// shows, under a coach's box, still has its gauge in place rather than a pointer at the screen's edge. The clips that
-/// follow run on the fight's clock again.
+/// shows, under a coach's box, still has its gauge in place rather than its pointer at the screen's edge. The clips
+/// that follow run on the fight's clock again.
 inline void ComeIn(Animator& animator) {
     animator.UnscaledTime = true;
     animator.Play("StartShake");

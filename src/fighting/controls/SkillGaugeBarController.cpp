@@ -64,7 +64,7 @@ void SkillGaugeBarController::OnPush(Parameters parameters) {
 
 void SkillGaugeBarController::OnShow() {
     SubViewController::OnShow();
-    ComeIn(*barAnimation);
+    barAnimation->Play("StartShake");
 }
 
 void SkillGaugeBarController::OnHid() {

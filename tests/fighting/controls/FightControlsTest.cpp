@@ -281,9 +281,9 @@ TEST_F(FightControls, TheTensionGaugeTurnsItsDotWithTheStrikeAndStandsStillOnceT
     EXPECT_FLOAT_EQ(fill(), 0.4f);
 }
 
-// A coach's box stops the fight's clock as the gauges show: they still come in whole, and the strike's shake that
-// follows keeps to the fight's clock.
-TEST_F(FightControls, TheGaugesComeInWhileTheFightsClockStands) {
+// A coach's box stops the fight's clock as the tension gauge shows: it still comes in whole, its pointer beside it
+// rather than alone at the screen's edge. The skill gauge, with nothing pointing out of it, waits below the screen.
+TEST_F(FightControls, TheTensionGaugeComesInWhileTheFightsClockStands) {
     Time::SetScale(0);
     const auto skill = Make<SkillGaugeBarController>("<skillGauge/>");
     const auto tension = Make<TensionGaugeBarController>("<tensionGauge/>");
@@ -291,10 +291,9 @@ TEST_F(FightControls, TheGaugesComeInWhileTheFightsClockStands) {
         return gauge.GetTransform()->FindDescendant("barAnimation")->LocalPosition();
     };
     EXPECT_GT(barOf(*tension).x, 100) << "it starts off to the side";
-    EXPECT_LT(barOf(*skill).y, -20) << "and below";
     player.Wait(0.5f);
     EXPECT_NEAR(barOf(*tension).x, 0, 0.01f);
-    EXPECT_NEAR(barOf(*skill).y, 0, 0.01f);
+    EXPECT_LT(barOf(*skill).y, -50) << "the skill gauge keeps to the fight's clock";
     Time::SetScale(1);
 }
 
